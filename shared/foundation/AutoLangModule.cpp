@@ -1,0 +1,62 @@
+#include "AutoLangModule.h"
+
+#include "ClassLib.h"
+#include "SabirBasic.h"
+
+#include <QComboBox>
+#include <QLocale>
+#include <QSignalBlocker>
+
+namespace AutoLangModule {
+
+namespace {
+// The localization data of the automatic language: one value per system language.
+struct LocaleValue {
+    QLocale::Language language;
+    const char* value;
+};
+constexpr LocaleValue kAutoLangageValues[] = {
+    {QLocale::English, "0"},
+    {QLocale::French, "1"},
+    {QLocale::German, "2"},
+};
+constexpr char kAutoLangageDefault[] = "0";
+} // namespace
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+void reset()
+{
+    state() = State();
+}
+
+QString kAutoLangage()
+{
+    const QLocale::Language system = QLocale().language();
+    for (const LocaleValue& v : kAutoLangageValues)
+        if (v.language == system)
+            return QString::fromLatin1(v.value);
+    return QString::fromLatin1(kAutoLangageDefault);
+}
+
+qint32 GetAutomaticLangage()
+{
+    state().AutoLangage = ClassLib::ToInt32(ClassLib::Val(kAutoLangage()));
+    state().Automatic = true;
+    return state().AutoLangage;
+}
+
+void SetPrefsLangage(QComboBox& popup)
+{
+    const SabirBasic::State& t = SabirBasic::state();
+    const QSignalBlocker quiet(popup);
+    popup.clear();
+    popup.addItems({t.AutomaticLangage, t.EnglishLangage, t.FrenchLangage, t.GermanLangage});
+    popup.setCurrentIndex(state().Automatic ? 0 : int(SabirBasic::state().Langage) + 1);
+}
+
+} // namespace AutoLangModule

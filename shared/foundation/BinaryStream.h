@@ -1,0 +1,35 @@
+#pragma once
+// A binary stream over a device (file, save file or byte buffer): 32-bit
+// signed big-endian integers and raw bytes. A short read sets the read-error
+// state and never throws.
+#include <QByteArray>
+#include <QBuffer>
+#include <QIODevice>
+#include <memory>
+
+class BinaryStream {
+public:
+    explicit BinaryStream(QIODevice* device);
+    // A stream over a copy of bytes, for reading.
+    explicit BinaryStream(const QByteArray& bytes);
+    // A stream that writes into *bytes.
+    explicit BinaryStream(QByteArray* bytes);
+
+    qint32 ReadInt32();
+    QByteArray Read(qint64 count);
+    void WriteInt32(qint32 value);
+    void Write(const QByteArray& bytes);
+
+    bool ReadError() const { return m_readError; }
+    // Puts the stream in the read-error state (a stored count that cannot be right).
+    void MarkReadError() { m_readError = true; }
+    bool WriteError() const { return m_writeError; }
+    // Bytes between the position and the end, for checking stored counts.
+    qint64 BytesLeft() const;
+
+private:
+    std::unique_ptr<QBuffer> m_ownBuffer;
+    QIODevice* m_device;
+    bool m_readError = false;
+    bool m_writeError = false;
+};

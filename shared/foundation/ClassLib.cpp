@@ -1,0 +1,119 @@
+#include "ClassLib.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ClassLib {
+
+bool TextEquals(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+int InStr(int start, const QString& s, const QString& find)
+{
+    if (start < 1 || find.isEmpty())
+        return 0;
+    const qsizetype at = s.indexOf(find, start - 1, Qt::CaseInsensitive);
+    return at < 0 ? 0 : int(at) + 1;
+}
+
+QString Mid(const QString& s, int start, int len)
+{
+    if (start < 1)
+        start = 1;
+    return s.mid(start - 1, len);
+}
+
+namespace {
+const QRegularExpression& leadingNumber()
+{
+    static const QRegularExpression re(QStringLiteral(R"(^\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?))"));
+    return re;
+}
+} // namespace
+
+double Val(const QString& s)
+{
+    const auto m = leadingNumber().match(s);
+    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+}
+
+qint32 ToInt32(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    return qint32(std::clamp(x, double(std::numeric_limits<qint32>::min()), double(std::numeric_limits<qint32>::max())));
+}
+
+bool IsNumeric(const QString& s)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^\s*[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?\s*$)"));
+    return re.match(s).hasMatch();
+}
+
+QString Format(double x, const QString& mask)
+{
+    const qsizetype point = mask.indexOf(QLatin1Char('.'));
+    const QString intMask = point < 0 ? mask : mask.left(point);
+    const QString fracMask = point < 0 ? QString() : mask.mid(point + 1);
+    const int decimals = int(fracMask.size());
+    const int fracRequired = int(fracMask.lastIndexOf(QLatin1Char('0')) + 1);
+    const int intRequired = int(intMask.count(QLatin1Char('0')));
+
+    // Round half away from zero at the mask's precision.
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(std::fabs(x) * scale) / scale;
+    QString digits = QString::number(rounded, 'f', decimals);
+    QString intPart = digits;
+    QString fracPart;
+    if (decimals > 0) {
+        intPart = digits.left(digits.size() - decimals - 1);
+        fracPart = digits.right(decimals);
+    }
+    if (intPart == QLatin1String("0"))
+        intPart.clear();
+    while (intPart.size() < intRequired)
+        intPart.prepend(QLatin1Char('0'));
+    while (fracPart.size() > fracRequired && fracPart.endsWith(QLatin1Char('0')))
+        fracPart.chop(1);
+
+    QString out = intPart;
+    if (!fracPart.isEmpty())
+        out += QLatin1Char('.') + fracPart;
+    if (out.isEmpty())
+        out = intRequired > 0 ? QStringLiteral("0") : QString();
+    if (rounded != 0.0 && x < 0)
+        out.prepend(QLatin1Char('-'));
+    return out;
+}
+
+QString FileNumber(double x)
+{
+    return QString::number(x, 'g', 15);
+}
+
+namespace {
+const QDateTime& epoch1904()
+{
+    static const QDateTime e(QDate(1904, 1, 1), QTime(0, 0), Qt::UTC);
+    return e;
+}
+} // namespace
+
+qint64 TotalSeconds(const QDateTime& t)
+{
+    // Wall-clock fields taken as they read, without a time-zone step.
+    const QDateTime wall(t.date(), t.time(), Qt::UTC);
+    return epoch1904().secsTo(wall);
+}
+
+QDateTime FromTotalSeconds(qint64 seconds)
+{
+    const QDateTime wall = epoch1904().addSecs(seconds);
+    return QDateTime(wall.date(), wall.time(), Qt::LocalTime);
+}
+
+} // namespace ClassLib

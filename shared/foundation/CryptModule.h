@@ -1,0 +1,89 @@
+#pragma once
+// Passwords and ciphers: the cipher choice flags and cipher objects that the
+// enciphered string field applies, the passwords of the open class list, the
+// marker that proves a password right, and the password messages.
+//
+// Passwords and the marker are held as their stored (Mac Roman) bytes and
+// stay scrambled in memory: code that needs one in clear shows it, uses it
+// and hides it again.
+#include "Blowfish.h"
+#include "CounterCipher.h"
+#include "EncryptKor.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+// The 8-bit rotations behind the password scrambling and the key byte cipher.
+namespace PswModule {
+quint8 RotLeft(quint8 b);
+quint8 RotRight(quint8 b);
+// Rotates by n mod 8 (the remainder keeps the sign of n; zero or less leaves b).
+quint8 RotateLeft(quint8 b, qint32 n);
+quint8 RotateRight(quint8 b, qint32 n);
+} // namespace PswModule
+
+// One password, scrambled while Hidden.
+class TPsw {
+public:
+    QByteArray Str;
+    bool Hidden = false;
+
+    void HidePsw();
+    void ShowPsw();
+
+    // The password as text (stored encoding); valid while not hidden.
+    QString Text() const;
+    void SetText(const QString& text);
+};
+
+namespace CryptModule {
+
+struct State {
+    bool kBlowfish = true;
+    bool kMBSCrypting = false;
+    bool kKORCrypting = false;
+
+    std::unique_ptr<Blowfish> EncryptBlowfish;
+    std::unique_ptr<CounterCipher> EncryptAMBS;
+    std::unique_ptr<EncryptKor> EncryptK;
+
+    // The password the ciphers were last keyed with, scrambled.
+    QByteArray PassWordForCrypt;
+    QByteArray NewPassWordForCrypt;
+
+    std::unique_ptr<TPsw> CurrentPassWord;
+    std::unique_ptr<TPsw> MergePassWord;
+    std::unique_ptr<TPsw> ListFilePassWord;
+
+    // The marker text, scrambled.
+    QByteArray CurrentMarker;
+
+    QString StrGoodPsw, StrInvPsw, StrCheckedPsw, StrNoPswMatch, StrWarningForPublic, StrPswTitle,
+        StrPswRequest, StrBadPswLastChance, StrBadPsw;
+};
+
+State& state();
+// Back to the state at start-up (tests).
+void reset();
+
+// Scrambles (restores) a text byte by byte: byte i (from 1) rotated by i.
+void HidePsw(QByteArray& s);
+void ShowPsw(QByteArray& s);
+
+// The stored bytes of a text: one byte per character in the stored encoding.
+QByteArray StringToMemoryBlock(const QString& s);
+
+// Sets the scrambled marker.
+void SetMarker();
+// The marker shown, for writing or comparing; hidden again by the caller's scope.
+QByteArray ShownMarker();
+
+// The password messages for SabirBasic::Langage.
+void SetCryptableLangage();
+
+// Creates the cipher objects when missing and keys them with password in the
+// stored encoding (never empty). The shared steps of every program's SetPassWord.
+void KeyCiphers(const QString& password);
+
+} // namespace CryptModule

@@ -1,0 +1,111 @@
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace MessageBoxes {
+namespace {
+
+struct ButtonSpec {
+    QMessageBox::ButtonRole role;
+    int answer;
+    const char* caption;
+};
+
+QList<ButtonSpec> buttonsFor(int flags)
+{
+    switch (flags & 7) {
+    case 1: return {{QMessageBox::AcceptRole, OKPressed, "OK"}, {QMessageBox::RejectRole, CancelPressed, "Cancel"}};
+    case 2: return {{QMessageBox::RejectRole, AbortPressed, "Abort"}, {QMessageBox::AcceptRole, RetryPressed, "Retry"},
+                    {QMessageBox::DestructiveRole, IgnorePressed, "Ignore"}};
+    case 3: return {{QMessageBox::YesRole, YesPressed, "Yes"}, {QMessageBox::NoRole, NoPressed, "No"},
+                    {QMessageBox::RejectRole, CancelPressed, "Cancel"}};
+    case 4: return {{QMessageBox::YesRole, YesPressed, "Yes"}, {QMessageBox::NoRole, NoPressed, "No"}};
+    case 5: return {{QMessageBox::AcceptRole, RetryPressed, "Retry"}, {QMessageBox::RejectRole, CancelPressed, "Cancel"}};
+    default: return {{QMessageBox::AcceptRole, OKPressed, "OK"}};
+    }
+}
+
+class WidgetPresenter : public Presenter {
+public:
+    int show(const QString& text, int flags, const QString& title) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setText(text);
+        box.setWindowTitle(title);
+        switch (flags & 0x70) {
+        case 16: box.setIcon(QMessageBox::Critical); break;
+        case 32: box.setIcon(QMessageBox::Question); break;
+        case 48: box.setIcon(QMessageBox::Warning); break;
+        case 64: box.setIcon(QMessageBox::Information); break;
+        default: box.setIcon(QMessageBox::NoIcon); break;
+        }
+        const QList<ButtonSpec> specs = buttonsFor(flags);
+        QList<QAbstractButton*> buttons;
+        for (const ButtonSpec& spec : specs)
+            buttons.append(box.addButton(QMessageBox::tr(spec.caption), spec.role));
+        const int defaultIndex = (flags & 0x300) >> 8;
+        if (defaultIndex < buttons.size())
+            box.setDefaultButton(qobject_cast<QPushButton*>(buttons[defaultIndex]));
+        box.exec();
+        const qsizetype pressed = buttons.indexOf(box.clickedButton());
+        if (pressed >= 0)
+            return specs[pressed].answer;
+        // Escape or the close box: the box's cancel answer, else its first button.
+        for (const ButtonSpec& spec : specs)
+            if (spec.answer == CancelPressed)
+                return CancelPressed;
+        return specs.first().answer;
+    }
+    void beep() override { QApplication::beep(); }
+};
+
+WidgetPresenter& widgetPresenter()
+{
+    static WidgetPresenter p;
+    return p;
+}
+
+Presenter* current = nullptr;
+
+Presenter& presenter()
+{
+    return current ? *current : widgetPresenter();
+}
+
+} // namespace
+
+Presenter* setPresenter(Presenter* p)
+{
+    Presenter* old = current;
+    current = p;
+    return old;
+}
+
+Script::Script() : m_previous(setPresenter(this)) {}
+
+Script::~Script()
+{
+    setPresenter(m_previous);
+}
+
+int Script::show(const QString& text, int flags, const QString& title)
+{
+    shown.append({text, flags, title});
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    return buttonsFor(flags).first().answer;
+}
+
+} // namespace MessageBoxes
+
+int MsgBox(const QString& text, int flags, const QString& title)
+{
+    return MessageBoxes::presenter().show(text, flags, title);
+}
+
+void Beep()
+{
+    MessageBoxes::presenter().beep();
+}

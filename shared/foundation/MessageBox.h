@@ -1,0 +1,59 @@
+#pragma once
+// Message boxes and the system beep, behind one interface so that every flow
+// that asks the user can be scripted in tests.
+//
+// Flags: the low three bits choose the buttons (0 OK, 1 OK/Cancel,
+// 2 Abort/Retry/Ignore, 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel), 16 a stop
+// icon, 32 a question icon, 48 a caution icon, 64 an information icon; 256 and
+// 512 make the second or third button the default. So 48 is a caution box with
+// OK, 51 Yes/No/Cancel, 52 Yes/No and 64 an information box with OK.
+// Answers are the button codes 1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore,
+// 6 Yes, 7 No.
+#include <QList>
+#include <QString>
+
+namespace MessageBoxes {
+
+enum Answer { OKPressed = 1, CancelPressed, AbortPressed, RetryPressed, IgnorePressed, YesPressed, NoPressed };
+
+class Presenter {
+public:
+    virtual ~Presenter() = default;
+    virtual int show(const QString& text, int flags, const QString& title) = 0;
+    virtual void beep() = 0;
+};
+
+// Replaces the presenter (nullptr restores the real boxes); returns the old one.
+Presenter* setPresenter(Presenter* presenter);
+
+// A scripted presenter: answers from a queue and records every box and beep.
+// An empty queue answers with the box's first button.
+class Script : public Presenter {
+public:
+    struct Box {
+        QString text;
+        int flags;
+        QString title;
+    };
+    Script();
+    ~Script() override;
+    Script(const Script&) = delete;
+    Script& operator=(const Script&) = delete;
+
+    int show(const QString& text, int flags, const QString& title) override;
+    void beep() override { ++beeps; }
+
+    QList<int> answers;
+    QList<Box> shown;
+    int beeps = 0;
+
+private:
+    Presenter* m_previous;
+};
+
+} // namespace MessageBoxes
+
+// Shows a modal message box and returns the code of the button pressed.
+int MsgBox(const QString& text, int flags = 0, const QString& title = QString());
+// The system beep.
+void Beep();

@@ -1,0 +1,49 @@
+#include "MyFiles.h"
+
+#include "ClassLib.h"
+
+QString FileType::Filter() const
+{
+    return QStringLiteral("%1 (*%2)").arg(Name, Extension);
+}
+
+bool FileType::Matches(const QString& path) const
+{
+    return path.endsWith(Extension, Qt::CaseInsensitive);
+}
+
+namespace MyFiles {
+
+namespace {
+const FileType& existing(const std::optional<FileType>& type)
+{
+    if (!type)
+        throw ClassLib::NilObjectError("file type not made by this program");
+    return *type;
+}
+} // namespace
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+void _Initialize(Set set)
+{
+    State& s = state();
+    s = State();
+    s.pBin = FileType{"MyBinFiles", ".orv", "TQ5M", "TQ5M", "application/x-koravendel-classlist"};
+    s.pCSV = FileType{"MyTextFiles", ".csv", "", "", "text/csv"};
+    if (set == Set::ClassListProgram)
+        return;
+    s.pSec = FileType{"MySecFiles", ".sec", "", "", "application/x-koravendel-results"};
+    s.pTxt = FileType{"MyOpenFiles", ".sec", "", "", "application/x-koravendel-results"};
+}
+
+const FileType& Bin() { return existing(state().pBin); }
+const FileType& CSV() { return existing(state().pCSV); }
+const FileType& Sec() { return existing(state().pSec); }
+const FileType& Txt() { return existing(state().pTxt); }
+
+} // namespace MyFiles

@@ -1,0 +1,75 @@
+#pragma once
+// The password dialog: asks the password of a private list (ask mode),
+// defines a new password typed twice (define mode), or changes one, the old
+// password first (change mode). It checks what is typed and hands the
+// accepted password back in ThePsw; it applies none.
+//
+// Callers: set the title, Mode, PassWordNeeded and (ask and change modes)
+// ThePsw; Init(); SilentMode = true; ShowFileName() when a file asks; then
+// ShowModal() and read IsOk and ThePsw.
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class PswDlg;
+}
+
+class PswDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum { DefineMode = 0, ChangeMode = 1, AskMode = 2 };
+
+    // The one instance, created hidden on first use and kept until quit.
+    static PswDlg& Instance();
+    // Deletes the instance (tests and quit).
+    static void DestroyInstance();
+
+    void Init();
+    void ShowFileName(const QString& name, bool show);
+    void SetPswLangage();
+    // Shows the dialog modally; returns once it has hidden itself.
+    void ShowModal();
+
+    void HidePBPswOk();
+    void ShowPBPswOk();
+    void HidePBPswOkConfirm();
+    void ShowPBPswOkConfirm();
+    void HidePBPswOkOld();
+    void ShowPBPswOkOld();
+
+    QString PassWord;
+    bool PassWordDefined = false;
+    qint32 Mode = DefineMode;
+    bool AlreadyRunning = false;
+    QString ThePsw;
+    bool IsOk = false;
+    bool SilentMode = false;
+    bool PassWordNeeded = false;
+    QString StrShowPsw, StrEnterPsw, StrEnterNewPsw, StrHidePsw, StrPswChange;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    // Escape is not the Cancel button here: it does nothing.
+    void reject() override {}
+
+private:
+    explicit PswDlg(QWidget* parent = nullptr);
+    ~PswDlg() override;
+
+    void EFPsw_TextChange();
+    void EFPsw_GotFocus();
+    void PBPswOk_Action();
+    void PBPswOkConfirm_Action();
+    void PBPswOkOld_Action();
+    void PBShowHide_Action();
+    void PBCancel_Action();
+    void Event_Activate();
+    void OpenConfirmationRow();
+    void CloseConfirmationRow();
+    void Accept();
+
+    std::unique_ptr<Ui::PswDlg> ui;
+    QString PassWord1, PassWordConfirm, PassWord2, PassWordOld;
+};

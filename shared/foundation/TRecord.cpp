@@ -1,0 +1,79 @@
+#include "TRecord.h"
+
+#include "ClassLib.h"
+
+#include <array>
+
+namespace {
+
+using Field = std::optional<TCryptedString> TRecord::*;
+constexpr std::array<Field, 3> kFields = {&TRecord::StudentName, &TRecord::StudentFirstName, &TRecord::StudentPsw};
+
+const TCryptedString& existing(const std::optional<TCryptedString>& field)
+{
+    if (!field)
+        throw ClassLib::NilObjectError("pupil record field missing");
+    return *field;
+}
+
+TCryptedString& existing(std::optional<TCryptedString>& field)
+{
+    if (!field)
+        throw ClassLib::NilObjectError("pupil record field missing");
+    return *field;
+}
+
+} // namespace
+
+void TRecord::WriteBin(BinaryStream& stream) const
+{
+    for (Field f : kFields)
+        existing(this->*f).WriteBin(stream);
+}
+
+void TRecord::WriteBinCrypted(BinaryStream& stream)
+{
+    for (Field f : kFields) {
+        TCryptedString& field = existing(this->*f);
+        field.CryptString();
+        field.WriteBinCrypted(stream);
+    }
+}
+
+void TRecord::ReadBin(BinaryStream& stream)
+{
+    for (Field f : kFields)
+        (this->*f).emplace().ReadBin(stream);
+}
+
+void TRecord::ReadBinCrypted(BinaryStream& stream)
+{
+    for (Field f : kFields) {
+        TCryptedString& field = (this->*f).emplace();
+        field.ReadBinCrypted(stream);
+        field.DecryptString();
+    }
+}
+
+void TRecord::Create()
+{
+    for (Field f : kFields)
+        if (!(this->*f))
+            (this->*f).emplace();
+}
+
+void TRecord::Set(const TRecord& other)
+{
+    for (Field f : kFields)
+        existing(this->*f).Set(existing(other.*f).StrOriginal);
+}
+
+TRecord TRecord::Make(const QString& name, const QString& firstName, const QString& psw)
+{
+    TRecord r;
+    r.Create();
+    r.StudentName->Set(name);
+    r.StudentFirstName->Set(firstName);
+    r.StudentPsw->Set(psw);
+    return r;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// One pupil of a class list: name, first name and pupil password ("-" for
+// none yet), each an enciphered string field. Stored as the three fields one
+// after the other, plain in a public list, enciphered in a private one.
+#include "TCryptedString.h"
+
+#include <optional>
+
+class TRecord {
+public:
+    std::optional<TCryptedString> StudentName;
+    std::optional<TCryptedString> StudentFirstName;
+    std::optional<TCryptedString> StudentPsw;
+
+    // Writing a record with a missing field raises ClassLib::NilObjectError at
+    // that field; the fields before it are written.
+    void WriteBin(BinaryStream& stream) const;
+    void WriteBinCrypted(BinaryStream& stream);
+    // Each field is replaced by a new one read from the stream.
+    void ReadBin(BinaryStream& stream);
+    void ReadBinCrypted(BinaryStream& stream);
+    // Gives every missing field a new empty one.
+    void Create();
+    // The clear texts of other's fields.
+    void Set(const TRecord& other);
+
+    // A record of three fields holding these texts.
+    static TRecord Make(const QString& name, const QString& firstName, const QString& psw);
+};

@@ -1,0 +1,31 @@
+#include "Widgets.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace Widgets {
+
+QFont SystemFont(bool bold)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(13);
+    font.setBold(bold);
+    return font;
+}
+
+void UseSystemFont(QWidget* window)
+{
+    window->setFont(SystemFont());
+}
+
+void SetHeight(QWidget* control, int height)
+{
+    control->resize(control->width(), height);
+}
+
+void SetTop(QWidget* control, int top)
+{
+    control->move(control->x(), top);
+}
+
+} // namespace Widgets

@@ -1,0 +1,16 @@
+#pragma once
+// Widget helpers shared by the windows of the suite.
+#include <QFont>
+
+class QWidget;
+
+namespace Widgets {
+// The system font at its default size, 13 pixels (the layouts' sizes are pixels).
+QFont SystemFont(bool bold = false);
+// Gives a window the system font.
+void UseSystemFont(QWidget* window);
+// Sets the height of a control, keeping its place and width.
+void SetHeight(QWidget* control, int height);
+// Moves a control to a new top, keeping its left.
+void SetTop(QWidget* control, int top);
+} // namespace Widgets

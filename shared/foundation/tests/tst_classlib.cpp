@@ -1,0 +1,89 @@
+#include "ClassLib.h"
+
+#include <QTest>
+
+using namespace ClassLib;
+
+class TestClassLib : public QObject {
+    Q_OBJECT
+private slots:
+    void format_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one decimal") << 50.0 << "###.0" << "50.0";
+        QTest::newRow("rounds half up") << 199.75 << "###.0" << "199.8";
+        QTest::newRow("insignificant int digits") << 0.5 << "###.0" << ".5";
+        QTest::newRow("negative fraction") << -0.5 << "###.0" << "-.5";
+        QTest::newRow("wider than mask") << 12345.0 << "###.0" << "12345.0";
+        QTest::newRow("two decimals") << 3.14159 << "###.00" << "3.14";
+        QTest::newRow("integer mask") << 12.0 << "#####" << "12";
+        QTest::newRow("integer mask rounds") << 12.6 << "#####" << "13";
+        QTest::newRow("zero digit forced") << 7.0 << "000" << "007";
+        QTest::newRow("hash fraction drops zeros") << 2.5 << "#.##" << "2.5";
+    }
+    void format()
+    {
+        QFETCH(double, x);
+        QFETCH(QString, mask);
+        QFETCH(QString, expected);
+        QCOMPARE(Format(x, mask), expected);
+    }
+
+    void numbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("val");
+        QTest::addColumn<bool>("numeric");
+        QTest::newRow("integer") << "12" << 12.0 << true;
+        QTest::newRow("leading number") << "0000000003abc@@@" << 3.0 << false;
+        QTest::newRow("no number") << "abc" << 0.0 << false;
+        QTest::newRow("empty") << "" << 0.0 << false;
+        QTest::newRow("sign only") << "-" << 0.0 << false;
+        QTest::newRow("fraction") << "-.5" << -0.5 << true;
+        QTest::newRow("blanks around") << "  42 " << 42.0 << true;
+        QTest::newRow("exponent") << "1e3" << 1000.0 << true;
+    }
+    void numbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, val);
+        QFETCH(bool, numeric);
+        QCOMPARE(Val(text), val);
+        QCOMPARE(IsNumeric(text), numeric);
+    }
+
+    void strings()
+    {
+        QVERIFY(TextEquals("Secret", "sECRET"));
+        QVERIFY(!TextEquals("secret", "secret "));
+        QCOMPARE(InStr(1, "Dupont", "PON"), 3);
+        QCOMPARE(InStr(4, "Dupont", "pon"), 0);
+        QCOMPARE(InStr(1, "Dupont", ""), 0);
+        QCOMPARE(Mid("abcdef", 2, 3), QString("bcd"));
+        QCOMPARE(Mid("abcdef", 5), QString("ef"));
+        QCOMPARE(ToInt32(3e12), qint32(2147483647));
+        QCOMPARE(ToInt32(-7.9), qint32(-7));
+    }
+
+    void totalSecondsIsWallClockSince1904()
+    {
+        const QDateTime t(QDate(2026, 12, 14), QTime(9, 30, 5), Qt::LocalTime);
+        const qint64 seconds = TotalSeconds(t);
+        // 2026-12-14 is 44 908 days after 1904-01-01.
+        QCOMPARE(seconds, qint64(44908) * 86400 + 9 * 3600 + 30 * 60 + 5);
+        QVERIFY(seconds > std::numeric_limits<qint32>::max());
+        QCOMPARE(FromTotalSeconds(seconds), t);
+    }
+
+    void fileNumbersUseAPoint()
+    {
+        QLocale::setDefault(QLocale(QLocale::French));
+        QCOMPARE(FileNumber(12.5), QString("12.5"));
+        QLocale::setDefault(QLocale::c());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClassLib)
+#include "tst_classlib.moc"
