@@ -1,4 +1,74 @@
+// Stored text: Mac Roman bytes and the binary stream's integers.
+#include "BinaryStream.h"
+#include "TextEncoding.h"
+
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+class TestStoredText : public QObject {
+    Q_OBJECT
+private slots:
+    void macRoman_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << "Dupont" << QByteArray("Dupont");
+        QTest::newRow("accents") << QString::fromUtf8("Élève") << QByteArray::fromHex("83 6c 8f 76 65");
+        QTest::newRow("euro oe quote ellipsis") << QString::fromUtf8("€œ’…") << QByteArray::fromHex("db cf d5 c9");
+        QTest::newRow("german") << QString::fromUtf8("Grüße") << QByteArray::fromHex("47 72 9f a7 65");
+    }
+    void macRoman()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(TextEncoding::macRoman().encode(text), bytes);
+        QCOMPARE(TextEncoding::macRoman().decode(bytes), text);
+    }
+
+    void missingCharactersKeepTheirLowByte()
+    {
+        // U+2603 (snowman) and U+1F600 have no Mac Roman byte.
+        QCOMPARE(TextEncoding::macRoman().encode(QString::fromUtf8("a☃b")), QByteArray::fromHex("61 03 62"));
+        QCOMPARE(TextEncoding::macRoman().encode(QString::fromUtf8("😀")), QByteArray::fromHex("00"));
+    }
+
+    void everyByteRoundTrips()
+    {
+        for (const TextEncoding* enc : {&TextEncoding::macRoman(), &TextEncoding::windows1252()}) {
+            QByteArray all(256, '\0');
+            for (int i = 0; i < 256; ++i)
+                all[i] = char(i);
+            QCOMPARE(enc->encode(enc->decode(all)), all);
+        }
+    }
+
+    void integersAreBigEndian()
+    {
+        QByteArray bytes;
+        BinaryStream out(&bytes);
+        out.WriteInt32(0x01020304);
+        out.WriteInt32(-2);
+        out.Write("xy");
+        QCOMPARE(bytes, QByteArray::fromHex("01020304 fffffffe 7879"));
+
+        BinaryStream in(bytes);
+        QCOMPARE(in.ReadInt32(), 0x01020304);
+        QCOMPARE(in.BytesLeft(), 6);
+        QCOMPARE(in.ReadInt32(), -2);
+        QCOMPARE(in.Read(2), QByteArray("xy"));
+        QVERIFY(!in.ReadError());
+    }
+
+    void shortReadSetsTheErrorState()
+    {
+        BinaryStream in(QByteArray::fromHex("0000"));
+        QCOMPARE(in.ReadInt32(), 0);
+        QVERIFY(in.ReadError());
+
+        BinaryStream bytes(QByteArray("abc"));
+        QCOMPARE(bytes.Read(5), QByteArray("abc"));
+        QVERIFY(bytes.ReadError());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStoredText)
 #include "tst_storedtext.moc"
