@@ -98,6 +98,8 @@ void PswDlg::Init()
     if (Mode == DefineMode || Mode == AskMode) {
         PassWordDefined = Mode == AskMode;
         ui->STPswEnter->setText(StrEnterPsw);
+        // A change-mode use may have hidden the password row.
+        showRow(ui->STPswEnter, ui->EFPsw, true);
         ui->STPswConfirm->hide();
         HidePBPswOkConfirm();
         ui->EFPswConfirm->hide();
