@@ -154,12 +154,17 @@ void KeyCiphers(const QString& password)
         s.EncryptK = std::make_unique<EncryptKor>();
     if (!s.EncryptBlowfish)
         s.EncryptBlowfish = std::make_unique<Blowfish>();
-    s.EncryptAMBS->Init(s.NewPassWordForCrypt);
-    s.EncryptK->Init(s.NewPassWordForCrypt);
-    s.EncryptBlowfish->SetKey(s.NewPassWordForCrypt);
-    s.PassWordForCrypt = s.NewPassWordForCrypt;
+    QByteArray held = s.PassWordForCrypt;
+    ShowPsw(held);
+    if (s.NewPassWordForCrypt == held)
+        return;
+    const QByteArray key = s.NewPassWordForCrypt;
+    s.PassWordForCrypt = key;
     HidePsw(s.PassWordForCrypt);
     s.NewPassWordForCrypt.clear();
+    s.EncryptAMBS->Init(key);
+    s.EncryptK->Init(key);
+    s.EncryptBlowfish->SetKey(key);
 }
 
 } // namespace CryptModule

@@ -83,7 +83,8 @@ QByteArray ShownMarker();
 void SetCryptableLangage();
 
 // Creates the cipher objects when missing and keys them with password in the
-// stored encoding (never empty). The shared steps of every program's SetPassWord.
+// stored encoding (never empty) unless they hold that key already (letter
+// case counts). The shared steps of every program's SetPassWord.
 void KeyCiphers(const QString& password);
 
 } // namespace CryptModule

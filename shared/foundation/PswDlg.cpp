@@ -3,6 +3,7 @@
 
 #include "ClassLib.h"
 #include "CryptModule.h"
+#include "Dialogs.h"
 #include "MessageBox.h"
 #include "ProgramModule.h"
 #include "SabirBasic.h"
@@ -373,5 +374,5 @@ void PswDlg::SetPswLangage()
 
 void PswDlg::ShowModal()
 {
-    exec();
+    ModalDialogs::RunModal(*this);
 }
