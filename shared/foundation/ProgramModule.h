@@ -40,6 +40,9 @@ public:
     // The preferences dialog's hook for a value change of a numeric entry box.
     virtual void CallValueChange(qint32 id) { Q_UNUSED(id); }
 
+    // Opens a class list file chosen in the recent-files submenu (absolute path).
+    virtual void ReadThisFile(const QString& path) { Q_UNUSED(path); }
+
     // An empty password makes the list public and keys nothing; any other
     // password keys the ciphers and makes the list private.
     void SetPassWord(const QString& password);
