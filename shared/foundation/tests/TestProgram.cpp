@@ -6,6 +6,7 @@
 #include "TextEncoding.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace {
@@ -70,4 +71,21 @@ void Snapshot(QWidget* window, const QString& name)
         return;
     QDir().mkpath(dir);
     window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+TestHome::TestHome() : m_oldHome(qgetenv("HOME"))
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(m_dir.path()));
+}
+
+TestHome::~TestHome()
+{
+    qputenv("HOME", m_oldHome);
+}
+
+QString TestHome::Documents() const
+{
+    return QDir(m_dir.path()).filePath(QStringLiteral("Documents"));
 }

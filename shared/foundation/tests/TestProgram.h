@@ -6,6 +6,7 @@
 #include "TRecord.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 class QWidget;
 
@@ -50,3 +51,16 @@ void ApplyLangage(int langage);
 
 // Saves a picture of a window as <name>.png in $SUITE_SNAPSHOT_DIR, when set.
 void Snapshot(QWidget* window, const QString& name);
+
+// A private home folder for one test: the user's Documents and Preferences
+// folders lie inside it while the object lives.
+class TestHome {
+public:
+    TestHome();
+    ~TestHome();
+    QString Documents() const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldHome;
+};

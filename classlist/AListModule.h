@@ -1,0 +1,88 @@
+#pragma once
+// The class-list program's module: the open class list (its pupils and
+// flags), the list properties that choose its folder, the search cursor, the
+// program's texts, and the routines that add pupils, rebuild the pupil table,
+// format names, search and replace, and find or make the list folders.
+#include "TRecord.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class ProgramModule;
+class QTableWidget;
+class TextEncoding;
+
+namespace AListModule {
+
+struct State {
+    QList<TRecord> MyRecord;
+    qint32 NbrRecords = 0;
+    bool AListIsOpen = false;
+    bool CryptageActif = false;
+    bool Merge = false;
+    bool FormattedNames = false;
+    const TextEncoding* TE = nullptr;
+
+    QString ProgrammeName, School, Year, Grade, ClassRoom;
+    QString StrErasePsw;
+    qint32 CurrentSearchRow = 0;
+    qint32 CurrentSearchColumn = 0;
+
+    // The main window's pupil table (four columns: tick, name, first name,
+    // pupil password; the record index in column 1's Qt::UserRole).
+    QTableWidget* Listbox1 = nullptr;
+
+    // Texts, set by SetListLangage.
+    QString StrError, StrForfile, StrSaveLocation, StrSaveAction, StrSaveCVS, StrInitFileName,
+        StrWrongFileFormat, NewListDlgTitle, RenameListDlgTitle, StrNoEmptyNames, StrNewItem, StrChangeItem,
+        StrLine, StrNumberOfItem, StrChange0, StrSwap0, StrSwap1, StrSwapN, StrDelete0, StrDelete1, StrDeleteN,
+        StrErasePsw0, StrErasePsw1, StrErasePswN, StrSelectAll, StrDeselectAll, StrShowPsw, StrNoPassWord,
+        StrPassWordIs, StrPublic, StrPrivate, StrPublicHelpTag, StrPrivateHelpTag, StrSchoolInitName,
+        StrClassRoomInitName, StrInitGrade;
+};
+
+State& state();
+// Back to the state at load (tests).
+void reset();
+
+// The program module the shared library reaches.
+ProgramModule& Module();
+
+// An empty password makes the list public; any other keys the ciphers and
+// makes the list private.
+void SetPassWord(const QString& password);
+
+// The one refresh with which the list commands end.
+void DoUpdate();
+
+// Name formatting of every name and first name the teacher enters.
+QString FormatField(const QString& text);
+
+// Pupil rows.
+void AddARecord(const QString& name, const QString& firstName);
+void AddAnItem();
+void PutRecordsToList();
+qint32 FindSeletedItems();
+void DoNewList();
+
+// Search and replace over the pupil table, from the search cursor.
+void SearchNext(const QString& find, const QString& replace, bool doReplace, bool all);
+
+// The school year of a date: "(2025-2026)" from September 2025 to August 2026.
+QString GetScolarYear(const QDate& today = QDate::currentDate());
+// A name that names exactly one folder: not empty, ".", "..", and without
+// "/" or NUL. The list properties must each be one.
+bool IsFolderName(const QString& name);
+// The list folders: folder becomes name inside Documents (inside parent);
+// true when it exists or was made. Refuses a name that is not one folder name.
+bool SetBasicFolder(const QString& name, QString& folder);
+bool AddFolder(const QString& parent, QString& folder, const QString& name);
+
+// The new-list dialog for a new list; true when confirmed.
+bool CreateANewList();
+
+// The program's texts for SabirBasic::Langage.
+void SetListLangage();
+
+} // namespace AListModule

@@ -1,0 +1,48 @@
+#include "AListModule.h"
+
+#include "Folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace AListModule {
+
+QString GetScolarYear(const QDate& today)
+{
+    const int first = today.month() < 9 ? today.year() - 1 : today.year();
+    return QStringLiteral("(%1-%2)").arg(first).arg(first + 1);
+}
+
+bool IsFolderName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(u'\0'));
+}
+
+namespace {
+// Finds or makes the folder name inside parent.
+bool findOrMake(const QString& parent, QString& folder, const QString& name)
+{
+    if (parent.isEmpty() || !IsFolderName(name))
+        return false;
+    folder = QDir(parent).filePath(name);
+    if (QFileInfo::exists(folder))
+        return true;
+    return QDir(parent).mkdir(name);
+}
+} // namespace
+
+bool SetBasicFolder(const QString& name, QString& folder)
+{
+    const QString documents = Folders::Documents();
+    if (!QDir().mkpath(documents))
+        return false;
+    return findOrMake(documents, folder, name);
+}
+
+bool AddFolder(const QString& parent, QString& folder, const QString& name)
+{
+    return findOrMake(parent, folder, name);
+}
+
+} // namespace AListModule

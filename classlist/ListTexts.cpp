@@ -1,0 +1,65 @@
+#include "ListTexts.h"
+
+namespace ListTexts {
+
+namespace {
+
+using SabirBasic::State;
+
+const SabirBasic::MenuCaptionRow kMenus[] = {
+    {"FichierMenu", {"&File", "&Fichier", "& Datei"}},
+    {"FilePrtOptions", {"Printer options...", "Mise en page...", "Seite einrichten ..."}},
+    {"EditMenu", {"Edit", "Édition", "Bearbeiten"}},
+    {"AideMenu", {"Help", "Aide", "Hilfe"}},
+    {"MenuTools", {"Tools", "Outils", "Extras"}},
+    {"AidePreferences", {"Preferences...", "Préférences...", "Einstellungen ..."}},
+    {"AideHelp", {"Orvantelline help...", "Aide de Orvantelline...", "Hilfe Orvantelline..."}},
+    {"MenuOpenRecent", {"Open recents(s)...", "Ouvrir récents(s)...", "Neueste Öffnen..."}},
+};
+
+const TextRow<State> kTexts[] = {
+    {"SabirBasic.HelpDocument", &State::HelpDocument, {"TeacherBook.pdf", "LivreDuMaitre.pdf", "LehrerBuch.pdf"}},
+    {"SabirBasic.AboutStr", &State::AboutStr,
+     {"     Orvantelline is a utility to create a list of students to use the program Quimbalestradon in "
+      "assessment mode.\n     Type F1 for access\nto the help file.\n     Modificaion date: January 30 2012\n"
+      "     Creation date     : April 7 2009",
+      "     Orvantelline est un utilitaire permettant de créer une liste d'élèves pour utiliser le programme "
+      "Quimbalestradon en mode évaluation.\n     Tapez F1 fpour accéder\nau fichier d'aide.\n"
+      "     Date de modification: 30 janvier 2012\n     Date de création       : 7 avril 2009",
+      "   Orvantelline ist ein Programm zur Erstellung einer Liste von Schülern für das Programm Quimbalestradon "
+      "in der Bewertung Mode.\nGeben Sie F1 für Zugriff\nin der Hilfe.\n\nDatum der Änderung: 30. Januar 2012\n"
+      "Erstellt: 7. April 2009"}},
+    {"SabirBasic.StrYes", &State::StrYes, {"Yes", "Oui", "Ja"}},
+    {"SabirBasic.StrNo", &State::StrNo, {"No", "Non", "Nein"}},
+    {"SabirBasic.StrAbort", &State::StrAbort, {"Abort", "Abandonner", "Abbrechen"}},
+    {"SabirBasic.StrRetry", &State::StrRetry, {"Retry", "Réessayer", "Wiederholen"}},
+    {"SabirBasic.StrIgnore", &State::StrIgnore, {"Ignore", "Ignorer", "Ignorieren"}},
+    {"SabirBasic.StrEditNumMax", &State::StrEditNumMax,
+     {"This value should be less than ", "Cette valeur doit être inférieure à ", "Dieser Wert muss mindestens"}},
+    {"SabirBasic.StrEditNumMin", &State::StrEditNumMin,
+     {"This value should be greater than ", "Cette valeur doit être supérieure à ", "Dieser Wert muss höher als"}},
+    {"SabirBasic.StrSave", &State::StrSave, {"Save", "Enregistrer", "Speichern"}},
+    {"SabirBasic.StrNoSave", &State::StrNoSave, {"Don’t Save", "Ne pas enregistrer", "Nicht speichern"}},
+    {"SabirBasic.StrNoSaveWarning", &State::StrNoSaveWarning,
+     {"If you don't save, your changes will be lost.", "Si vous n'enregistrez pas, vos modifications seront perdues.",
+      "Wenn Sie nicht speichern, gehen Ihre Änderungen verloren."}},
+};
+
+const TextOverride kOverrides[] = {
+    {"CryptModule.StrWarningForPublic", 2,
+     "Die Datei wird verschlüsselt, das Sie wirklich wollen, öffentlich zugänglich zu machen?"},
+    {"CryptModule.StrBadPsw", 2, "Das Passwort ist falsch. Ein anderer Versuch?"},
+    {"PswDlg.STPswConfirm", 2, "Bestätigen ihr Passwort"},
+};
+
+} // namespace
+
+const SabirBasic::LanguageVariant& Variant()
+{
+    using R = SabirBasic::LanguageRoutine;
+    static const SabirBasic::LanguageVariant variant{
+        "Orvantelline", kMenus, kTexts, kOverrides, {R::Update, R::Program, R::Crypt, R::Recents, R::PswDlg}};
+    return variant;
+}
+
+} // namespace ListTexts

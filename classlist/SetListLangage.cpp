@@ -1,0 +1,9 @@
+#include "AListModule.h"
+
+namespace AListModule {
+
+void SetListLangage()
+{
+}
+
+} // namespace AListModule

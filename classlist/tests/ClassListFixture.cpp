@@ -1,0 +1,63 @@
+#include "ClassListFixture.h"
+
+#include "AListModule.h"
+#include "App.h"
+#include "CryptModule.h"
+#include "ListDocument.h"
+#include "OpenRecentModule_200.h"
+#include "PupilTable.h"
+#include "SabirBasic.h"
+#include "TextEncoding.h"
+
+ClassListFixture::ClassListFixture(int langage)
+{
+    ResetFoundation();
+    AListModule::reset();
+    App::reset();
+    ListDocument::reset();
+    OpenRecentModule_200::reset();
+    m_previous = InstallProgram(&AListModule::Module());
+
+    AListModule::State& list = AListModule::state();
+    list.TE = &TextEncoding::macRoman();
+    OpenRecentModule_200::Register();
+    ApplyLangage(langage);
+    list.ProgrammeName = QStringLiteral("Quimbalestradon");
+    list.FormattedNames = true;
+    list.Year = AListModule::GetScolarYear();
+    list.School = list.StrSchoolInitName;
+    list.ClassRoom = list.StrClassRoomInitName;
+    list.Grade = list.StrInitGrade;
+    ListDocument::state().CurrentFileName = list.StrInitFileName;
+    CryptModule::SetMarker();
+    CryptModule::state().CurrentPassWord = std::make_unique<TPsw>();
+    CryptModule::state().MergePassWord = std::make_unique<TPsw>();
+
+    PupilTable::Setup(table);
+    list.Listbox1 = &table;
+    App::state().UpdateTools = [this] { ++updates; };
+}
+
+ClassListFixture::~ClassListFixture()
+{
+    AListModule::state().Listbox1 = nullptr;
+    App::reset();
+    InstallProgram(m_previous);
+    ResetFoundation();
+}
+
+void ClassListFixture::AddPupil(const QString& name, const QString& firstName, const QString& psw)
+{
+    AListModule::State& list = AListModule::state();
+    list.MyRecord.append(TRecord::Make(name, firstName, psw));
+    list.NbrRecords = qint32(list.MyRecord.size());
+    PupilTable::AddRow(table, list.MyRecord.last(), list.NbrRecords - 1);
+}
+
+QStringList ClassListFixture::ShownNames() const
+{
+    QStringList names;
+    for (int row = 0; row < table.rowCount(); ++row)
+        names << PupilTable::Text(table, row, PupilTable::Name);
+    return names;
+}
