@@ -2,7 +2,10 @@
 // What the list commands use of the class-list program's application object:
 // the unsaved-changes flag and the application services that the program
 // shell provides (it installs them at start-up; until then they do nothing).
+#include <QString>
 #include <functional>
+
+class QFileDevice;
 
 namespace App {
 
@@ -24,5 +27,11 @@ void reset();
 void UpdateTools();
 bool WritePreferences();
 void CacheSplashScreen();
+
+// The file error box: the file's name, ": " and the text of the error code
+// (100 to 105 and -5000), or the unknown-error text with the code.
+void AfficheFileError(const QString& displayName, int code);
+// The error code of a file operation that failed (reading or writing the file).
+int FileErrorCode(const QFileDevice& file, bool writing);
 
 } // namespace App
