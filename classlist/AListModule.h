@@ -40,6 +40,15 @@ struct State {
         StrErasePsw0, StrErasePsw1, StrErasePswN, StrSelectAll, StrDeselectAll, StrShowPsw, StrNoPassWord,
         StrPassWordIs, StrPublic, StrPrivate, StrPublicHelpTag, StrPrivateHelpTag, StrSchoolInitName,
         StrClassRoomInitName, StrInitGrade;
+
+    // Texts of the main window, its toolbar and the preferences dialog, set by
+    // SetListLangage for those windows to apply: the label before the list
+    // name, the list name's help tag, the pupil table's column headings
+    // (tick, name, first name, password, joined by tabs), the tool buttons'
+    // help tags and the caption of the formatted-names check box.
+    QString STListNameStrText, STListNameHelpTag, Listbox1InitialValue, NewListItemHelpTag, OpenListItemHelpTag,
+        MergeListItemHelpTag, AddItemHelpTag, SaveListItemHelpTag, SaveAsListItemHelpTag, FindReplaceToolHelpTag,
+        ExcelImportItemHelpTag, ExcelExportItemHelpTag, PrintItemHelpTag, CBFormatNameCaption;
 };
 
 State& state();
