@@ -1,5 +1,6 @@
 #include "App.h"
 
+#include "ListDocument.h"
 #include "MessageBox.h"
 #include "SabirBasic.h"
 
@@ -35,6 +36,25 @@ void CacheSplashScreen()
 {
     if (state().CacheSplashScreen)
         state().CacheSplashScreen();
+}
+
+bool OfferToSaveChanges()
+{
+    WritePreferences();
+    if (!state().SomeThingHasChanged)
+        return true;
+    const SabirBasic::State& t = SabirBasic::state();
+    switch (MsgDialog({t.Warning + QStringLiteral("!"), t.LastWarningBeforeLiving, t.StrNoSaveWarning, t.StrSave,
+                       t.StrNoSave, t.StrCancel})) {
+    case MessageBoxes::YesPressed:
+        if (!ListDocument::Save())
+            return false;
+        break;
+    case MessageBoxes::NoPressed: break;
+    default: return false;
+    }
+    state().SomeThingHasChanged = false;
+    return true;
 }
 
 void AfficheFileError(const QString& displayName, int code)

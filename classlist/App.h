@@ -28,6 +28,11 @@ void UpdateTools();
 bool WritePreferences();
 void CacheSplashScreen();
 
+// Before the list is closed: writes the preferences and, when the list has
+// unsaved changes, asks Save, Don't Save or Cancel. False when the user
+// cancels or the save did not complete; the changed flag is cleared otherwise.
+bool OfferToSaveChanges();
+
 // The file error box: the file's name, ": " and the text of the error code
 // (100 to 105 and -5000), or the unknown-error text with the code.
 void AfficheFileError(const QString& displayName, int code);

@@ -5,8 +5,6 @@
 // state they keep. The window calls these and shows the result on refresh.
 #include <QString>
 
-class BinaryStream;
-
 namespace ListDocument {
 
 struct State {
@@ -29,25 +27,34 @@ struct State {
 State& state();
 void reset();
 
-// Class list file: writer and reader.
-void SaveBinData(const QString& file);
-void WriteBinAllSubjects(BinaryStream& stream);
-void WriteBinCryptedAllSubjects(BinaryStream& stream);
+// Class list file: the writer (true when the file was written whole; a
+// failure is reported and leaves the old file) and the reader (the whole file
+// is parsed before the open list changes).
+bool SaveBinData(const QString& file);
 void ReadBinData(const QString& file);
 
-// Open, merge, save.
+// Open (or, while AListModule's Merge is set, merge) a file chosen by the user.
 void OpenBin();
-void SaveAsBin();
-void SaveBin();
-// The save rule of every Save command: Save As while the list has no file.
-void Save();
-// Offers to save unsaved changes; false when the user cancels.
+// The merge commands: a file chosen by the user, or the given one.
+void MergeList();
+void MergeFile(const QString& file);
+// Save As, Save, and the save rule of every Save command (Save As while the
+// list has no file); each true when the list was written.
+bool SaveAsBin();
+bool SaveBin();
+bool Save();
+// Offers to save unsaved changes; false when the user cancels or the save failed.
 bool SaveIfChanged();
+// Asks the list password of a file; true with the typed password in clear in
+// CryptModule's CurrentPassWord.
 bool DoGetPsw(const QString& fileName);
 
 // Privacy and password.
 void DoPublicPrivate();
 void DoChangePsw();
+// Asks a new list password; the list is private under it, or public without
+// one when the user cancels. Neither marks the list changed nor refreshes.
+bool DoNewPassWord();
 
 // Find and replace, CSV, rename.
 void DoFindReplace();

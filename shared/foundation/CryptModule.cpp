@@ -167,4 +167,22 @@ void KeyCiphers(const QString& password)
     s.EncryptBlowfish->SetKey(key);
 }
 
+KeySnapshot::KeySnapshot()
+    : m_blowfish(std::move(state().EncryptBlowfish)), m_counter(std::move(state().EncryptAMBS)),
+      m_kor(std::move(state().EncryptK)), m_passWordForCrypt(state().PassWordForCrypt)
+{
+    state().PassWordForCrypt.clear();
+}
+
+KeySnapshot::~KeySnapshot()
+{
+    if (m_keep)
+        return;
+    State& s = state();
+    s.EncryptBlowfish = std::move(m_blowfish);
+    s.EncryptAMBS = std::move(m_counter);
+    s.EncryptK = std::move(m_kor);
+    s.PassWordForCrypt = m_passWordForCrypt;
+}
+
 } // namespace CryptModule

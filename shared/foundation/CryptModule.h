@@ -87,4 +87,23 @@ void SetCryptableLangage();
 // case counts). The shared steps of every program's SetPassWord.
 void KeyCiphers(const QString& password);
 
+// Sets the cipher objects and their key aside while another key is tried:
+// unless Keep() is called, they come back when the snapshot ends, and the
+// objects keyed meanwhile are dropped.
+class KeySnapshot {
+public:
+    KeySnapshot();
+    ~KeySnapshot();
+    KeySnapshot(const KeySnapshot&) = delete;
+    KeySnapshot& operator=(const KeySnapshot&) = delete;
+    void Keep() { m_keep = true; }
+
+private:
+    std::unique_ptr<Blowfish> m_blowfish;
+    std::unique_ptr<CounterCipher> m_counter;
+    std::unique_ptr<EncryptKor> m_kor;
+    QByteArray m_passWordForCrypt;
+    bool m_keep = false;
+};
+
 } // namespace CryptModule

@@ -58,6 +58,25 @@ public:
                 return CancelPressed;
         return specs.first().answer;
     }
+    int dialog(const DialogSpec& spec) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setIcon(QMessageBox::Warning);
+        box.setWindowTitle(spec.title);
+        box.setText(spec.message);
+        box.setInformativeText(spec.explanation);
+        QAbstractButton* action = box.addButton(spec.action, QMessageBox::AcceptRole);
+        QAbstractButton* alternate = box.addButton(spec.alternate, QMessageBox::DestructiveRole);
+        QAbstractButton* cancel = box.addButton(spec.cancel, QMessageBox::RejectRole);
+        box.setDefaultButton(qobject_cast<QPushButton*>(action));
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == action)
+            return YesPressed;
+        if (box.clickedButton() == alternate)
+            return NoPressed;
+        return CancelPressed;
+    }
     void beep() override { QApplication::beep(); }
 };
 
@@ -98,7 +117,18 @@ int Script::show(const QString& text, int flags, const QString& title)
     return buttonsFor(flags).first().answer;
 }
 
+int Script::dialog(const DialogSpec& spec)
+{
+    dialogs.append(spec);
+    return answers.isEmpty() ? YesPressed : answers.takeFirst();
+}
+
 } // namespace MessageBoxes
+
+int MsgDialog(const MessageBoxes::DialogSpec& spec)
+{
+    return MessageBoxes::presenter().dialog(spec);
+}
 
 int MsgBox(const QString& text, int flags, const QString& title)
 {

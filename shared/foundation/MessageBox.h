@@ -16,10 +16,22 @@ namespace MessageBoxes {
 
 enum Answer { OKPressed = 1, CancelPressed, AbortPressed, RetryPressed, IgnorePressed, YesPressed, NoPressed };
 
+// A message dialog with its own three buttons: an action (answers YesPressed),
+// an alternate (NoPressed) and a cancel button (CancelPressed).
+struct DialogSpec {
+    QString title;
+    QString message;
+    QString explanation;
+    QString action;
+    QString alternate;
+    QString cancel;
+};
+
 class Presenter {
 public:
     virtual ~Presenter() = default;
     virtual int show(const QString& text, int flags, const QString& title) = 0;
+    virtual int dialog(const DialogSpec& spec) = 0;
     virtual void beep() = 0;
 };
 
@@ -41,10 +53,13 @@ public:
     Script& operator=(const Script&) = delete;
 
     int show(const QString& text, int flags, const QString& title) override;
+    int dialog(const DialogSpec& spec) override;
     void beep() override { ++beeps; }
 
+    // Answers to boxes and dialogs, in the order they come.
     QList<int> answers;
     QList<Box> shown;
+    QList<DialogSpec> dialogs;
     int beeps = 0;
 
 private:
@@ -55,5 +70,7 @@ private:
 
 // Shows a modal message box and returns the code of the button pressed.
 int MsgBox(const QString& text, int flags = 0, const QString& title = QString());
+// Shows a modal message dialog; YesPressed, NoPressed or CancelPressed.
+int MsgDialog(const MessageBoxes::DialogSpec& spec);
 // The system beep.
 void Beep();

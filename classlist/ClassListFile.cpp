@@ -1,0 +1,117 @@
+#include "ClassListFile.h"
+
+#include "ClassLib.h"
+#include "CryptModule.h"
+#include "TextEncoding.h"
+
+namespace ClassListFile {
+
+namespace {
+
+void blowfishAlone()
+{
+    CryptModule::State& c = CryptModule::state();
+    c.kKORCrypting = false;
+    c.kMBSCrypting = false;
+    c.kBlowfish = true;
+}
+
+QString markerText()
+{
+    return TextEncoding::macRoman().decode(CryptModule::ShownMarker());
+}
+
+} // namespace
+
+bool IsKnownPlatform(qint32 platform)
+{
+    return platform == kPlatform || platform == 271828182 || platform == 123456789;
+}
+
+QByteArray Write(QList<TRecord>& records, bool isPrivate, qint32 cipher)
+{
+    QByteArray bytes;
+    BinaryStream out(&bytes);
+    blowfishAlone();
+    out.WriteInt32(isPrivate ? 1 : 0);
+    out.WriteInt32(cipher);
+    out.WriteInt32(kPlatform);
+    if (isPrivate) {
+        TCryptedString marker;
+        marker.Set(markerText());
+        marker.CryptString();
+        marker.WriteBinCrypted(out);
+    }
+    out.WriteInt32(qint32(records.size()));
+    for (TRecord& record : records) {
+        if (isPrivate)
+            record.WriteBinCrypted(out);
+        else
+            record.WriteBin(out);
+    }
+    return bytes;
+}
+
+Reader::Reader(const QByteArray& bytes) : m_stream(bytes) {}
+
+Reader::Status Reader::ReadHeader()
+{
+    m_privateFlag = m_stream.ReadInt32();
+    const qint32 cipher = m_stream.ReadInt32();
+    const qint32 platform = m_stream.ReadInt32();
+    if (m_stream.ReadError())
+        return Damaged;
+    if (!IsKnownPlatform(platform))
+        return WrongFormat;
+    if (cipher == kExerciseCipher)
+        blowfishAlone();
+    return Ok;
+}
+
+Reader::Status Reader::ReadMarker()
+{
+    m_marker.ReadBinCrypted(m_stream);
+    if (m_stream.ReadError() || !m_marker.BinaryCryptedStream || m_marker.BinaryCryptedStream->isEmpty())
+        return Damaged;
+    return Ok;
+}
+
+bool Reader::TryPassword(const QString& password)
+{
+    if (password.isEmpty())
+        return false;
+    CryptModule::KeySnapshot held;
+    CryptModule::KeyCiphers(password);
+    TCryptedString marker = m_marker;
+    marker.DecryptString();
+    if (!ClassLib::TextEquals(marker.StrOriginal, markerText()))
+        return false;
+    held.Keep();
+    return true;
+}
+
+Reader::Status Reader::ReadRecords(QList<TRecord>& records)
+{
+    const qint32 count = m_stream.ReadInt32();
+    const qint64 smallest = IsPrivate() ? kEncipheredRecordBytes : kPlainRecordBytes;
+    if (m_stream.ReadError() || count < 0 || qint64(count) * smallest > m_stream.BytesLeft())
+        return Damaged;
+    records.clear();
+    records.reserve(count);
+    try {
+        for (qint32 i = 0; i < count; ++i) {
+            TRecord& record = records.emplace_back();
+            if (IsPrivate())
+                record.ReadBinCrypted(m_stream);
+            else
+                record.ReadBin(m_stream);
+            if (m_stream.ReadError())
+                return Damaged;
+        }
+    } catch (const ClassLib::NilObjectError&) {
+        return Damaged;
+    }
+    return Ok;
+}
+
+} // namespace ClassListFile

@@ -1,0 +1,60 @@
+#pragma once
+// The class list file: a header of three 32-bit big-endian integers (private
+// flag, cipher number, platform number), for a private list the marker field
+// enciphered under the list password, then the record count and the pupil
+// records, plain or enciphered. No widgets here: the commands build on it.
+#include "BinaryStream.h"
+#include "TRecord.h"
+
+#include <QByteArray>
+#include <QList>
+
+namespace ClassListFile {
+
+inline constexpr qint32 kPlatform = 314159265;
+inline constexpr qint32 kClassListCipher = 200;
+inline constexpr qint32 kExerciseCipher = 100;
+// The smallest stored record: three empty plain fields, or three enciphered
+// fields of at least one 8-byte-padded block pair each.
+inline constexpr qint64 kPlainRecordBytes = 12;
+inline constexpr qint64 kEncipheredRecordBytes = 60;
+
+// 314159265, 271828182 and 123456789 are accepted; only the first is written.
+bool IsKnownPlatform(qint32 platform);
+
+// The bytes of a class list file. A private list's marker field and records
+// are enciphered under the key the ciphers hold; the cipher flags become
+// Blowfish alone first. Raises ClassLib::NilObjectError for a record with a
+// missing field.
+QByteArray Write(QList<TRecord>& records, bool isPrivate, qint32 cipher = kClassListCipher);
+
+// Reads a file in steps, so that the caller can ask a password in between.
+// Nothing outside the reader changes until the caller takes the result,
+// except the cipher key of a password that proved right.
+class Reader {
+public:
+    enum Status { Ok, WrongFormat, Damaged };
+
+    explicit Reader(const QByteArray& bytes);
+
+    // The three integers; WrongFormat for an unknown platform number. The
+    // cipher number 100 sets the cipher flags to Blowfish alone.
+    Status ReadHeader();
+    bool IsPrivate() const { return m_privateFlag != 0; }
+
+    // A private file's marker field.
+    Status ReadMarker();
+    // True when password deciphers the marker field into the marker text; the
+    // ciphers then keep that key, otherwise they keep the key they held.
+    bool TryPassword(const QString& password);
+
+    // The record block: plain, or enciphered under the key that proved right.
+    Status ReadRecords(QList<TRecord>& records);
+
+private:
+    BinaryStream m_stream;
+    qint32 m_privateFlag = 0;
+    TCryptedString m_marker;
+};
+
+} // namespace ClassListFile
