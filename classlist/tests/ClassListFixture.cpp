@@ -4,6 +4,7 @@
 #include "App.h"
 #include "CryptModule.h"
 #include "ListDocument.h"
+#include "MyFiles.h"
 #include "OpenRecentModule_200.h"
 #include "PupilTable.h"
 #include "SabirBasic.h"
@@ -17,6 +18,7 @@ ClassListFixture::ClassListFixture(int langage)
     ListDocument::reset();
     OpenRecentModule_200::reset();
     m_previous = InstallProgram(&AListModule::Module());
+    MyFiles::_Initialize(MyFiles::Set::ClassListProgram);
 
     AListModule::State& list = AListModule::state();
     list.TE = &TextEncoding::macRoman();
