@@ -1,0 +1,147 @@
+#include "NewCSV.h"
+#include "ui_NewCSV.h"
+
+#include "AListModule.h"
+#include "Dialogs.h"
+#include "SabirBasic.h"
+#include "Widgets.h"
+
+#include <QRegularExpression>
+#include <QTextDocument>
+
+namespace {
+NewCSV* instance = nullptr;
+}
+
+NewCSV& NewCSV::Instance()
+{
+    if (!instance)
+        instance = new NewCSV();
+    return *instance;
+}
+
+void NewCSV::DestroyInstance()
+{
+    delete instance;
+    instance = nullptr;
+}
+
+NewCSV::NewCSV(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::WindowMinimizeButtonHint),
+      ui(std::make_unique<Ui::NewCSV>())
+{
+    ui->setupUi(this);
+    Widgets::UseSystemFont(this);
+
+    connect(ui->UpDownArrows1, &UpDownArrows::Up, this, &NewCSV::UpDownArrows1_Up);
+    connect(ui->UpDownArrows1, &UpDownArrows::Down, this, &NewCSV::UpDownArrows1_Down);
+    connect(ui->PBOk, &QPushButton::clicked, this, &NewCSV::PBOk_Action);
+    connect(ui->PBCancel, &QPushButton::clicked, this, &NewCSV::PBCancel_Action);
+
+    // The open event.
+    Widgets::SetHeight(ui->PBOk, SabirBasic::state().PBHeight);
+    Widgets::SetHeight(ui->PBCancel, SabirBasic::state().PBHeight);
+}
+
+NewCSV::~NewCSV() = default;
+
+QTableWidget* NewCSV::LBCSV() const { return ui->LBCSV; }
+UpDownArrows* NewCSV::UpDownArrows1() const { return ui->UpDownArrows1; }
+QLabel* NewCSV::STSkip() const { return ui->STSkip; }
+QLabel* NewCSV::STSkipNLines() const { return ui->STSkipNLines; }
+QPushButton* NewCSV::PBOk() const { return ui->PBOk; }
+QPushButton* NewCSV::PBCancel() const { return ui->PBCancel; }
+QPlainTextEdit* NewCSV::EF() const { return ui->EF; }
+
+QStringList NewCSV::Lines(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|[\r\n\\x{2028}\\x{2029}]"));
+    return text.split(lineEnd);
+}
+
+QStringList NewCSV::Fields(const QString& line)
+{
+    if (line.isEmpty())
+        return {};
+    return line.split(QLatin1Char(';')).mid(0, 2);
+}
+
+void NewCSV::SetText(const QString& text)
+{
+    ui->EF->setPlainText(Lines(text).join(QLatin1Char('\n')));
+    NbrLines = qint32(Lines(AreaText()).size());
+}
+
+void NewCSV::ShowModal()
+{
+    Event_Activate();
+    ModalDialogs::RunModal(*this);
+}
+
+void NewCSV::DoSkip(QTableWidget* list)
+{
+    list->setRowCount(0);
+    const QStringList lines = Lines(AreaText());
+    for (qint32 k = LinesToSkip; k < NbrLines; ++k) {
+        const QStringList fields = Fields(lines.value(k));
+        if (fields.isEmpty())
+            continue;
+        const int row = list->rowCount();
+        list->insertRow(row);
+        for (int column = 0; column < 2; ++column)
+            list->setItem(row, column, new QTableWidgetItem(fields.value(column)));
+    }
+}
+
+QString NewCSV::AreaText() const
+{
+    // The raw text: the plain-text form would turn no-break spaces into blanks.
+    return ui->EF->document()->toRawText();
+}
+
+void NewCSV::ShowLinesToSkip()
+{
+    ui->STSkipNLines->setText(QString::number(LinesToSkip) + QLatin1Char(' ') + AListModule::state().StrLine);
+}
+
+void NewCSV::UpDownArrows1_Up()
+{
+    LinesToSkip = qMin(NbrLines, LinesToSkip + 1);
+    ShowLinesToSkip();
+    DoSkip(ui->LBCSV);
+}
+
+void NewCSV::UpDownArrows1_Down()
+{
+    LinesToSkip = qMax(0, LinesToSkip - 1);
+    ShowLinesToSkip();
+    DoSkip(ui->LBCSV);
+}
+
+void NewCSV::PBOk_Action()
+{
+    IsOk = true;
+    hide();
+}
+
+void NewCSV::PBCancel_Action()
+{
+    IsOk = false;
+    hide();
+}
+
+void NewCSV::Event_Activate()
+{
+    ShowLinesToSkip();
+    DoSkip(ui->LBCSV);
+}
+
+bool NewCSV::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Event_Activate();
+    return QDialog::event(e);
+}

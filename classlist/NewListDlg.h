@@ -1,0 +1,66 @@
+#pragma once
+// The new-list dialog: the list's name, its five properties (the school, the
+// class room, the school year, the grade and the programme that uses the
+// list, each one level of the list folder tree) and the private-list choice.
+// It serves New List and the edit of the open list's name and properties.
+//
+// Callers: set the title, IsOk = false, the six fields and the check box;
+// then ShowModal() and read IsOk and the fields.
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace Ui {
+class NewListDlg;
+}
+
+class NewListDlg : public QDialog {
+    Q_OBJECT
+public:
+    // The one instance, created hidden on first use and kept until quit.
+    static NewListDlg& Instance();
+    // Deletes the instance (tests and quit).
+    static void DestroyInstance();
+
+    // Shows the dialog modally; returns once it has hidden itself.
+    void ShowModal();
+
+    QLabel* STListName() const;
+    QLineEdit* EFListName() const;
+    QPushButton* PBOk() const;
+    QPushButton* PBCancel() const;
+    QCheckBox* CBCrypted() const;
+    QLabel* STUsedByPrg() const;
+    QLineEdit* EFProgramme() const;
+    QLabel* STYear() const;
+    QLineEdit* EFYear() const;
+    QLabel* STGrade() const;
+    QLineEdit* EFGrade() const;
+    QLineEdit* EFSchool() const;
+    QLabel* STSchool() const;
+    QLineEdit* EFClassRoom() const;
+    QLabel* STClassRoom() const;
+
+    // Closed with OK and every field valid.
+    bool IsOk = false;
+
+protected:
+    // The close box counts as Cancel.
+    void closeEvent(QCloseEvent* e) override;
+    // Escape is not the Cancel button here: it does nothing.
+    void reject() override {}
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    explicit NewListDlg(QWidget* parent = nullptr);
+    ~NewListDlg() override;
+
+    void PBOk_Action();
+    void PBCancel_Action();
+
+    std::unique_ptr<Ui::NewListDlg> ui;
+};

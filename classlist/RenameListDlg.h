@@ -1,0 +1,56 @@
+#pragma once
+// The rename-list dialog: the current name and nickname of a list, read only,
+// and the new ones, with OK and Cancel. The program keeps it in the interface
+// language but no command shows it.
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace Ui {
+class RenameListDlg;
+}
+
+class RenameListDlg : public QDialog {
+    Q_OBJECT
+public:
+    // The one instance, created hidden on first use and kept until quit.
+    static RenameListDlg& Instance();
+    // Deletes the instance (tests and quit).
+    static void DestroyInstance();
+
+    // Shows the dialog modally; returns once it has hidden itself.
+    void ShowModal();
+
+    QLabel* STOldName() const;
+    QLabel* STNewName() const;
+    QLineEdit* EFOldName() const;
+    QLineEdit* EFNewName() const;
+    QPushButton* PBOk() const;
+    QPushButton* PBCancel() const;
+    QLabel* STOldNickName() const;
+    QLineEdit* EFOldNickname() const;
+    QLineEdit* EFNewNickname() const;
+    QLabel* STNewNickName() const;
+
+    // Closed with OK; every showing starts unconfirmed.
+    bool IsOk = false;
+
+protected:
+    bool event(QEvent* e) override;
+    // Escape is the Cancel button.
+    void reject() override { PBCancel_Action(); }
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    explicit RenameListDlg(QWidget* parent = nullptr);
+    ~RenameListDlg() override;
+
+    void PBOk_Action();
+    void PBCancel_Action();
+    void Event_Activate();
+
+    std::unique_ptr<Ui::RenameListDlg> ui;
+};
