@@ -1,10 +1,37 @@
 #include "AListModule.h"
 
+#include "App.h"
+#include "NewItemDlg.h"
 #include "PupilTable.h"
 
+#include <QLineEdit>
 #include <QTableWidget>
 
 namespace AListModule {
+
+void AddARecord(const QString& name, const QString& firstName)
+{
+    State& s = state();
+    s.MyRecord.append(TRecord::Make(FormatField(name), FormatField(firstName), QStringLiteral("-")));
+    s.NbrRecords = qint32(s.MyRecord.size());
+    PupilTable::AddRow(*s.Listbox1, s.MyRecord.last(), s.NbrRecords - 1);
+}
+
+void AddAnItem()
+{
+    NewItemDlg& dlg = NewItemDlg::Instance();
+    dlg.EFName()->clear();
+    dlg.EFFirstName()->clear();
+    dlg.IsOk = false;
+    dlg.EFName()->setFocus();
+    dlg.ShowModal();
+    if (!dlg.IsOk)
+        return;
+    AddARecord(dlg.EFName()->text(), dlg.EFFirstName()->text());
+    PupilTable::SortOnNames(*state().Listbox1);
+    App::state().SomeThingHasChanged = true;
+    DoUpdate();
+}
 
 void PutRecordsToList()
 {
@@ -16,6 +43,16 @@ void PutRecordsToList()
         PupilTable::AddRow(table, s.MyRecord[i], i);
     PupilTable::SortOnNames(table);
     DoUpdate();
+}
+
+qint32 FindSeletedItems()
+{
+    const QTableWidget& table = *state().Listbox1;
+    qint32 ticked = 0;
+    for (int row = 0; row < table.rowCount(); ++row)
+        if (PupilTable::IsTicked(table, row))
+            ++ticked;
+    return ticked;
 }
 
 } // namespace AListModule

@@ -2,6 +2,7 @@
 
 #include "TRecord.h"
 
+#include <QHeaderView>
 #include <QTableWidget>
 
 namespace PupilTable {
@@ -80,6 +81,23 @@ void SetText(QTableWidget& table, int row, Column column, const QString& text)
 {
     if (QTableWidgetItem* item = cell(table, row, column))
         item->setText(text);
+}
+
+void SelectOnly(QTableWidget& table, int row)
+{
+    table.selectionModel()->select(table.model()->index(row, Name),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int RowsThatFit(const QTableWidget& table)
+{
+    const int rowHeight = table.verticalHeader()->defaultSectionSize();
+    return rowHeight > 0 ? table.height() / rowHeight : 0;
+}
+
+void SetTopRow(QTableWidget& table, int row)
+{
+    table.scrollTo(table.model()->index(row, Name), QAbstractItemView::PositionAtTop);
 }
 
 } // namespace PupilTable

@@ -25,4 +25,11 @@ void SetTicked(QTableWidget& table, int row, bool ticked);
 QString Text(const QTableWidget& table, int row, Column column);
 void SetText(QTableWidget& table, int row, Column column, const QString& text);
 
+// Selects row alone (whole row); the check boxes and the current cell stay.
+void SelectOnly(QTableWidget& table, int row);
+// How many rows fit in the table's height (its height over the row height).
+int RowsThatFit(const QTableWidget& table);
+// Scrolls so that row is the first visible row, as far as the table scrolls.
+void SetTopRow(QTableWidget& table, int row);
+
 } // namespace PupilTable

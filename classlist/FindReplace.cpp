@@ -1,0 +1,12 @@
+#include "ListDocument.h"
+
+#include "FindReplaceDlg.h"
+
+namespace ListDocument {
+
+void DoFindReplace()
+{
+    FindReplaceDlg::Instance().ShowModal();
+}
+
+} // namespace ListDocument

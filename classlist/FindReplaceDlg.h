@@ -1,0 +1,59 @@
+#pragma once
+// The find-and-replace dialog: the text to find, its replacement and the
+// columns searched (names, first names or both). Its buttons search the pupil
+// table from the search cursor and stay open; the Edit menu's search commands
+// read its texts and column choice after it is closed.
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace Ui {
+class FindReplaceDlg;
+}
+
+class FindReplaceDlg : public QDialog {
+    Q_OBJECT
+public:
+    // The one instance, created hidden on first use and kept until quit;
+    // creating it puts the search cursor at the start of the table.
+    static FindReplaceDlg& Instance();
+    // Deletes the instance (tests and quit).
+    static void DestroyInstance();
+
+    // Shows the dialog modally; returns once Close or the close box hid it.
+    void ShowModal();
+
+    QLabel* STStringToFind() const;
+    QLabel* STReplaceByString() const;
+    QLineEdit* EFStringToFind() const;
+    QLineEdit* EFReplaceByString() const;
+    QPushButton* PBSearchNext() const;
+    QPushButton* PBSearchAndReplace() const;
+    QPushButton* PBReplaceAll() const;
+    QPushButton* PBClose() const;
+    QRadioButton* RBField1() const;
+    QRadioButton* RBField2() const;
+    QRadioButton* RBFieldAll() const;
+
+protected:
+    // The close box ends the run like Close.
+    void closeEvent(QCloseEvent* e) override;
+    // Escape does nothing.
+    void reject() override {}
+
+private:
+    explicit FindReplaceDlg(QWidget* parent = nullptr);
+    ~FindReplaceDlg() override;
+
+    void PBSearchNext_Action();
+    void PBSearchAndReplace_Action();
+    void PBReplaceAll_Action();
+    void PBClose_Action();
+    void Event_Open();
+
+    std::unique_ptr<Ui::FindReplaceDlg> ui;
+};

@@ -1,0 +1,55 @@
+#pragma once
+// The pupil dialog: the name and first name of one pupil, for adding a pupil
+// and for modifying one. OK accepts only when both fields hold text; the
+// commands that show it decide what becomes of the texts.
+//
+// Callers: set both fields, IsOk = false, focus EFName, (to modify) the title;
+// then ShowModal() and read IsOk and the fields.
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace Ui {
+class NewItemDlg;
+}
+
+class NewItemDlg : public QDialog {
+    Q_OBJECT
+public:
+    // The one instance, created hidden on first use and kept until quit.
+    static NewItemDlg& Instance();
+    // Deletes the instance (tests and quit).
+    static void DestroyInstance();
+
+    // Shows the dialog modally; returns once it has hidden itself.
+    void ShowModal();
+
+    QLabel* STName() const;
+    QLabel* STFirstName() const;
+    QLineEdit* EFName() const;
+    QLineEdit* EFFirstName() const;
+    QPushButton* PBOk() const;
+    QPushButton* PBCancel() const;
+
+    // Closed with OK and both fields filled.
+    bool IsOk = false;
+
+protected:
+    // The close box ends the run and leaves IsOk as the caller set it.
+    void closeEvent(QCloseEvent* e) override;
+    // Escape is not the Cancel button here: it does nothing.
+    void reject() override {}
+
+private:
+    explicit NewItemDlg(QWidget* parent = nullptr);
+    ~NewItemDlg() override;
+
+    void PBOk_Action();
+    void PBCancel_Action();
+    void Event_Open();
+
+    std::unique_ptr<Ui::NewItemDlg> ui;
+};
