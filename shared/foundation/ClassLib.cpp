@@ -1,7 +1,7 @@
 #include "ClassLib.h"
 
-#include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -28,17 +28,69 @@ QString Mid(const QString& s, int start, int len)
 }
 
 namespace {
-const QRegularExpression& leadingNumber()
+
+bool isDigit(QChar c)
 {
-    static const QRegularExpression re(QStringLiteral(R"(^\s*([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?))"));
-    return re;
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
+
+// The extent of the decimal number at the start of s (after blanks):
+// [sign] digits [. digits] [e [sign] digits], at least one digit.
+struct NumberSpan {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    bool found = false;
+};
+
+NumberSpan leadingNumber(QStringView s)
+{
+    NumberSpan span;
+    qsizetype i = 0;
+    while (i < s.size() && s[i].isSpace())
+        ++i;
+    span.start = i;
+    if (i < s.size() && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+        ++i;
+    qsizetype digits = 0;
+    while (i < s.size() && isDigit(s[i]))
+        ++i, ++digits;
+    if (i < s.size() && s[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < s.size() && isDigit(s[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return span;
+    if (i < s.size() && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E'))) {
+        qsizetype j = i + 1;
+        if (j < s.size() && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-')))
+            ++j;
+        if (j < s.size() && isDigit(s[j])) {
+            while (j < s.size() && isDigit(s[j]))
+                ++j;
+            i = j;
+        }
+    }
+    span.end = i;
+    span.found = true;
+    return span;
+}
+
 } // namespace
 
 double Val(const QString& s)
 {
-    const auto m = leadingNumber().match(s);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+    const NumberSpan span = leadingNumber(s);
+    if (!span.found)
+        return 0.0;
+    // The span is plain ASCII; from_chars reads it whatever the locale.
+    const QByteArray text = QStringView(s).mid(span.start, span.end - span.start).toLatin1();
+    const char* first = text.constData();
+    if (*first == '+')
+        ++first;
+    double value = 0.0;
+    std::from_chars(first, text.constData() + text.size(), value);
+    return value;
 }
 
 qint32 ToInt32(double x)
@@ -50,8 +102,8 @@ qint32 ToInt32(double x)
 
 bool IsNumeric(const QString& s)
 {
-    static const QRegularExpression re(QStringLiteral(R"(^\s*[+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?\s*$)"));
-    return re.match(s).hasMatch();
+    const NumberSpan span = leadingNumber(s);
+    return span.found && QStringView(s).mid(span.end).trimmed().isEmpty();
 }
 
 QString Format(double x, const QString& mask)

@@ -46,12 +46,25 @@ const TextEncoding& TextEncoding::windows1252()
 QByteArray TextEncoding::encode(const QString& text) const
 {
     const auto& reverse = reverseMap(this);
-    QByteArray out;
-    out.reserve(text.size());
-    for (const char32_t code : text.toUcs4()) {
-        const auto it = code <= 0xFFFF ? reverse.constFind(char16_t(code)) : reverse.constEnd();
-        out.append(char(it != reverse.constEnd() ? it.value() : uchar(code & 0xFF)));
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* d = out.data();
+    qsizetype n = 0;
+    const QChar* chars = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = chars[i].unicode();
+        if (unit < 0x80) {
+            // Both encodings keep ASCII as it is.
+            d[n++] = char(unit);
+            continue;
+        }
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && chars[i + 1].isLowSurrogate()) {
+            d[n++] = char(QChar::surrogateToUcs4(unit, chars[++i].unicode()) & 0xFF);
+            continue;
+        }
+        const auto it = reverse.constFind(unit);
+        d[n++] = char(it != reverse.constEnd() ? it.value() : uchar(unit & 0xFF));
     }
+    out.truncate(n);
     return out;
 }
 

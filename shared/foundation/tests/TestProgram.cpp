@@ -78,6 +78,7 @@ TestHome::TestHome() : m_oldHome(qgetenv("HOME"))
     QStandardPaths::setTestModeEnabled(true);
     qunsetenv("XDG_CONFIG_HOME");
     qputenv("HOME", QFile::encodeName(m_dir.path()));
+    QDir().mkpath(Documents());
 }
 
 TestHome::~TestHome()

@@ -1,0 +1,157 @@
+// Making a list private or public, and changing its password.
+#include "AListModule.h"
+#include "App.h"
+#include "ClassListFile.h"
+#include "ClassListFixture.h"
+#include "CryptModule.h"
+#include "ListDocument.h"
+#include "PswDlg.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+void press(QDialog& d, const char* button)
+{
+    d.findChild<QPushButton*>(button)->click();
+}
+
+void type(QDialog& d, const char* field, const QString& text)
+{
+    d.findChild<QLineEdit*>(field)->setText(text);
+}
+
+ModalDialogs::Script::Action definePassword(const QString& password)
+{
+    return [password](QDialog& d) {
+        type(d, "EFPsw", password);
+        press(d, "PBPswOk");
+        type(d, "EFPswConfirm", password);
+        press(d, "PBPswOkConfirm");
+    };
+}
+
+ModalDialogs::Script::Action cancel()
+{
+    return [](QDialog& d) { press(d, "PBCancel"); };
+}
+
+QString heldPassword()
+{
+    TPsw copy = *CryptModule::state().CurrentPassWord;
+    copy.ShowPsw();
+    return copy.Text();
+}
+
+// True when the list saved now opens with password.
+bool savedUnder(const QString& password)
+{
+    QList<TRecord> records = AListModule::state().MyRecord;
+    ClassListFile::Reader reader(ClassListFile::Write(records, true));
+    reader.ReadHeader();
+    reader.ReadMarker();
+    return reader.TryPassword(password);
+}
+
+} // namespace
+
+class TestListPrivacy : public QObject {
+    Q_OBJECT
+private slots:
+    void newListBecomesPrivateAndPublicAgain()
+    {
+        ClassListFixture fx;
+        fx.dialogs.actions = {definePassword("tulipe")};
+        ListDocument::DoPublicPrivate();
+        QCOMPARE(PswDlg::Instance().windowTitle(), QString("New password"));
+        QVERIFY(AListModule::state().CryptageActif);
+        QCOMPARE(heldPassword(), QString("tulipe"));
+        QVERIFY(App::state().SomeThingHasChanged);
+        QVERIFY(savedUnder("tulipe"));
+
+        App::state().SomeThingHasChanged = false;
+        ListDocument::DoPublicPrivate();
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QVERIFY(!AListModule::state().CryptageActif);
+        QVERIFY(CryptModule::state().CurrentPassWord->Str.isEmpty());
+        QVERIFY(App::state().SomeThingHasChanged);
+    }
+
+    void cancelledPasswordLeavesThePublicListChanged()
+    {
+        ClassListFixture fx;
+        fx.dialogs.actions = {cancel()};
+        ListDocument::DoPublicPrivate();
+        QVERIFY(!AListModule::state().CryptageActif);
+        QVERIFY(App::state().SomeThingHasChanged);
+        QVERIFY(CryptModule::state().CurrentPassWord->Str.isEmpty());
+    }
+
+    void listFromAPrivateFileAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("madePublic");
+        QTest::newRow("no") << int(MessageBoxes::NoPressed) << false;
+        QTest::newRow("yes") << int(MessageBoxes::YesPressed) << true;
+    }
+    void listFromAPrivateFileAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, madePublic);
+        ClassListFixture fx;
+        fx.dialogs.actions = {definePassword("tulipe")};
+        ListDocument::DoNewPassWord();
+        App::state().SomeThingHasChanged = false;
+        ListDocument::state().fileWasCrypted = true;
+        fx.boxes.answers = {answer};
+        ListDocument::DoPublicPrivate();
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text, QString("The file is crypted, do you want really make the files public ?"));
+        QCOMPARE(fx.boxes.shown[0].flags, 52);
+        QCOMPARE(fx.boxes.shown[0].title, QString("Warning!"));
+        QCOMPARE(AListModule::state().CryptageActif, !madePublic);
+        QCOMPARE(App::state().SomeThingHasChanged, madePublic);
+        QCOMPARE(heldPassword(), QString(madePublic ? "" : "tulipe"));
+        QVERIFY(ListDocument::state().fileWasCrypted);
+    }
+
+    void changePassword()
+    {
+        ClassListFixture fx;
+        fx.dialogs.actions = {definePassword("old")};
+        ListDocument::DoNewPassWord();
+        App::state().SomeThingHasChanged = false;
+
+        fx.dialogs.actions = {[](QDialog& d) {
+            type(d, "EFPswOld", "wrong");
+            press(d, "PBPswOkOld");
+            press(d, "PBCancel");
+        }};
+        ListDocument::DoChangePsw();
+        QCOMPARE(PswDlg::Instance().windowTitle(), QString("Password change"));
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(heldPassword(), QString("old"));
+        QVERIFY(!App::state().SomeThingHasChanged);
+        QVERIFY(savedUnder("old"));
+
+        fx.dialogs.actions = {[](QDialog& d) {
+            type(d, "EFPswOld", "OLD");
+            press(d, "PBPswOkOld");
+            type(d, "EFPsw", "new");
+            press(d, "PBPswOk");
+            type(d, "EFPswConfirm", "new");
+            press(d, "PBPswOkConfirm");
+        }};
+        ListDocument::DoChangePsw();
+        QCOMPARE(heldPassword(), QString("new"));
+        QVERIFY(App::state().SomeThingHasChanged);
+        QVERIFY(savedUnder("new"));
+        QVERIFY(!savedUnder("old"));
+    }
+};
+
+QTEST_MAIN(TestListPrivacy)
+#include "tst_listprivacy.moc"
