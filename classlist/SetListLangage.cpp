@@ -1,9 +1,227 @@
+// The class-list program's texts in English, French and German: its module's
+// messages, titles and prompts, its menu items, the texts its main window,
+// toolbar and preferences dialog apply, and the labels, captions and titles
+// of its list dialogs.
 #include "AListModule.h"
+
+#include "FindReplaceDlg.h"
+#include "NewCSV.h"
+#include "NewItemDlg.h"
+#include "NewListDlg.h"
+#include "RenameListDlg.h"
+#include "SabirBasic.h"
+#include "TextTable.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace AListModule {
 
+namespace {
+
+const TextRow<State> kTexts[] = {
+    {"AListModule.StrError", &State::StrError, {"Error", "Erreur", "Fehler"}},
+    {"AListModule.StrForfile", &State::StrForfile,
+     {"File requesting a password : ", "Fichier demandant un mot de passe : ", "Datei Passwort:"}},
+    {"AListModule.StrSaveLocation", &State::StrSaveLocation,
+     {"Choose where to save of your list", "Choisissez où sauvegarder votre liste",
+      "Wählen Sie in Ihrer Liste speichern"}},
+    {"AListModule.StrSaveAction", &State::StrSaveAction, {"Saving", "Sauvegarde", "Backup"}},
+    {"AListModule.StrSaveCVS", &State::StrSaveCVS,
+     {"Choose where to save of your CVS list", "Choisissez où sauvegarder votre liste CVS",
+      "Wählen Sie, wo Ihre Sicherung CVS"}},
+    {"AListModule.StrInitFileName", &State::StrInitFileName, {"Untitled", "Sans_Titre", "Ohne_Titel"}},
+    {"AListModule.StrWrongFileFormat", &State::StrWrongFileFormat,
+     {"Wrong file format.", "Fichier de format incorrect.", "Datei-Format nicht korrekt."}},
+    {"AListModule.NewListDlgTitle", &State::NewListDlgTitle,
+     {"New list creation", "Création d'une nouvelle liste", "Neue Liste"}},
+    {"AListModule.RenameListDlgTitle", &State::RenameListDlgTitle,
+     {"Rename List", "Renommer la Liste", "Umbenennen der Liste"}},
+    {"AListModule.StrNoEmptyNames", &State::StrNoEmptyNames,
+     {"All fields should be filled.", "Tous les champs doivent être remplis.",
+      "Alle Felder müssen ausgefüllt werden."}},
+    {"AListModule.StrNewItem", &State::StrNewItem, {"New item", "Nouvel item", "Neuer Eintrag"}},
+    {"AListModule.StrChangeItem", &State::StrChangeItem, {"Change item", "Modifie l'item", "Ändert die item"}},
+    {"AListModule.StrLine", &State::StrLine, {"Lines", "Lignes", "Zeilen"}},
+    {"AListModule.StrNumberOfItem", &State::StrNumberOfItem, {"Number of item: ", "Nombre d'items: ", "Anzahl: "}},
+    {"AListModule.StrChange0", &State::StrChange0, {"Change item", "Changer l'item", "Ändern element"}},
+    {"AListModule.StrSwap0", &State::StrSwap0, {"Swap item", "Permuter l'item", "Permutt element"}},
+    {"AListModule.StrSwap1", &State::StrSwap1,
+     {"Swap selected item", "Permuter l'item sélectionné", "Permutt Element ausgewählt"}},
+    {"AListModule.StrSwapN", &State::StrSwapN,
+     {"Swap selected items", "Permuter les items sélectionnés", "Permutt Elemente ausgewählt"}},
+    {"AListModule.StrDelete0", &State::StrDelete0, {"Delete item", "Effacer l'item", "Löschen element"}},
+    {"AListModule.StrDelete1", &State::StrDelete1,
+     {"Delete selected item", "Effacer l'item sélectionné", "Löschen der ausgewählten Element"}},
+    {"AListModule.StrDeleteN", &State::StrDeleteN,
+     {"Delete selected items", "Effacer les items sélectionnés", "Ausgewählte Elemente löschen"}},
+    {"AListModule.StrErasePsw0", &State::StrErasePsw0,
+     {"Erase item password", "Effacer le mot de passe de l'item", "Löschen Sie das Kennwort für das Element"}},
+    {"AListModule.StrErasePsw1", &State::StrErasePsw1,
+     {"Erase selected item password", "Effacer le mot de passe de l'item sélectionné",
+      "Löschen Sie das Kennwort für den ausgewählt Element"}},
+    {"AListModule.StrErasePswN", &State::StrErasePswN,
+     {"Erase selected items password", "Effacer le mot de passe des item sélectionnés",
+      "Löschen das Kennwort für die ausgewählten Elemente "}},
+    {"AListModule.StrSelectAll", &State::StrSelectAll, {"Select all", "Tout sélectionner", "Alles auswählen"}},
+    {"AListModule.StrDeselectAll", &State::StrDeselectAll,
+     {"Deselect all", "Tout déselectionner", "Alle deaktivieren"}},
+    {"AListModule.StrShowPsw", &State::StrShowPsw,
+     {"Show the student's password.", "Montrer le mot de passe de l'élève.", "Zeige das Kennwort für die Schüler."}},
+    {"AListModule.StrNoPassWord", &State::StrNoPassWord,
+     {"This student has no password", "Cet étudiant n'a pas de mot de passe", "Dieser Student hat kein Passwort"}},
+    {"AListModule.StrPassWordIs", &State::StrPassWordIs, {"Password: ", "Mot de passe: ", "Passwort:"}},
+    {"MW.STListNameStr", &State::STListNameStrText, {"List Name:", "Nom de la liste:", "Name der Liste:"}},
+    {"MW.STListName.HelpTag", &State::STListNameHelpTag,
+     {"Clicking on this field allows to change the list name.",
+      "En cliquant sur ce champ vous pouvez modifier le nom de la liste.",
+      "Wenn Sie auf dieses Feld können Sie den Namen der Liste."}},
+    {"MW.Listbox1.InitialValue", &State::Listbox1InitialValue,
+     {"S\tName\tFirstName\tPsw", "S\tNom\tPrénom\tPsw", "S\tName\tVorname\tPSW"}},
+    {"AListModule.StrPublicHelpTag", &State::StrPublicHelpTag,
+     {"Make the List private (crypted)", "Rendre la liste privée (chiffrée)",
+      "Machen die Liste privaten (verschlüsselt)"}},
+    {"AListModule.StrPrivateHelpTag", &State::StrPrivateHelpTag,
+     {"Make the List public", "Rendre la liste publique", "Machen die Liste öffentlich"}},
+    {"ListToolBar.NewListItem.HelpTag", &State::NewListItemHelpTag,
+     {"Create a new List", "Crée une nouvelle Liste", "Eine Neue Liste machen"}},
+    {"ListToolBar.OpenListItem.HelpTag", &State::OpenListItemHelpTag,
+     {"Open a List", "Ouvrir une liste", "Öffnen a List"}},
+    {"ListToolBar.MergeListItem.HelpTag", &State::MergeListItemHelpTag,
+     {"Merge a List", "Fusionner avec une liste", "Seriendruck mit einer Liste"}},
+    {"ListToolBar.AddItem.HelpTag", &State::AddItemHelpTag,
+     {"Add a new entry", "Ajouter un élément à la liste", "Hinzufügen Einen Eintrag in der Liste"}},
+    {"ListToolBar.SaveListItem.HelpTag", &State::SaveListItemHelpTag,
+     {"Save the list", "Enregistrer la liste", "Speichern die Liste"}},
+    {"ListToolBar.SaveAsListItem.HelpTag", &State::SaveAsListItemHelpTag,
+     {"Save the list with a new name", "Enregistrer la liste sous un nouveau nom",
+      "Speichern der Liste unter einem neuen Namen"}},
+    {"ListToolBar.FindReplaceTool.HelpTag", &State::FindReplaceToolHelpTag,
+     {"Find/Replace a string in the list", "Trouver/Remplacer une chaîne dans la liste",
+      "Finden/Ersetzen einer Zeichenfolge in der Liste"}},
+    {"ListToolBar.ExcelImportItem.HelpTag", &State::ExcelImportItemHelpTag,
+     {"Import a CSV file", "Importer un fichier CSV", "Importieren einer CSV-Datei"}},
+    {"ListToolBar.ExcelExportItem.HelpTag", &State::ExcelExportItemHelpTag,
+     {"Export a CSV file", "Exporter un fichier CSV", "CSV-Datei exportieren"}},
+    {"ListToolBar.PrintItem.HelpTag", &State::PrintItemHelpTag,
+     {"Print the list", "Imprimer la liste", "Liste drucken"}},
+    {"PrefsDlg.CBFormatName", &State::CBFormatNameCaption, {"Format names", "Noms formatés", "Name formatiert"}},
+    {"AListModule.StrClassRoomInitName", &State::StrClassRoomInitName, {"Room 121", "CM1a", "MS1a"}},
+    {"AListModule.StrInitGrade", &State::StrInitGrade, {"Fourth Grade", "CM1", "Vierte Klasse"}},
+    {"AListModule.StrSchoolInitName", &State::StrSchoolInitName,
+     {"Riverside School", "École Jean Moulin", "Schule Am Lindenhof "}},
+    {"AListModule.StrPublic", &State::StrPublic, {"", "", ""}},
+    {"AListModule.StrPrivate", &State::StrPrivate, {"", "", ""}},
+};
+
+const SabirBasic::MenuCaptionRow kMenus[] = {
+    {"MenuNewList", {"New List", "Nouvelle liste", "Neue Liste"}},
+    {"MenuAddItem", {"Add Item", "Ajouter un Item", "Element hinzufügen"}},
+    {"MenuOpenList", {"Open List", "Ouvrir une Liste", "Öffnen einer Liste"}},
+    {"MenuSaveList", {"Save List", "Enregistrer la Liste", "Speichern der Liste"}},
+    {"MenuSaveAsItem", {"Save List As...", "Enregistrer la liste sous...", "Liste speichern unter ..."}},
+    {"MenuPrintItem", {"Print", "Imprimer", "Drucken"}},
+    {"MenuSearchNext", {"Find", "Chercher", "Suchen"}},
+    {"MenuSearchAndReplace", {"Find next and replace", "Chercher Suivant et Remplace", "Vorwärts Suchen und Ersetzen"}},
+    {"MenuReplaceAll", {"Replace All", "Tout Remplacer", "Alle Ersetzen"}},
+    {"EditSelectAll", {"Select All", "Tout Sélectionner", "Alles auswählen"}},
+    {"MenuDeselectAll", {"Deselect All", "Tout Déselectionner", "Alles deselektieren"}},
+    {"MenuChangePsw", {"Change Password", "Changer de Mot de Passe", "Passwort ändern"}},
+    {"MenuRenameListItem", {"Rename List", "Renommer la Liste", "Umbenennen der Liste"}},
+};
+
+// The text of a control of a dialog's single instance.
+template <class Dialog, auto control>
+void SetText(const QString& text)
+{
+    (Dialog::Instance().*control)()->setText(text);
+}
+
+template <class Dialog>
+void SetTitle(const QString& text)
+{
+    Dialog::Instance().setWindowTitle(text);
+}
+
+struct ControlText {
+    const char* key;
+    void (*apply)(const QString& text);
+    std::array<const char*, 3> texts;
+};
+
+const ControlText kControls[] = {
+    {"NewListDlg.STListName", &SetText<NewListDlg, &NewListDlg::STListName>,
+     {"New List Name:", "Nom de la nouvelle liste", "Name der neuen Liste"}},
+    {"NewListDlg.STSchool", &SetText<NewListDlg, &NewListDlg::STSchool>, {"School", "École", "Schule"}},
+    {"NewListDlg.STClassRoom", &SetText<NewListDlg, &NewListDlg::STClassRoom>, {"Class room", "Classe", "Klasse"}},
+    {"NewListDlg.STYear", &SetText<NewListDlg, &NewListDlg::STYear>, {"Year", "Année", "Jahr"}},
+    {"NewListDlg.STGrade", &SetText<NewListDlg, &NewListDlg::STGrade>, {"Grade", "Niveau", "Level"}},
+    {"NewListDlg.STUsedByPrg", &SetText<NewListDlg, &NewListDlg::STUsedByPrg>,
+     {"Used by application", "Utilisée par le programme", "Wird im Rahmen des Programms"}},
+    {"NewListDlg.CBCrypted", &SetText<NewListDlg, &NewListDlg::CBCrypted>,
+     {"Crypted list", "Liste chiffrée", "Liste verschlüsselt"}},
+    {"NewItemDlg.STName", &SetText<NewItemDlg, &NewItemDlg::STName>, {"Name:", "Nom:", "Name:"}},
+    {"NewItemDlg.STFirstName", &SetText<NewItemDlg, &NewItemDlg::STFirstName>, {"First name:", "Prénom:", "Vorname"}},
+    {"FindReplaceDlg.Title", &SetTitle<FindReplaceDlg>, {"Search/Replace", "Chercher/Remplacer", "Suchen / Ersetzen"}},
+    {"FindReplaceDlg.STStringToFind", &SetText<FindReplaceDlg, &FindReplaceDlg::STStringToFind>,
+     {"String to find", "Chaîne à trouver", "Mehr zu"}},
+    {"FindReplaceDlg.STReplaceByString", &SetText<FindReplaceDlg, &FindReplaceDlg::STReplaceByString>,
+     {"Replace by string", "Remplacer par", "Ersetzen durch"}},
+    {"FindReplaceDlg.RBField1", &SetText<FindReplaceDlg, &FindReplaceDlg::RBField1>,
+     {"Column 1", "Colonne 1", "Spalte 1"}},
+    {"FindReplaceDlg.RBField2", &SetText<FindReplaceDlg, &FindReplaceDlg::RBField2>,
+     {"Column 2", "Colonne 2", "Spalte 2"}},
+    {"FindReplaceDlg.RBFieldAll", &SetText<FindReplaceDlg, &FindReplaceDlg::RBFieldAll>,
+     {"All Columns", "Toutes les colonnes", "Alle Spalten"}},
+    {"FindReplaceDlg.PBSearchNext", &SetText<FindReplaceDlg, &FindReplaceDlg::PBSearchNext>,
+     {"Search next ⌘G", "Chercher suivant ⌘G", "Suche nach ⌘ G"}},
+    {"FindReplaceDlg.PBSearchAndReplace", &SetText<FindReplaceDlg, &FindReplaceDlg::PBSearchAndReplace>,
+     {"Search next and replace ⌘T", "Chercher suivant et remplacer ⌘T", "Suchen und Ersetzen nach ⌘ T"}},
+    {"FindReplaceDlg.PBReplaceAll", &SetText<FindReplaceDlg, &FindReplaceDlg::PBReplaceAll>,
+     {"Replace All ⌥⌘R", "Tout remplacer ⌥⌘R", "Alle ersetzen ⌥ ⌘ R"}},
+    {"FindReplaceDlg.PBClose", &SetText<FindReplaceDlg, &FindReplaceDlg::PBClose>, {"Close", "Fermer", "Schließen"}},
+    {"NewCSV.Title", &SetTitle<NewCSV>,
+     {"Import a CSV file", "Importation d'un fichier CSV", "Importieren einer CSV-Datei"}},
+    {"NewCSV.STSkip", &SetText<NewCSV, &NewCSV::STSkip>, {"Skip", "Passer", "Weiter"}},
+    {"RenameListDlg.STOldName", &SetText<RenameListDlg, &RenameListDlg::STOldName>,
+     {"Actual name:", "Nom actuel:", "Derzeitige"}},
+    {"RenameListDlg.STOldNickName", &SetText<RenameListDlg, &RenameListDlg::STOldNickName>,
+     {"Actual nickname", "Surnom actuel", "Spitzname aktuell"}},
+    {"RenameListDlg.STNewName", &SetText<RenameListDlg, &RenameListDlg::STNewName>,
+     {"New name:", "Nouveau nom:", "Neuer Name:"}},
+    {"RenameListDlg.STNewNickName", &SetText<RenameListDlg, &RenameListDlg::STNewNickName>,
+     {"New nickname", "Nouveau surnom", "Neue Namen"}},
+};
+
+// The OK and Cancel captions of a dialog, which follow the shared texts.
+template <class Dialog>
+void SetOkCancel()
+{
+    Dialog::Instance().PBOk()->setText(SabirBasic::state().StrOk);
+    Dialog::Instance().PBCancel()->setText(SabirBasic::state().StrCancel);
+}
+
+} // namespace
+
 void SetListLangage()
 {
+    const int lang = SabirBasic::state().Langage;
+    if (IsKnownLangage(lang)) {
+        const std::span<const TextOverride> overrides = SabirBasic::Overrides();
+        ApplyTexts<State>(state(), kTexts, lang, overrides);
+        for (const SabirBasic::MenuCaptionRow& row : kMenus)
+            SabirBasic::state().MenuCaptions[QString::fromLatin1(row.item)] =
+                LocalizedText(row.item, row.texts, lang, overrides);
+        for (const ControlText& row : kControls)
+            row.apply(LocalizedText(row.key, row.texts, lang, overrides));
+    }
+    SetOkCancel<NewListDlg>();
+    SetOkCancel<NewItemDlg>();
+    NewItemDlg::Instance().setWindowTitle(state().StrNewItem);
+    SetOkCancel<NewCSV>();
+    SetOkCancel<RenameListDlg>();
 }
 
 } // namespace AListModule
