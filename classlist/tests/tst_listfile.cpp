@@ -1,0 +1,412 @@
+// Opening, merging and saving the open list, driven through the commands.
+#include "AListModule.h"
+#include "App.h"
+#include "ClassListFile.h"
+#include "ClassListFixture.h"
+#include "CryptModule.h"
+#include "ListDocument.h"
+#include "OpenRecentModule_200.h"
+#include "PswDlg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// A password dialog action: types the password and presses its OK button.
+ModalDialogs::Script::Action typePassword(const QString& password)
+{
+    return [password](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("EFPsw")->setText(password);
+        dialog.findChild<QPushButton*>("PBPswOk")->click();
+    };
+}
+
+ModalDialogs::Script::Action cancelDialog()
+{
+    return [](QDialog& dialog) { dialog.findChild<QPushButton*>("PBCancel")->click(); };
+}
+
+QString writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// A class list file of these pupils, public or under password.
+QString makeList(const QString& path, const QStringList& names, const QString& password = QString())
+{
+    QList<TRecord> records;
+    for (const QString& name : names)
+        records.append(TRecord::Make(name, "Prénom", "-"));
+    CryptModule::KeySnapshot keep;
+    if (!password.isEmpty())
+        CryptModule::KeyCiphers(password);
+    return writeFile(path, ClassListFile::Write(records, !password.isEmpty()));
+}
+
+QStringList recordNames()
+{
+    QStringList names;
+    for (const TRecord& r : AListModule::state().MyRecord)
+        names << r.StudentName->StrOriginal;
+    return names;
+}
+
+QString heldPassword()
+{
+    TPsw copy = *CryptModule::state().CurrentPassWord;
+    copy.ShowPsw();
+    return copy.Text();
+}
+
+void openFile(const QString& path)
+{
+    AListModule::state().Merge = false;
+    ListDocument::ReadBinData(path);
+}
+
+} // namespace
+
+class TestListFile : public QObject {
+    Q_OBJECT
+private slots:
+    void openPublicFile()
+    {
+        ClassListFixture fx;
+        fx.AddPupil("Old", "Pupil");
+        const QString path = makeList(fx.home.Documents() + "/Class 4B.orv", {"Martin", "Dupont"});
+        openFile(path);
+        QCOMPARE(recordNames(), QStringList({"Martin", "Dupont"}));
+        QCOMPARE(fx.ShownNames(), QStringList({"Dupont", "Martin"}));
+        const ListDocument::State& doc = ListDocument::state();
+        QCOMPARE(doc.CurrentFileName, QString("Class 4B"));
+        QCOMPARE(doc.STListName, QString("Class 4B"));
+        QCOMPARE(doc.CurrentFileAbsolutePath, path);
+        QVERIFY(!App::state().SomeThingHasChanged);
+        QVERIFY(AListModule::state().AListIsOpen);
+        QVERIFY(!AListModule::state().CryptageActif);
+        QCOMPARE(OpenRecentModule_200::state().FilePathName.last(), path);
+        QVERIFY(fx.boxes.shown.isEmpty());
+    }
+
+    void openPrivateFile_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("opened");
+        const QString bad = "This was a wrong password. Try again ?";
+        const QString last = "This was a wrong password. Last chance, try again ?";
+        QTest::newRow("right at once") << QStringList{"tulipe"} << QList<int>{} << QStringList{} << true;
+        QTest::newRow("wrong wrong right") << QStringList{"a", "b", "tulipe"} << QList<int>{6, 6}
+                                           << QStringList{bad, last} << true;
+        QTest::newRow("wrong then no") << QStringList{"a"} << QList<int>{7} << QStringList{bad} << false;
+        QTest::newRow("three wrong") << QStringList{"a", "b", "c"} << QList<int>{6, 6}
+                                     << QStringList{bad, last, "Invalid password !"} << false;
+        QTest::newRow("cancel") << QStringList{} << QList<int>{} << QStringList{} << false;
+    }
+    void openPrivateFile()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, opened);
+        ClassListFixture fx;
+        // The open list: private under its own password, with one pupil.
+        const QString mine = makeList(fx.home.Documents() + "/Mine.orv", {"Mine"}, "own");
+        fx.dialogs.actions = {typePassword("own")};
+        openFile(mine);
+        QVERIFY(AListModule::state().CryptageActif);
+
+        const QString path = makeList(fx.home.Documents() + "/Secret.orv", {"Zoé", "Léa"}, "tulipe");
+        for (const QString& t : typed)
+            fx.dialogs.actions.append(typePassword(t));
+        if (typed.isEmpty())
+            fx.dialogs.actions.append(cancelDialog());
+        fx.boxes.answers = answers;
+        openFile(path);
+
+        QStringList shown;
+        for (const auto& box : fx.boxes.shown)
+            shown << box.text;
+        QCOMPARE(shown, messages);
+        for (const auto& box : fx.boxes.shown)
+            QCOMPARE(box.title, QString("Error"));
+        QVERIFY(AListModule::state().CryptageActif);
+        QCOMPARE(recordNames(), opened ? QStringList({"Zoé", "Léa"}) : QStringList({"Mine"}));
+        QCOMPARE(heldPassword(), QString(opened ? "tulipe" : "own"));
+        QCOMPARE(ListDocument::state().CurrentFileName, QString(opened ? "Secret" : "Mine"));
+        QVERIFY(!PswDlg::Instance().findChild<QLabel*>("STForFile")->isVisibleTo(&PswDlg::Instance()));
+
+        // The next save is enciphered under the password of the list now open.
+        ListDocument::SaveBin();
+        fx.dialogs.actions = {typePassword(opened ? "tulipe" : "own")};
+        openFile(ListDocument::state().CurrentFileAbsolutePath);
+        QCOMPARE(recordNames(), opened ? QStringList({"Zoé", "Léa"}) : QStringList({"Mine"}));
+    }
+
+    void wrongFormat()
+    {
+        ClassListFixture fx;
+        fx.AddPupil("Kept", "Pupil");
+        const QString path = writeFile(fx.home.Documents() + "/bad.orv", QByteArray::fromHex("00000000 000000C8 00000000 00000000"));
+        openFile(path);
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text, QString("Wrong file format."));
+        QCOMPARE(fx.boxes.shown[0].title, QString("Read error."));
+        QCOMPARE(recordNames(), QStringList({"Kept"}));
+    }
+
+    void damagedFilesChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray header = QByteArray::fromHex("00000000 000000C8 12B9B0A1");
+        QTest::newRow("negative count") << header + QByteArray::fromHex("80000000");
+        QTest::newRow("count past the end") << header + QByteArray::fromHex("00000003 00000001 41");
+        QTest::newRow("truncated") << header + QByteArray::fromHex("00000001 00000005 4142");
+        QTest::newRow("private without marker") << QByteArray::fromHex("00000001 000000C8 12B9B0A1 00000000");
+    }
+    void damagedFilesChangeNothing()
+    {
+        ClassListFixture fx;
+        QFETCH(QByteArray, bytes);
+        const QString mine = makeList(fx.home.Documents() + "/Mine.orv", {"Mine"}, "own");
+        fx.dialogs.actions = {typePassword("own")};
+        openFile(mine);
+        App::state().SomeThingHasChanged = true;
+        openFile(writeFile(fx.home.Documents() + "/damaged.orv", bytes));
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text, QString("damaged.orv: Read error."));
+        QCOMPARE(recordNames(), QStringList({"Mine"}));
+        QVERIFY(AListModule::state().CryptageActif);
+        QCOMPARE(heldPassword(), QString("own"));
+        QVERIFY(App::state().SomeThingHasChanged);
+        QCOMPARE(ListDocument::state().CurrentFileAbsolutePath, mine);
+    }
+
+    void mergePublicIntoPrivateKeepsItPrivate_data()
+    {
+        QTest::addColumn<bool>("openedFromFile");
+        QTest::newRow("list opened from a private file") << true;
+        QTest::newRow("list made private here") << false;
+    }
+    void mergePublicIntoPrivateKeepsItPrivate()
+    {
+        QFETCH(bool, openedFromFile);
+        ClassListFixture fx;
+        const QString mine = makeList(fx.home.Documents() + "/Mine.orv", {"Mine"}, "own");
+        if (openedFromFile) {
+            fx.dialogs.actions = {typePassword("own")};
+            openFile(mine);
+        } else {
+            fx.AddPupil("Mine", "Prénom");
+            fx.dialogs.actions = {[](QDialog& d) {
+                d.findChild<QLineEdit*>("EFPsw")->setText("own");
+                d.findChild<QPushButton*>("PBPswOk")->click();
+                d.findChild<QLineEdit*>("EFPswConfirm")->setText("own");
+                d.findChild<QPushButton*>("PBPswOkConfirm")->click();
+            }};
+            ListDocument::DoPublicPrivate();
+            QVERIFY(AListModule::state().CryptageActif);
+            App::state().SomeThingHasChanged = false;
+        }
+        const QString other = makeList(fx.home.Documents() + "/Other.orv", {"Autre"});
+        ListDocument::MergeFile(other);
+        QCOMPARE(recordNames(), QStringList({"Mine", "Autre"}));
+        QVERIFY(AListModule::state().CryptageActif);
+        QCOMPARE(heldPassword(), QString("own"));
+        QVERIFY(ListDocument::state().fileWasCrypted == openedFromFile || AListModule::state().CryptageActif);
+        QVERIFY(App::state().SomeThingHasChanged);
+        QCOMPARE(OpenRecentModule_200::state().FilePathName.last(), other);
+        QVERIFY(!AListModule::state().Merge);
+
+        // Saved, the merged list is enciphered under the list's own password.
+        const QString saved = fx.home.Documents() + "/Merged.orv";
+        QVERIFY(ListDocument::SaveBinData(saved));
+        QCOMPARE(readFile(saved).left(4), QByteArray::fromHex("00000001"));
+        fx.dialogs.actions = {typePassword("own")};
+        openFile(saved);
+        QCOMPARE(recordNames(), QStringList({"Mine", "Autre"}));
+    }
+
+    void mergePrivateIntoPublic()
+    {
+        ClassListFixture fx;
+        openFile(makeList(fx.home.Documents() + "/Open.orv", {"Ouvert"}));
+        const QString secret = makeList(fx.home.Documents() + "/Secret.orv", {"Caché"}, "tulipe");
+        fx.dialogs.actions = {typePassword("tulipe")};
+        ListDocument::MergeFile(secret);
+        QCOMPARE(recordNames(), QStringList({"Ouvert", "Caché"}));
+        QVERIFY(AListModule::state().CryptageActif);
+        QCOMPARE(heldPassword(), QString("tulipe"));
+        QCOMPARE(ListDocument::state().CurrentFileName, QString("Open"));
+        QVERIFY(OpenRecentModule_200::state().FilePathName.last() != secret);
+    }
+
+    void mergingNoPupilKeepsTheChangedFlag()
+    {
+        ClassListFixture fx;
+        openFile(makeList(fx.home.Documents() + "/Open.orv", {"Ouvert"}));
+        ListDocument::MergeFile(makeList(fx.home.Documents() + "/Empty.orv", {}));
+        QVERIFY(!App::state().SomeThingHasChanged);
+        App::state().SomeThingHasChanged = true;
+        fx.files.answers = {QString()};
+        ListDocument::MergeList();
+        QVERIFY(App::state().SomeThingHasChanged);
+        QCOMPARE(fx.boxes.shown.size(), 0);
+    }
+
+    void saveIsAtomicAndReportsFailure()
+    {
+        ClassListFixture fx;
+        const QString path = makeList(fx.home.Documents() + "/Class.orv", {"Martin"});
+        openFile(path);
+        const QByteArray before = readFile(path);
+        fx.AddPupil("Dupont", "Léa");
+        App::state().SomeThingHasChanged = true;
+        const QString folder = fx.home.Documents();
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        const bool denied = !QFileInfo(folder).isWritable() || !QFile(folder + "/probe").open(QIODevice::WriteOnly);
+        QFile::remove(folder + "/probe");
+        if (!denied) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            // Running with every right: make the target a folder instead.
+            QVERIFY(!ListDocument::SaveBinData(folder + "/"));
+        } else {
+            QVERIFY(!ListDocument::SaveBin());
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QVERIFY(fx.boxes.shown[0].title == "Warning !");
+        QVERIFY(App::state().SomeThingHasChanged);
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(ListDocument::state().CurrentFileAbsolutePath, path);
+
+        QVERIFY(ListDocument::SaveBin());
+        QVERIFY(!App::state().SomeThingHasChanged);
+        QCOMPARE(readFile(path).size(), before.size() + 4 + 6 + 4 + 3 + 4 + 1);
+    }
+
+    void saveIntoMissingFolderIsReported()
+    {
+        ClassListFixture fx;
+        fx.AddPupil("Martin", "Léo");
+        App::state().SomeThingHasChanged = true;
+        QVERIFY(!ListDocument::SaveBinData(fx.home.Documents() + "/gone/Class.orv"));
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QVERIFY(fx.boxes.shown[0].text.startsWith("Class.orv: "));
+        QVERIFY(App::state().SomeThingHasChanged);
+        QVERIFY(ListDocument::state().CurrentFileAbsolutePath.isEmpty());
+    }
+
+    void listNames_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("with extension") << "Class 4B.orv" << "Class 4B";
+        QTest::newRow("without extension") << "Class 4B" << "Class 4B";
+        QTest::newRow("doubled extension") << "a.orv.orv" << "a";
+    }
+    void listNames()
+    {
+        ClassListFixture fx;
+        QFETCH(QString, file);
+        QFETCH(QString, name);
+        QVERIFY(ListDocument::SaveBinData(fx.home.Documents() + "/" + file));
+        QCOMPARE(ListDocument::state().CurrentFileName, name);
+        QCOMPARE(ListDocument::state().STListName, name);
+    }
+
+    void saveAsBuildsTheFolderTree()
+    {
+        ClassListFixture fx;
+        AListModule::State& list = AListModule::state();
+        list.Year = "(2025-2026)";
+        ListDocument::state().STListName = "CM1";
+        fx.files.answers = {QString()};
+        QVERIFY(!ListDocument::Save());
+        const QString room = fx.home.Documents() + "/QuimbalestradonData/" + list.School + "/(2025-2026)/Fourth Grade/Room 121";
+        QVERIFY(QFileInfo(room).isDir());
+        QCOMPARE(fx.files.shown.size(), 1);
+        QCOMPARE(fx.files.shown[0].startPath, room + "/CM1.orv");
+        QCOMPARE(fx.files.shown[0].title, QString("Saving"));
+        QCOMPARE(fx.files.shown[0].filter, QString("MyBinFiles (*.orv)"));
+
+        fx.files.answers = {room + "/CM1.orv"};
+        QVERIFY(ListDocument::Save());
+        QCOMPARE(ListDocument::state().CurrentFileAbsolutePath, room + "/CM1.orv");
+        QVERIFY(ListDocument::Save());
+        QCOMPARE(fx.files.shown.size(), 2);
+    }
+
+    void saveAsReportsAFolderItCannotMake()
+    {
+        ClassListFixture fx;
+        AListModule::state().Grade = "../../escape";
+        QVERIFY(!ListDocument::SaveAsBin());
+        QVERIFY(fx.files.shown.isEmpty());
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text, QString("../../escape: Invalid name"));
+    }
+
+    void questionBeforeOpening_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveTo");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("changedAfter");
+        QTest::newRow("yes, saved") << int(MessageBoxes::YesPressed) << "Saved.orv" << true << false;
+        QTest::newRow("yes, save cancelled") << int(MessageBoxes::YesPressed) << "" << false << true;
+        QTest::newRow("no") << int(MessageBoxes::NoPressed) << "" << true << false;
+        QTest::newRow("cancel") << int(MessageBoxes::CancelPressed) << "" << false << true;
+    }
+    void questionBeforeOpening()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, saveTo);
+        QFETCH(bool, opened);
+        QFETCH(bool, changedAfter);
+        ClassListFixture fx;
+        const QString other = makeList(fx.home.Documents() + "/Other.orv", {"Autre"});
+        fx.AddPupil("Changed", "Pupil");
+        App::state().SomeThingHasChanged = true;
+        fx.boxes.answers = {answer};
+        fx.files.answers = answer == MessageBoxes::YesPressed ? QStringList{saveTo.isEmpty() ? QString() : fx.home.Documents() + "/" + saveTo} : QStringList{};
+        fx.files.answers.append(other);
+        ListDocument::OpenBin();
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text, QString("Do you want to save your changes ?"));
+        QCOMPARE(fx.boxes.shown[0].flags, 51);
+        QCOMPARE(fx.boxes.shown[0].title, QString("Warning!"));
+        QCOMPARE(recordNames(), opened ? QStringList({"Autre"}) : QStringList({"Changed"}));
+        QCOMPARE(App::state().SomeThingHasChanged, changedAfter);
+        if (!saveTo.isEmpty())
+            QVERIFY(QFileInfo::exists(fx.home.Documents() + "/" + saveTo));
+    }
+
+    void emptyTableIsNeverAskedAbout()
+    {
+        ClassListFixture fx;
+        App::state().SomeThingHasChanged = true;
+        QVERIFY(ListDocument::SaveIfChanged());
+        QVERIFY(fx.boxes.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestListFile)
+#include "tst_listfile.moc"
