@@ -1,0 +1,129 @@
+// The New List command and the question about unsaved changes before it.
+#include "AListModule.h"
+#include "App.h"
+#include "ClassListFixture.h"
+#include "CryptModule.h"
+#include "ListDocument.h"
+#include "NewListDlg.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+ModalDialogs::Script::Action confirmNewList(const QString& name, bool isPrivate)
+{
+    return [name, isPrivate](QDialog& d) {
+        auto& dlg = static_cast<NewListDlg&>(d);
+        dlg.EFListName()->setText(name);
+        dlg.CBCrypted()->setChecked(isPrivate);
+        dlg.PBOk()->click();
+    };
+}
+
+ModalDialogs::Script::Action cancelNewList()
+{
+    return [](QDialog& d) { static_cast<NewListDlg&>(d).PBCancel()->click(); };
+}
+
+ModalDialogs::Script::Action definePassword(const QString& password)
+{
+    return [password](QDialog& d) {
+        d.findChild<QLineEdit*>("EFPsw")->setText(password);
+        d.findChild<QPushButton*>("PBPswOk")->click();
+        d.findChild<QLineEdit*>("EFPswConfirm")->setText(password);
+        d.findChild<QPushButton*>("PBPswOkConfirm")->click();
+    };
+}
+
+} // namespace
+
+class TestNewList : public QObject {
+    Q_OBJECT
+private slots:
+    void newListWithoutChangesAsksNothing()
+    {
+        ClassListFixture fx;
+        fx.AddPupil("Old", "Pupil");
+        fx.dialogs.actions = {confirmNewList("CM1 B", false)};
+        AListModule::DoNewList();
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QCOMPARE(fx.dialogs.shown, QStringList({"NewListDlg"}));
+        const AListModule::State& list = AListModule::state();
+        QVERIFY(list.AListIsOpen);
+        QVERIFY(list.MyRecord.isEmpty());
+        QCOMPARE(list.NbrRecords, 0);
+        QCOMPARE(fx.table.rowCount(), 0);
+        QVERIFY(!list.CryptageActif);
+        QVERIFY(!App::state().SomeThingHasChanged);
+        QCOMPARE(ListDocument::state().STListName, QString("CM1 B"));
+        QVERIFY(ListDocument::state().CurrentFileAbsolutePath.isEmpty());
+    }
+
+    void privateNewListAsksItsPassword()
+    {
+        ClassListFixture fx;
+        fx.dialogs.actions = {confirmNewList("CM2", true), definePassword("tulipe")};
+        AListModule::DoNewList();
+        QVERIFY(AListModule::state().CryptageActif);
+        TPsw held = *CryptModule::state().CurrentPassWord;
+        held.ShowPsw();
+        QCOMPARE(held.Text(), QString("tulipe"));
+    }
+
+    void cancelledDialogKeepsTheList()
+    {
+        ClassListFixture fx;
+        fx.AddPupil("Old", "Pupil");
+        fx.dialogs.actions = {cancelNewList()};
+        AListModule::DoNewList();
+        QCOMPARE(AListModule::state().MyRecord.size(), 1);
+        QCOMPARE(fx.table.rowCount(), 1);
+    }
+
+    void unsavedChanges_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveTo");
+        QTest::addColumn<bool>("newList");
+        QTest::newRow("save") << int(MessageBoxes::YesPressed) << "Saved.orv" << true;
+        QTest::newRow("save cancelled") << int(MessageBoxes::YesPressed) << "" << false;
+        QTest::newRow("don't save") << int(MessageBoxes::NoPressed) << "" << true;
+        QTest::newRow("cancel") << int(MessageBoxes::CancelPressed) << "" << false;
+    }
+    void unsavedChanges()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, saveTo);
+        QFETCH(bool, newList);
+        ClassListFixture fx;
+        int preferencesWritten = 0;
+        App::state().WritePreferences = [&] { return ++preferencesWritten > 0; };
+        fx.AddPupil("Old", "Pupil");
+        App::state().SomeThingHasChanged = true;
+        fx.boxes.answers = {answer};
+        if (answer == MessageBoxes::YesPressed)
+            fx.files.answers = {saveTo.isEmpty() ? QString() : fx.home.Documents() + "/" + saveTo};
+        fx.dialogs.actions = {confirmNewList("New", false)};
+        AListModule::DoNewList();
+
+        QCOMPARE(preferencesWritten, 1);
+        QCOMPARE(fx.boxes.dialogs.size(), 1);
+        const MessageBoxes::DialogSpec& asked = fx.boxes.dialogs[0];
+        QCOMPARE(asked.message, QString("Do you want to save your changes ?"));
+        QCOMPARE(asked.explanation, QString("If you don't save, your changes will be lost."));
+        QCOMPARE(asked.action, QString("Save"));
+        QCOMPARE(asked.alternate, QString("Don’t Save"));
+        QCOMPARE(asked.cancel, QString("Cancel"));
+        QCOMPARE(AListModule::state().MyRecord.isEmpty(), newList);
+        QCOMPARE(App::state().SomeThingHasChanged, !newList);
+        if (!saveTo.isEmpty())
+            QVERIFY(QFileInfo::exists(fx.home.Documents() + "/" + saveTo));
+    }
+};
+
+QTEST_MAIN(TestNewList)
+#include "tst_newlist.moc"
