@@ -39,45 +39,6 @@ void checkButtons(QDialog& dlg, QPushButton* defaultButton)
     }
 }
 
-// The texts the class-list texts routine gives the two dialogs.
-struct DialogTexts {
-    const char *newItem, *name, *firstName, *findTitle, *toFind, *replaceBy, *field1, *field2, *fieldAll,
-        *searchNext, *searchAndReplace, *replaceAll, *close;
-};
-const DialogTexts kTexts[] = {
-    {"New item", "Name:", "First name:", "Search/Replace", "String to find", "Replace by string", "Column 1",
-     "Column 2", "All Columns", "Search next \u2318G", "Search next and replace \u2318T", "Replace All \u2325\u2318R",
-     "Close"},
-    {"Nouvel item", "Nom:", "Pr\u00e9nom:", "Chercher/Remplacer", "Cha\u00eene \u00e0 trouver", "Remplacer par",
-     "Colonne 1", "Colonne 2", "Toutes les colonnes", "Chercher suivant \u2318G",
-     "Chercher suivant et remplacer \u2318T", "Tout remplacer \u2325\u2318R", "Fermer"},
-    {"Neuer Eintrag", "Name:", "Vorname", "Suchen / Ersetzen", "Mehr zu", "Ersetzen durch", "Spalte 1", "Spalte 2",
-     "Alle Spalten", "Suche nach \u2318 G", "Suchen und Ersetzen nach \u2318 T", "Alle ersetzen \u2325 \u2318 R",
-     "Schlie\u00dfen"},
-};
-
-void applyTexts(int langage)
-{
-    const DialogTexts& t = kTexts[langage];
-    NewItemDlg& item = NewItemDlg::Instance();
-    item.setWindowTitle(QString::fromUtf8(t.newItem));
-    item.STName()->setText(QString::fromUtf8(t.name));
-    item.STFirstName()->setText(QString::fromUtf8(t.firstName));
-    item.PBOk()->setText(SabirBasic::state().StrOk);
-    item.PBCancel()->setText(SabirBasic::state().StrCancel);
-    FindReplaceDlg& find = FindReplaceDlg::Instance();
-    find.setWindowTitle(QString::fromUtf8(t.findTitle));
-    find.STStringToFind()->setText(QString::fromUtf8(t.toFind));
-    find.STReplaceByString()->setText(QString::fromUtf8(t.replaceBy));
-    find.RBField1()->setText(QString::fromUtf8(t.field1));
-    find.RBField2()->setText(QString::fromUtf8(t.field2));
-    find.RBFieldAll()->setText(QString::fromUtf8(t.fieldAll));
-    find.PBSearchNext()->setText(QString::fromUtf8(t.searchNext));
-    find.PBSearchAndReplace()->setText(QString::fromUtf8(t.searchAndReplace));
-    find.PBReplaceAll()->setText(QString::fromUtf8(t.replaceAll));
-    find.PBClose()->setText(QString::fromUtf8(t.close));
-}
-
 // A control's text fits its width (a label's on at most lines lines).
 bool fits(QWidget* control, int lines = 1)
 {
@@ -368,8 +329,8 @@ private slots:
     {
         const char* names[] = {"en", "fr", "de"};
         for (int lang = 0; lang < 3; ++lang) {
+            // The language routine has given both dialogs their texts.
             ClassListFixture fx(lang);
-            applyTexts(lang);
             NewItemDlg& item = NewItemDlg::Instance();
             for (QWidget* w : QList<QWidget*>{item.STName(), item.STFirstName(), item.PBOk(), item.PBCancel()})
                 QVERIFY2(fits(w), qPrintable(w->property("text").toString()));
