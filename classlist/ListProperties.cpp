@@ -43,13 +43,6 @@ void applyProperties()
     s.CryptageActif = dlg.CBCrypted()->isChecked();
 }
 
-// Asks the password of a list made private; without one the list is public.
-void askNewPassword()
-{
-    if (!ListDocument::DoNewPassWord())
-        AListModule::state().CryptageActif = false;
-}
-
 } // namespace
 
 namespace AListModule {
@@ -65,8 +58,9 @@ bool CreateANewList()
     doc.Listbox1Visible = true;
     doc.STListName = name;
     applyProperties();
+    // A cancelled password question leaves the list public.
     if (state().CryptageActif)
-        askNewPassword();
+        ListDocument::DoNewPassWord();
     DoUpdate();
     return true;
 }
@@ -86,7 +80,7 @@ void RenameList()
     state().STListName = NewListDlg::Instance().EFListName()->text();
     applyProperties();
     if (s.CryptageActif && !wasPrivate)
-        askNewPassword();
+        DoNewPassWord();
     AListModule::DoUpdate();
 }
 
