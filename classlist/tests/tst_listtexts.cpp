@@ -1,0 +1,205 @@
+// The class-list texts routine: every receiver in the three languages, an
+// unknown language, and the OK and Cancel captions of the list dialogs.
+#include "AListModule.h"
+#include "ClassListFixture.h"
+#include "FindReplaceDlg.h"
+#include "NewCSV.h"
+#include "NewItemDlg.h"
+#include "NewListDlg.h"
+#include "RenameListDlg.h"
+#include "SabirBasic.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMap>
+#include <QTest>
+
+namespace {
+
+using State = AListModule::State;
+
+// Every text property the routine sets, by name.
+const QList<QPair<const char*, QString State::*>> kProperties = {
+    {"StrError", &State::StrError}, {"StrForfile", &State::StrForfile},
+    {"StrSaveLocation", &State::StrSaveLocation}, {"StrSaveAction", &State::StrSaveAction},
+    {"StrSaveCVS", &State::StrSaveCVS}, {"StrInitFileName", &State::StrInitFileName},
+    {"StrWrongFileFormat", &State::StrWrongFileFormat}, {"NewListDlgTitle", &State::NewListDlgTitle},
+    {"RenameListDlgTitle", &State::RenameListDlgTitle}, {"StrNoEmptyNames", &State::StrNoEmptyNames},
+    {"StrNewItem", &State::StrNewItem}, {"StrChangeItem", &State::StrChangeItem}, {"StrLine", &State::StrLine},
+    {"StrNumberOfItem", &State::StrNumberOfItem}, {"StrChange0", &State::StrChange0},
+    {"StrSwap0", &State::StrSwap0}, {"StrSwap1", &State::StrSwap1}, {"StrSwapN", &State::StrSwapN},
+    {"StrDelete0", &State::StrDelete0}, {"StrDelete1", &State::StrDelete1}, {"StrDeleteN", &State::StrDeleteN},
+    {"StrErasePsw0", &State::StrErasePsw0}, {"StrErasePsw1", &State::StrErasePsw1},
+    {"StrErasePswN", &State::StrErasePswN}, {"StrSelectAll", &State::StrSelectAll},
+    {"StrDeselectAll", &State::StrDeselectAll}, {"StrShowPsw", &State::StrShowPsw},
+    {"StrNoPassWord", &State::StrNoPassWord}, {"StrPassWordIs", &State::StrPassWordIs},
+    {"StrPublic", &State::StrPublic}, {"StrPrivate", &State::StrPrivate},
+    {"StrPublicHelpTag", &State::StrPublicHelpTag}, {"StrPrivateHelpTag", &State::StrPrivateHelpTag},
+    {"StrSchoolInitName", &State::StrSchoolInitName}, {"StrClassRoomInitName", &State::StrClassRoomInitName},
+    {"StrInitGrade", &State::StrInitGrade}, {"STListNameStrText", &State::STListNameStrText},
+    {"STListNameHelpTag", &State::STListNameHelpTag}, {"Listbox1InitialValue", &State::Listbox1InitialValue},
+    {"NewListItemHelpTag", &State::NewListItemHelpTag}, {"OpenListItemHelpTag", &State::OpenListItemHelpTag},
+    {"MergeListItemHelpTag", &State::MergeListItemHelpTag}, {"AddItemHelpTag", &State::AddItemHelpTag},
+    {"SaveListItemHelpTag", &State::SaveListItemHelpTag}, {"SaveAsListItemHelpTag", &State::SaveAsListItemHelpTag},
+    {"FindReplaceToolHelpTag", &State::FindReplaceToolHelpTag},
+    {"ExcelImportItemHelpTag", &State::ExcelImportItemHelpTag},
+    {"ExcelExportItemHelpTag", &State::ExcelExportItemHelpTag}, {"PrintItemHelpTag", &State::PrintItemHelpTag},
+    {"CBFormatNameCaption", &State::CBFormatNameCaption},
+};
+
+const QStringList kMenuItems = {"MenuNewList", "MenuAddItem", "MenuOpenList", "MenuSaveList", "MenuSaveAsItem",
+                                "MenuPrintItem", "MenuSearchNext", "MenuSearchAndReplace", "MenuReplaceAll",
+                                "EditSelectAll", "MenuDeselectAll", "MenuChangePsw", "MenuRenameListItem"};
+
+// Every text the routine reaches, by receiver: the module's properties, the
+// menu captions and each list dialog's title, labels and button captions.
+QMap<QString, QString> allTexts()
+{
+    QMap<QString, QString> texts;
+    for (const auto& [name, field] : kProperties)
+        texts[QString("AListModule.") + name] = AListModule::state().*field;
+    for (const QString& item : kMenuItems)
+        texts[item] = SabirBasic::state().MenuCaptions.value(item, "<none>");
+    const QList<QDialog*> dialogs{&NewListDlg::Instance(), &NewItemDlg::Instance(), &FindReplaceDlg::Instance(),
+                                  &NewCSV::Instance(), &RenameListDlg::Instance()};
+    for (QDialog* dlg : dialogs) {
+        texts[dlg->objectName() + ".title"] = dlg->windowTitle();
+        for (QLabel* label : dlg->findChildren<QLabel*>())
+            if (label->objectName() != "STSkipNLines")
+                texts[dlg->objectName() + '.' + label->objectName()] = label->text();
+        for (QAbstractButton* button : dlg->findChildren<QAbstractButton*>())
+            if (!button->objectName().isEmpty())
+                texts[dlg->objectName() + '.' + button->objectName()] = button->text();
+    }
+    return texts;
+}
+
+// Receivers that are empty in every language.
+const QStringList kEmptyEverywhere = {"AListModule.StrPublic", "AListModule.StrPrivate"};
+
+} // namespace
+
+class TestListTexts : public QObject {
+    Q_OBJECT
+private slots:
+    void samples_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("receiver");
+        QTest::addColumn<QString>("text");
+        const QList<QPair<QString, QStringList>> rows = {
+            {"AListModule.StrForfile", {"File requesting a password : ", "Fichier demandant un mot de passe : ",
+                                        "Datei Passwort:"}},
+            {"AListModule.StrPassWordIs", {"Password: ", "Mot de passe: ", "Passwort:"}},
+            {"AListModule.StrErasePswN", {"Erase selected items password",
+                                          "Effacer le mot de passe des item sélectionnés",
+                                          "Löschen das Kennwort für die ausgewählten Elemente "}},
+            {"AListModule.StrNumberOfItem", {"Number of item: ", "Nombre d'items: ", "Anzahl: "}},
+            {"AListModule.StrSaveCVS", {"Choose where to save of your CVS list",
+                                        "Choisissez où sauvegarder votre liste CVS",
+                                        "Wählen Sie, wo Ihre Sicherung CVS"}},
+            {"AListModule.StrClassRoomInitName", {"Room 121", "CM1a", "MS1a"}},
+            {"AListModule.StrInitGrade", {"Fourth Grade", "CM1", "Vierte Klasse"}},
+            {"AListModule.StrSchoolInitName", {"Riverside School", "École Jean Moulin", "Schule Am Lindenhof "}},
+            {"AListModule.Listbox1InitialValue", {"S\tName\tFirstName\tPsw", "S\tNom\tPrénom\tPsw",
+                                                  "S\tName\tVorname\tPSW"}},
+            {"AListModule.OpenListItemHelpTag", {"Open a List", "Ouvrir une liste", "Öffnen a List"}},
+            {"AListModule.CBFormatNameCaption", {"Format names", "Noms formatés", "Name formatiert"}},
+            {"MenuSearchAndReplace", {"Find next and replace", "Chercher Suivant et Remplace",
+                                      "Vorwärts Suchen und Ersetzen"}},
+            {"NewListDlg.STListName", {"New List Name:", "Nom de la nouvelle liste", "Name der neuen Liste"}},
+            {"NewListDlg.CBCrypted", {"Crypted list", "Liste chiffrée", "Liste verschlüsselt"}},
+            {"NewListDlg.PBCancel", {"Cancel", "Annuler", "Abbrechen"}},
+            {"NewItemDlg.title", {"New item", "Nouvel item", "Neuer Eintrag"}},
+            {"NewItemDlg.STFirstName", {"First name:", "Prénom:", "Vorname"}},
+            {"FindReplaceDlg.title", {"Search/Replace", "Chercher/Remplacer", "Suchen / Ersetzen"}},
+            {"FindReplaceDlg.PBReplaceAll", {"Replace All \u2325\u2318R", "Tout remplacer \u2325\u2318R",
+                                             "Alle ersetzen \u2325 \u2318 R"}},
+            {"NewCSV.title", {"Import a CSV file", "Importation d'un fichier CSV", "Importieren einer CSV-Datei"}},
+            {"NewCSV.STSkip", {"Skip", "Passer", "Weiter"}},
+            {"NewCSV.PBOk", {"Ok", "Ok", "Ok"}},
+            {"RenameListDlg.STOldName", {"Actual name:", "Nom actuel:", "Derzeitige"}},
+            {"RenameListDlg.title", {"Rename List", "Rename List", "Rename List"}},
+        };
+        for (int langage = 0; langage < 3; ++langage)
+            for (const auto& [receiver, texts] : rows)
+                QTest::addRow("%d %s", langage, qPrintable(receiver)) << langage << receiver << texts[langage];
+    }
+    void samples()
+    {
+        QFETCH(int, langage);
+        QFETCH(QString, receiver);
+        QFETCH(QString, text);
+        ClassListFixture fx(langage);
+        const QMap<QString, QString> texts = allTexts();
+        QVERIFY(texts.contains(receiver));
+        QCOMPARE(texts[receiver], text);
+    }
+
+    void everyTextIsSetInEachLanguage()
+    {
+        ClassListFixture fx;
+        QList<QMap<QString, QString>> byLanguage;
+        for (int langage = 0; langage < 3; ++langage) {
+            ApplyLangage(langage);
+            byLanguage << allTexts();
+        }
+        for (auto it = byLanguage[0].cbegin(); it != byLanguage[0].cend(); ++it) {
+            if (kEmptyEverywhere.contains(it.key())) {
+                for (const auto& texts : byLanguage)
+                    QCOMPARE(texts[it.key()], QString());
+                continue;
+            }
+            for (const auto& texts : byLanguage)
+                QVERIFY2(!texts[it.key()].isEmpty(), qPrintable(it.key()));
+        }
+        // Nothing French remains after English is applied again.
+        ApplyLangage(1);
+        ApplyLangage(0);
+        QCOMPARE(allTexts(), byLanguage[0]);
+        ApplyLangage(0);
+        QCOMPARE(allTexts(), byLanguage[0]);
+    }
+
+    void unknownLanguageChangesNoText_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::newRow("3") << 3;
+        QTest::newRow("-1") << -1;
+    }
+    void unknownLanguageChangesNoText()
+    {
+        QFETCH(int, langage);
+        ClassListFixture fx(1);
+        const QMap<QString, QString> before = allTexts();
+        SabirBasic::state().Langage = langage;
+        AListModule::SetListLangage();
+        QCOMPARE(allTexts(), before);
+
+        // The OK and Cancel captions and the pupil dialog's title still follow
+        // the current shared texts and module text.
+        SabirBasic::state().StrOk = "OK!";
+        SabirBasic::state().StrCancel = "Stop";
+        NewItemDlg::Instance().setWindowTitle("Change item");
+        AListModule::SetListLangage();
+        const QMap<QString, QString> after = allTexts();
+        for (const QString& dlg : QStringList{"NewListDlg", "NewItemDlg", "NewCSV", "RenameListDlg"}) {
+            QCOMPARE(after[dlg + ".PBOk"], QString("OK!"));
+            QCOMPARE(after[dlg + ".PBCancel"], QString("Stop"));
+        }
+        QCOMPARE(after["NewItemDlg.title"], QString("Nouvel item"));
+    }
+
+    void startupCopiesAreNotChangedByALanguage()
+    {
+        ClassListFixture fx(1);
+        QCOMPARE(AListModule::state().ClassRoom, QString("CM1a"));
+        ApplyLangage(0);
+        QCOMPARE(AListModule::state().StrClassRoomInitName, QString("Room 121"));
+        QCOMPARE(AListModule::state().ClassRoom, QString("CM1a"));
+        QCOMPARE(AListModule::state().Grade, QString("CM1"));
+    }
+};
+
+QTEST_MAIN(TestListTexts)
+#include "tst_listtexts.moc"
