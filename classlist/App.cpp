@@ -77,6 +77,8 @@ void AfficheFileError(const QString& displayName, int code)
 int FileErrorCode(const QFileDevice& file, bool writing)
 {
     const QFileInfo info(file.fileName());
+    if (info.isDir())
+        return 102;
     switch (file.error()) {
     case QFileDevice::PermissionsError: return 102;
     case QFileDevice::OpenError:

@@ -173,7 +173,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::newRow("missing folder") << "nowhere/pupils.csv" << "pupils.csv: Destination does not exist";
-        QTest::newRow("a folder of that name") << "taken.csv" << "taken.csv: Unknown error I/O  (2).";
+        QTest::newRow("a folder of that name") << "taken.csv" << "taken.csv: Access denied. Adjust your access right in folder ";
     }
     void unwritableFileIsReported()
     {
