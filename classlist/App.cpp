@@ -38,6 +38,12 @@ void CacheSplashScreen()
         state().CacheSplashScreen();
 }
 
+void SetWindowLangage()
+{
+    if (state().SetWindowLangage)
+        state().SetWindowLangage();
+}
+
 bool OfferToSaveChanges()
 {
     WritePreferences();

@@ -19,6 +19,9 @@ struct State {
     std::function<bool()> WritePreferences;
     // Hides the splash window, when it is visible, and shows the main window.
     std::function<void()> CacheSplashScreen;
+    // Applies the main window's texts of the language just set; the class-list
+    // language routine runs it last.
+    std::function<void()> SetWindowLangage;
 };
 
 State& state();
@@ -27,6 +30,7 @@ void reset();
 void UpdateTools();
 bool WritePreferences();
 void CacheSplashScreen();
+void SetWindowLangage();
 
 // Before the list is closed: writes the preferences and, when the list has
 // unsaved changes, asks Save, Don't Save or Cancel. False when the user

@@ -9,23 +9,6 @@
 
 #include <QCloseEvent>
 
-namespace {
-FindReplaceDlg* instance = nullptr;
-}
-
-FindReplaceDlg& FindReplaceDlg::Instance()
-{
-    if (!instance)
-        instance = new FindReplaceDlg();
-    return *instance;
-}
-
-void FindReplaceDlg::DestroyInstance()
-{
-    delete instance;
-    instance = nullptr;
-}
-
 FindReplaceDlg::FindReplaceDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::FindReplaceDlg>())

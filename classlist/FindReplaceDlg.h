@@ -3,6 +3,8 @@
 // columns searched (names, first names or both). Its buttons search the pupil
 // table from the search cursor and stay open; the Edit menu's search commands
 // read its texts and column choice after it is closed.
+#include "SingleInstance.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -15,15 +17,11 @@ namespace Ui {
 class FindReplaceDlg;
 }
 
-class FindReplaceDlg : public QDialog {
+class FindReplaceDlg : public QDialog, public SingleInstance<FindReplaceDlg> {
     Q_OBJECT
-public:
-    // The one instance, created hidden on first use and kept until quit;
-    // creating it puts the search cursor at the start of the table.
-    static FindReplaceDlg& Instance();
-    // Deletes the instance (tests and quit).
-    static void DestroyInstance();
+    friend class SingleInstance<FindReplaceDlg>;
 
+public:
     // Shows the dialog modally; returns once Close or the close box hid it.
     void ShowModal();
 

@@ -9,23 +9,6 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
-namespace {
-NewCSV* instance = nullptr;
-}
-
-NewCSV& NewCSV::Instance()
-{
-    if (!instance)
-        instance = new NewCSV();
-    return *instance;
-}
-
-void NewCSV::DestroyInstance()
-{
-    delete instance;
-    instance = nullptr;
-}
-
 NewCSV::NewCSV(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint),

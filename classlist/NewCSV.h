@@ -5,6 +5,8 @@
 //
 // Callers: IsOk = false, LinesToSkip = 0, the preview emptied, SetText(the
 // file's text); then ShowModal() and, after OK, read the preview's rows.
+#include "SingleInstance.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -18,14 +20,11 @@ namespace Ui {
 class NewCSV;
 }
 
-class NewCSV : public QDialog {
+class NewCSV : public QDialog, public SingleInstance<NewCSV> {
     Q_OBJECT
-public:
-    // The one instance, created hidden on first use and kept until quit.
-    static NewCSV& Instance();
-    // Deletes the instance (tests and quit).
-    static void DestroyInstance();
+    friend class SingleInstance<NewCSV>;
 
+public:
     // The lines of a text: the pieces between its line ends (CR, LF, CR LF or
     // a text area's line and paragraph separators each end one line); a text
     // with k line ends has k + 1 lines, an empty text none.

@@ -8,23 +8,6 @@
 
 #include <QCloseEvent>
 
-namespace {
-NewItemDlg* instance = nullptr;
-}
-
-NewItemDlg& NewItemDlg::Instance()
-{
-    if (!instance)
-        instance = new NewItemDlg();
-    return *instance;
-}
-
-void NewItemDlg::DestroyInstance()
-{
-    delete instance;
-    instance = nullptr;
-}
-
 NewItemDlg::NewItemDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint),

@@ -5,6 +5,8 @@
 //
 // Callers: set both fields, IsOk = false, focus EFName, (to modify) the title;
 // then ShowModal() and read IsOk and the fields.
+#include "SingleInstance.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -16,14 +18,11 @@ namespace Ui {
 class NewItemDlg;
 }
 
-class NewItemDlg : public QDialog {
+class NewItemDlg : public QDialog, public SingleInstance<NewItemDlg> {
     Q_OBJECT
-public:
-    // The one instance, created hidden on first use and kept until quit.
-    static NewItemDlg& Instance();
-    // Deletes the instance (tests and quit).
-    static void DestroyInstance();
+    friend class SingleInstance<NewItemDlg>;
 
+public:
     // Shows the dialog modally; returns once it has hidden itself.
     void ShowModal();
 

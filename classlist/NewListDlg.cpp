@@ -11,27 +11,12 @@
 
 namespace {
 
-NewListDlg* instance = nullptr;
-
 // The size of the layout, from which the controls that follow an edge keep
 // their distance to it.
 constexpr int kLayoutWidth = 590;
 constexpr int kLayoutHeight = 223;
 
 } // namespace
-
-NewListDlg& NewListDlg::Instance()
-{
-    if (!instance)
-        instance = new NewListDlg();
-    return *instance;
-}
-
-void NewListDlg::DestroyInstance()
-{
-    delete instance;
-    instance = nullptr;
-}
 
 NewListDlg::NewListDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint

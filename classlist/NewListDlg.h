@@ -6,6 +6,8 @@
 //
 // Callers: set the title, IsOk = false, the six fields and the check box;
 // then ShowModal() and read IsOk and the fields.
+#include "SingleInstance.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -18,14 +20,11 @@ namespace Ui {
 class NewListDlg;
 }
 
-class NewListDlg : public QDialog {
+class NewListDlg : public QDialog, public SingleInstance<NewListDlg> {
     Q_OBJECT
-public:
-    // The one instance, created hidden on first use and kept until quit.
-    static NewListDlg& Instance();
-    // Deletes the instance (tests and quit).
-    static void DestroyInstance();
+    friend class SingleInstance<NewListDlg>;
 
+public:
     // Shows the dialog modally; returns once it has hidden itself.
     void ShowModal();
 

@@ -6,26 +6,11 @@
 
 namespace {
 
-RenameListDlg* instance = nullptr;
-
 // The width of the layout, from which the controls that follow the right
 // edge keep their distance to it.
 constexpr int kLayoutWidth = 435;
 
 } // namespace
-
-RenameListDlg& RenameListDlg::Instance()
-{
-    if (!instance)
-        instance = new RenameListDlg();
-    return *instance;
-}
-
-void RenameListDlg::DestroyInstance()
-{
-    delete instance;
-    instance = nullptr;
-}
 
 RenameListDlg::RenameListDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint

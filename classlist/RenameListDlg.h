@@ -2,6 +2,8 @@
 // The rename-list dialog: the current name and nickname of a list, read only,
 // and the new ones, with OK and Cancel. The program keeps it in the interface
 // language but no command shows it.
+#include "SingleInstance.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -13,14 +15,11 @@ namespace Ui {
 class RenameListDlg;
 }
 
-class RenameListDlg : public QDialog {
+class RenameListDlg : public QDialog, public SingleInstance<RenameListDlg> {
     Q_OBJECT
-public:
-    // The one instance, created hidden on first use and kept until quit.
-    static RenameListDlg& Instance();
-    // Deletes the instance (tests and quit).
-    static void DestroyInstance();
+    friend class SingleInstance<RenameListDlg>;
 
+public:
     // Shows the dialog modally; returns once it has hidden itself.
     void ShowModal();
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-PswDlg* instance = nullptr;
-
 struct PswTexts {
     QString StrShowPsw, StrHidePsw, StrEnterPsw, STPswConfirm, STPswOld, StrEnterNewPsw, StrPswChange;
 };
@@ -50,19 +48,6 @@ void moveRow(int top, std::initializer_list<QWidget*> row)
 }
 
 } // namespace
-
-PswDlg& PswDlg::Instance()
-{
-    if (!instance)
-        instance = new PswDlg();
-    return *instance;
-}
-
-void PswDlg::DestroyInstance()
-{
-    delete instance;
-    instance = nullptr;
-}
 
 PswDlg::PswDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ui(std::make_unique<Ui::PswDlg>())

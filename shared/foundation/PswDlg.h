@@ -7,6 +7,8 @@
 // Callers: set the title, Mode, PassWordNeeded and (ask and change modes)
 // ThePsw; Init(); SilentMode = true; ShowFileName() when a file asks; then
 // ShowModal() and read IsOk and ThePsw.
+#include "SingleInstance.h"
+
 #include <QDialog>
 #include <memory>
 
@@ -14,15 +16,13 @@ namespace Ui {
 class PswDlg;
 }
 
-class PswDlg : public QDialog {
+class PswDlg : public QDialog, public SingleInstance<PswDlg> {
     Q_OBJECT
+    friend class SingleInstance<PswDlg>;
+
 public:
     enum { DefineMode = 0, ChangeMode = 1, AskMode = 2 };
 
-    // The one instance, created hidden on first use and kept until quit.
-    static PswDlg& Instance();
-    // Deletes the instance (tests and quit).
-    static void DestroyInstance();
 
     void Init();
     void ShowFileName(const QString& name, bool show);
