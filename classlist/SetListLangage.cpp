@@ -4,7 +4,6 @@
 // of its list dialogs.
 #include "AListModule.h"
 
-#include "App.h"
 #include "FindReplaceDlg.h"
 #include "NewCSV.h"
 #include "NewItemDlg.h"
@@ -223,7 +222,6 @@ void SetListLangage()
     NewItemDlg::Instance().setWindowTitle(state().StrNewItem);
     SetOkCancel<NewCSV>();
     SetOkCancel<RenameListDlg>();
-    App::SetWindowLangage();
 }
 
 } // namespace AListModule
