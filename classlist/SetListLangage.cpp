@@ -4,6 +4,7 @@
 // of its list dialogs.
 #include "AListModule.h"
 
+#include "App.h"
 #include "FindReplaceDlg.h"
 #include "NewCSV.h"
 #include "NewItemDlg.h"
@@ -222,6 +223,7 @@ void SetListLangage()
     NewItemDlg::Instance().setWindowTitle(state().StrNewItem);
     SetOkCancel<NewCSV>();
     SetOkCancel<RenameListDlg>();
+    App::SetWindowLangage();
 }
 
 } // namespace AListModule

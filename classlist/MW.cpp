@@ -1,0 +1,306 @@
+#include "MW.h"
+#include "ui_MW.h"
+
+#include "AListModule.h"
+#include "App.h"
+#include "ListDocument.h"
+#include "ListToolBar.h"
+#include "MyFiles.h"
+#include "Pictures.h"
+#include "PupilTable.h"
+#include "SabirBasic.h"
+#include "TextTable.h"
+#include "Widgets.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QUrl>
+
+namespace {
+constexpr int kColumnWidths[] = {20, 200, 200, 200};
+} // namespace
+
+MW::MW(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
+      ui(std::make_unique<Ui::MW>())
+{
+    ui->setupUi(this);
+    Widgets::UseSystemFont(this);
+    setFixedSize(700, 573 + ui->AListToolBar->height());
+
+    QFont nameFont = Widgets::SystemFont(true);
+    nameFont.setPixelSize(16);
+    nameFont.setItalic(true);
+    ui->STListName->setFont(nameFont);
+    QPalette blue = ui->STListName->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    ui->STListName->setPalette(blue);
+
+    ui->BBHasChanged->setIcon(Pictures::Icon(QStringLiteral("IconeUntouch20x20")));
+    ui->ImageWell1->setPixmap(Pictures::Pixmap(QStringLiteral("Icon128")));
+    ui->CanvasHelp->installEventFilter(this);
+
+    QTableWidget& table = *ui->Listbox1;
+    PupilTable::Setup(table);
+    table.setSelectionMode(QAbstractItemView::SingleSelection);
+    table.setDragDropMode(QAbstractItemView::NoDragDrop);
+    table.setContextMenuPolicy(Qt::CustomContextMenu);
+    table.verticalHeader()->hide();
+    QHeaderView& headings = *table.horizontalHeader();
+    headings.setSectionResizeMode(QHeaderView::Fixed);
+    headings.setSectionsMovable(false);
+    headings.setSectionsClickable(false);
+    headings.setHighlightSections(false);
+    headings.setStretchLastSection(false);
+    for (int column = 0; column < 4; ++column)
+        table.setColumnWidth(column, kColumnWidths[column]);
+    table.setHorizontalHeaderLabels({QStringLiteral("S"), QStringLiteral("Name"), QStringLiteral("First name"), QString()});
+    table.hide();
+
+    connect(ui->AListToolBar, &QToolBar::actionTriggered, this, &MW::AListToolBar_Action);
+    connect(&table, &QTableWidget::cellPressed, this, &MW::Listbox1_CellClick);
+    connect(ui->Listbox1, &PupilListBox::DoubleClick, this, &MW::Listbox1_DoubleClick);
+    connect(&table, &QWidget::customContextMenuRequested, this, &MW::ShowContextualMenu);
+    ui->STListName->installEventFilter(this);
+
+    AListModule::state().Listbox1 = &table;
+    App::state().UpdateTools = [this] { UpdateTools(); };
+    App::state().SetWindowLangage = [this] { SetWindowLangage(); };
+    SetWindowLangage();
+    Event_Open();
+}
+
+MW::~MW()
+{
+    if (AListModule::state().Listbox1 == ui->Listbox1) {
+        AListModule::state().Listbox1 = nullptr;
+        App::state().UpdateTools = nullptr;
+        App::state().SetWindowLangage = nullptr;
+    }
+}
+
+void MW::Event_Open()
+{
+    ui->STListName->setText(QString());
+    ui->STNbrRecords->setText(AListModule::state().StrNumberOfItem + QStringLiteral("0"));
+    Widgets::SetTop(ui->STNbrRecords, ui->Listbox1->y());
+    Widgets::SetTop(ui->BBHasChanged, ui->STNbrRecords->y() + ui->STNbrRecords->height() + 5);
+    setAcceptDrops(true);
+}
+
+ListToolBar* MW::AListToolBar() const
+{
+    return ui->AListToolBar;
+}
+
+QTableWidget* MW::Listbox1() const
+{
+    return ui->Listbox1;
+}
+
+QLabel* MW::STListNameStr() const
+{
+    return ui->STListNameStr;
+}
+
+QLabel* MW::STListName() const
+{
+    return ui->STListName;
+}
+
+QToolButton* MW::BBHasChanged() const
+{
+    return ui->BBHasChanged;
+}
+
+QLabel* MW::STNbrRecords() const
+{
+    return ui->STNbrRecords;
+}
+
+QLabel* MW::ImageWell1() const
+{
+    return ui->ImageWell1;
+}
+
+QWidget* MW::CanvasHelp() const
+{
+    return ui->CanvasHelp;
+}
+
+void MW::UpdateTools()
+{
+    const AListModule::State& list = AListModule::state();
+    const bool changed = App::state().SomeThingHasChanged;
+    const bool hasPupils = list.NbrRecords > 0;
+    ListToolBar& bar = *ui->AListToolBar;
+
+    for (QAction* item : {bar.AddItem(), bar.PublicItem(), bar.ExcelImportItem()})
+        item->setEnabled(list.AListIsOpen);
+
+    QAction& publicItem = *bar.PublicItem();
+    ListToolBar::SetPicture(&publicItem,
+                            list.CryptageActif ? QStringLiteral("IconePrivate32x32") : QStringLiteral("IconePublic32x32"));
+    publicItem.setText(list.CryptageActif ? list.StrPrivate : list.StrPublic);
+    publicItem.setToolTip(list.CryptageActif ? list.StrPrivateHelpTag : list.StrPublicHelpTag);
+
+    bar.MergeListItem()->setEnabled(list.AListIsOpen);
+
+    ui->BBHasChanged->setIcon(
+        Pictures::Icon(changed ? QStringLiteral("IconeTouch20x20") : QStringLiteral("IconeUntouch20x20")));
+    bar.SaveListItem()->setEnabled(changed);
+
+    for (QAction* item : {bar.SaveAsListItem(), bar.ExcelExportItem(), bar.FindReplaceTool()})
+        item->setEnabled(hasPupils);
+
+    const std::pair<QAction*, const char*> pictures[] = {
+        {bar.SaveListItem(), "IconeSave"},          {bar.SaveAsListItem(), "IconeSaveAs"},
+        {bar.MergeListItem(), "IconeMerge32x32"},   {bar.AddItem(), "NewPlus32x32"},
+        {bar.FindReplaceTool(), "Find"},            {bar.ExcelImportItem(), "ExcelImport32x32"},
+        {bar.ExcelExportItem(), "ExcelExport32x32"}, {bar.PrintItem(), "IconePrint32x32"},
+    };
+    for (const auto& [item, picture] : pictures)
+        ListToolBar::SetPicture(item, QString::fromLatin1(picture));
+    bar.PrintItem()->setEnabled(hasPupils);
+
+    ui->STNbrRecords->setText(list.StrNumberOfItem + QString::number(list.NbrRecords));
+
+    const ListDocument::State& doc = ListDocument::state();
+    ui->STListName->setText(doc.STListName);
+    ui->Listbox1->setVisible(doc.Listbox1Visible);
+}
+
+void MW::SetWindowLangage()
+{
+    if (!IsKnownLangage(SabirBasic::state().Langage))
+        return;
+    const AListModule::State& t = AListModule::state();
+    ui->STListNameStr->setText(t.STListNameStrText);
+    ui->STListName->setToolTip(t.STListNameHelpTag);
+    ui->Listbox1->setHorizontalHeaderLabels(t.Listbox1InitialValue.split(QLatin1Char('\t')));
+
+    const ListToolBar& bar = *ui->AListToolBar;
+    const std::pair<QAction*, const QString&> tags[] = {
+        {bar.NewListItem(), t.NewListItemHelpTag},         {bar.OpenListItem(), t.OpenListItemHelpTag},
+        {bar.MergeListItem(), t.MergeListItemHelpTag},     {bar.AddItem(), t.AddItemHelpTag},
+        {bar.SaveListItem(), t.SaveListItemHelpTag},       {bar.SaveAsListItem(), t.SaveAsListItemHelpTag},
+        {bar.FindReplaceTool(), t.FindReplaceToolHelpTag}, {bar.ExcelImportItem(), t.ExcelImportItemHelpTag},
+        {bar.ExcelExportItem(), t.ExcelExportItemHelpTag}, {bar.PrintItem(), t.PrintItemHelpTag},
+    };
+    for (const auto& [item, tag] : tags) {
+        item->setText(QString());
+        item->setToolTip(tag);
+    }
+}
+
+void MW::AListToolBar_Action(QAction* item)
+{
+    const QString name = item->objectName();
+    if (name == QLatin1String("PublicItem")) {
+        ListDocument::DoPublicPrivate();
+    } else if (name == QLatin1String("NewListItem")) {
+        AListModule::DoNewList();
+    } else if (name == QLatin1String("AddItem")) {
+        AListModule::AddAnItem();
+    } else if (name == QLatin1String("OpenListItem")) {
+        AListModule::state().Merge = false;
+        ListDocument::OpenBin();
+    } else if (name == QLatin1String("MergeListItem")) {
+        ListDocument::MergeList();
+    } else if (name == QLatin1String("SaveListItem")) {
+        ListDocument::Save();
+    } else if (name == QLatin1String("SaveAsListItem")) {
+        ListDocument::SaveAsBin();
+    } else if (name == QLatin1String("FindReplaceTool")) {
+        ListDocument::DoFindReplace();
+    } else if (name == QLatin1String("ExcelImportItem")) {
+        ListDocument::DoImportExcel();
+    } else if (name == QLatin1String("ExcelExportItem")) {
+        ListDocument::DoExportExcel();
+    }
+}
+
+void MW::Listbox1_CellClick(int row, int)
+{
+    ActiveRow = row;
+}
+
+void MW::Listbox1_DoubleClick()
+{
+    ModifyPupil();
+}
+
+void MW::STListName_MouseDown()
+{
+    ListDocument::RenameList();
+}
+
+void MW::ShowContextualMenu(const QPoint& pos)
+{
+    QMenu menu;
+    Listbox1_ConstructContextualMenu(menu);
+    if (menu.isEmpty())
+        return;
+    if (const QAction* chosen = menu.exec(ui->Listbox1->viewport()->mapToGlobal(pos)))
+        Listbox1_ContextualMenuAction(chosen);
+}
+
+bool MW::IsClassListDrop(const QList<QUrl>& urls)
+{
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return false;
+    const QString path = urls.first().toLocalFile();
+    return QFileInfo(path).isFile() && MyFiles::Bin().Matches(path);
+}
+
+void MW::dragEnterEvent(QDragEnterEvent* e)
+{
+    dragMoveEvent(e);
+}
+
+void MW::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (IsClassListDrop(e->mimeData()->urls()))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void MW::dropEvent(QDropEvent* e)
+{
+    const QList<QUrl> urls = e->mimeData()->urls();
+    if (!IsClassListDrop(urls)) {
+        e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+    ListDocument::MergeFile(urls.first().toLocalFile());
+}
+
+void MW::closeEvent(QCloseEvent* e)
+{
+    if (App::OfferToSaveChanges())
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool MW::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui->CanvasHelp && e->type() == QEvent::Paint) {
+        QPainter painter(ui->CanvasHelp);
+        painter.drawPixmap(0, 0, Pictures::Pixmap(QStringLiteral("IconeHelp24x24")));
+        return true;
+    }
+    if (watched == ui->STListName && e->type() == QEvent::MouseButtonPress) {
+        STListName_MouseDown();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}

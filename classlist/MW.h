@@ -1,0 +1,96 @@
+#pragma once
+// The class-list program's main window: the pupil table of the open list,
+// the list's name, the pupil count, the changed-state button and the list
+// toolbar. A class list file dropped on it is merged into the open list.
+// One window (Instance()), created hidden on first use and kept until quit.
+//
+// The window is the list's view: its table is AListModule's Listbox1, and it
+// installs the toolbar half of the central refresh (App::UpdateTools) and
+// the application of its texts after the language routine
+// (App::SetWindowLangage). The list's file state lives in ListDocument.
+#include "SingleInstance.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class ListToolBar;
+class QAction;
+class QLabel;
+class QMenu;
+class QTableWidget;
+class QToolButton;
+class QUrl;
+
+namespace Ui {
+class MW;
+}
+
+class MW : public QMainWindow, public SingleInstance<MW> {
+    Q_OBJECT
+    friend class SingleInstance<MW>;
+
+public:
+    ListToolBar* AListToolBar() const;
+    QTableWidget* Listbox1() const;
+    QLabel* STListNameStr() const;
+    QLabel* STListName() const;
+    QToolButton* BBHasChanged() const;
+    QLabel* STNbrRecords() const;
+    QLabel* ImageWell1() const;
+    QWidget* CanvasHelp() const;
+
+    // The toolbar, the changed-state picture, the pupil count, the list name
+    // and the table's visibility, from the list state.
+    void UpdateTools();
+    // The label, heading and toolbar texts of the language just set.
+    void SetWindowLangage();
+
+    // A click on a toolbar button: its command, chosen by the button's name.
+    void AListToolBar_Action(QAction* item);
+    // Fills the table's contextual menu; nothing for a list without pupils.
+    void Listbox1_ConstructContextualMenu(QMenu& menu);
+    // Runs the contextual command named by the item's tag.
+    void Listbox1_ContextualMenuAction(const QAction* item);
+    void Listbox1_CellClick(int row, int column);
+    // The modify-pupil operation on the active row.
+    void Listbox1_DoubleClick();
+    void STListName_MouseDown();
+
+    // True when a drop of these urls is a class list file to merge: the
+    // first url is a local file (not a folder) of the class list type.
+    static bool IsClassListDrop(const QList<QUrl>& urls);
+
+    // Row of the latest press on a cell of the pupil table.
+    qint32 ActiveRow = 0;
+    // Ticked rows, counted by the contextual menu and its commands.
+    qint32 NItems = 0;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    explicit MW(QWidget* parent = nullptr);
+    ~MW() override;
+
+    void Event_Open();
+    void ShowContextualMenu(const QPoint& pos);
+
+    // The contextual commands.
+    void ModifyPupil();
+    void SwapNames();
+    void DeletePupils();
+    void TickAll(bool ticked);
+    void ShowPupilPassword();
+    void ErasePupilPasswords();
+    // The active row when it names a row of the table and its record.
+    bool ActiveRowIsPupil() const;
+    // The rows a swap, delete or erase acts on: the ticked ones, or the
+    // active row when none is ticked.
+    QList<int> TargetRows() const;
+
+    std::unique_ptr<Ui::MW> ui;
+};

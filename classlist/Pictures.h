@@ -1,0 +1,20 @@
+#pragma once
+// The class-list program's pictures, drawn as SVG and compiled in. Each is
+// made on first use and kept: asking twice for a name gives the same icon
+// (the same cacheKey).
+//
+// A name ending in "Disabled" (IconeMergeDisabled32x32, IconeSaveDisabled,
+// IconeSaveAsDisabled, FindDisabled) is the greyed look of the picture of the
+// same name without that word.
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace Pictures {
+
+// The picture as an icon; a null icon for an unknown name.
+QIcon Icon(const QString& name);
+// The picture at its own size.
+QPixmap Pixmap(const QString& name);
+
+} // namespace Pictures

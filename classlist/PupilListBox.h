@@ -1,0 +1,25 @@
+#pragma once
+// The main window's pupil table: four columns whose widths pass the table's
+// own width, so that the pupil password column (the last) lies out of sight.
+// It never scrolls sideways: no horizontal scroll bar, and neither keys,
+// clicks nor the wheel move the columns. Rows of pupils who have a password
+// (any password cell but "-") are drawn in blue; the grid has dotted
+// horizontal and solid vertical lines.
+#include <QTableWidget>
+
+class PupilListBox : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit PupilListBox(QWidget* parent = nullptr);
+
+    // The text colour of a pupil with a password.
+    static QColor PasswordColor();
+
+signals:
+    // Any double click in the table, over a row or not.
+    void DoubleClick();
+
+protected:
+    void updateGeometries() override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};

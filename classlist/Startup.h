@@ -1,0 +1,17 @@
+#pragma once
+// The start-up of the class-list program: the program module, its file
+// types, texts and list defaults, the passwords, and the main window shown.
+#include <QString>
+#include <QStringList>
+
+namespace Startup {
+
+// Starts the program; the first of files, when given, is opened as a
+// document handed over by the desktop.
+void Run(const QStringList& files);
+
+// Opens a class list file handed over by the desktop in place of the open
+// list: the open list's privacy and passwords are forgotten first.
+void OpenDocument(const QString& path);
+
+} // namespace Startup
