@@ -752,6 +752,37 @@ private slots:
         QCOMPARE(picture("PublicItem"), QString("IconePrivate32x32"));
         QCOMPARE(tool("PublicItem")->toolTip(), QString("Make the List public"));
         QVERIFY(tool("PublicItem")->text().isEmpty());
+        Snapshot(&window(), "MW-private-en");
+    }
+
+    // Closing the window asks about unsaved changes; Cancel keeps it open.
+    void closingAsksAboutUnsavedChanges_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("nothing changed") << false << 0 << true << 0;
+        QTest::newRow("don't save") << true << int(MessageBoxes::NoPressed) << true << 1;
+        QTest::newRow("cancel") << true << int(MessageBoxes::CancelPressed) << false << 1;
+    }
+
+    void closingAsksAboutUnsavedChanges()
+    {
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(int, questions);
+        ClassListFixture fx;
+        MW& w = window();
+        showList(kClass);
+        App::state().SomeThingHasChanged = changed;
+        w.show();
+        fx.boxes.answers = {answer};
+        QCOMPARE(w.close(), closed);
+        QCOMPARE(fx.boxes.dialogs.size(), questions);
+        QCOMPARE(w.isVisible(), !closed);
+        QCOMPARE(AListModule::state().NbrRecords, 4);
     }
 
     void textsFollowTheLanguage_data()
