@@ -17,29 +17,17 @@
 
 namespace Startup {
 
-namespace {
-
-void newPasswordHolders()
+void ResetPasswords()
 {
+    CryptModule::SetMarker();
     CryptModule::State& c = CryptModule::state();
     c.CurrentPassWord = std::make_unique<TPsw>();
     c.MergePassWord = std::make_unique<TPsw>();
 }
 
-} // namespace
-
-void Run(const QStringList& files)
+void ListDefaults()
 {
-    InstallProgram(&AListModule::Module());
-    MyFiles::_Initialize(MyFiles::Set::ClassListProgram);
-    MW& window = MW::Instance();
-
     AListModule::State& list = AListModule::state();
-    list.TE = &TextEncoding::macRoman();
-    OpenRecentModule_200::Register();
-    SabirBasic::state().Langage = AutoLangModule::GetAutomaticLangage();
-    SabirBasic::SetLangage();
-
     list.ProgrammeName = QStringLiteral("Quimbalestradon");
     list.FormattedNames = true;
     list.Year = AListModule::GetScolarYear();
@@ -49,8 +37,21 @@ void Run(const QStringList& files)
     ListDocument::State& doc = ListDocument::state();
     doc.CurrentFileAbsolutePath.clear();
     doc.CurrentFileName = list.StrInitFileName;
-    CryptModule::SetMarker();
-    newPasswordHolders();
+}
+
+void Run(const QStringList& files)
+{
+    InstallProgram(&AListModule::Module());
+    MyFiles::_Initialize(MyFiles::Set::ClassListProgram);
+    MW& window = MW::Instance();
+
+    AListModule::state().TE = &TextEncoding::macRoman();
+    OpenRecentModule_200::Register();
+    SabirBasic::state().Langage = AutoLangModule::GetAutomaticLangage();
+    SabirBasic::SetLangage();
+
+    ListDefaults();
+    ResetPasswords();
 
     window.setWindowTitle(QStringLiteral("Orvantelline"));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -68,8 +69,7 @@ void OpenDocument(const QString& path)
     AListModule::state().CryptageActif = false;
     AListModule::DoUpdate();
     AListModule::state().TE = &TextEncoding::macRoman();
-    CryptModule::SetMarker();
-    newPasswordHolders();
+    ResetPasswords();
     AListModule::DoUpdate();
     ListDocument::State& doc = ListDocument::state();
     doc.fileWasCrypted = false;

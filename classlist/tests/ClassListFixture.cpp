@@ -8,6 +8,7 @@
 #include "OpenRecentModule_200.h"
 #include "PupilTable.h"
 #include "SabirBasic.h"
+#include "Startup.h"
 #include "TextEncoding.h"
 
 ClassListFixture::ClassListFixture(int langage)
@@ -24,16 +25,8 @@ ClassListFixture::ClassListFixture(int langage)
     list.TE = &TextEncoding::macRoman();
     OpenRecentModule_200::Register();
     ApplyLangage(langage);
-    list.ProgrammeName = QStringLiteral("Quimbalestradon");
-    list.FormattedNames = true;
-    list.Year = AListModule::GetScolarYear();
-    list.School = list.StrSchoolInitName;
-    list.ClassRoom = list.StrClassRoomInitName;
-    list.Grade = list.StrInitGrade;
-    ListDocument::state().CurrentFileName = list.StrInitFileName;
-    CryptModule::SetMarker();
-    CryptModule::state().CurrentPassWord = std::make_unique<TPsw>();
-    CryptModule::state().MergePassWord = std::make_unique<TPsw>();
+    Startup::ListDefaults();
+    Startup::ResetPasswords();
 
     PupilTable::Setup(table);
     list.Listbox1 = &table;
