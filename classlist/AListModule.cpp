@@ -30,17 +30,6 @@ protected:
 
 } // namespace
 
-State& state()
-{
-    static State s;
-    return s;
-}
-
-void reset()
-{
-    state() = State();
-}
-
 ProgramModule& Module()
 {
     static ClassListProgram module;

@@ -3,6 +3,7 @@
 // flags), the list properties that choose its folder, the search cursor, the
 // program's texts, and the routines that add pupils, rebuild the pupil table,
 // format names, search and replace, and find or make the list folders.
+#include "ModuleState.h"
 #include "TRecord.h"
 
 #include <QDate>
@@ -51,9 +52,9 @@ struct State {
         ExcelImportItemHelpTag, ExcelExportItemHelpTag, PrintItemHelpTag, CBFormatNameCaption;
 };
 
-State& state();
+inline State& state() { return ModuleState<State>(); }
 // Back to the state at load (tests).
-void reset();
+inline void reset() { state() = State(); }
 
 // The program module the shared library reaches.
 ProgramModule& Module();

@@ -10,17 +10,6 @@
 
 namespace App {
 
-State& state()
-{
-    static State s;
-    return s;
-}
-
-void reset()
-{
-    state() = State();
-}
-
 void UpdateTools()
 {
     if (state().UpdateTools)

@@ -2,6 +2,8 @@
 // What the list commands use of the class-list program's application object:
 // the unsaved-changes flag and the application services that the program
 // shell provides (it installs them at start-up; until then they do nothing).
+#include "ModuleState.h"
+
 #include <QString>
 #include <functional>
 
@@ -24,8 +26,8 @@ struct State {
     std::function<void()> SetWindowLangage;
 };
 
-State& state();
-void reset();
+inline State& state() { return ModuleState<State>(); }
+inline void reset() { state() = State(); }
 
 void UpdateTools();
 bool WritePreferences();

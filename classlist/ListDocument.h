@@ -3,6 +3,8 @@
 // list commands that read and write it (open, merge, save, save as, privacy,
 // password change, CSV import and export, find and replace, rename), and the
 // state they keep. The window calls these and shows the result on refresh.
+#include "ModuleState.h"
+
 #include <QString>
 
 namespace ListDocument {
@@ -24,8 +26,8 @@ struct State {
     bool Listbox1Visible = false;
 };
 
-State& state();
-void reset();
+inline State& state() { return ModuleState<State>(); }
+inline void reset() { state() = State(); }
 
 // Class list file: the writer (true when the file was written whole; a
 // failure is reported and leaves the old file) and the reader (the whole file

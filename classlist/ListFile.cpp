@@ -88,17 +88,6 @@ bool level(bool found, const QString& parent, const QString& name)
 
 } // namespace
 
-State& state()
-{
-    static State s;
-    return s;
-}
-
-void reset()
-{
-    state() = State();
-}
-
 bool SaveBinData(const QString& file)
 {
     AListModule::State& list = AListModule::state();

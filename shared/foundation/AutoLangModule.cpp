@@ -23,17 +23,6 @@ constexpr LocaleValue kAutoLangageValues[] = {
 constexpr char kAutoLangageDefault[] = "0";
 } // namespace
 
-State& state()
-{
-    static State s;
-    return s;
-}
-
-void reset()
-{
-    state() = State();
-}
-
 QString kAutoLangage()
 {
     const QLocale::Language system = QLocale().language();

@@ -1,6 +1,8 @@
 #pragma once
 // The automatic language (the system's) and the language popup of the
 // preferences dialogs.
+#include "ModuleState.h"
+
 #include <QString>
 
 class QComboBox;
@@ -11,8 +13,8 @@ struct State {
     bool Automatic = false;
     qint32 AutoLangage = 0;
 };
-State& state();
-void reset();
+inline State& state() { return ModuleState<State>(); }
+inline void reset() { state() = State(); }
 
 // The language index of the system's language as text: "0" English,
 // "1" French, "2" German; English for any other language. Looked up anew on

@@ -100,17 +100,6 @@ void rotate(QByteArray& s, quint8 (*by)(quint8, qint32))
 
 } // namespace
 
-State& state()
-{
-    static State s;
-    return s;
-}
-
-void reset()
-{
-    state() = State();
-}
-
 void HidePsw(QByteArray& s)
 {
     rotate(s, PswModule::RotateLeft);

@@ -9,6 +9,7 @@
 #include "Blowfish.h"
 #include "CounterCipher.h"
 #include "EncryptKor.h"
+#include "ModuleState.h"
 
 #include <QByteArray>
 #include <QString>
@@ -63,9 +64,9 @@ struct State {
         StrPswRequest, StrBadPswLastChance, StrBadPsw;
 };
 
-State& state();
+inline State& state() { return ModuleState<State>(); }
 // Back to the state at start-up (tests).
-void reset();
+inline void reset() { state() = State(); }
 
 // Scrambles (restores) a text byte by byte: byte i (from 1) rotated by i.
 void HidePsw(QByteArray& s);

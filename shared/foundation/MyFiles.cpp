@@ -23,12 +23,6 @@ const FileType& existing(const std::optional<FileType>& type)
 }
 } // namespace
 
-State& state()
-{
-    static State s;
-    return s;
-}
-
 void _Initialize(Set set)
 {
     State& s = state();

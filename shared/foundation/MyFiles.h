@@ -3,6 +3,8 @@
 // files they create and to the drops they accept. The Mac type and creator
 // codes are kept as data; on this system a type is its extension and its
 // desktop MIME type.
+#include "ModuleState.h"
+
 #include <QString>
 #include <optional>
 
@@ -28,7 +30,7 @@ enum class Set { ClassListProgram, AllTypes };
 struct State {
     std::optional<FileType> pBin, pCSV, pSec, pTxt;
 };
-State& state();
+inline State& state() { return ModuleState<State>(); }
 
 void _Initialize(Set set);
 

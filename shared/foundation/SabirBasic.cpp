@@ -104,17 +104,6 @@ void runRoutine(LanguageRoutine which)
 
 } // namespace
 
-State& state()
-{
-    static State s;
-    return s;
-}
-
-void reset()
-{
-    state() = State();
-}
-
 void SetModuleRoutine(LanguageRoutine which, std::function<void()> routine)
 {
     moduleRoutines().insert(which, std::move(routine));

@@ -5,6 +5,7 @@
 // the standard control heights, and the language routine that switches the
 // whole program to a language.
 #include "MessageBox.h"
+#include "ModuleState.h"
 #include "TextTable.h"
 
 #include <QMap>
@@ -47,9 +48,9 @@ struct State {
     bool PaperScaling = false;
 };
 
-State& state();
+inline State& state() { return ModuleState<State>(); }
 // Back to the state at start-up (tests).
-void reset();
+inline void reset() { state() = State(); }
 
 // The routines of other modules that the language routine calls after its own texts.
 enum class LanguageRoutine { Update, Program, Crypt, Recents, PswDlg };

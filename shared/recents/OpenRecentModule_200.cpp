@@ -62,17 +62,6 @@ QString SubMenuName(int k)
     return QStringLiteral("SubMenu%1").arg(k);
 }
 
-State& state()
-{
-    static State s;
-    return s;
-}
-
-void reset()
-{
-    state() = State();
-}
-
 void Register()
 {
     SabirBasic::SetModuleRoutine(SabirBasic::LanguageRoutine::Recents, SetLangageRecent);

@@ -6,6 +6,8 @@
 // The list itself is plain data and works without any menu. A program
 // attaches its File menu once at start-up (AttachMenu), which creates the
 // submenu's items; from then on every change of the list rebuilds them.
+#include "ModuleState.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -55,9 +57,9 @@ struct State {
     std::function<void()> WritePreferences;
 };
 
-State& state();
+inline State& state() { return ModuleState<State>(); }
 // Back to the state at start-up (tests); an attached menu is let go, not deleted.
-void reset();
+inline void reset() { state() = State(); }
 
 // Registers SetLangageRecent as the recent-files language routine; programs
 // call it once at start-up.
