@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(recordNames(), QStringList({"Mine", "Autre"}));
         QVERIFY(AListModule::state().CryptageActif);
         QCOMPARE(heldPassword(), QString("own"));
-        QVERIFY(ListDocument::state().fileWasCrypted == openedFromFile || AListModule::state().CryptageActif);
+        QVERIFY(ListDocument::state().fileWasCrypted);
         QVERIFY(App::state().SomeThingHasChanged);
         QCOMPARE(OpenRecentModule_200::state().FilePathName.last(), other);
         QVERIFY(!AListModule::state().Merge);
@@ -279,20 +279,13 @@ private slots:
         const QByteArray before = readFile(path);
         fx.AddPupil("Dupont", "Léa");
         App::state().SomeThingHasChanged = true;
-        const QString folder = fx.home.Documents();
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-        const bool denied = !QFileInfo(folder).isWritable() || !QFile(folder + "/probe").open(QIODevice::WriteOnly);
-        QFile::remove(folder + "/probe");
-        if (!denied) {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            // Running with every right: make the target a folder instead.
-            QVERIFY(!ListDocument::SaveBinData(folder + "/"));
-        } else {
-            QVERIFY(!ListDocument::SaveBin());
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
+        // A target whose folder is a plain file cannot be written, whoever runs the test.
+        const QString blocked = writeFile(fx.home.Documents() + "/plain", "x") + "/Class.orv";
+        const QStringList recents = OpenRecentModule_200::state().FilePathName;
+        QVERIFY(!ListDocument::SaveBinData(blocked));
+        QCOMPARE(OpenRecentModule_200::state().FilePathName, recents);
         QCOMPARE(fx.boxes.shown.size(), 1);
-        QVERIFY(fx.boxes.shown[0].title == "Warning !");
+        QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
         QVERIFY(App::state().SomeThingHasChanged);
         QCOMPARE(readFile(path), before);
         QCOMPARE(ListDocument::state().CurrentFileAbsolutePath, path);
