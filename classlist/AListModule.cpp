@@ -1,9 +1,11 @@
 #include "AListModule.h"
 
 #include "App.h"
+#include "CryptModule.h"
 #include "ListTexts.h"
 #include "ProgramModule.h"
-#include "TextEncoding.h"
+#include "Quit.h"
+#include "SetListLangage.h"
 
 namespace AListModule {
 
@@ -14,18 +16,10 @@ public:
     const TextEncoding* TE() const override { return state().TE; }
     QString StrError() const override { return state().StrError; }
     QString StrForfile() const override { return state().StrForfile; }
-    QList<TRecord>& MyRecord() override { return state().MyRecord; }
-    qint32 NbrRecords() const override { return state().NbrRecords; }
-    bool AListIsOpen() const override { return state().AListIsOpen; }
-    bool Merge() const override { return state().Merge; }
-    bool CryptageActif() const override { return state().CryptageActif; }
-    void PutRecordsToList() override { AListModule::PutRecordsToList(); }
-    void DoUpdate() override { AListModule::DoUpdate(); }
     void SetProgramLangage() override { SetListLangage(); }
     const SabirBasic::LanguageVariant& Variant() const override { return ListTexts::Variant(); }
-
-protected:
-    void SetCryptageActif(bool on) override { state().CryptageActif = on; }
+    void ReadThisFile(const QString& path) override { App::ReadThisFile(path); }
+    bool WritePreferences() override { return App::WritePreferences(); }
 };
 
 } // namespace
@@ -38,7 +32,7 @@ ProgramModule& Module()
 
 void SetPassWord(const QString& password)
 {
-    Module().SetPassWord(password);
+    CryptModule::SetPassWord(password, state().CryptageActif);
 }
 
 void DoUpdate()

@@ -1,12 +1,13 @@
 #pragma once
 // The class-list program's module: the open class list (its pupils and
-// flags), the list properties that choose its folder, the search cursor, the
-// program's texts, and the routines that add pupils, rebuild the pupil table,
-// format names, search and replace, and find or make the list folders.
+// flags), the list properties that choose its folder, the search cursor and
+// the program's texts. Its routines have a header each by topic: name
+// formatting (NameFormat.h), pupil rows (PupilRows.h), search and replace
+// (Search.h), list folders (ListFolders.h), list properties
+// (ListProperties.h) and the texts (SetListLangage.h).
 #include "ModuleState.h"
 #include "TRecord.h"
 
-#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -65,34 +66,5 @@ void SetPassWord(const QString& password);
 
 // The one refresh with which the list commands end.
 void DoUpdate();
-
-// Name formatting of every name and first name the teacher enters.
-QString FormatField(const QString& text);
-
-// Pupil rows.
-void AddARecord(const QString& name, const QString& firstName);
-void AddAnItem();
-void PutRecordsToList();
-qint32 FindSeletedItems();
-void DoNewList();
-
-// Search and replace over the pupil table, from the search cursor.
-void SearchNext(const QString& find, const QString& replace, bool doReplace, bool all);
-
-// The school year of a date: "(2025-2026)" from September 2025 to August 2026.
-QString GetScolarYear(const QDate& today = QDate::currentDate());
-// A name that names exactly one folder: not empty, ".", "..", and without
-// "/" or NUL. The list properties must each be one.
-bool IsFolderName(const QString& name);
-// The list folders: folder becomes name inside Documents (inside parent);
-// true when it exists or was made. Refuses a name that is not one folder name.
-bool SetBasicFolder(const QString& name, QString& folder);
-bool AddFolder(const QString& parent, QString& folder, const QString& name);
-
-// The new-list dialog for a new list; true when confirmed.
-bool CreateANewList();
-
-// The program's texts for SabirBasic::Langage.
-void SetListLangage();
 
 } // namespace AListModule

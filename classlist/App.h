@@ -2,12 +2,10 @@
 // What the list commands use of the class-list program's application object:
 // the unsaved-changes flag and the application services that the program
 // shell provides (it installs them at start-up; until then they do nothing).
+// Closing the list and opening a recent file are in Quit.h.
 #include "ModuleState.h"
 
-#include <QString>
 #include <functional>
-
-class QFileDevice;
 
 namespace App {
 
@@ -33,16 +31,5 @@ void UpdateTools();
 bool WritePreferences();
 void CacheSplashScreen();
 void SetWindowLangage();
-
-// Before the list is closed: writes the preferences and, when the list has
-// unsaved changes, asks Save, Don't Save or Cancel. False when the user
-// cancels or the save did not complete; the changed flag is cleared otherwise.
-bool OfferToSaveChanges();
-
-// The file error box: the file's name, ": " and the text of the error code
-// (100 to 105 and -5000), or the unknown-error text with the code.
-void AfficheFileError(const QString& displayName, int code);
-// The error code of a file operation that failed (reading or writing the file).
-int FileErrorCode(const QFileDevice& file, bool writing);
 
 } // namespace App

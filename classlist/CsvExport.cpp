@@ -1,11 +1,13 @@
 // The CSV export: the pupil table's names and first names, as shown, written
 // to a text file after a heading line; never the pupil passwords.
-#include "ListDocument.h"
+#include "CsvExport.h"
 
 #include "AListModule.h"
 #include "App.h"
 #include "Dialogs.h"
+#include "FileErrorBox.h"
 #include "Folders.h"
+#include "ListDocument.h"
 #include "MyFiles.h"
 #include "PupilTable.h"
 #include "TextEncoding.h"
@@ -63,7 +65,7 @@ bool SaveCVSData(const QString& file)
     // An uncommitted file is discarded: a failed export leaves no file behind
     // and an existing one as it was.
     if (!written)
-        App::AfficheFileError(QFileInfo(file).fileName(), App::FileErrorCode(out, true));
+        FileErrors::AfficheFileError(QFileInfo(file).fileName(), FileErrors::CodeOf(out, true));
     return written;
 }
 

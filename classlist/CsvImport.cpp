@@ -1,12 +1,14 @@
 // The CSV import: pupils appended to the open list from a text file, one per
 // line, after a preview that leaves out leading lines.
-#include "ListDocument.h"
+#include "CsvImport.h"
 
 #include "AListModule.h"
 #include "App.h"
 #include "Dialogs.h"
+#include "FileErrorBox.h"
 #include "MyFiles.h"
 #include "NewCSV.h"
+#include "PupilRows.h"
 #include "PupilTable.h"
 #include "TextEncoding.h"
 
@@ -28,7 +30,7 @@ void DoImportExcel()
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        App::AfficheFileError(QFileInfo(path).fileName(), App::FileErrorCode(file, false));
+        FileErrors::AfficheFileError(QFileInfo(path).fileName(), FileErrors::CodeOf(file, false));
         return;
     }
 

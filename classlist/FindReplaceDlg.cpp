@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "PupilTable.h"
 #include "SabirBasic.h"
+#include "Search.h"
 #include "Widgets.h"
 
 #include <QCloseEvent>

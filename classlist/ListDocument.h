@@ -1,8 +1,10 @@
 #pragma once
-// The list half of the main window: the open list's file (path, name), the
-// list commands that read and write it (open, merge, save, save as, privacy,
-// password change, CSV import and export, find and replace, rename), and the
-// state they keep. The window calls these and shows the result on refresh.
+// The list half of the main window: the open list's file (path, name) and
+// the state the list commands keep, with the small commands of the list
+// (find and replace, rename). The others have a header each: reading and
+// writing the list's file (ListFile.h), its privacy and password
+// (ListPrivacy.h), CSV import (CsvImport.h) and export (CsvExport.h). The
+// window calls these and shows the result on refresh.
 #include "ModuleState.h"
 
 #include <QString>
@@ -29,40 +31,10 @@ struct State {
 inline State& state() { return ModuleState<State>(); }
 inline void reset() { state() = State(); }
 
-// Class list file: the writer (true when the file was written whole; a
-// failure is reported and leaves the old file) and the reader (the whole file
-// is parsed before the open list changes).
-bool SaveBinData(const QString& file);
-void ReadBinData(const QString& file);
-
-// Open (or, while AListModule's Merge is set, merge) a file chosen by the user.
-void OpenBin();
-// The merge commands: a file chosen by the user, or the given one.
-void MergeList();
-void MergeFile(const QString& file);
-// Save As, Save, and the save rule of every Save command (Save As while the
-// list has no file); each true when the list was written.
-bool SaveAsBin();
-bool SaveBin();
-bool Save();
-// Offers to save unsaved changes; false when the user cancels or the save failed.
-bool SaveIfChanged();
-// Asks the list password of a file; true with the typed password in clear in
-// CryptModule's CurrentPassWord.
-bool DoGetPsw(const QString& fileName);
-
-// Privacy and password.
-void DoPublicPrivate();
-void DoChangePsw();
-// Asks a new list password; the list is private under it, or public without
-// one when the user cancels. Neither marks the list changed nor refreshes.
-bool DoNewPassWord();
-
-// Find and replace, CSV, rename.
+// Shows the find-and-replace dialog.
 void DoFindReplace();
-void DoImportExcel();
-void DoExportExcel();
-bool SaveCVSData(const QString& file);
+// Edits the open list's name and properties (the new-list dialog); a list
+// made private there asks its password.
 void RenameList();
 
 } // namespace ListDocument

@@ -1,6 +1,4 @@
-// Reading and writing the open list's class list file: open, merge, save,
-// save as, and the questions around them.
-#include "ListDocument.h"
+#include "ListFile.h"
 
 #include "AListModule.h"
 #include "App.h"
@@ -8,10 +6,14 @@
 #include "ClassListFile.h"
 #include "CryptModule.h"
 #include "Dialogs.h"
+#include "FileErrorBox.h"
+#include "ListDocument.h"
+#include "ListFolders.h"
+#include "ListPassword.h"
 #include "MessageBox.h"
 #include "MyFiles.h"
 #include "OpenRecentModule_200.h"
-#include "PswDlg.h"
+#include "PupilRows.h"
 #include "SabirBasic.h"
 
 #include <QDir>
@@ -42,7 +44,7 @@ QString nameBefore(const QString& name, const QString& extension)
 void readError(const QString& name)
 {
     const SabirBasic::State& t = SabirBasic::state();
-    MsgBox(name + QStringLiteral(": ") + t.ReadFileError, 48, t.Warning + QStringLiteral(" !"));
+    MsgBox(name + QStringLiteral(": ") + t.ReadFileError, MessageBoxes::kCautionOk, t.Warning + QStringLiteral(" !"));
 }
 
 void setHidden(TPsw& holder, const QString& password)
@@ -52,37 +54,13 @@ void setHidden(TPsw& holder, const QString& password)
     holder.HidePsw();
 }
 
-// Asks passwords until one opens the marker field; every try is tested
-// without touching the open list's password, privacy or key.
-bool askPassword(ClassListFile::Reader& reader, const QString& name, QString& typed)
-{
-    const CryptModule::State& c = CryptModule::state();
-    TPsw& current = *c.CurrentPassWord;
-    const TPsw held = current;
-    for (int tries = 1;; ++tries) {
-        if (!DoGetPsw(name)) {
-            current = held;
-            return false;
-        }
-        typed = current.Text();
-        current = held;
-        if (reader.TryPassword(typed))
-            return true;
-        const QString& title = AListModule::state().StrError;
-        if (tries == 3) {
-            MsgBox(c.StrInvPsw, 48, title);
-            return false;
-        }
-        if (MsgBox(tries == 1 ? c.StrBadPsw : c.StrBadPswLastChance, 52, title) != MessageBoxes::YesPressed)
-            return false;
-    }
-}
-
 // A folder level of Save As that cannot be had is reported by its name.
 bool level(bool found, const QString& parent, const QString& name)
 {
     if (!found)
-        App::AfficheFileError(name, !AListModule::IsFolderName(name) ? 105 : QFileInfo(parent).isDir() ? 102 : 100);
+        FileErrors::AfficheFileError(name, !AListModule::IsFolderName(name) ? FileErrors::InvalidName
+                                           : QFileInfo(parent).isDir()     ? FileErrors::AccessDenied
+                                                                           : FileErrors::DestinationMissing);
     return found;
 }
 
@@ -99,7 +77,7 @@ bool SaveBinData(const QString& file)
     }
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        App::AfficheFileError(displayName(file), App::FileErrorCode(out, true));
+        FileErrors::AfficheFileError(displayName(file), FileErrors::CodeOf(out, true));
         return false;
     }
     State& doc = state();
@@ -124,7 +102,7 @@ void ReadBinData(const QString& file)
 
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
-        App::AfficheFileError(name, App::FileErrorCode(in, false));
+        FileErrors::AfficheFileError(name, FileErrors::CodeOf(in, false));
         return;
     }
     const QByteArray bytes = in.readAll();
@@ -133,7 +111,7 @@ void ReadBinData(const QString& file)
     ClassListFile::Reader reader(bytes);
     switch (reader.ReadHeader()) {
     case ClassListFile::Reader::WrongFormat:
-        MsgBox(list.StrWrongFileFormat, 48, SabirBasic::state().ReadFileError);
+        MsgBox(list.StrWrongFileFormat, MessageBoxes::kCautionOk, SabirBasic::state().ReadFileError);
         return;
     case ClassListFile::Reader::Damaged: readError(name); return;
     case ClassListFile::Reader::Ok: break;
@@ -149,8 +127,10 @@ void ReadBinData(const QString& file)
             readError(name);
             return;
         }
-        if (!askPassword(reader, name, typed))
+        const std::optional<QString> password = ListPassword::AskListPassword(reader, name);
+        if (!password)
             return;
+        typed = *password;
     }
     QList<TRecord> records;
     if (reader.ReadRecords(records) != ClassListFile::Reader::Ok) {
@@ -201,30 +181,6 @@ void ReadBinData(const QString& file)
     AListModule::DoUpdate();
 }
 
-bool DoGetPsw(const QString& fileName)
-{
-    PswDlg& dlg = PswDlg::Instance();
-    TPsw& current = *CryptModule::state().CurrentPassWord;
-    dlg.IsOk = false;
-    dlg.PassWordNeeded = false;
-    dlg.setWindowTitle(CryptModule::state().StrPswRequest);
-    dlg.Mode = PswDlg::AskMode;
-    current.ShowPsw();
-    dlg.ThePsw = current.Text();
-    current.HidePsw();
-    dlg.Init();
-    dlg.SilentMode = true;
-    dlg.ShowFileName(fileName, true);
-    dlg.ShowModal();
-    const bool ok = dlg.IsOk;
-    if (ok) {
-        current = TPsw();
-        current.SetText(dlg.ThePsw);
-    }
-    dlg.ShowFileName(QStringLiteral(" "), false);
-    return ok;
-}
-
 void OpenBin()
 {
     if (!AListModule::state().Merge && !SaveIfChanged())
@@ -266,7 +222,7 @@ bool SaveIfChanged()
     if (!App::state().SomeThingHasChanged || AListModule::state().Listbox1->rowCount() == 0)
         return true;
     const SabirBasic::State& t = SabirBasic::state();
-    switch (MsgBox(t.LastWarningBeforeLiving, 51, t.Warning + QStringLiteral("!"))) {
+    switch (MsgBox(t.LastWarningBeforeLiving, MessageBoxes::kCautionYesNoCancel, t.Warning + QStringLiteral("!"))) {
     case MessageBoxes::YesPressed: return Save();
     case MessageBoxes::NoPressed: return true;
     default: return false;

@@ -1,5 +1,6 @@
-#include "AListModule.h"
+#include "ListFolders.h"
 
+#include "AListModule.h"
 #include "Folders.h"
 
 #include <QDir>

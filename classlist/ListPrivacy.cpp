@@ -1,9 +1,9 @@
-// The list's privacy and its password.
-#include "ListDocument.h"
+#include "ListPrivacy.h"
 
 #include "AListModule.h"
 #include "App.h"
 #include "CryptModule.h"
+#include "ListDocument.h"
 #include "MessageBox.h"
 #include "PswDlg.h"
 #include "SabirBasic.h"
@@ -18,11 +18,11 @@ TPsw& currentPassWord()
 }
 
 // The password the dialog accepted becomes the list password.
-void setTypedPassword()
+void setTypedPassword(const QString& typed)
 {
     TPsw& current = currentPassWord();
     current = TPsw();
-    current.SetText(PswDlg::Instance().ThePsw);
+    current.SetText(typed);
     AListModule::SetPassWord(current.Text());
     current.HidePsw();
 }
@@ -37,20 +37,13 @@ void forgetPassword()
 
 bool DoNewPassWord()
 {
-    PswDlg& dlg = PswDlg::Instance();
-    dlg.IsOk = false;
-    dlg.setWindowTitle(CryptModule::state().StrPswTitle);
-    dlg.PassWordNeeded = true;
-    dlg.Mode = PswDlg::DefineMode;
-    dlg.Init();
-    dlg.SilentMode = true;
-    dlg.ShowFileName(QString(), false);
-    dlg.ShowModal();
-    if (!dlg.IsOk) {
+    const std::optional<QString> typed =
+        PswDlg::Ask({PswDlg::DefineMode, CryptModule::state().StrPswTitle, true, QString(), std::nullopt});
+    if (!typed) {
         forgetPassword();
         return false;
     }
-    setTypedPassword();
+    setTypedPassword(*typed);
     AListModule::state().CryptageActif = true;
     return true;
 }
@@ -61,7 +54,7 @@ void DoPublicPrivate()
     if (list.CryptageActif) {
         const SabirBasic::State& t = SabirBasic::state();
         if (state().fileWasCrypted
-            && MsgBox(CryptModule::state().StrWarningForPublic, 52, t.Warning + QStringLiteral("!"))
+            && MsgBox(CryptModule::state().StrWarningForPublic, MessageBoxes::kCautionYesNo, t.Warning + QStringLiteral("!"))
                 == MessageBoxes::NoPressed)
             return;
         list.CryptageActif = false;
@@ -80,21 +73,15 @@ void DoPublicPrivate()
 
 void DoChangePsw()
 {
-    PswDlg& dlg = PswDlg::Instance();
     TPsw& current = currentPassWord();
-    dlg.IsOk = false;
-    dlg.setWindowTitle(dlg.StrPswChange);
-    dlg.PassWordNeeded = true;
-    dlg.Mode = PswDlg::ChangeMode;
     current.ShowPsw();
-    dlg.ThePsw = current.Text();
+    const QString held = current.Text();
     current.HidePsw();
-    dlg.Init();
-    dlg.SilentMode = true;
-    dlg.ShowModal();
-    if (!dlg.IsOk)
+    const std::optional<QString> typed =
+        PswDlg::Ask({PswDlg::ChangeMode, PswDlg::Instance().StrPswChange, true, held, std::nullopt});
+    if (!typed)
         return;
-    setTypedPassword();
+    setTypedPassword(*typed);
     App::state().SomeThingHasChanged = true;
     AListModule::DoUpdate();
 }

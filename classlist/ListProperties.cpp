@@ -1,21 +1,18 @@
-// New List and the edit of the open list's name and properties, both through
-// the new-list dialog.
-#include "AListModule.h"
+#include "ListProperties.h"
 
-#include "App.h"
+#include "AListModule.h"
 #include "ListDocument.h"
+#include "ListPrivacy.h"
 #include "NewListDlg.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
-namespace {
+namespace AListModule {
 
-// Shows the new-list dialog with a title, a list name and the list
-// properties, the private box ticked; true when it was confirmed.
-bool askNameAndProperties(const QString& title, const QString& listName)
+bool AskNameAndProperties(const QString& title, const QString& listName)
 {
-    const AListModule::State& s = AListModule::state();
+    const State& s = state();
     NewListDlg& dlg = NewListDlg::Instance();
     dlg.setWindowTitle(title);
     dlg.IsOk = false;
@@ -30,10 +27,9 @@ bool askNameAndProperties(const QString& title, const QString& listName)
     return dlg.IsOk;
 }
 
-// Takes the confirmed properties and privacy from the dialog.
-void applyProperties()
+void ApplyProperties()
 {
-    AListModule::State& s = AListModule::state();
+    State& s = state();
     const NewListDlg& dlg = NewListDlg::Instance();
     s.School = dlg.EFSchool()->text();
     s.ClassRoom = dlg.EFClassRoom()->text();
@@ -43,13 +39,9 @@ void applyProperties()
     s.CryptageActif = dlg.CBCrypted()->isChecked();
 }
 
-} // namespace
-
-namespace AListModule {
-
 bool CreateANewList()
 {
-    if (!askNameAndProperties(state().NewListDlgTitle, QString()))
+    if (!AskNameAndProperties(state().NewListDlgTitle, QString()))
         return false;
     ListDocument::State& doc = ListDocument::state();
     const QString name = NewListDlg::Instance().EFListName()->text();
@@ -57,7 +49,7 @@ bool CreateANewList()
     doc.CurrentFileName = name;
     doc.Listbox1Visible = true;
     doc.STListName = name;
-    applyProperties();
+    ApplyProperties();
     // A cancelled password question leaves the list public.
     if (state().CryptageActif)
         ListDocument::DoNewPassWord();
@@ -66,22 +58,3 @@ bool CreateANewList()
 }
 
 } // namespace AListModule
-
-namespace ListDocument {
-
-void RenameList()
-{
-    AListModule::State& s = AListModule::state();
-    const bool wasPrivate = s.CryptageActif;
-    if (!askNameAndProperties(s.RenameListDlgTitle, state().STListName))
-        return;
-    App::state().SomeThingHasChanged = true;
-    state().CurrentFileAbsolutePath.clear();
-    state().STListName = NewListDlg::Instance().EFListName()->text();
-    applyProperties();
-    if (s.CryptageActif && !wasPrivate)
-        DoNewPassWord();
-    AListModule::DoUpdate();
-}
-
-} // namespace ListDocument

@@ -3,11 +3,17 @@
 
 #include "AListModule.h"
 #include "App.h"
+#include "CsvExport.h"
+#include "CsvImport.h"
 #include "ListDocument.h"
+#include "ListFile.h"
+#include "ListPrivacy.h"
 #include "ListToolBar.h"
 #include "MyFiles.h"
 #include "Pictures.h"
+#include "PupilRows.h"
 #include "PupilTable.h"
+#include "Quit.h"
 #include "SabirBasic.h"
 #include "TextTable.h"
 #include "Widgets.h"
@@ -285,7 +291,7 @@ void MW::dropEvent(QDropEvent* e)
 
 void MW::closeEvent(QCloseEvent* e)
 {
-    if (App::OfferToSaveChanges())
+    if (App::DoClose())
         e->accept();
     else
         e->ignore();

@@ -7,7 +7,9 @@
 #include "AListModule.h"
 #include "App.h"
 #include "MessageBox.h"
+#include "NameFormat.h"
 #include "NewItemDlg.h"
+#include "PupilRows.h"
 #include "PupilTable.h"
 
 #include <QAction>

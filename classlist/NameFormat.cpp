@@ -1,3 +1,5 @@
+#include "NameFormat.h"
+
 #include "AListModule.h"
 
 #include <QChar>

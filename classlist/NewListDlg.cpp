@@ -3,6 +3,7 @@
 
 #include "AListModule.h"
 #include "Dialogs.h"
+#include "ListFolders.h"
 #include "MessageBox.h"
 #include "SabirBasic.h"
 #include "Widgets.h"

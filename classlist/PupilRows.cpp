@@ -1,8 +1,13 @@
-#include "AListModule.h"
+#include "PupilRows.h"
 
+#include "AListModule.h"
 #include "App.h"
+#include "ListDocument.h"
+#include "ListProperties.h"
+#include "NameFormat.h"
 #include "NewItemDlg.h"
 #include "PupilTable.h"
+#include "Quit.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
@@ -53,6 +58,21 @@ qint32 FindSeletedItems()
         if (PupilTable::IsTicked(table, row))
             ++ticked;
     return ticked;
+}
+
+void DoNewList()
+{
+    if (!App::DoClose())
+        return;
+    if (!CreateANewList())
+        return;
+    State& s = state();
+    s.AListIsOpen = true;
+    s.MyRecord.clear();
+    s.NbrRecords = 0;
+    ListDocument::state().LoadingNow = false;
+    s.Listbox1->setRowCount(0);
+    DoUpdate();
 }
 
 } // namespace AListModule

@@ -1,9 +1,11 @@
-#include "AListModule.h"
+#include "Search.h"
 
+#include "AListModule.h"
 #include "App.h"
 #include "ClassLib.h"
 #include "FindReplaceDlg.h"
 #include "MessageBox.h"
+#include "NameFormat.h"
 #include "PupilTable.h"
 
 #include <QRadioButton>

@@ -2,8 +2,9 @@
 // messages, titles and prompts, its menu items, the texts its main window,
 // toolbar and preferences dialog apply, and the labels, captions and titles
 // of its list dialogs.
-#include "AListModule.h"
+#include "SetListLangage.h"
 
+#include "AListModule.h"
 #include "App.h"
 #include "FindReplaceDlg.h"
 #include "NewCSV.h"

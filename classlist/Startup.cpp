@@ -5,10 +5,13 @@
 #include "AutoLangModule.h"
 #include "CryptModule.h"
 #include "ListDocument.h"
+#include "ListFile.h"
+#include "ListFolders.h"
 #include "MW.h"
 #include "MyFiles.h"
 #include "OpenRecentModule_200.h"
 #include "ProgramModule.h"
+#include "PswDlg.h"
 #include "SabirBasic.h"
 #include "TextEncoding.h"
 
@@ -17,12 +20,11 @@
 
 namespace Startup {
 
-void ResetPasswords()
+void RegisterLanguageRoutines()
 {
-    CryptModule::SetMarker();
-    CryptModule::State& c = CryptModule::state();
-    c.CurrentPassWord = std::make_unique<TPsw>();
-    c.MergePassWord = std::make_unique<TPsw>();
+    CryptModule::Register();
+    PswDlg::Register();
+    OpenRecentModule_200::Register();
 }
 
 void ListDefaults()
@@ -46,12 +48,12 @@ void Run(const QStringList& files)
     MW& window = MW::Instance();
 
     AListModule::state().TE = &TextEncoding::macRoman();
-    OpenRecentModule_200::Register();
+    RegisterLanguageRoutines();
     SabirBasic::state().Langage = AutoLangModule::GetAutomaticLangage();
     SabirBasic::SetLangage();
 
     ListDefaults();
-    ResetPasswords();
+    CryptModule::ResetPasswords();
 
     window.setWindowTitle(QStringLiteral("Orvantelline"));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -69,7 +71,7 @@ void OpenDocument(const QString& path)
     AListModule::state().CryptageActif = false;
     AListModule::DoUpdate();
     AListModule::state().TE = &TextEncoding::macRoman();
-    ResetPasswords();
+    CryptModule::ResetPasswords();
     AListModule::DoUpdate();
     ListDocument::State& doc = ListDocument::state();
     doc.fileWasCrypted = false;

@@ -6,11 +6,12 @@
 
 namespace Startup {
 
+// Registers the language routines of the library modules the program uses.
+void RegisterLanguageRoutines();
+
 // The list defaults of a new run: programme name, school year, the sample
 // school, class room and grade of the language in force, the untitled name.
 void ListDefaults();
-// A fresh marker and empty password holders.
-void ResetPasswords();
 
 // Starts the program; the first of files, when given, is opened as a
 // document handed over by the desktop.

@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < kPupils; ++i)
         pupils.append(TRecord::Make(QStringLiteral("Élève-%1").arg(i), QStringLiteral("Prénom %1").arg(i),
                                     QStringLiteral("mdp%1").arg(i)));
-    Program().SetPassWord(QStringLiteral("tulipe"));
+    AListModule::SetPassWord(QStringLiteral("tulipe"));
 
     QElapsedTimer timer;
     timer.start();
@@ -42,9 +42,12 @@ int main(int argc, char** argv)
     QByteArray copy(bytes.constData(), bytes.size());
     const qint64 copyNs = timer.nsecsElapsed();
 
+    // Our time beside the raw cost of the same bytes, measured in this run.
+    const double copyMs = qMax<qint64>(copyNs, 1) / 1e6;
     out << "private list of " << kPupils << " pupils, " << bytes.size() << " bytes\n"
-        << "write: " << writeNs / 1e6 << " ms\n"
-        << "read:  " << readNs / 1e6 << " ms" << (ok && read.size() == kPupils ? "" : " (FAILED)") << "\n"
-        << "plain copy of the same bytes: " << copyNs / 1e6 << " ms (" << copy.size() << " bytes)\n";
+        << "write: " << writeNs / 1e6 << " ms, " << writeNs / 1e6 / copyMs << " x a plain copy\n"
+        << "read:  " << readNs / 1e6 << " ms, " << readNs / 1e6 / copyMs << " x a plain copy"
+        << (ok && read.size() == kPupils ? "" : " (FAILED)") << "\n"
+        << "plain copy of the same bytes: " << copyMs << " ms (" << copy.size() << " bytes)\n";
     return ok ? 0 : 1;
 }

@@ -13,20 +13,16 @@
 
 ClassListFixture::ClassListFixture(int langage)
 {
-    ResetFoundation();
-    AListModule::reset();
-    App::reset();
-    ListDocument::reset();
-    OpenRecentModule_200::reset();
+    ResetAll();
     m_previous = InstallProgram(&AListModule::Module());
     MyFiles::_Initialize(MyFiles::Set::ClassListProgram);
 
     AListModule::State& list = AListModule::state();
     list.TE = &TextEncoding::macRoman();
-    OpenRecentModule_200::Register();
+    Startup::RegisterLanguageRoutines();
     ApplyLangage(langage);
     Startup::ListDefaults();
-    Startup::ResetPasswords();
+    CryptModule::ResetPasswords();
 
     PupilTable::Setup(table);
     list.Listbox1 = &table;
@@ -36,9 +32,8 @@ ClassListFixture::ClassListFixture(int langage)
 ClassListFixture::~ClassListFixture()
 {
     AListModule::state().Listbox1 = nullptr;
-    App::reset();
     InstallProgram(m_previous);
-    ResetFoundation();
+    ResetAll();
 }
 
 void ClassListFixture::AddPupil(const QString& name, const QString& firstName, const QString& psw)

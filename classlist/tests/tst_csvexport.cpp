@@ -3,6 +3,8 @@
 #include "AListModule.h"
 #include "App.h"
 #include "ClassListFixture.h"
+#include "CsvExport.h"
+#include "CsvImport.h"
 #include "ListDocument.h"
 #include "NewCSV.h"
 #include "PupilTable.h"

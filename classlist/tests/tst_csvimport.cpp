@@ -3,6 +3,7 @@
 #include "AListModule.h"
 #include "App.h"
 #include "ClassListFixture.h"
+#include "CsvImport.h"
 #include "ListDocument.h"
 #include "NewCSV.h"
 #include "PupilTable.h"

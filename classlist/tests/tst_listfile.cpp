@@ -5,6 +5,8 @@
 #include "ClassListFixture.h"
 #include "CryptModule.h"
 #include "ListDocument.h"
+#include "ListFile.h"
+#include "ListPrivacy.h"
 #include "OpenRecentModule_200.h"
 #include "PswDlg.h"
 

@@ -1,6 +1,7 @@
 // The school year and the list folder tree.
 #include "AListModule.h"
 #include "ClassListFixture.h"
+#include "ListFolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,6 +5,7 @@
 #include "ClassListFixture.h"
 #include "CryptModule.h"
 #include "ListDocument.h"
+#include "ListPrivacy.h"
 #include "PswDlg.h"
 
 #include <QFile>

@@ -5,6 +5,7 @@
 #include "ClassListFixture.h"
 #include "CryptModule.h"
 #include "ListDocument.h"
+#include "ListProperties.h"
 #include "NewListDlg.h"
 #include "PswDlg.h"
 #include "SabirBasic.h"

@@ -8,6 +8,7 @@
 #include "NewListDlg.h"
 #include "RenameListDlg.h"
 #include "SabirBasic.h"
+#include "SetListLangage.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -12,6 +12,7 @@
 #include "NewListDlg.h"
 #include "Pictures.h"
 #include "PupilListBox.h"
+#include "PupilRows.h"
 #include "PupilTable.h"
 #include "SabirBasic.h"
 #include "Startup.h"

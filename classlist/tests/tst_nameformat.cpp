@@ -1,6 +1,7 @@
 // Name formatting of the names and first names the teacher types.
 #include "AListModule.h"
 #include "ClassListFixture.h"
+#include "NameFormat.h"
 
 #include <QTest>
 

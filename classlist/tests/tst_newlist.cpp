@@ -5,6 +5,7 @@
 #include "CryptModule.h"
 #include "ListDocument.h"
 #include "NewListDlg.h"
+#include "PupilRows.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -299,7 +299,7 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(QString, how);
         QFETCH(bool, isOk);
-        ResetFoundation();
+        ResetAll();
         TestProgram program;
         ApplyLangage(0);
         QDialog* dlg = dialog == "NewItemDlg" ? static_cast<QDialog*>(&NewItemDlg::Instance())
@@ -322,7 +322,7 @@ private slots:
         QVERIFY(ran);
         QVERIFY(!dlg->isVisible());
         QCOMPARE(NewItemDlg::Instance().IsOk, isOk);
-        ResetFoundation();
+        ResetAll();
     }
 
     void snapshots()

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "ClassListFixture.h"
 #include "NewItemDlg.h"
+#include "PupilRows.h"
 #include "PupilTable.h"
 
 #include <QLineEdit>

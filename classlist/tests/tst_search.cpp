@@ -3,7 +3,9 @@
 #include "App.h"
 #include "ClassListFixture.h"
 #include "FindReplaceDlg.h"
+#include "PupilRows.h"
 #include "PupilTable.h"
+#include "Search.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

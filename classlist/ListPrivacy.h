@@ -1,0 +1,14 @@
+#pragma once
+// The open list's privacy and its password.
+namespace ListDocument {
+
+// Makes a private list public (after a warning when it came from a private
+// file) or a public one private (asking a password when none is held).
+void DoPublicPrivate();
+// Changes the list password: the old one first, then the new one twice.
+void DoChangePsw();
+// Asks a new list password; the list is private under it, or public without
+// one when the user cancels. Neither marks the list changed nor refreshes.
+bool DoNewPassWord();
+
+} // namespace ListDocument

@@ -1,0 +1,9 @@
+#pragma once
+// Name formatting of every name and first name the teacher enters.
+#include <QString>
+
+namespace AListModule {
+
+QString FormatField(const QString& text);
+
+} // namespace AListModule

@@ -1,0 +1,8 @@
+#pragma once
+// The class-list program's texts for SabirBasic::Langage: its module's,
+// its commands' and its dialogs'.
+namespace AListModule {
+
+void SetListLangage();
+
+} // namespace AListModule

@@ -1,0 +1,40 @@
+#include "AutoLangModule.h"
+
+#include "ClassLib.h"
+#include "SabirBasic.h"
+
+#include <QLocale>
+
+namespace AutoLangModule {
+
+namespace {
+// The localization data of the automatic language: one value per system language.
+struct LocaleValue {
+    QLocale::Language language;
+    const char* value;
+};
+constexpr LocaleValue kAutoLangageValues[] = {
+    {QLocale::English, "0"},
+    {QLocale::French, "1"},
+    {QLocale::German, "2"},
+};
+constexpr char kAutoLangageDefault[] = "0";
+} // namespace
+
+QString kAutoLangage()
+{
+    const QLocale::Language system = QLocale().language();
+    for (const LocaleValue& v : kAutoLangageValues)
+        if (v.language == system)
+            return QString::fromLatin1(v.value);
+    return QString::fromLatin1(kAutoLangageDefault);
+}
+
+qint32 GetAutomaticLangage()
+{
+    state().AutoLangage = ClassLib::ToInt32(ClassLib::Val(kAutoLangage()));
+    state().Automatic = true;
+    return state().AutoLangage;
+}
+
+} // namespace AutoLangModule

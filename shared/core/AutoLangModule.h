@@ -1,0 +1,25 @@
+#pragma once
+// The automatic language (the system's). The language popup of the
+// preferences dialogs is in LanguagePopup.h.
+#include "ModuleState.h"
+
+#include <QString>
+
+namespace AutoLangModule {
+
+struct State {
+    bool Automatic = false;
+    qint32 AutoLangage = 0;
+};
+inline State& state() { return ModuleState<State>(); }
+inline void reset() { state() = State(); }
+
+// The language index of the system's language as text: "0" English,
+// "1" French, "2" German; English for any other language. Looked up anew on
+// every call.
+QString kAutoLangage();
+
+// Takes the system's language: sets AutoLangage and Automatic, returns the index.
+qint32 GetAutomaticLangage();
+
+} // namespace AutoLangModule

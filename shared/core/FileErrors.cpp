@@ -1,0 +1,43 @@
+#include "FileErrors.h"
+
+#include "SabirBasic.h"
+
+#include <QDir>
+#include <QFileDevice>
+#include <QFileInfo>
+
+namespace FileErrors {
+
+QString Text(int code)
+{
+    const SabirBasic::State& t = SabirBasic::state();
+    switch (code) {
+    case DestinationMissing: return t.StrDestDoesNotExistError;
+    case FileNotFound: return t.StrFileNotFound;
+    case AccessDenied:
+    case AccessDeniedOld: return t.StrAccessDenied;
+    case NotEnoughMemory: return t.StrNotEnoughMemory;
+    case FileInUse: return t.StrFileInUse;
+    case InvalidName: return t.StrInvalidName;
+    default: return t.UnKnownError + QStringLiteral(" (") + QString::number(code) + QStringLiteral(").");
+    }
+}
+
+int CodeOf(const QFileDevice& file, bool writing)
+{
+    const QFileInfo info(file.fileName());
+    if (info.isDir())
+        return AccessDenied;
+    switch (file.error()) {
+    case QFileDevice::PermissionsError: return AccessDenied;
+    case QFileDevice::OpenError:
+        if (!info.dir().exists())
+            return DestinationMissing;
+        if (!info.exists() && !writing)
+            return FileNotFound;
+        return AccessDenied;
+    default: return int(file.error());
+    }
+}
+
+} // namespace FileErrors

@@ -1,0 +1,28 @@
+#pragma once
+// File errors: the codes a failed file operation is reported with, their
+// texts in the current language, and the code of a Qt file that failed.
+#include <QString>
+
+class QFileDevice;
+
+namespace FileErrors {
+
+enum Code {
+    DestinationMissing = 100,
+    FileNotFound = 101,
+    AccessDenied = 102,
+    NotEnoughMemory = 103,
+    FileInUse = 104,
+    InvalidName = 105,
+    // The older code for a refused access; reported like AccessDenied.
+    AccessDeniedOld = -5000,
+};
+
+// The text of a code: the localized text of a known code, or the
+// unknown-error text followed by " (", the code and ").".
+QString Text(int code);
+
+// The code of a file operation that failed (reading or writing the file).
+int CodeOf(const QFileDevice& file, bool writing);
+
+} // namespace FileErrors

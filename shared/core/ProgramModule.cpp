@@ -1,0 +1,33 @@
+#include "ProgramModule.h"
+
+#include "ClassLib.h"
+#include "TextEncoding.h"
+
+namespace {
+ProgramModule* installed = nullptr;
+}
+
+ProgramModule& Program()
+{
+    if (!installed)
+        throw ClassLib::NilObjectError("no program module installed");
+    return *installed;
+}
+
+ProgramModule* InstalledProgram()
+{
+    return installed;
+}
+
+ProgramModule* InstallProgram(ProgramModule* module)
+{
+    ProgramModule* old = installed;
+    installed = module;
+    return old;
+}
+
+const TextEncoding& StoredEncoding()
+{
+    const TextEncoding* te = installed ? installed->TE() : nullptr;
+    return te ? *te : TextEncoding::macRoman();
+}

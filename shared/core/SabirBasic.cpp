@@ -1,0 +1,150 @@
+#include "SabirBasic.h"
+
+#include "ProgramModule.h"
+
+
+namespace SabirBasic {
+
+namespace {
+
+// The maker's site and contact; fixed, the same in every language.
+constexpr char kSiteRoot[] = "http://www.koravendel.example";
+constexpr char kContactMail[] = "mailto:contact@koravendel.example";
+constexpr char kContactName[] = "Koravendel";
+
+const TextRow<State> kSharedTexts[] = {
+    {"SabirBasic.AboutDlgTitle", &State::AboutDlgTitle, {"About ", "À propos de ", "Über "}},
+    {"SabirBasic.STVersionText", &State::STVersionText, {"Version ", "Version ", "Version"}},
+    {"SabirBasic.STLocalIPText", &State::STLocalIPText, {"Local IP adress", "Adresse IP locale", "lokale IP-Adresse"}},
+    {"SabirBasic.STUpdateText", &State::STUpdateText,
+     {"For updates, visit the site:", "Pour les mises à jour visiter le site:", "Für die Aktualisierung der Website:"}},
+    {"SabirBasic.STCopyrightText", &State::STCopyrightText,
+     {"© 2009-2012 Koravendel. All rights reserved.", "© 2009-2012 Koravendel. All rights reserved.",
+      "© 2009-2012 Koravendel. All rights reserved."}},
+    {"SabirBasic.AboutEmailToText", &State::AboutEmailToText,
+     {"Suggestions and comments, write to:", "Suggestions et remarques, écrivez à:",
+      "Anregungen und Anmerkungen schreiben Sie bitte an:"}},
+    {"SabirBasic.ToolsTitle", &State::ToolsTitle, {"Tools", "Outils", "Extras"}},
+    {"SabirBasic.PrefsDlgTitle", &State::PrefsDlgTitle, {"Preferences", "Préférences", "Einstellungen"}},
+    {"SabirBasic.GBScalingCaption", &State::GBScalingCaption,
+     {"Screen calibration", "Étalonnage de l'écran", "Kalibrierung des Bildschirms"}},
+    {"SabirBasic.STAskLenghtText", &State::STAskLenghtText,
+     {"Set the red stroke length", "Donnez la longueur du trait rouge", "Geben Sie die Länge der roten Linie"}},
+    {"SabirBasic.MMUnits", &State::MMUnits, {"mm", "mm", "mm"}},
+    {"SabirBasic.InchesUnits", &State::InchesUnits, {"inches", "pouces", "inch"}},
+    {"SabirBasic.InMMUnits", &State::InMMUnits, {"(in mm)", "(en mm)", "(in mm)"}},
+    {"SabirBasic.InInchesUnits", &State::InInchesUnits, {"(in inches)", "(en pouces)", "(in inches)"}},
+    {"SabirBasic.STOrientationText", &State::STOrientationText,
+     {"Paper orientation", "Orientation du papier", "Ausrichtung des Papiers"}},
+    {"SabirBasic.CBOrientationPortrait", &State::CBOrientationPortrait, {"Portrait", "Portrait", "Portrait"}},
+    {"SabirBasic.CBOrientationLandscape", &State::CBOrientationLandscape, {"Landscape", "Paysage", "Landschaft"}},
+    {"SabirBasic.STLangageText", &State::STLangageText, {"Langage choice", "Choix du langage", "Auswahl der Sprache"}},
+    {"SabirBasic.AutomaticLangage", &State::AutomaticLangage, {"Automatic", "Automatique", "Auto"}},
+    {"SabirBasic.EnglishLangage", &State::EnglishLangage, {"English", "Anglais", "Englisch"}},
+    {"SabirBasic.FrenchLangage", &State::FrenchLangage, {"French", "Français", "Französisch"}},
+    {"SabirBasic.GermanLangage", &State::GermanLangage, {"German", "Allemand", "Deutsch"}},
+    {"SabirBasic.UnableToOpenFile", &State::UnableToOpenFile,
+     {"Unable to find file ", "Impossible de trouver le fichier ", "Datei nicht gefunden"}},
+    {"SabirBasic.LookFileOnTheWeb", &State::LookFileOnTheWeb,
+     {"Try to locate the file on the web.", "Essai pour localiser le fichier sur le web.",
+      "Versuch, um die Datei auf dem Web."}},
+    {"SabirBasic.StrDestDoesNotExistError", &State::StrDestDoesNotExistError,
+     {"Destination does not exist", "La destination n'existe pas", "Das Ziel ist nicht vorhanden"}},
+    {"SabirBasic.StrFileNotFound", &State::StrFileNotFound,
+     {"File not found", "Fichier introuvable", "Datei nicht gefunden"}},
+    {"SabirBasic.StrAccessDenied", &State::StrAccessDenied,
+     {"Access denied. Adjust your access right in folder ",
+      "Accès non autorisé. Ajuster vos droits d'accés dans le répertoire ",
+      "Zugriff verweigert. Anpassen der Zugriffsberechtigungen in das Verzeichnis"}},
+    {"SabirBasic.StrNotEnoughMemory", &State::StrNotEnoughMemory,
+     {"Out of memory", "Mémoire insuffisante", "Nicht genügend Speicher"}},
+    {"SabirBasic.StrFileInUse", &State::StrFileInUse,
+     {"File in use", "Fichier en cours d'utilisation", "Datei wird verwendet"}},
+    {"SabirBasic.StrInvalidName", &State::StrInvalidName, {"Invalid name", "Nom invalide", "Ungültiger Name"}},
+    {"SabirBasic.UnKnownError", &State::UnKnownError,
+     {"Unknown error I/O ", "Erreur inconnue E/S ", "Unknown error I / O"}},
+    {"SabirBasic.Warning", &State::Warning, {"Warning", "Attention", "Warnung"}},
+    {"SabirBasic.ReadFileError", &State::ReadFileError,
+     {"Read error.", "Erreur de lecture.", "Fehler beim Lesen."}},
+    {"SabirBasic.WriteFileError", &State::WriteFileError,
+     {"Write error.", "Erreur d'écriture.", "Fehler beim Schreiben."}},
+    {"SabirBasic.LastWarningBeforeLiving", &State::LastWarningBeforeLiving,
+     {"Do you want to save your changes ?", "Voulez-vous enregistrer vos modifications ?",
+      "Wollen Sie die Änderungen gespeichert werden?"}},
+    {"SabirBasic.StrOk", &State::StrOk, {"Ok", "Ok", "Ok"}},
+    {"SabirBasic.StrCancel", &State::StrCancel, {"Cancel", "Annuler", "Abbrechen"}},
+    {"SabirBasic.StrWelcome", &State::StrWelcome, {"Wellcome in", "Bienvenue dans", "Willkommen"}},
+    {"SabirBasic.StrToStart", &State::StrToStart,
+     {"Click in the window to start...", "Cliquez dans la fenêtre pour démarrer...",
+      "Klicken Sie im Fenster zu starten ..."}},
+};
+
+void runRoutine(LanguageRoutine which)
+{
+    if (which == LanguageRoutine::Program)
+        Program().SetProgramLangage();
+    else if (const auto routine = routines().byModule.value(which))
+        routine();
+}
+
+} // namespace
+
+void SetModuleRoutine(LanguageRoutine which, std::function<void()> routine)
+{
+    routines().byModule.insert(which, std::move(routine));
+}
+
+std::span<const TextOverride> Overrides()
+{
+    const ProgramModule* p = InstalledProgram();
+    return p ? p->Variant().overrides : std::span<const TextOverride>();
+}
+
+void SetLangage()
+{
+    State& s = state();
+    const LanguageVariant& variant = Program().Variant();
+    const int lang = s.Langage;
+
+    s.KoravSiteMail = QString::fromLatin1(kContactMail);
+    s.WebFolder = QStringLiteral("Quimbalestradon");
+    s.HelpFileName = QStringLiteral("MacHelp");
+    s.URLHelpFileName = QString::fromLatin1(kSiteRoot) + "/Contents/" + s.WebFolder + "/MacHelp";
+    s.KoravSiteURL = QString::fromLatin1(kSiteRoot) + "/index.html";
+    s.AboutContactName = QString::fromLatin1(kContactName);
+
+    if (IsKnownLangage(lang)) {
+        ApplyTexts<State>(s, kSharedTexts, lang, variant.overrides);
+        ApplyTexts<State>(s, variant.texts, lang, variant.overrides);
+        for (const MenuCaptionRow& row : variant.menuCaptions)
+            s.MenuCaptions[QString::fromLatin1(row.item)] = LocalizedText(row.item, row.texts, lang, variant.overrides);
+        s.MenuCaptions[QString::fromLatin1(kAboutItem)] =
+            s.AboutDlgTitle + QString::fromUtf8(variant.productName) + QStringLiteral("...");
+        s.HelpFileName += s.HelpDocument;
+        s.URLHelpFileName += s.HelpDocument;
+    }
+
+    s.OKPressed = MessageBoxes::OKPressed;
+    s.CancelPressed = MessageBoxes::CancelPressed;
+    s.AbortPressed = MessageBoxes::AbortPressed;
+    s.RetryPressed = MessageBoxes::RetryPressed;
+    s.IgnorePressed = MessageBoxes::IgnorePressed;
+    s.YesPressed = MessageBoxes::YesPressed;
+    s.NoPressed = MessageBoxes::NoPressed;
+    s.PBLinuxHeight = 25;
+    s.PBStandardHeight = 20;
+    s.ProgBarLinuxHeight = 28;
+    s.ProgBarStandardHeight = 20;
+    s.PBHeight = s.PBStandardHeight;
+    s.ProgBarHeight = s.ProgBarStandardHeight;
+
+    for (LanguageRoutine routine : variant.routines)
+        runRoutine(routine);
+}
+
+void ShowTools(bool show)
+{
+    Q_UNUSED(show);
+}
+
+} // namespace SabirBasic

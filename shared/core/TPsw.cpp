@@ -1,0 +1,29 @@
+#include "TPsw.h"
+
+#include "ProgramModule.h"
+#include "PswModule.h"
+#include "TextEncoding.h"
+
+void TPsw::HidePsw()
+{
+    if (!Hidden)
+        PswModule::HidePsw(Str);
+    Hidden = true;
+}
+
+void TPsw::ShowPsw()
+{
+    if (Hidden)
+        PswModule::ShowPsw(Str);
+    Hidden = false;
+}
+
+QString TPsw::Text() const
+{
+    return StoredEncoding().decode(Str);
+}
+
+void TPsw::SetText(const QString& text)
+{
+    Str = StoredEncoding().encode(text);
+}

@@ -1,0 +1,193 @@
+// The class list file's bytes: writer against hex vectors, and the reader's checks.
+#include "ClassListFile.h"
+#include "LibraryFixture.h"
+#include "CryptModule.h"
+#include "TextEncoding.h"
+
+#include <QTest>
+
+namespace {
+
+QByteArray hex(const char* h)
+{
+    return QByteArray::fromHex(h);
+}
+
+const char kHeaderPublic[] = "00000000 000000C8 12B9B0A1";
+const char kHeaderPrivate[] = "00000001 000000C8 12B9B0A1";
+// "abc" and "" enciphered under "secret".
+const char kAbc[] = "00000010 E5FFE98CA21E90A9 C48C34B0CE56E879";
+const char kEmpty[] = "00000010 E5FFE98CA21E90A9 44EEC3182622EC2B";
+
+} // namespace
+
+class TestClassListFile : public QObject {
+    Q_OBJECT
+private slots:
+    void publicFiles()
+    {
+        LibraryFixture fx;
+        QList<TRecord> none;
+        QCOMPARE(ClassListFile::Write(none, false), hex("00000000 000000C8 12B9B0A1 00000000"));
+        QList<TRecord> one = {TRecord::Make("Ab", "Cd", "-")};
+        const QByteArray bytes = ClassListFile::Write(one, false);
+        QCOMPARE(bytes, hex("00000000 000000C8 12B9B0A1 00000001 00000002 4162 00000002 4364 00000001 2D"));
+        QCOMPARE(ClassListFile::Write(one, false), bytes);
+    }
+
+    void writingSetsBlowfishAlone()
+    {
+        LibraryFixture fx;
+        CryptModule::state().kKORCrypting = true;
+        CryptModule::state().kBlowfish = false;
+        QList<TRecord> none;
+        ClassListFile::Write(none, false);
+        QVERIFY(CryptModule::state().kBlowfish && !CryptModule::state().kKORCrypting);
+    }
+
+    void privateFile()
+    {
+        LibraryFixture fx;
+        fx.program.SetPassWord("secret");
+        QList<TRecord> none;
+        const QByteArray empty = ClassListFile::Write(none, true);
+        QCOMPARE(empty.size(), 60);
+        QCOMPARE(empty.left(16), hex("00000001 000000C8 12B9B0A1 00000028"));
+        QCOMPARE(empty.right(4), hex("00000000"));
+
+        // The marker field is the marker text padded and enciphered block by block.
+        QByteArray padded = "0000000027" + CryptModule::ShownMarker() + "@@@";
+        Blowfish bf;
+        bf.SetKey("secret");
+        QCOMPARE(empty.mid(16, 40), bf.EncryptBlocks(padded));
+
+        QList<TRecord> one = {TRecord::Make("abc", "", "abc")};
+        const QByteArray bytes = ClassListFile::Write(one, true);
+        QCOMPARE(bytes.left(12), hex(kHeaderPrivate));
+        QCOMPARE(bytes.mid(56), hex("00000001") + hex(kAbc) + hex(kEmpty) + hex(kAbc));
+        QCOMPARE(ClassListFile::Write(one, true), bytes);
+    }
+
+    void readBack_data()
+    {
+        QTest::addColumn<bool>("isPrivate");
+        QTest::newRow("public") << false;
+        QTest::newRow("private") << true;
+    }
+    void readBack()
+    {
+        LibraryFixture fx;
+        QFETCH(bool, isPrivate);
+        fx.program.SetPassWord("clé");
+        QList<TRecord> pupils = {TRecord::Make("Müller", "Zoé", "-"), TRecord::Make("Dupont", "Léa", "x7")};
+        ClassListFile::Reader reader(ClassListFile::Write(pupils, isPrivate));
+        QCOMPARE(reader.ReadHeader(), ClassListFile::Reader::Ok);
+        QCOMPARE(reader.IsPrivate(), isPrivate);
+        if (isPrivate) {
+            QCOMPARE(reader.ReadMarker(), ClassListFile::Reader::Ok);
+            QVERIFY(!reader.TryPassword("cle"));
+            QVERIFY(!reader.TryPassword("CLÉ"));
+            QVERIFY(reader.TryPassword("clé"));
+        }
+        QList<TRecord> read;
+        QCOMPARE(reader.ReadRecords(read), ClassListFile::Reader::Ok);
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read[0].StudentName->StrOriginal, QString("Müller"));
+        QCOMPARE(read[1].StudentPsw->StrOriginal, QString("x7"));
+    }
+
+    void header_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("isPrivate");
+        QTest::newRow("written platform") << hex("00000000 000000C8 12B9B0A1") << int(ClassListFile::Reader::Ok) << false;
+        QTest::newRow("second platform") << hex("00000000 00000064 1033C4D6") << int(ClassListFile::Reader::Ok) << false;
+        QTest::newRow("third platform") << hex("00000000 000000C8 075BCD15") << int(ClassListFile::Reader::Ok) << false;
+        QTest::newRow("platform zero") << hex("00000000 000000C8 00000000") << int(ClassListFile::Reader::WrongFormat) << false;
+        QTest::newRow("private flag 2") << hex("00000002 000000C8 12B9B0A1") << int(ClassListFile::Reader::Ok) << true;
+        QTest::newRow("short header") << hex("00000000 000000C8") << int(ClassListFile::Reader::Damaged) << false;
+    }
+    void header()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, status);
+        QFETCH(bool, isPrivate);
+        ClassListFile::Reader reader(bytes);
+        QCOMPARE(int(reader.ReadHeader()), status);
+        QCOMPARE(reader.IsPrivate(), isPrivate);
+    }
+
+    void exerciseCipherNumberSetsBlowfishAlone()
+    {
+        LibraryFixture fx;
+        CryptModule::state().kKORCrypting = true;
+        ClassListFile::Reader reader(hex("00000000 00000064 12B9B0A1 00000000"));
+        QCOMPARE(reader.ReadHeader(), ClassListFile::Reader::Ok);
+        QVERIFY(!CryptModule::state().kKORCrypting);
+    }
+
+    void recordCounts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("status");
+        const QByteArray header = hex(kHeaderPublic);
+        const QByteArray pupil = hex("00000002 4162 00000002 4364 00000001 2D");
+        QTest::newRow("negative") << header + hex("FFFFFFFF") << int(ClassListFile::Reader::Damaged);
+        QTest::newRow("more than the file holds") << header + hex("00000002") + pupil << int(ClassListFile::Reader::Damaged);
+        QTest::newRow("huge") << header + hex("7FFFFFFF") << int(ClassListFile::Reader::Damaged);
+        QTest::newRow("truncated record") << header + hex("00000001") + pupil.left(13) << int(ClassListFile::Reader::Damaged);
+        QTest::newRow("missing count") << header << int(ClassListFile::Reader::Damaged);
+        QTest::newRow("zero") << header + hex("00000000") << int(ClassListFile::Reader::Ok);
+        QTest::newRow("one") << header + hex("00000001") + pupil << int(ClassListFile::Reader::Ok);
+    }
+    void recordCounts()
+    {
+        LibraryFixture fx;
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, status);
+        ClassListFile::Reader reader(bytes);
+        QCOMPARE(reader.ReadHeader(), ClassListFile::Reader::Ok);
+        QList<TRecord> records;
+        QCOMPARE(int(reader.ReadRecords(records)), status);
+    }
+
+    void encipheredCountsNeedSixtyBytesEach()
+    {
+        LibraryFixture fx;
+        fx.program.SetPassWord("secret");
+        QList<TRecord> one = {TRecord::Make("abc", "", "abc")};
+        QByteArray bytes = ClassListFile::Write(one, true);
+        bytes[59] = 2;  // claims two pupils, holds one
+        ClassListFile::Reader reader(bytes);
+        QCOMPARE(reader.ReadHeader(), ClassListFile::Reader::Ok);
+        QCOMPARE(reader.ReadMarker(), ClassListFile::Reader::Ok);
+        QVERIFY(reader.TryPassword("secret"));
+        QList<TRecord> records;
+        QCOMPARE(reader.ReadRecords(records), ClassListFile::Reader::Damaged);
+    }
+
+    void wrongPasswordKeepsTheHeldKey()
+    {
+        LibraryFixture fx;
+        fx.program.SetPassWord("secret");
+        QList<TRecord> none;
+        ClassListFile::Reader reader(ClassListFile::Write(none, true));
+        reader.ReadHeader();
+        reader.ReadMarker();
+        fx.program.SetPassWord("mine");
+        QVERIFY(!reader.TryPassword("wrong"));
+        QList<TRecord> one = {TRecord::Make("abc", "", "abc")};
+        fx.program.SetPassWord("secret");
+        const QByteArray underSecret = ClassListFile::Write(one, true);
+        fx.program.SetPassWord("mine");
+        const QByteArray underMine = ClassListFile::Write(one, true);
+        QVERIFY(!reader.TryPassword("other"));
+        QCOMPARE(ClassListFile::Write(one, true), underMine);
+        QVERIFY(reader.TryPassword("secret"));
+        QCOMPARE(ClassListFile::Write(one, true), underSecret);
+    }
+};
+
+QTEST_MAIN(TestClassListFile)
+#include "tst_classlistfile.moc"

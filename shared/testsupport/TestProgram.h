@@ -1,0 +1,64 @@
+#pragma once
+// A program module for the library's tests: it records what the library asks
+// of it, carries the statistics program's wording of the shared texts and
+// registers the library's language routines, as a program's start-up does.
+#include "ProgramModule.h"
+#include "SabirBasic.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+class QWidget;
+
+class TestProgram : public ProgramModule {
+public:
+    TestProgram();
+    ~TestProgram() override;
+
+    const TextEncoding* TE() const override { return te; }
+    QString StrError() const override { return QStringLiteral("Error"); }
+    QString StrForfile() const override { return QStringLiteral("File requesting a password : "); }
+    void SetProgramLangage() override { calls << QStringLiteral("Program"); }
+    const SabirBasic::LanguageVariant& Variant() const override { return variant; }
+    void ReadThisFile(const QString& path) override { filesRead << path; }
+    bool WritePreferences() override
+    {
+        ++preferenceWrites;
+        return true;
+    }
+
+    // What a program module's SetPassWord does.
+    void SetPassWord(const QString& password);
+
+    const TextEncoding* te;
+    bool cryptageActif = false;
+    SabirBasic::LanguageVariant variant;
+    QStringList calls;
+    QStringList filesRead;
+    int preferenceWrites = 0;
+
+private:
+    ProgramModule* m_previous;
+};
+
+// Lets every window go and puts every module state back to its start.
+void ResetAll();
+
+// Runs the language routine for langage.
+void ApplyLangage(int langage);
+
+// Saves a picture of a window as <name>.png in $SUITE_SNAPSHOT_DIR, when set.
+void Snapshot(QWidget* window, const QString& name);
+
+// A private home folder for one test: the user's Documents and Preferences
+// folders lie inside it while the object lives.
+class TestHome {
+public:
+    TestHome();
+    ~TestHome();
+    QString Documents() const;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldHome;
+};

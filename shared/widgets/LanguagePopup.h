@@ -1,0 +1,13 @@
+#pragma once
+// The language popup of the preferences dialogs.
+#include "AutoLangModule.h"
+
+class QComboBox;
+
+namespace AutoLangModule {
+
+// Refills popup with the automatic row and the three languages, in the
+// current language, and selects the current choice without signalling it.
+void SetPrefsLangage(QComboBox& popup);
+
+} // namespace AutoLangModule

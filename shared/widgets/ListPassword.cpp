@@ -1,0 +1,51 @@
+#include "ListPassword.h"
+
+#include "ClassListFile.h"
+#include "CryptModule.h"
+#include "MessageBox.h"
+#include "ProgramModule.h"
+#include "PswDlg.h"
+
+namespace ListPassword {
+
+bool DoGetPsw(const QString& fileName, bool needed)
+{
+    TPsw& current = *CryptModule::state().CurrentPassWord;
+    current.ShowPsw();
+    const QString held = current.Text();
+    current.HidePsw();
+    const std::optional<QString> typed =
+        PswDlg::Ask({PswDlg::AskMode, CryptModule::state().StrPswRequest, needed, held, fileName});
+    if (!typed)
+        return false;
+    current = TPsw();
+    current.SetText(*typed);
+    return true;
+}
+
+std::optional<QString> AskListPassword(ClassListFile::Reader& reader, const QString& fileName)
+{
+    const CryptModule::State& c = CryptModule::state();
+    TPsw& current = *c.CurrentPassWord;
+    const TPsw held = current;
+    for (int tries = 1;; ++tries) {
+        if (!DoGetPsw(fileName, false)) {
+            current = held;
+            return std::nullopt;
+        }
+        const QString typed = current.Text();
+        current = held;
+        if (reader.TryPassword(typed))
+            return typed;
+        const QString title = Program().StrError();
+        if (tries == 3) {
+            MsgBox(c.StrInvPsw, MessageBoxes::kCautionOk, title);
+            return std::nullopt;
+        }
+        if (MsgBox(tries == 1 ? c.StrBadPsw : c.StrBadPswLastChance, MessageBoxes::kCautionYesNo, title)
+            != MessageBoxes::YesPressed)
+            return std::nullopt;
+    }
+}
+
+} // namespace ListPassword

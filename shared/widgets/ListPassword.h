@@ -1,0 +1,29 @@
+#pragma once
+// Asking for passwords that already exist: the password of a private class
+// list file, at most three tries, and the one question behind it, which the
+// pupil login asks too.
+#include <QString>
+#include <optional>
+
+namespace ClassListFile {
+class Reader;
+}
+
+namespace ListPassword {
+
+// Asks an existing password in the password dialog, the file (or pupil)
+// named under the field, starting from the held password. With needed the
+// typed password must equal the held one. True with the typed password in
+// clear in CryptModule's CurrentPassWord; false, and the held password
+// untouched, when the user cancels.
+bool DoGetPsw(const QString& fileName, bool needed);
+
+// Asks the list password of a private file whose marker field reader has
+// read, until one opens the marker: after a wrong password the user is asked
+// whether to try again (twice), the third wrong one ends with the
+// invalid-password box. Every try is tested under a key snapshot, so neither
+// the held password nor the key of the open list changes; the right password
+// leaves the ciphers keyed with it. The typed password, or nothing.
+std::optional<QString> AskListPassword(ClassListFile::Reader& reader, const QString& fileName);
+
+} // namespace ListPassword

@@ -1,0 +1,69 @@
+#pragma once
+// Message boxes and the system beep, behind one interface so that every flow
+// that asks the user can be scripted in tests. Flags and answers are the
+// codes of MessageCodes.h.
+#include "MessageCodes.h"
+
+#include <QList>
+#include <QString>
+
+namespace MessageBoxes {
+
+// A message dialog with its own three buttons: an action (answers YesPressed),
+// an alternate (NoPressed) and a cancel button (CancelPressed).
+struct DialogSpec {
+    QString title;
+    QString message;
+    QString explanation;
+    QString action;
+    QString alternate;
+    QString cancel;
+};
+
+class Presenter {
+public:
+    virtual ~Presenter() = default;
+    virtual int show(const QString& text, int flags, const QString& title) = 0;
+    virtual int dialog(const DialogSpec& spec) = 0;
+    virtual void beep() = 0;
+};
+
+// Replaces the presenter (nullptr restores the real boxes); returns the old one.
+Presenter* setPresenter(Presenter* presenter);
+
+// A scripted presenter: answers from a queue and records every box and beep.
+// An empty queue answers with the box's first button.
+class Script : public Presenter {
+public:
+    struct Box {
+        QString text;
+        int flags;
+        QString title;
+    };
+    Script();
+    ~Script() override;
+    Script(const Script&) = delete;
+    Script& operator=(const Script&) = delete;
+
+    int show(const QString& text, int flags, const QString& title) override;
+    int dialog(const DialogSpec& spec) override;
+    void beep() override { ++beeps; }
+
+    // Answers to boxes and dialogs, in the order they come.
+    QList<int> answers;
+    QList<Box> shown;
+    QList<DialogSpec> dialogs;
+    int beeps = 0;
+
+private:
+    Presenter* m_previous;
+};
+
+} // namespace MessageBoxes
+
+// Shows a modal message box and returns the code of the button pressed.
+int MsgBox(const QString& text, int flags = 0, const QString& title = QString());
+// Shows a modal message dialog; YesPressed, NoPressed or CancelPressed.
+int MsgDialog(const MessageBoxes::DialogSpec& spec);
+// The system beep.
+void Beep();

@@ -1,0 +1,241 @@
+// The numeric entry field and the numeric entry box.
+#include "ContainerNumEdit.h"
+#include "EditNum.h"
+#include "MessageBox.h"
+#include "SabirBasic.h"
+#include "TestProgram.h"
+#include "UpDownArrows.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// The length field of the preferences dialogs, not silent.
+void configureLength(EditNum& ef, double value)
+{
+    ef.Value = value;
+    ef.Pas = 0.5;
+    ef.MinValue = 50;
+    ef.MaxValue = 200;
+    ef.HasMinimum = true;
+    ef.HasMaximum = true;
+    ef.formatStr = "###.0";
+    ef.EditID = 1;
+    ef.InitField();
+}
+
+} // namespace
+
+class TestEditNum : public QObject {
+    Q_OBJECT
+private slots:
+    void checksOnEveryChange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("empty goes back silently") << "" << "135.0" << 135.0 << "";
+        QTest::newRow("letters go back") << "abc" << "135.0" << 135.0 << "";
+        QTest::newRow("below minimum") << "1" << "135.0" << 135.0 << "This value should be greater than 50.0.";
+        QTest::newRow("above maximum") << "250" << "200.0" << 200.0 << "This value should be less than 200.0.";
+        QTest::newRow("minimum passes") << "50" << "50" << 50.0 << "";
+        QTest::newRow("maximum passes") << "200" << "200" << 200.0 << "";
+        QTest::newRow("decimal comma") << "72,5" << "72,5" << 72.5 << "";
+    }
+    void checksOnEveryChange()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, value);
+        QFETCH(QString, box);
+        MessageBoxes::Script boxes;
+        EditNum ef;
+        configureLength(ef, 135);
+        QSignalSpy changes(&ef, &EditNum::ValueChange);
+        ef.setText(typed);
+        QCOMPARE(ef.text(), shown);
+        QCOMPARE(ef.Value, value);
+        QCOMPARE(ef.LastOkStr, shown);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(boxes.shown.size(), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty()) {
+            QCOMPARE(boxes.shown[0].text, box);
+            QCOMPARE(boxes.shown[0].title, QString("Warning!"));
+            QCOMPARE(boxes.shown[0].flags, 48);
+        }
+    }
+
+    void silentFieldShowsNoBox()
+    {
+        MessageBoxes::Script boxes;
+        EditNum ef;
+        ef.SilentMode = true;
+        configureLength(ef, 100);
+        ef.setText("250");
+        QCOMPARE(ef.text(), QString("200.0"));
+        ef.setText("10");
+        QCOMPARE(ef.text(), QString("200.0"));
+        QVERIFY(boxes.shown.isEmpty());
+    }
+
+    void typedTextStaysAsTyped()
+    {
+        EditNum ef;
+        ef.formatStr = "#####";
+        ef.OnlyInteger = true;
+        ef.MinValue = 1;
+        ef.MaxValue = 50;
+        ef.HasMinimum = ef.HasMaximum = true;
+        ef.Value = 10;
+        ef.InitField();
+        ef.selectAll();
+        QTest::keyClicks(&ef, "12");
+        QCOMPARE(ef.text(), QString("12"));
+        QCOMPARE(ef.Value, 12.0);
+        for (const char* refused : {"12.5", "12,5"}) {
+            ef.setText(refused);
+            QCOMPARE(ef.text(), QString("12"));
+        }
+    }
+
+    void setClampsWithoutSignal()
+    {
+        MessageBoxes::Script boxes;
+        EditNum ef;
+        configureLength(ef, 120);
+        QSignalSpy changes(&ef, &EditNum::ValueChange);
+        ef.Set(300.0);
+        QCOMPARE(ef.text(), QString("200.0"));
+        QCOMPARE(ef.Value, 200.0);
+        ef.Set(qint32(10));
+        QCOMPARE(ef.text(), QString("50.0"));
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(boxes.shown.isEmpty());
+        ef.setText("x");
+        QCOMPARE(ef.text(), QString("120.0"));
+    }
+
+    void initFieldDoesNotClamp()
+    {
+        EditNum ef;
+        configureLength(ef, 300);
+        QCOMPARE(ef.text(), QString("300.0"));
+        ef.Langage = 1;
+        ef.InitField();
+        QCOMPARE(ef.StrEditNumMin, QString("Cette valeur doit être supérieure à "));
+        ef.Langage = 7;
+        ef.InitField();
+        QCOMPARE(ef.Warning, QString("Attention"));
+    }
+
+    void arrowsStepWithinTheLimits()
+    {
+        TestProgram program;
+        ContainerNumEdit box;
+        QList<qint32> valueChanges;
+        QObject::connect(&box, &ContainerNumEdit::ValueChanged, [&](qint32 id) { valueChanges << id; });
+        EditNum* ef = box.EF();
+        ef->SilentMode = true;
+        configureLength(*ef, 199.8);
+        emit box.UpDownArrows1()->Up();
+        QCOMPARE(ef->Value, 200.0);
+        QCOMPARE(ef->text(), QString("200.0"));
+        emit box.UpDownArrows1()->Up();
+        QCOMPARE(ef->Value, 200.0);
+        QCOMPARE(valueChanges, QList<qint32>({1}));
+
+        ef->HasMinimum = false;
+        ef->Set(0.0);
+        emit box.UpDownArrows1()->Down();
+        QCOMPARE(ef->Value, -0.5);
+        QCOMPARE(ef->text(), QString("-.5"));
+    }
+
+    void arrowPressesReachTheField()
+    {
+        TestProgram program;
+        ContainerNumEdit box;
+        configureLength(*box.EF(), 100);
+        UpDownArrows* arrows = box.UpDownArrows1();
+        QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(6, 4));
+        QCOMPARE(box.EF()->Value, 100.5);
+        QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(6, 20));
+        QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(6, 20));
+        QCOMPARE(box.EF()->Value, 99.5);
+    }
+
+    void oneRowLayout()
+    {
+        ContainerNumEdit box;
+        box.Layout = 1;
+        box.CTTitle()->setText("");
+        box.CTUnit()->setText("mm");
+        box.Resize();
+        QCOMPARE(box.EF()->x(), 0);
+        QCOMPARE(box.EF()->y(), box.CTTitle()->y());
+        QCOMPARE(box.height(), 29);
+        const int unitRight = box.CTUnit()->x() + box.CTUnit()->width();
+        QCOMPARE(box.width() - unitRight, 10);
+
+        box.CTTitle()->setText("Length");
+        box.Resize();
+        QCOMPARE(box.EF()->x(), 5 + box.CTTitle()->width() + 5);
+        QCOMPARE(box.UpDownArrows1()->x(), box.EF()->x() + 90 + 5);
+    }
+
+    void titleAboveLayout()
+    {
+        ContainerNumEdit box;
+        box.TextAlignment = 1;
+        box.CTTitle()->setText("A title much wider than the row of the box");
+        box.CTUnit()->setText("mm");
+        box.Resize();
+        QCOMPARE(box.height(), 52);
+        QCOMPARE(box.CTTitle()->x(), 5);
+        const int row = 90 + 13 + box.CTUnit()->width() + 10;
+        QCOMPARE(box.EF()->x(), (box.width() - row) / 2);
+
+        box.TextAlignment = 2;
+        box.CTUnit()->setText("");
+        box.Resize();
+        QCOMPARE(box.UpDownArrows1()->x() - (box.EF()->x() + box.EF()->width()), 5);
+        QCOMPARE(box.UpDownArrows1()->x() + 13 + 5, box.width());
+        QCOMPARE(box.CTUnit()->x(), box.width());
+    }
+
+    void frame()
+    {
+        ContainerNumEdit box;
+        box.Resize();
+        box.PaintRect = true;
+        QCOMPARE(box.grab().toImage().pixelColor(0, 0), QColor(170, 170, 170));
+        box.PaintRect = false;
+        QVERIFY(box.grab().toImage().pixelColor(0, 0) != QColor(170, 170, 170));
+    }
+
+    void snapshots()
+    {
+        TestProgram program;
+        const char* names[] = {"en", "fr", "de"};
+        for (int lang = 0; lang < 3; ++lang) {
+            ApplyLangage(lang);
+            for (int layout : {0, 1}) {
+                ContainerNumEdit box;
+                configureLength(*box.EF(), 135);
+                box.CTTitle()->setText(SabirBasic::state().STAskLenghtText);
+                box.CTUnit()->setText(SabirBasic::state().InMMUnits);
+                box.TextAlignment = 2;
+                box.Layout = layout;
+                box.PaintRect = true;
+                box.Resize();
+                Snapshot(&box, QString("ContainerNumEdit-layout%1-%2").arg(layout).arg(names[lang]));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestEditNum)
+#include "tst_editnum.moc"
