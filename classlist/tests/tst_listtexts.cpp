@@ -2,10 +2,12 @@
 // unknown language, and the OK and Cancel captions of the list dialogs.
 #include "AListModule.h"
 #include "ClassListFixture.h"
+#include "CryptModule.h"
 #include "FindReplaceDlg.h"
 #include "NewCSV.h"
 #include "NewItemDlg.h"
 #include "NewListDlg.h"
+#include "PswDlg.h"
 #include "RenameListDlg.h"
 #include "SabirBasic.h"
 #include "SetListLangage.h"
@@ -199,6 +201,41 @@ private slots:
         QCOMPARE(AListModule::state().StrClassRoomInitName, QString("Room 121"));
         QCOMPARE(AListModule::state().ClassRoom, QString("CM1a"));
         QCOMPARE(AListModule::state().Grade, QString("CM1"));
+    }
+
+    // The class-list program words a few texts of other modules its own way
+    // in German only; the other languages keep the shared wording.
+    void germanWordingOfTheProgram_data()
+    {
+        QTest::addColumn<QString>("receiver");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("public warning")
+            << "CryptModule.StrWarningForPublic"
+            << QStringList{"The file is crypted, do you want really make the files public ?",
+                           "Le fichier est crypté, vous voulez vraiment le rendre public ?",
+                           "Die Datei wird verschlüsselt, das Sie wirklich wollen, öffentlich zugänglich zu machen?"};
+        QTest::newRow("wrong password")
+            << "CryptModule.StrBadPsw"
+            << QStringList{"This was a wrong password. Try again ?", "Le mot de passe est incorrect. Un autre essai ?",
+                           "Das Passwort ist falsch. Ein anderer Versuch?"};
+        QTest::newRow("password confirmation")
+            << "PswDlg.STPswConfirm" << QStringList{"Confirm your password", "Confirmez votre mot de passe",
+                                                    "Bestätigen ihr Passwort"};
+    }
+    void germanWordingOfTheProgram()
+    {
+        QFETCH(QString, receiver);
+        QFETCH(QStringList, texts);
+        for (int langage = 0; langage < 3; ++langage) {
+            ClassListFixture fx(langage);
+            const CryptModule::State& c = CryptModule::state();
+            const QMap<QString, QString> shown = {
+                {"CryptModule.StrWarningForPublic", c.StrWarningForPublic},
+                {"CryptModule.StrBadPsw", c.StrBadPsw},
+                {"PswDlg.STPswConfirm", PswDlg::Instance().findChild<QLabel*>("STPswConfirm")->text()},
+            };
+            QCOMPARE(shown.value(receiver), texts[langage]);
+        }
     }
 };
 
