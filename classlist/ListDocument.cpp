@@ -24,7 +24,7 @@ void RenameList()
         return;
     App::state().SomeThingHasChanged = true;
     state().CurrentFileAbsolutePath.clear();
-    state().STListName = NewListDlg::Instance().EFListName()->text();
+    state().STListName = NewListDlg::Instance().EFListName->text();
     AListModule::ApplyProperties();
     if (s.CryptageActif && !wasPrivate)
         DoNewPassWord();

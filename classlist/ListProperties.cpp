@@ -16,13 +16,13 @@ bool AskNameAndProperties(const QString& title, const QString& listName)
     NewListDlg& dlg = NewListDlg::Instance();
     dlg.setWindowTitle(title);
     dlg.IsOk = false;
-    dlg.EFSchool()->setText(s.School);
-    dlg.EFClassRoom()->setText(s.ClassRoom);
-    dlg.EFYear()->setText(s.Year);
-    dlg.EFGrade()->setText(s.Grade);
-    dlg.EFProgramme()->setText(s.ProgrammeName);
-    dlg.EFListName()->setText(listName);
-    dlg.CBCrypted()->setChecked(true);
+    dlg.EFSchool->setText(s.School);
+    dlg.EFClassRoom->setText(s.ClassRoom);
+    dlg.EFYear->setText(s.Year);
+    dlg.EFGrade->setText(s.Grade);
+    dlg.EFProgramme->setText(s.ProgrammeName);
+    dlg.EFListName->setText(listName);
+    dlg.CBCrypted->setChecked(true);
     dlg.ShowModal();
     return dlg.IsOk;
 }
@@ -31,12 +31,12 @@ void ApplyProperties()
 {
     State& s = state();
     const NewListDlg& dlg = NewListDlg::Instance();
-    s.School = dlg.EFSchool()->text();
-    s.ClassRoom = dlg.EFClassRoom()->text();
-    s.Year = dlg.EFYear()->text();
-    s.Grade = dlg.EFGrade()->text();
-    s.ProgrammeName = dlg.EFProgramme()->text();
-    s.CryptageActif = dlg.CBCrypted()->isChecked();
+    s.School = dlg.EFSchool->text();
+    s.ClassRoom = dlg.EFClassRoom->text();
+    s.Year = dlg.EFYear->text();
+    s.Grade = dlg.EFGrade->text();
+    s.ProgrammeName = dlg.EFProgramme->text();
+    s.CryptageActif = dlg.CBCrypted->isChecked();
 }
 
 bool CreateANewList()
@@ -44,7 +44,7 @@ bool CreateANewList()
     if (!AskNameAndProperties(state().NewListDlgTitle, QString()))
         return false;
     ListDocument::State& doc = ListDocument::state();
-    const QString name = NewListDlg::Instance().EFListName()->text();
+    const QString name = NewListDlg::Instance().EFListName->text();
     doc.CurrentFileAbsolutePath.clear();
     doc.CurrentFileName = name;
     doc.Listbox1Visible = true;

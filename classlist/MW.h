@@ -9,36 +9,18 @@
 // the application of its texts after the language routine
 // (App::SetWindowLangage). The list's file state lives in ListDocument.
 #include "SingleInstance.h"
+#include "ui_MW.h"
 
 #include <QMainWindow>
-#include <memory>
 
-class ListToolBar;
-class QAction;
-class QLabel;
 class QMenu;
-class QTableWidget;
-class QToolButton;
 class QUrl;
 
-namespace Ui {
-class MW;
-}
-
-class MW : public QMainWindow, public SingleInstance<MW> {
+class MW : public QMainWindow, public SingleInstance<MW>, public Ui::MW {
     Q_OBJECT
     friend class SingleInstance<MW>;
 
 public:
-    ListToolBar* AListToolBar() const;
-    QTableWidget* Listbox1() const;
-    QLabel* STListNameStr() const;
-    QLabel* STListName() const;
-    QToolButton* BBHasChanged() const;
-    QLabel* STNbrRecords() const;
-    QLabel* ImageWell1() const;
-    QWidget* CanvasHelp() const;
-
     // The toolbar, the changed-state picture, the pupil count, the list name
     // and the table's visibility, from the list state.
     void UpdateTools();
@@ -91,6 +73,4 @@ private:
     // The rows a swap, delete or erase acts on: the ticked ones, or the
     // active row when none is ticked.
     QList<int> TargetRows() const;
-
-    std::unique_ptr<Ui::MW> ui;
 };

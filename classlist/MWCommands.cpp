@@ -30,7 +30,7 @@ TRecord& recordOf(const QTableWidget& table, int row)
 
 bool MW::ActiveRowIsPupil() const
 {
-    const QTableWidget& table = *Listbox1();
+    const QTableWidget& table = *Listbox1;
     if (ActiveRow < 0 || ActiveRow >= table.rowCount())
         return false;
     const qint32 index = PupilTable::RecordIndex(table, ActiveRow);
@@ -39,7 +39,7 @@ bool MW::ActiveRowIsPupil() const
 
 QList<int> MW::TargetRows() const
 {
-    const QTableWidget& table = *Listbox1();
+    const QTableWidget& table = *Listbox1;
     QList<int> rows;
     if (NItems == 0) {
         if (ActiveRowIsPupil())
@@ -94,20 +94,20 @@ void MW::ModifyPupil()
 {
     if (!ActiveRowIsPupil())
         return;
-    QTableWidget& table = *Listbox1();
+    QTableWidget& table = *Listbox1;
     const AListModule::State& s = AListModule::state();
     const int row = ActiveRow;
     NewItemDlg& dlg = NewItemDlg::Instance();
-    dlg.EFName()->setText(PupilTable::Text(table, row, PupilTable::Name));
-    dlg.EFFirstName()->setText(PupilTable::Text(table, row, PupilTable::FirstName));
+    dlg.EFName->setText(PupilTable::Text(table, row, PupilTable::Name));
+    dlg.EFFirstName->setText(PupilTable::Text(table, row, PupilTable::FirstName));
     TRecord& record = recordOf(table, row);
     dlg.IsOk = false;
-    dlg.EFName()->setFocus();
+    dlg.EFName->setFocus();
     dlg.setWindowTitle(s.StrChangeItem);
     dlg.ShowModal();
     if (dlg.IsOk) {
-        record.StudentName->Set(AListModule::FormatField(dlg.EFName()->text()));
-        record.StudentFirstName->Set(AListModule::FormatField(dlg.EFFirstName()->text()));
+        record.StudentName->Set(AListModule::FormatField(dlg.EFName->text()));
+        record.StudentFirstName->Set(AListModule::FormatField(dlg.EFFirstName->text()));
         PupilTable::SetText(table, row, PupilTable::Name, record.StudentName->StrOriginal);
         PupilTable::SetText(table, row, PupilTable::FirstName, record.StudentFirstName->StrOriginal);
         PupilTable::SortOnNames(table);
@@ -122,7 +122,7 @@ void MW::SwapNames()
     const QList<int> rows = TargetRows();
     if (rows.isEmpty())
         return;
-    QTableWidget& table = *Listbox1();
+    QTableWidget& table = *Listbox1;
     for (int row : rows) {
         const QString name = PupilTable::Text(table, row, PupilTable::Name);
         const QString firstName = PupilTable::Text(table, row, PupilTable::FirstName);
@@ -139,7 +139,7 @@ void MW::SwapNames()
 
 void MW::DeletePupils()
 {
-    QTableWidget& table = *Listbox1();
+    QTableWidget& table = *Listbox1;
     AListModule::State& s = AListModule::state();
     if (NItems == 0) {
         if (!ActiveRowIsPupil())
@@ -162,7 +162,7 @@ void MW::DeletePupils()
 
 void MW::TickAll(bool ticked)
 {
-    QTableWidget& table = *Listbox1();
+    QTableWidget& table = *Listbox1;
     for (int row = 0; row < table.rowCount(); ++row)
         PupilTable::SetTicked(table, row, ticked);
 }
@@ -172,7 +172,7 @@ void MW::ShowPupilPassword()
     if (!ActiveRowIsPupil())
         return;
     const AListModule::State& s = AListModule::state();
-    const QString password = PupilTable::Text(*Listbox1(), ActiveRow, PupilTable::Password);
+    const QString password = PupilTable::Text(*Listbox1, ActiveRow, PupilTable::Password);
     MsgBox(password.isEmpty() || password == kNoPassword ? s.StrNoPassWord : s.StrPassWordIs + password);
 }
 
@@ -181,7 +181,7 @@ void MW::ErasePupilPasswords()
     const QList<int> rows = TargetRows();
     if (rows.isEmpty())
         return;
-    QTableWidget& table = *Listbox1();
+    QTableWidget& table = *Listbox1;
     for (int row : rows) {
         if (PupilTable::Text(table, row, PupilTable::Password) == kNoPassword)
             continue;

@@ -7,42 +7,17 @@
 // Callers: set the title, IsOk = false, the six fields and the check box;
 // then ShowModal() and read IsOk and the fields.
 #include "SingleInstance.h"
+#include "ui_NewListDlg.h"
 
 #include <QDialog>
-#include <memory>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace Ui {
-class NewListDlg;
-}
-
-class NewListDlg : public QDialog, public SingleInstance<NewListDlg> {
+class NewListDlg : public QDialog, public SingleInstance<NewListDlg>, public Ui::NewListDlg {
     Q_OBJECT
     friend class SingleInstance<NewListDlg>;
 
 public:
     // Shows the dialog modally; returns once it has hidden itself.
     void ShowModal();
-
-    QLabel* STListName() const;
-    QLineEdit* EFListName() const;
-    QPushButton* PBOk() const;
-    QPushButton* PBCancel() const;
-    QCheckBox* CBCrypted() const;
-    QLabel* STUsedByPrg() const;
-    QLineEdit* EFProgramme() const;
-    QLabel* STYear() const;
-    QLineEdit* EFYear() const;
-    QLabel* STGrade() const;
-    QLineEdit* EFGrade() const;
-    QLineEdit* EFSchool() const;
-    QLabel* STSchool() const;
-    QLineEdit* EFClassRoom() const;
-    QLabel* STClassRoom() const;
 
     // Closed with OK and every field valid.
     bool IsOk = false;
@@ -56,10 +31,8 @@ protected:
 
 private:
     explicit NewListDlg(QWidget* parent = nullptr);
-    ~NewListDlg() override;
+    ~NewListDlg() override = default;
 
     void PBOk_Action();
     void PBCancel_Action();
-
-    std::unique_ptr<Ui::NewListDlg> ui;
 };

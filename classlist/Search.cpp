@@ -42,8 +42,8 @@ bool findFromCursor(const QTableWidget& table, const QString& find, Hit& hit)
     const FindReplaceDlg& dlg = FindReplaceDlg::Instance();
     const int cursor = state().CurrentSearchRow * kColumns + state().CurrentSearchColumn;
     for (int row = state().CurrentSearchRow; row < table.rowCount(); ++row) {
-        const bool names = dlg.RBField1()->isChecked() || dlg.RBFieldAll()->isChecked();
-        const bool firstNames = dlg.RBField2()->isChecked() || dlg.RBFieldAll()->isChecked();
+        const bool names = dlg.RBField1->isChecked() || dlg.RBFieldAll->isChecked();
+        const bool firstNames = dlg.RBField2->isChecked() || dlg.RBFieldAll->isChecked();
         for (const auto& [column, chosen] :
              {std::pair{PupilTable::Name, names}, std::pair{PupilTable::FirstName, firstNames}}) {
             if (chosen && row * kColumns + column >= cursor && contains(PupilTable::Text(table, row, column), find)) {

@@ -159,8 +159,8 @@ private slots:
 
         fx.files.answers << path;
         fx.dialogs.actions << [](QDialog&) {
-            emit NewCSV::Instance().UpDownArrows1()->Up();
-            NewCSV::Instance().PBOk()->click();
+            emit NewCSV::Instance().UpDownArrows1->Up();
+            NewCSV::Instance().PBOk->click();
         };
         ListDocument::DoImportExcel();
         QStringList twice;

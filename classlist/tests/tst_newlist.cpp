@@ -5,12 +5,11 @@
 #include "CryptModule.h"
 #include "ListDocument.h"
 #include "NewListDlg.h"
+#include "PswAnswers.h"
 #include "PupilRows.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -19,25 +18,15 @@ ModalDialogs::Script::Action confirmNewList(const QString& name, bool isPrivate)
 {
     return [name, isPrivate](QDialog& d) {
         auto& dlg = static_cast<NewListDlg&>(d);
-        dlg.EFListName()->setText(name);
-        dlg.CBCrypted()->setChecked(isPrivate);
-        dlg.PBOk()->click();
+        dlg.EFListName->setText(name);
+        dlg.CBCrypted->setChecked(isPrivate);
+        dlg.PBOk->click();
     };
 }
 
 ModalDialogs::Script::Action cancelNewList()
 {
-    return [](QDialog& d) { static_cast<NewListDlg&>(d).PBCancel()->click(); };
-}
-
-ModalDialogs::Script::Action definePassword(const QString& password)
-{
-    return [password](QDialog& d) {
-        d.findChild<QLineEdit*>("EFPsw")->setText(password);
-        d.findChild<QPushButton*>("PBPswOk")->click();
-        d.findChild<QLineEdit*>("EFPswConfirm")->setText(password);
-        d.findChild<QPushButton*>("PBPswOkConfirm")->click();
-    };
+    return [](QDialog& d) { static_cast<NewListDlg&>(d).PBCancel->click(); };
 }
 
 } // namespace
@@ -67,7 +56,7 @@ private slots:
     void privateNewListAsksItsPassword()
     {
         ClassListFixture fx;
-        fx.dialogs.actions = {confirmNewList("CM2", true), definePassword("tulipe")};
+        fx.dialogs.actions = {confirmNewList("CM2", true), PswAnswers::Define("tulipe")};
         AListModule::DoNewList();
         QVERIFY(AListModule::state().CryptageActif);
         TPsw held = *CryptModule::state().CurrentPassWord;

@@ -19,7 +19,7 @@ enum Columns { Names, FirstNames, Both };
 void choose(Columns columns)
 {
     FindReplaceDlg& dlg = FindReplaceDlg::Instance();
-    (columns == Names ? dlg.RBField1() : columns == FirstNames ? dlg.RBField2() : dlg.RBFieldAll())->setChecked(true);
+    (columns == Names ? dlg.RBField1 : columns == FirstNames ? dlg.RBField2 : dlg.RBFieldAll)->setChecked(true);
 }
 
 QString cursor()
