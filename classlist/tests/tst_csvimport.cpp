@@ -293,7 +293,7 @@ private slots:
         QVERIFY(fx.dialogs.shown.isEmpty());
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text, text);
-        QCOMPARE(fx.boxes.shown[0].flags, 48);
+        QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
         QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
         QCOMPARE(pupils(fx), QStringList{"Zola|Emile|-"});
         QVERIFY(!App::state().SomeThingHasChanged);

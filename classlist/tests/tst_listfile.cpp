@@ -365,7 +365,7 @@ private slots:
         ListDocument::OpenBin();
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text, QString("Do you want to save your changes ?"));
-        QCOMPARE(fx.boxes.shown[0].flags, 51);
+        QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionYesNoCancel);
         QCOMPARE(fx.boxes.shown[0].title, QString("Warning!"));
         QCOMPARE(recordNames(), opened ? QStringList({"Autre"}) : QStringList({"Changed"}));
         QCOMPARE(App::state().SomeThingHasChanged, changedAfter);

@@ -85,7 +85,7 @@ private slots:
         ListDocument::DoPublicPrivate();
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text, QString("The file is crypted, do you want really make the files public ?"));
-        QCOMPARE(fx.boxes.shown[0].flags, 52);
+        QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionYesNo);
         QCOMPARE(fx.boxes.shown[0].title, QString("Warning!"));
         QCOMPARE(AListModule::state().CryptageActif, !madePublic);
         QCOMPARE(App::state().SomeThingHasChanged, madePublic);

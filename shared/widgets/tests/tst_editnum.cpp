@@ -64,7 +64,7 @@ private slots:
         if (!box.isEmpty()) {
             QCOMPARE(boxes.shown[0].text, box);
             QCOMPARE(boxes.shown[0].title, QString("Warning!"));
-            QCOMPARE(boxes.shown[0].flags, 48);
+            QCOMPARE(boxes.shown[0].flags, MessageBoxes::kCautionOk);
         }
     }
 

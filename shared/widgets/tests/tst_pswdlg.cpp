@@ -91,7 +91,7 @@ private slots:
         }
         QCOMPARE(boxes.shown.size(), 4);
         QCOMPARE(boxes.shown[0].text, QString("Invalid password !"));
-        QCOMPARE(boxes.shown[0].flags, 48);
+        QCOMPARE(boxes.shown[0].flags, MessageBoxes::kCautionOk);
         QCOMPARE(boxes.shown[0].title, QString("Error"));
 
         dlg().EFPsw->setText("sECRET");
@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(boxes.shown[0].title, QString("Ok"));
         QCOMPARE(boxes.shown[1].text, QString("Your password is confirmed !"));
         QCOMPARE(boxes.shown[1].title, QString("This password is correct !"));
-        QCOMPARE(boxes.shown[1].flags, 64);
+        QCOMPARE(boxes.shown[1].flags, MessageBoxes::kInformationOk);
     }
 
     void fileLine()
