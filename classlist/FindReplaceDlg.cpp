@@ -30,24 +30,38 @@ void FindReplaceDlg::Event_Open()
         Widgets::SetHeight(button, SabirBasic::state().PBHeight);
 }
 
-void FindReplaceDlg::ShowModal()
+void FindReplaceDlg::ShowModal(QTableWidget& table)
 {
+    m_table = &table;
     ModalDialogs::RunModal(*this);
+}
+
+void FindReplaceDlg::Search(bool doReplace, bool all)
+{
+    using AListModule::SearchColumns;
+    const SearchColumns columns = RBField1->isChecked()   ? SearchColumns::Names
+                                  : RBField2->isChecked() ? SearchColumns::FirstNames
+                                                          : SearchColumns::Both;
+    AListModule::SearchNext(*m_table, {.find = EFStringToFind->text(),
+                                       .replace = doReplace ? EFReplaceByString->text() : QString(),
+                                       .doReplace = doReplace,
+                                       .all = all,
+                                       .columns = columns});
 }
 
 void FindReplaceDlg::PBSearchNext_Action()
 {
-    AListModule::SearchNext(EFStringToFind->text(), QString(), false, false);
+    Search(false, false);
 }
 
 void FindReplaceDlg::PBSearchAndReplace_Action()
 {
-    AListModule::SearchNext(EFStringToFind->text(), EFReplaceByString->text(), true, false);
+    Search(true, false);
 }
 
 void FindReplaceDlg::PBReplaceAll_Action()
 {
-    AListModule::SearchNext(EFStringToFind->text(), EFReplaceByString->text(), true, true);
+    Search(true, true);
 }
 
 void FindReplaceDlg::PBClose_Action()

@@ -8,13 +8,16 @@
 
 #include <QDialog>
 
+class QTableWidget;
+
 class FindReplaceDlg : public QDialog, public SingleInstance<FindReplaceDlg>, public Ui::FindReplaceDlg {
     Q_OBJECT
     friend class SingleInstance<FindReplaceDlg>;
 
 public:
-    // Shows the dialog modally; returns once Close or the close box hid it.
-    void ShowModal();
+    // Shows the dialog modally over table, the pupil table its buttons
+    // search; returns once Close or the close box hid it.
+    void ShowModal(QTableWidget& table);
 
 protected:
     // The close box ends the run like Close.
@@ -31,4 +34,8 @@ private:
     void PBReplaceAll_Action();
     void PBClose_Action();
     void Event_Open();
+    // Searches the table with the two texts, as they are, and the column choice.
+    void Search(bool doReplace, bool all);
+
+    QTableWidget* m_table = nullptr;
 };

@@ -169,7 +169,7 @@ void MW::AListToolBar_Action(QAction* item)
     if (name == QLatin1String("PublicItem")) {
         ListDocument::DoPublicPrivate();
     } else if (name == QLatin1String("NewListItem")) {
-        AListModule::DoNewList();
+        AListModule::DoNewList(*Listbox1);
     } else if (name == QLatin1String("AddItem")) {
         AListModule::AddAnItem();
     } else if (name == QLatin1String("OpenListItem")) {
@@ -182,7 +182,7 @@ void MW::AListToolBar_Action(QAction* item)
     } else if (name == QLatin1String("SaveAsListItem")) {
         ListDocument::SaveAsBin();
     } else if (name == QLatin1String("FindReplaceTool")) {
-        ListDocument::DoFindReplace();
+        ListDocument::DoFindReplace(*Listbox1);
     } else if (name == QLatin1String("ExcelImportItem")) {
         ListDocument::DoImportExcel();
     } else if (name == QLatin1String("ExcelExportItem")) {

@@ -33,6 +33,31 @@ NewListDlg::NewListDlg(QWidget* parent)
     Widgets::SetHeight(PBOk, SabirBasic::state().PBHeight);
 }
 
+std::optional<AListModule::ListProperties> NewListDlg::Ask(const QString& title,
+                                                           const AListModule::ListProperties& shown)
+{
+    NewListDlg& dlg = Instance();
+    dlg.setWindowTitle(title);
+    dlg.IsOk = false;
+    dlg.EFSchool->setText(shown.school);
+    dlg.EFClassRoom->setText(shown.classRoom);
+    dlg.EFYear->setText(shown.year);
+    dlg.EFGrade->setText(shown.grade);
+    dlg.EFProgramme->setText(shown.programme);
+    dlg.EFListName->setText(shown.listName);
+    dlg.CBCrypted->setChecked(shown.isPrivate);
+    dlg.ShowModal();
+    if (!dlg.IsOk)
+        return std::nullopt;
+    return AListModule::ListProperties{.listName = dlg.EFListName->text(),
+                                       .school = dlg.EFSchool->text(),
+                                       .classRoom = dlg.EFClassRoom->text(),
+                                       .year = dlg.EFYear->text(),
+                                       .grade = dlg.EFGrade->text(),
+                                       .programme = dlg.EFProgramme->text(),
+                                       .isPrivate = dlg.CBCrypted->isChecked()};
+}
+
 void NewListDlg::ShowModal()
 {
     ModalDialogs::RunModal(*this);

@@ -60,7 +60,7 @@ qint32 FindSeletedItems()
     return ticked;
 }
 
-void DoNewList()
+void DoNewList(QTableWidget& table)
 {
     if (!App::DoClose())
         return;
@@ -71,7 +71,7 @@ void DoNewList()
     s.MyRecord.clear();
     s.NbrRecords = 0;
     ListDocument::state().LoadingNow = false;
-    s.Listbox1->setRowCount(0);
+    table.setRowCount(0);
     DoUpdate();
 }
 

@@ -39,7 +39,7 @@ private slots:
         ClassListFixture fx;
         fx.AddPupil("Old", "Pupil");
         fx.dialogs.actions = {confirmNewList("CM1 B", false)};
-        AListModule::DoNewList();
+        AListModule::DoNewList(fx.table);
         QVERIFY(fx.boxes.dialogs.isEmpty());
         QCOMPARE(fx.dialogs.shown, QStringList({"NewListDlg"}));
         const AListModule::State& list = AListModule::state();
@@ -57,7 +57,7 @@ private slots:
     {
         ClassListFixture fx;
         fx.dialogs.actions = {confirmNewList("CM2", true), PswAnswers::Define("tulipe")};
-        AListModule::DoNewList();
+        AListModule::DoNewList(fx.table);
         QVERIFY(AListModule::state().CryptageActif);
         TPsw held = *CryptModule::state().CurrentPassWord;
         held.ShowPsw();
@@ -69,7 +69,7 @@ private slots:
         ClassListFixture fx;
         fx.AddPupil("Old", "Pupil");
         fx.dialogs.actions = {cancelNewList()};
-        AListModule::DoNewList();
+        AListModule::DoNewList(fx.table);
         QCOMPARE(AListModule::state().MyRecord.size(), 1);
         QCOMPARE(fx.table.rowCount(), 1);
     }
@@ -98,7 +98,7 @@ private slots:
         if (answer == MessageBoxes::YesPressed)
             fx.files.answers = {saveTo.isEmpty() ? QString() : fx.home.Documents() + "/" + saveTo};
         fx.dialogs.actions = {confirmNewList("New", false)};
-        AListModule::DoNewList();
+        AListModule::DoNewList(fx.table);
 
         QCOMPARE(preferencesWritten, 1);
         QCOMPARE(fx.boxes.dialogs.size(), 1);

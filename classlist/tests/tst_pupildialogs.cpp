@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(AListModule::state().CurrentSearchRow, 0);
         QCOMPARE(AListModule::state().CurrentSearchColumn, 1);
         AListModule::state().CurrentSearchRow = 4;
-        ListDocument::DoFindReplace();
+        ListDocument::DoFindReplace(fx.table);
         dlg.show();
         dlg.PBClose->click();
         QCOMPARE(AListModule::state().CurrentSearchRow, 4);
@@ -228,6 +228,8 @@ private slots:
         dlg.EFStringToFind->setText("mar");
         dlg.EFReplaceByString->setText("x");
         dlg.RBField1->setChecked(true);
+        // Its buttons search the table it was last shown over.
+        ListDocument::DoFindReplace(fx.table);
         dlg.show();
 
         QTest::keyClick(dlg.EFReplaceByString, Qt::Key_Return);
@@ -276,7 +278,7 @@ private slots:
             dlg.PBSearchNext->click();
             dlg.PBClose->click();
         };
-        ListDocument::DoFindReplace();
+        ListDocument::DoFindReplace(fx.table);
         QCOMPARE(fx.dialogs.shown, QStringList{"FindReplaceDlg"});
         QCOMPARE(AListModule::state().CurrentSearchRow, 0);
         QCOMPARE(AListModule::state().CurrentSearchColumn, 2);
@@ -315,10 +317,11 @@ private slots:
             else
                 dlg->findChild<QPushButton*>(how)->click();
         });
+        QTableWidget table;
         if (auto* item = qobject_cast<NewItemDlg*>(dlg))
             item->ShowModal();
         else
-            FindReplaceDlg::Instance().ShowModal();
+            FindReplaceDlg::Instance().ShowModal(table);
         QVERIFY(ran);
         QVERIFY(!dlg->isVisible());
         QCOMPARE(NewItemDlg::Instance().IsOk, isOk);
