@@ -10,6 +10,7 @@
 #include "ListToolBar.h"
 #include "MyFiles.h"
 #include "Pictures.h"
+#include "PupilCommands.h"
 #include "PupilRows.h"
 #include "PupilTable.h"
 #include "Quit.h"
@@ -27,8 +28,66 @@
 #include <QPainter>
 #include <QUrl>
 
+#include <array>
+
 namespace {
+
 constexpr int kColumnWidths[] = {20, 200, 200, 200};
+
+// The toolbar's commands, by the name of their button; each gets the pupil
+// table. The print button has none.
+struct ToolBarCommand {
+    const char* button;
+    void (*run)(QTableWidget& table);
+};
+
+const ToolBarCommand kToolBarCommands[] = {
+    {"PublicItem", [](QTableWidget&) { ListDocument::DoPublicPrivate(); }},
+    {"NewListItem", [](QTableWidget& table) { AListModule::DoNewList(table); }},
+    {"AddItem", [](QTableWidget&) { AListModule::AddAnItem(); }},
+    {"OpenListItem",
+     [](QTableWidget&) {
+         AListModule::state().Merge = false;
+         ListDocument::OpenBin();
+     }},
+    {"MergeListItem", [](QTableWidget&) { ListDocument::MergeList(); }},
+    {"SaveListItem", [](QTableWidget&) { ListDocument::Save(); }},
+    {"SaveAsListItem", [](QTableWidget&) { ListDocument::SaveAsBin(); }},
+    {"FindReplaceTool", [](QTableWidget& table) { ListDocument::DoFindReplace(table); }},
+    {"ExcelImportItem", [](QTableWidget&) { ListDocument::DoImportExcel(); }},
+    {"ExcelExportItem", [](QTableWidget&) { ListDocument::DoExportExcel(); }},
+};
+
+using Texts = AListModule::State;
+// An item's caption when no row, one row or several rows are ticked.
+using Wordings = std::array<QString Texts::*, 3>;
+
+constexpr Wordings always(QString Texts::*text)
+{
+    return {text, text, text};
+}
+
+// The pupil table's contextual menu, in its order: each item's tag, its
+// caption, its command and, for one item, the module text that keeps the
+// caption chosen.
+struct ContextualItem {
+    const char* tag;
+    Wordings captions;
+    void (PupilCommands::*run)() const;
+    QString Texts::*chosenCaption = nullptr;
+};
+
+const ContextualItem kContextualMenu[] = {
+    {"modify", always(&Texts::StrChange0), &PupilCommands::ModifyPupil},
+    {"swap", {&Texts::StrSwap0, &Texts::StrSwap1, &Texts::StrSwapN}, &PupilCommands::SwapNames},
+    {"delete", {&Texts::StrDelete0, &Texts::StrDelete1, &Texts::StrDeleteN}, &PupilCommands::DeletePupils},
+    {"selectall", always(&Texts::StrSelectAll), &PupilCommands::SelectAll},
+    {"deselectall", always(&Texts::StrDeselectAll), &PupilCommands::DeselectAll},
+    {"showpsw", always(&Texts::StrShowPsw), &PupilCommands::ShowPupilPassword},
+    {"erasepsw", {&Texts::StrErasePsw0, &Texts::StrErasePsw1, &Texts::StrErasePswN},
+     &PupilCommands::ErasePupilPasswords, &Texts::StrErasePsw},
+};
+
 } // namespace
 
 MW::MW(QWidget* parent)
@@ -166,27 +225,43 @@ void MW::SetWindowLangage()
 void MW::AListToolBar_Action(QAction* item)
 {
     const QString name = item->objectName();
-    if (name == QLatin1String("PublicItem")) {
-        ListDocument::DoPublicPrivate();
-    } else if (name == QLatin1String("NewListItem")) {
-        AListModule::DoNewList(*Listbox1);
-    } else if (name == QLatin1String("AddItem")) {
-        AListModule::AddAnItem();
-    } else if (name == QLatin1String("OpenListItem")) {
-        AListModule::state().Merge = false;
-        ListDocument::OpenBin();
-    } else if (name == QLatin1String("MergeListItem")) {
-        ListDocument::MergeList();
-    } else if (name == QLatin1String("SaveListItem")) {
-        ListDocument::Save();
-    } else if (name == QLatin1String("SaveAsListItem")) {
-        ListDocument::SaveAsBin();
-    } else if (name == QLatin1String("FindReplaceTool")) {
-        ListDocument::DoFindReplace(*Listbox1);
-    } else if (name == QLatin1String("ExcelImportItem")) {
-        ListDocument::DoImportExcel();
-    } else if (name == QLatin1String("ExcelExportItem")) {
-        ListDocument::DoExportExcel();
+    for (const ToolBarCommand& command : kToolBarCommands) {
+        if (name == QLatin1String(command.button)) {
+            command.run(*Listbox1);
+            return;
+        }
+    }
+}
+
+PupilCommands MW::Pupils() const
+{
+    return PupilCommands(*Listbox1, ActiveRow, NItems);
+}
+
+void MW::Listbox1_ConstructContextualMenu(QMenu& menu)
+{
+    AListModule::State& s = AListModule::state();
+    if (s.NbrRecords <= 0)
+        return;
+    NItems = AListModule::FindSeletedItems();
+    const int wording = qMin(NItems, 2);  // none, one or several ticked rows
+    for (const ContextualItem& item : kContextualMenu) {
+        const QString& caption = s.*item.captions[wording];
+        if (item.chosenCaption)
+            s.*item.chosenCaption = caption;
+        menu.addAction(caption)->setData(QString::fromLatin1(item.tag));
+    }
+}
+
+void MW::Listbox1_ContextualMenuAction(const QAction* item)
+{
+    NItems = AListModule::FindSeletedItems();
+    const QString tag = item->data().toString();
+    for (const ContextualItem& command : kContextualMenu) {
+        if (tag == QLatin1String(command.tag)) {
+            (Pupils().*command.run)();
+            return;
+        }
     }
 }
 
@@ -197,7 +272,7 @@ void MW::Listbox1_CellClick(int row, int)
 
 void MW::Listbox1_DoubleClick()
 {
-    ModifyPupil();
+    Pupils().ModifyPupil();
 }
 
 void MW::STListName_MouseDown()
