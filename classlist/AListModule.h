@@ -32,7 +32,9 @@ struct State {
     qint32 CurrentSearchColumn = 0;
 
     // The main window's pupil table (four columns: tick, name, first name,
-    // pupil password; the record index in column 1's Qt::UserRole).
+    // pupil password; the record index in column 1's Qt::UserRole), which the
+    // pupil-row routines, the list file and the CSV commands fill and read.
+    // The search and New List are handed the table they work on.
     QTableWidget* Listbox1 = nullptr;
 
     // Texts, set by SetListLangage.

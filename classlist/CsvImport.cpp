@@ -37,13 +37,13 @@ void DoImportExcel()
     NewCSV& dlg = NewCSV::Instance();
     dlg.IsOk = false;
     dlg.LinesToSkip = 0;
-    dlg.LBCSV()->setRowCount(0);
+    dlg.LBCSV->setRowCount(0);
     dlg.SetText(TextEncoding::macRoman().decode(bytes));
     dlg.ShowModal();
     if (!dlg.IsOk)
         return;
 
-    const QTableWidget& preview = *dlg.LBCSV();
+    const QTableWidget& preview = *dlg.LBCSV;
     for (int row = 0; row < preview.rowCount(); ++row) {
         const QTableWidgetItem* name = preview.item(row, 0);
         const QTableWidgetItem* firstName = preview.item(row, 1);

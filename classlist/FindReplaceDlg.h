@@ -4,38 +4,20 @@
 // table from the search cursor and stay open; the Edit menu's search commands
 // read its texts and column choice after it is closed.
 #include "SingleInstance.h"
+#include "ui_FindReplaceDlg.h"
 
 #include <QDialog>
-#include <memory>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+class QTableWidget;
 
-namespace Ui {
-class FindReplaceDlg;
-}
-
-class FindReplaceDlg : public QDialog, public SingleInstance<FindReplaceDlg> {
+class FindReplaceDlg : public QDialog, public SingleInstance<FindReplaceDlg>, public Ui::FindReplaceDlg {
     Q_OBJECT
     friend class SingleInstance<FindReplaceDlg>;
 
 public:
-    // Shows the dialog modally; returns once Close or the close box hid it.
-    void ShowModal();
-
-    QLabel* STStringToFind() const;
-    QLabel* STReplaceByString() const;
-    QLineEdit* EFStringToFind() const;
-    QLineEdit* EFReplaceByString() const;
-    QPushButton* PBSearchNext() const;
-    QPushButton* PBSearchAndReplace() const;
-    QPushButton* PBReplaceAll() const;
-    QPushButton* PBClose() const;
-    QRadioButton* RBField1() const;
-    QRadioButton* RBField2() const;
-    QRadioButton* RBFieldAll() const;
+    // Shows the dialog modally over table, the pupil table its buttons
+    // search; returns once Close or the close box hid it.
+    void ShowModal(QTableWidget& table);
 
 protected:
     // The close box ends the run like Close.
@@ -45,13 +27,15 @@ protected:
 
 private:
     explicit FindReplaceDlg(QWidget* parent = nullptr);
-    ~FindReplaceDlg() override;
+    ~FindReplaceDlg() override = default;
 
     void PBSearchNext_Action();
     void PBSearchAndReplace_Action();
     void PBReplaceAll_Action();
     void PBClose_Action();
     void Event_Open();
+    // Searches the table with the two texts, as they are, and the column choice.
+    void Search(bool doReplace, bool all);
 
-    std::unique_ptr<Ui::FindReplaceDlg> ui;
+    QTableWidget* m_table = nullptr;
 };

@@ -7,25 +7,25 @@
 #include "ListProperties.h"
 #include "NewListDlg.h"
 
-#include <QLineEdit>
-
 namespace ListDocument {
 
-void DoFindReplace()
+void DoFindReplace(QTableWidget& table)
 {
-    FindReplaceDlg::Instance().ShowModal();
+    FindReplaceDlg::Instance().ShowModal(table);
 }
 
 void RenameList()
 {
     AListModule::State& s = AListModule::state();
     const bool wasPrivate = s.CryptageActif;
-    if (!AListModule::AskNameAndProperties(s.RenameListDlgTitle, state().STListName))
+    const std::optional<AListModule::ListProperties> confirmed =
+        NewListDlg::Ask(s.RenameListDlgTitle, AListModule::ShownProperties(state().STListName));
+    if (!confirmed)
         return;
     App::state().SomeThingHasChanged = true;
     state().CurrentFileAbsolutePath.clear();
-    state().STListName = NewListDlg::Instance().EFListName()->text();
-    AListModule::ApplyProperties();
+    state().STListName = confirmed->listName;
+    AListModule::ApplyProperties(*confirmed);
     if (s.CryptageActif && !wasPrivate)
         DoNewPassWord();
     AListModule::DoUpdate();

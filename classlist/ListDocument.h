@@ -9,6 +9,8 @@
 
 #include <QString>
 
+class QTableWidget;
+
 namespace ListDocument {
 
 struct State {
@@ -31,8 +33,8 @@ struct State {
 inline State& state() { return ModuleState<State>(); }
 inline void reset() { state() = State(); }
 
-// Shows the find-and-replace dialog.
-void DoFindReplace();
+// Shows the find-and-replace dialog over the pupil table.
+void DoFindReplace(QTableWidget& table);
 // Edits the open list's name and properties (the new-list dialog); a list
 // made private there asks its password.
 void RenameList();

@@ -5,51 +5,43 @@
 #include "ListPrivacy.h"
 #include "NewListDlg.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-
 namespace AListModule {
 
-bool AskNameAndProperties(const QString& title, const QString& listName)
+ListProperties ShownProperties(const QString& listName)
 {
     const State& s = state();
-    NewListDlg& dlg = NewListDlg::Instance();
-    dlg.setWindowTitle(title);
-    dlg.IsOk = false;
-    dlg.EFSchool()->setText(s.School);
-    dlg.EFClassRoom()->setText(s.ClassRoom);
-    dlg.EFYear()->setText(s.Year);
-    dlg.EFGrade()->setText(s.Grade);
-    dlg.EFProgramme()->setText(s.ProgrammeName);
-    dlg.EFListName()->setText(listName);
-    dlg.CBCrypted()->setChecked(true);
-    dlg.ShowModal();
-    return dlg.IsOk;
+    return {.listName = listName,
+            .school = s.School,
+            .classRoom = s.ClassRoom,
+            .year = s.Year,
+            .grade = s.Grade,
+            .programme = s.ProgrammeName,
+            .isPrivate = true};
 }
 
-void ApplyProperties()
+void ApplyProperties(const ListProperties& properties)
 {
     State& s = state();
-    const NewListDlg& dlg = NewListDlg::Instance();
-    s.School = dlg.EFSchool()->text();
-    s.ClassRoom = dlg.EFClassRoom()->text();
-    s.Year = dlg.EFYear()->text();
-    s.Grade = dlg.EFGrade()->text();
-    s.ProgrammeName = dlg.EFProgramme()->text();
-    s.CryptageActif = dlg.CBCrypted()->isChecked();
+    s.School = properties.school;
+    s.ClassRoom = properties.classRoom;
+    s.Year = properties.year;
+    s.Grade = properties.grade;
+    s.ProgrammeName = properties.programme;
+    s.CryptageActif = properties.isPrivate;
 }
 
 bool CreateANewList()
 {
-    if (!AskNameAndProperties(state().NewListDlgTitle, QString()))
+    const std::optional<ListProperties> confirmed =
+        NewListDlg::Ask(state().NewListDlgTitle, ShownProperties(QString()));
+    if (!confirmed)
         return false;
     ListDocument::State& doc = ListDocument::state();
-    const QString name = NewListDlg::Instance().EFListName()->text();
     doc.CurrentFileAbsolutePath.clear();
-    doc.CurrentFileName = name;
+    doc.CurrentFileName = confirmed->listName;
     doc.Listbox1Visible = true;
-    doc.STListName = name;
-    ApplyProperties();
+    doc.STListName = confirmed->listName;
+    ApplyProperties(*confirmed);
     // A cancelled password question leaves the list public.
     if (state().CryptageActif)
         ListDocument::DoNewPassWord();

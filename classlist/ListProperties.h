@@ -6,13 +6,20 @@
 
 namespace AListModule {
 
+// What the new-list dialog shows and confirms.
+struct ListProperties {
+    QString listName, school, classRoom, year, grade, programme;
+    bool isPrivate = false;
+};
+
+// What the dialog shows: listName, the open list's five properties and the
+// private box ticked, whatever the list's privacy.
+ListProperties ShownProperties(const QString& listName);
+// Takes the five properties and the privacy of confirmed values; the list
+// name is the caller's.
+void ApplyProperties(const ListProperties& properties);
+
 // The new-list dialog for a new list; true when confirmed.
 bool CreateANewList();
-
-// Shows the new-list dialog with a title, a list name and the list
-// properties, the private box ticked; true when it was confirmed.
-bool AskNameAndProperties(const QString& title, const QString& listName);
-// Takes the confirmed properties and privacy from the dialog.
-void ApplyProperties();
 
 } // namespace AListModule

@@ -1,5 +1,4 @@
 #include "MW.h"
-#include "ui_MW.h"
 
 #include "AListModule.h"
 #include "App.h"
@@ -11,6 +10,7 @@
 #include "ListToolBar.h"
 #include "MyFiles.h"
 #include "Pictures.h"
+#include "PupilCommands.h"
 #include "PupilRows.h"
 #include "PupilTable.h"
 #include "Quit.h"
@@ -28,31 +28,88 @@
 #include <QPainter>
 #include <QUrl>
 
+#include <array>
+
 namespace {
+
 constexpr int kColumnWidths[] = {20, 200, 200, 200};
+
+// The toolbar's commands, by the name of their button; each gets the pupil
+// table. The print button has none.
+struct ToolBarCommand {
+    const char* button;
+    void (*run)(QTableWidget& table);
+};
+
+const ToolBarCommand kToolBarCommands[] = {
+    {"PublicItem", [](QTableWidget&) { ListDocument::DoPublicPrivate(); }},
+    {"NewListItem", [](QTableWidget& table) { AListModule::DoNewList(table); }},
+    {"AddItem", [](QTableWidget&) { AListModule::AddAnItem(); }},
+    {"OpenListItem",
+     [](QTableWidget&) {
+         AListModule::state().Merge = false;
+         ListDocument::OpenBin();
+     }},
+    {"MergeListItem", [](QTableWidget&) { ListDocument::MergeList(); }},
+    {"SaveListItem", [](QTableWidget&) { ListDocument::Save(); }},
+    {"SaveAsListItem", [](QTableWidget&) { ListDocument::SaveAsBin(); }},
+    {"FindReplaceTool", [](QTableWidget& table) { ListDocument::DoFindReplace(table); }},
+    {"ExcelImportItem", [](QTableWidget&) { ListDocument::DoImportExcel(); }},
+    {"ExcelExportItem", [](QTableWidget&) { ListDocument::DoExportExcel(); }},
+};
+
+using Texts = AListModule::State;
+// An item's caption when no row, one row or several rows are ticked.
+using Wordings = std::array<QString Texts::*, 3>;
+
+constexpr Wordings always(QString Texts::*text)
+{
+    return {text, text, text};
+}
+
+// The pupil table's contextual menu, in its order: each item's tag, its
+// caption, its command and, for one item, the module text that keeps the
+// caption chosen.
+struct ContextualItem {
+    const char* tag;
+    Wordings captions;
+    void (PupilCommands::*run)() const;
+    QString Texts::*chosenCaption = nullptr;
+};
+
+const ContextualItem kContextualMenu[] = {
+    {"modify", always(&Texts::StrChange0), &PupilCommands::ModifyPupil},
+    {"swap", {&Texts::StrSwap0, &Texts::StrSwap1, &Texts::StrSwapN}, &PupilCommands::SwapNames},
+    {"delete", {&Texts::StrDelete0, &Texts::StrDelete1, &Texts::StrDeleteN}, &PupilCommands::DeletePupils},
+    {"selectall", always(&Texts::StrSelectAll), &PupilCommands::SelectAll},
+    {"deselectall", always(&Texts::StrDeselectAll), &PupilCommands::DeselectAll},
+    {"showpsw", always(&Texts::StrShowPsw), &PupilCommands::ShowPupilPassword},
+    {"erasepsw", {&Texts::StrErasePsw0, &Texts::StrErasePsw1, &Texts::StrErasePswN},
+     &PupilCommands::ErasePupilPasswords, &Texts::StrErasePsw},
+};
+
 } // namespace
 
 MW::MW(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
-      ui(std::make_unique<Ui::MW>())
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
 {
-    ui->setupUi(this);
+    setupUi(this);
     Widgets::UseSystemFont(this);
-    setFixedSize(700, 573 + ui->AListToolBar->height());
+    setFixedSize(700, 573 + AListToolBar->height());
 
     QFont nameFont = Widgets::SystemFont(true);
     nameFont.setPixelSize(16);
     nameFont.setItalic(true);
-    ui->STListName->setFont(nameFont);
-    QPalette blue = ui->STListName->palette();
+    STListName->setFont(nameFont);
+    QPalette blue = STListName->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    ui->STListName->setPalette(blue);
+    STListName->setPalette(blue);
 
-    ui->BBHasChanged->setIcon(Pictures::Icon(QStringLiteral("IconeUntouch20x20")));
-    ui->ImageWell1->setPixmap(Pictures::Pixmap(QStringLiteral("Icon128")));
-    ui->CanvasHelp->installEventFilter(this);
+    BBHasChanged->setIcon(Pictures::Icon(QStringLiteral("IconeUntouch20x20")));
+    ImageWell1->setPixmap(Pictures::Pixmap(QStringLiteral("Icon128")));
+    CanvasHelp->installEventFilter(this);
 
-    QTableWidget& table = *ui->Listbox1;
+    QTableWidget& table = *Listbox1;
     PupilTable::Setup(table);
     table.setSelectionMode(QAbstractItemView::SingleSelection);
     table.setDragDropMode(QAbstractItemView::NoDragDrop);
@@ -69,11 +126,11 @@ MW::MW(QWidget* parent)
     table.setHorizontalHeaderLabels({QStringLiteral("S"), QStringLiteral("Name"), QStringLiteral("First name"), QString()});
     table.hide();
 
-    connect(ui->AListToolBar, &QToolBar::actionTriggered, this, &MW::AListToolBar_Action);
+    connect(AListToolBar, &QToolBar::actionTriggered, this, &MW::AListToolBar_Action);
     connect(&table, &QTableWidget::cellPressed, this, &MW::Listbox1_CellClick);
-    connect(ui->Listbox1, &PupilListBox::DoubleClick, this, &MW::Listbox1_DoubleClick);
+    connect(Listbox1, &PupilListBox::DoubleClick, this, &MW::Listbox1_DoubleClick);
     connect(&table, &QWidget::customContextMenuRequested, this, &MW::ShowContextualMenu);
-    ui->STListName->installEventFilter(this);
+    STListName->installEventFilter(this);
 
     AListModule::state().Listbox1 = &table;
     App::state().UpdateTools = [this] { UpdateTools(); };
@@ -84,7 +141,7 @@ MW::MW(QWidget* parent)
 
 MW::~MW()
 {
-    if (AListModule::state().Listbox1 == ui->Listbox1) {
+    if (AListModule::state().Listbox1 == Listbox1) {
         AListModule::state().Listbox1 = nullptr;
         App::state().UpdateTools = nullptr;
         App::state().SetWindowLangage = nullptr;
@@ -93,51 +150,11 @@ MW::~MW()
 
 void MW::Event_Open()
 {
-    ui->STListName->setText(QString());
-    ui->STNbrRecords->setText(AListModule::state().StrNumberOfItem + QStringLiteral("0"));
-    Widgets::SetTop(ui->STNbrRecords, ui->Listbox1->y());
-    Widgets::SetTop(ui->BBHasChanged, ui->STNbrRecords->y() + ui->STNbrRecords->height() + 5);
+    STListName->setText(QString());
+    STNbrRecords->setText(AListModule::state().StrNumberOfItem + QStringLiteral("0"));
+    Widgets::SetTop(STNbrRecords, Listbox1->y());
+    Widgets::SetTop(BBHasChanged, STNbrRecords->y() + STNbrRecords->height() + 5);
     setAcceptDrops(true);
-}
-
-ListToolBar* MW::AListToolBar() const
-{
-    return ui->AListToolBar;
-}
-
-QTableWidget* MW::Listbox1() const
-{
-    return ui->Listbox1;
-}
-
-QLabel* MW::STListNameStr() const
-{
-    return ui->STListNameStr;
-}
-
-QLabel* MW::STListName() const
-{
-    return ui->STListName;
-}
-
-QToolButton* MW::BBHasChanged() const
-{
-    return ui->BBHasChanged;
-}
-
-QLabel* MW::STNbrRecords() const
-{
-    return ui->STNbrRecords;
-}
-
-QLabel* MW::ImageWell1() const
-{
-    return ui->ImageWell1;
-}
-
-QWidget* MW::CanvasHelp() const
-{
-    return ui->CanvasHelp;
 }
 
 void MW::UpdateTools()
@@ -145,7 +162,7 @@ void MW::UpdateTools()
     const AListModule::State& list = AListModule::state();
     const bool changed = App::state().SomeThingHasChanged;
     const bool hasPupils = list.NbrRecords > 0;
-    ListToolBar& bar = *ui->AListToolBar;
+    ListToolBar& bar = *AListToolBar;
 
     for (QAction* item : {bar.AddItem(), bar.PublicItem(), bar.ExcelImportItem()})
         item->setEnabled(list.AListIsOpen);
@@ -158,7 +175,7 @@ void MW::UpdateTools()
 
     bar.MergeListItem()->setEnabled(list.AListIsOpen);
 
-    ui->BBHasChanged->setIcon(
+    BBHasChanged->setIcon(
         Pictures::Icon(changed ? QStringLiteral("IconeTouch20x20") : QStringLiteral("IconeUntouch20x20")));
     bar.SaveListItem()->setEnabled(changed);
 
@@ -175,11 +192,11 @@ void MW::UpdateTools()
         ListToolBar::SetPicture(item, QString::fromLatin1(picture));
     bar.PrintItem()->setEnabled(hasPupils);
 
-    ui->STNbrRecords->setText(list.StrNumberOfItem + QString::number(list.NbrRecords));
+    STNbrRecords->setText(list.StrNumberOfItem + QString::number(list.NbrRecords));
 
     const ListDocument::State& doc = ListDocument::state();
-    ui->STListName->setText(doc.STListName);
-    ui->Listbox1->setVisible(doc.Listbox1Visible);
+    STListName->setText(doc.STListName);
+    Listbox1->setVisible(doc.Listbox1Visible);
 }
 
 void MW::SetWindowLangage()
@@ -187,11 +204,11 @@ void MW::SetWindowLangage()
     if (!IsKnownLangage(SabirBasic::state().Langage))
         return;
     const AListModule::State& t = AListModule::state();
-    ui->STListNameStr->setText(t.STListNameStrText);
-    ui->STListName->setToolTip(t.STListNameHelpTag);
-    ui->Listbox1->setHorizontalHeaderLabels(t.Listbox1InitialValue.split(QLatin1Char('\t')));
+    STListNameStr->setText(t.STListNameStrText);
+    STListName->setToolTip(t.STListNameHelpTag);
+    Listbox1->setHorizontalHeaderLabels(t.Listbox1InitialValue.split(QLatin1Char('\t')));
 
-    const ListToolBar& bar = *ui->AListToolBar;
+    const ListToolBar& bar = *AListToolBar;
     const std::pair<QAction*, const QString&> tags[] = {
         {bar.NewListItem(), t.NewListItemHelpTag},         {bar.OpenListItem(), t.OpenListItemHelpTag},
         {bar.MergeListItem(), t.MergeListItemHelpTag},     {bar.AddItem(), t.AddItemHelpTag},
@@ -208,27 +225,43 @@ void MW::SetWindowLangage()
 void MW::AListToolBar_Action(QAction* item)
 {
     const QString name = item->objectName();
-    if (name == QLatin1String("PublicItem")) {
-        ListDocument::DoPublicPrivate();
-    } else if (name == QLatin1String("NewListItem")) {
-        AListModule::DoNewList();
-    } else if (name == QLatin1String("AddItem")) {
-        AListModule::AddAnItem();
-    } else if (name == QLatin1String("OpenListItem")) {
-        AListModule::state().Merge = false;
-        ListDocument::OpenBin();
-    } else if (name == QLatin1String("MergeListItem")) {
-        ListDocument::MergeList();
-    } else if (name == QLatin1String("SaveListItem")) {
-        ListDocument::Save();
-    } else if (name == QLatin1String("SaveAsListItem")) {
-        ListDocument::SaveAsBin();
-    } else if (name == QLatin1String("FindReplaceTool")) {
-        ListDocument::DoFindReplace();
-    } else if (name == QLatin1String("ExcelImportItem")) {
-        ListDocument::DoImportExcel();
-    } else if (name == QLatin1String("ExcelExportItem")) {
-        ListDocument::DoExportExcel();
+    for (const ToolBarCommand& command : kToolBarCommands) {
+        if (name == QLatin1String(command.button)) {
+            command.run(*Listbox1);
+            return;
+        }
+    }
+}
+
+PupilCommands MW::Pupils() const
+{
+    return PupilCommands(*Listbox1, ActiveRow, NItems);
+}
+
+void MW::Listbox1_ConstructContextualMenu(QMenu& menu)
+{
+    AListModule::State& s = AListModule::state();
+    if (s.NbrRecords <= 0)
+        return;
+    NItems = AListModule::FindSeletedItems();
+    const int wording = qMin(NItems, 2);  // none, one or several ticked rows
+    for (const ContextualItem& item : kContextualMenu) {
+        const QString& caption = s.*item.captions[wording];
+        if (item.chosenCaption)
+            s.*item.chosenCaption = caption;
+        menu.addAction(caption)->setData(QString::fromLatin1(item.tag));
+    }
+}
+
+void MW::Listbox1_ContextualMenuAction(const QAction* item)
+{
+    NItems = AListModule::FindSeletedItems();
+    const QString tag = item->data().toString();
+    for (const ContextualItem& command : kContextualMenu) {
+        if (tag == QLatin1String(command.tag)) {
+            (Pupils().*command.run)();
+            return;
+        }
     }
 }
 
@@ -239,7 +272,7 @@ void MW::Listbox1_CellClick(int row, int)
 
 void MW::Listbox1_DoubleClick()
 {
-    ModifyPupil();
+    Pupils().ModifyPupil();
 }
 
 void MW::STListName_MouseDown()
@@ -253,7 +286,7 @@ void MW::ShowContextualMenu(const QPoint& pos)
     Listbox1_ConstructContextualMenu(menu);
     if (menu.isEmpty())
         return;
-    if (const QAction* chosen = menu.exec(ui->Listbox1->viewport()->mapToGlobal(pos)))
+    if (const QAction* chosen = menu.exec(Listbox1->viewport()->mapToGlobal(pos)))
         Listbox1_ContextualMenuAction(chosen);
 }
 
@@ -299,12 +332,12 @@ void MW::closeEvent(QCloseEvent* e)
 
 bool MW::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == ui->CanvasHelp && e->type() == QEvent::Paint) {
-        QPainter painter(ui->CanvasHelp);
+    if (watched == CanvasHelp && e->type() == QEvent::Paint) {
+        QPainter painter(CanvasHelp);
         painter.drawPixmap(0, 0, Pictures::Pixmap(QStringLiteral("IconeHelp24x24")));
         return true;
     }
-    if (watched == ui->STListName && e->type() == QEvent::MouseButtonPress) {
+    if (watched == STListName && e->type() == QEvent::MouseButtonPress) {
         STListName_MouseDown();
         return true;
     }

@@ -9,47 +9,32 @@
 // the application of its texts after the language routine
 // (App::SetWindowLangage). The list's file state lives in ListDocument.
 #include "SingleInstance.h"
+#include "ui_MW.h"
 
 #include <QMainWindow>
-#include <memory>
 
-class ListToolBar;
-class QAction;
-class QLabel;
+class PupilCommands;
 class QMenu;
-class QTableWidget;
-class QToolButton;
 class QUrl;
 
-namespace Ui {
-class MW;
-}
-
-class MW : public QMainWindow, public SingleInstance<MW> {
+class MW : public QMainWindow, public SingleInstance<MW>, public Ui::MW {
     Q_OBJECT
     friend class SingleInstance<MW>;
 
 public:
-    ListToolBar* AListToolBar() const;
-    QTableWidget* Listbox1() const;
-    QLabel* STListNameStr() const;
-    QLabel* STListName() const;
-    QToolButton* BBHasChanged() const;
-    QLabel* STNbrRecords() const;
-    QLabel* ImageWell1() const;
-    QWidget* CanvasHelp() const;
-
     // The toolbar, the changed-state picture, the pupil count, the list name
     // and the table's visibility, from the list state.
     void UpdateTools();
     // The label, heading and toolbar texts of the language just set.
     void SetWindowLangage();
 
-    // A click on a toolbar button: its command, chosen by the button's name.
+    // A click on a toolbar button: its command, chosen by the button's name
+    // (the toolbar's command table).
     void AListToolBar_Action(QAction* item);
-    // Fills the table's contextual menu; nothing for a list without pupils.
+    // Fills the table's contextual menu from its command table, each item
+    // worded for the number of ticked rows; nothing for a list without pupils.
     void Listbox1_ConstructContextualMenu(QMenu& menu);
-    // Runs the contextual command named by the item's tag.
+    // Runs the contextual command named by the item's tag (PupilCommands).
     void Listbox1_ContextualMenuAction(const QAction* item);
     void Listbox1_CellClick(int row, int column);
     // The modify-pupil operation on the active row.
@@ -78,19 +63,6 @@ private:
 
     void Event_Open();
     void ShowContextualMenu(const QPoint& pos);
-
-    // The contextual commands.
-    void ModifyPupil();
-    void SwapNames();
-    void DeletePupils();
-    void TickAll(bool ticked);
-    void ShowPupilPassword();
-    void ErasePupilPasswords();
-    // The active row when it names a row of the table and its record.
-    bool ActiveRowIsPupil() const;
-    // The rows a swap, delete or erase acts on: the ticked ones, or the
-    // active row when none is ticked.
-    QList<int> TargetRows() const;
-
-    std::unique_ptr<Ui::MW> ui;
+    // The contextual commands on the table, its active row and ticked rows.
+    PupilCommands Pupils() const;
 };

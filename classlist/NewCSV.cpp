@@ -1,5 +1,4 @@
 #include "NewCSV.h"
-#include "ui_NewCSV.h"
 
 #include "AListModule.h"
 #include "Dialogs.h"
@@ -11,31 +10,20 @@
 
 NewCSV::NewCSV(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowMinimizeButtonHint),
-      ui(std::make_unique<Ui::NewCSV>())
+                          | Qt::WindowMinimizeButtonHint)
 {
-    ui->setupUi(this);
+    setupUi(this);
     Widgets::UseSystemFont(this);
 
-    connect(ui->UpDownArrows1, &UpDownArrows::Up, this, &NewCSV::UpDownArrows1_Up);
-    connect(ui->UpDownArrows1, &UpDownArrows::Down, this, &NewCSV::UpDownArrows1_Down);
-    connect(ui->PBOk, &QPushButton::clicked, this, &NewCSV::PBOk_Action);
-    connect(ui->PBCancel, &QPushButton::clicked, this, &NewCSV::PBCancel_Action);
+    connect(UpDownArrows1, &UpDownArrows::Up, this, &NewCSV::UpDownArrows1_Up);
+    connect(UpDownArrows1, &UpDownArrows::Down, this, &NewCSV::UpDownArrows1_Down);
+    connect(PBOk, &QPushButton::clicked, this, &NewCSV::PBOk_Action);
+    connect(PBCancel, &QPushButton::clicked, this, &NewCSV::PBCancel_Action);
 
     // The open event.
-    Widgets::SetHeight(ui->PBOk, SabirBasic::state().PBHeight);
-    Widgets::SetHeight(ui->PBCancel, SabirBasic::state().PBHeight);
+    Widgets::SetHeight(PBOk, SabirBasic::state().PBHeight);
+    Widgets::SetHeight(PBCancel, SabirBasic::state().PBHeight);
 }
-
-NewCSV::~NewCSV() = default;
-
-QTableWidget* NewCSV::LBCSV() const { return ui->LBCSV; }
-UpDownArrows* NewCSV::UpDownArrows1() const { return ui->UpDownArrows1; }
-QLabel* NewCSV::STSkip() const { return ui->STSkip; }
-QLabel* NewCSV::STSkipNLines() const { return ui->STSkipNLines; }
-QPushButton* NewCSV::PBOk() const { return ui->PBOk; }
-QPushButton* NewCSV::PBCancel() const { return ui->PBCancel; }
-QPlainTextEdit* NewCSV::EF() const { return ui->EF; }
 
 QStringList NewCSV::Lines(const QString& text)
 {
@@ -54,7 +42,7 @@ QStringList NewCSV::Fields(const QString& line)
 
 void NewCSV::SetText(const QString& text)
 {
-    ui->EF->setPlainText(Lines(text).join(QLatin1Char('\n')));
+    EF->setPlainText(Lines(text).join(QLatin1Char('\n')));
     NbrLines = qint32(Lines(AreaText()).size());
 }
 
@@ -82,26 +70,26 @@ void NewCSV::DoSkip(QTableWidget* list)
 QString NewCSV::AreaText() const
 {
     // The raw text: the plain-text form would turn no-break spaces into blanks.
-    return ui->EF->document()->toRawText();
+    return EF->document()->toRawText();
 }
 
 void NewCSV::ShowLinesToSkip()
 {
-    ui->STSkipNLines->setText(QString::number(LinesToSkip) + QLatin1Char(' ') + AListModule::state().StrLine);
+    STSkipNLines->setText(QString::number(LinesToSkip) + QLatin1Char(' ') + AListModule::state().StrLine);
 }
 
 void NewCSV::UpDownArrows1_Up()
 {
     LinesToSkip = qMin(NbrLines, LinesToSkip + 1);
     ShowLinesToSkip();
-    DoSkip(ui->LBCSV);
+    DoSkip(LBCSV);
 }
 
 void NewCSV::UpDownArrows1_Down()
 {
     LinesToSkip = qMax(0, LinesToSkip - 1);
     ShowLinesToSkip();
-    DoSkip(ui->LBCSV);
+    DoSkip(LBCSV);
 }
 
 void NewCSV::PBOk_Action()
@@ -119,7 +107,7 @@ void NewCSV::PBCancel_Action()
 void NewCSV::Event_Activate()
 {
     ShowLinesToSkip();
-    DoSkip(ui->LBCSV);
+    DoSkip(LBCSV);
 }
 
 bool NewCSV::event(QEvent* e)

@@ -6,21 +6,11 @@
 // Callers: IsOk = false, LinesToSkip = 0, the preview emptied, SetText(the
 // file's text); then ShowModal() and, after OK, read the preview's rows.
 #include "SingleInstance.h"
+#include "ui_NewCSV.h"
 
 #include <QDialog>
-#include <memory>
 
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QTableWidget;
-class UpDownArrows;
-
-namespace Ui {
-class NewCSV;
-}
-
-class NewCSV : public QDialog, public SingleInstance<NewCSV> {
+class NewCSV : public QDialog, public SingleInstance<NewCSV>, public Ui::NewCSV {
     Q_OBJECT
     friend class SingleInstance<NewCSV>;
 
@@ -42,14 +32,6 @@ public:
     // LinesToSkip first, up to line NbrLines.
     void DoSkip(QTableWidget* list);
 
-    QTableWidget* LBCSV() const;
-    UpDownArrows* UpDownArrows1() const;
-    QLabel* STSkip() const;
-    QLabel* STSkipNLines() const;
-    QPushButton* PBOk() const;
-    QPushButton* PBCancel() const;
-    QPlainTextEdit* EF() const;
-
     // Leading lines left out of the preview, 0 to NbrLines.
     qint32 LinesToSkip = 0;
     // Lines of the text when it was placed in the text area.
@@ -64,7 +46,7 @@ protected:
 
 private:
     explicit NewCSV(QWidget* parent = nullptr);
-    ~NewCSV() override;
+    ~NewCSV() override = default;
 
     void UpDownArrows1_Up();
     void UpDownArrows1_Down();
@@ -73,6 +55,4 @@ private:
     void Event_Activate();
     void ShowLinesToSkip();
     QString AreaText() const;
-
-    std::unique_ptr<Ui::NewCSV> ui;
 };

@@ -6,32 +6,17 @@
 // Callers: set both fields, IsOk = false, focus EFName, (to modify) the title;
 // then ShowModal() and read IsOk and the fields.
 #include "SingleInstance.h"
+#include "ui_NewItemDlg.h"
 
 #include <QDialog>
-#include <memory>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace Ui {
-class NewItemDlg;
-}
-
-class NewItemDlg : public QDialog, public SingleInstance<NewItemDlg> {
+class NewItemDlg : public QDialog, public SingleInstance<NewItemDlg>, public Ui::NewItemDlg {
     Q_OBJECT
     friend class SingleInstance<NewItemDlg>;
 
 public:
     // Shows the dialog modally; returns once it has hidden itself.
     void ShowModal();
-
-    QLabel* STName() const;
-    QLabel* STFirstName() const;
-    QLineEdit* EFName() const;
-    QLineEdit* EFFirstName() const;
-    QPushButton* PBOk() const;
-    QPushButton* PBCancel() const;
 
     // Closed with OK and both fields filled.
     bool IsOk = false;
@@ -44,11 +29,9 @@ protected:
 
 private:
     explicit NewItemDlg(QWidget* parent = nullptr);
-    ~NewItemDlg() override;
+    ~NewItemDlg() override = default;
 
     void PBOk_Action();
     void PBCancel_Action();
     void Event_Open();
-
-    std::unique_ptr<Ui::NewItemDlg> ui;
 };

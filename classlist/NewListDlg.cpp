@@ -1,5 +1,4 @@
 #include "NewListDlg.h"
-#include "ui_NewListDlg.h"
 
 #include "AListModule.h"
 #include "Dialogs.h"
@@ -21,37 +20,43 @@ constexpr int kLayoutHeight = 223;
 
 NewListDlg::NewListDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowMinimizeButtonHint),
-      ui(std::make_unique<Ui::NewListDlg>())
+                          | Qt::WindowMinimizeButtonHint)
 {
-    ui->setupUi(this);
+    setupUi(this);
     Widgets::UseSystemFont(this);
 
-    connect(ui->PBOk, &QPushButton::clicked, this, &NewListDlg::PBOk_Action);
-    connect(ui->PBCancel, &QPushButton::clicked, this, &NewListDlg::PBCancel_Action);
+    connect(PBOk, &QPushButton::clicked, this, &NewListDlg::PBOk_Action);
+    connect(PBCancel, &QPushButton::clicked, this, &NewListDlg::PBCancel_Action);
 
     // The open event.
-    Widgets::SetHeight(ui->PBCancel, SabirBasic::state().PBHeight);
-    Widgets::SetHeight(ui->PBOk, SabirBasic::state().PBHeight);
+    Widgets::SetHeight(PBCancel, SabirBasic::state().PBHeight);
+    Widgets::SetHeight(PBOk, SabirBasic::state().PBHeight);
 }
 
-NewListDlg::~NewListDlg() = default;
-
-QLabel* NewListDlg::STListName() const { return ui->STListName; }
-QLineEdit* NewListDlg::EFListName() const { return ui->EFListName; }
-QPushButton* NewListDlg::PBOk() const { return ui->PBOk; }
-QPushButton* NewListDlg::PBCancel() const { return ui->PBCancel; }
-QCheckBox* NewListDlg::CBCrypted() const { return ui->CBCrypted; }
-QLabel* NewListDlg::STUsedByPrg() const { return ui->STUsedByPrg; }
-QLineEdit* NewListDlg::EFProgramme() const { return ui->EFProgramme; }
-QLabel* NewListDlg::STYear() const { return ui->STYear; }
-QLineEdit* NewListDlg::EFYear() const { return ui->EFYear; }
-QLabel* NewListDlg::STGrade() const { return ui->STGrade; }
-QLineEdit* NewListDlg::EFGrade() const { return ui->EFGrade; }
-QLineEdit* NewListDlg::EFSchool() const { return ui->EFSchool; }
-QLabel* NewListDlg::STSchool() const { return ui->STSchool; }
-QLineEdit* NewListDlg::EFClassRoom() const { return ui->EFClassRoom; }
-QLabel* NewListDlg::STClassRoom() const { return ui->STClassRoom; }
+std::optional<AListModule::ListProperties> NewListDlg::Ask(const QString& title,
+                                                           const AListModule::ListProperties& shown)
+{
+    NewListDlg& dlg = Instance();
+    dlg.setWindowTitle(title);
+    dlg.IsOk = false;
+    dlg.EFSchool->setText(shown.school);
+    dlg.EFClassRoom->setText(shown.classRoom);
+    dlg.EFYear->setText(shown.year);
+    dlg.EFGrade->setText(shown.grade);
+    dlg.EFProgramme->setText(shown.programme);
+    dlg.EFListName->setText(shown.listName);
+    dlg.CBCrypted->setChecked(shown.isPrivate);
+    dlg.ShowModal();
+    if (!dlg.IsOk)
+        return std::nullopt;
+    return AListModule::ListProperties{.listName = dlg.EFListName->text(),
+                                       .school = dlg.EFSchool->text(),
+                                       .classRoom = dlg.EFClassRoom->text(),
+                                       .year = dlg.EFYear->text(),
+                                       .grade = dlg.EFGrade->text(),
+                                       .programme = dlg.EFProgramme->text(),
+                                       .isPrivate = dlg.CBCrypted->isChecked()};
+}
 
 void NewListDlg::ShowModal()
 {
@@ -62,8 +67,8 @@ void NewListDlg::PBOk_Action()
 {
     // The list name only has to be there; each property names one folder of
     // the list folder tree, so it must be exactly one folder name.
-    const QLineEdit* fields[] = {ui->EFListName, ui->EFSchool, ui->EFClassRoom,
-                                 ui->EFYear, ui->EFGrade, ui->EFProgramme};
+    const QLineEdit* fields[] = {EFListName, EFSchool, EFClassRoom,
+                                 EFYear, EFGrade, EFProgramme};
     for (const QLineEdit* field : fields) {
         if (field->text().isEmpty()) {
             MsgBox(AListModule::state().StrNoEmptyNames);
@@ -71,7 +76,7 @@ void NewListDlg::PBOk_Action()
         }
     }
     for (const QLineEdit* field : fields) {
-        if (field != ui->EFListName && !AListModule::IsFolderName(field->text())) {
+        if (field != EFListName && !AListModule::IsFolderName(field->text())) {
             MsgBox(SabirBasic::state().StrInvalidName + QStringLiteral(": ") + field->text());
             return;
         }
@@ -97,7 +102,7 @@ void NewListDlg::resizeEvent(QResizeEvent* e)
     QDialog::resizeEvent(e);
     const int dw = width() - kLayoutWidth;
     const int dh = height() - kLayoutHeight;
-    ui->EFListName->resize(384 + dw, ui->EFListName->height());
-    ui->PBOk->move(100, 183 + dh);
-    ui->PBCancel->move(410 + dw, 183 + dh);
+    EFListName->resize(384 + dw, EFListName->height());
+    PBOk->move(100, 183 + dh);
+    PBCancel->move(410 + dw, 183 + dh);
 }

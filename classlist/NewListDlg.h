@@ -4,45 +4,23 @@
 // list, each one level of the list folder tree) and the private-list choice.
 // It serves New List and the edit of the open list's name and properties.
 //
-// Callers: set the title, IsOk = false, the six fields and the check box;
-// then ShowModal() and read IsOk and the fields.
+// Callers: Ask() with the values to show; it answers the values confirmed.
+#include "ListProperties.h"
 #include "SingleInstance.h"
+#include "ui_NewListDlg.h"
 
 #include <QDialog>
-#include <memory>
+#include <optional>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace Ui {
-class NewListDlg;
-}
-
-class NewListDlg : public QDialog, public SingleInstance<NewListDlg> {
+class NewListDlg : public QDialog, public SingleInstance<NewListDlg>, public Ui::NewListDlg {
     Q_OBJECT
     friend class SingleInstance<NewListDlg>;
 
 public:
-    // Shows the dialog modally; returns once it has hidden itself.
-    void ShowModal();
-
-    QLabel* STListName() const;
-    QLineEdit* EFListName() const;
-    QPushButton* PBOk() const;
-    QPushButton* PBCancel() const;
-    QCheckBox* CBCrypted() const;
-    QLabel* STUsedByPrg() const;
-    QLineEdit* EFProgramme() const;
-    QLabel* STYear() const;
-    QLineEdit* EFYear() const;
-    QLabel* STGrade() const;
-    QLineEdit* EFGrade() const;
-    QLineEdit* EFSchool() const;
-    QLabel* STSchool() const;
-    QLineEdit* EFClassRoom() const;
-    QLabel* STClassRoom() const;
+    // Shows the dialog titled title with the values shown; the values
+    // confirmed with OK, or nothing when it was cancelled.
+    static std::optional<AListModule::ListProperties> Ask(const QString& title,
+                                                          const AListModule::ListProperties& shown);
 
     // Closed with OK and every field valid.
     bool IsOk = false;
@@ -56,10 +34,10 @@ protected:
 
 private:
     explicit NewListDlg(QWidget* parent = nullptr);
-    ~NewListDlg() override;
+    ~NewListDlg() override = default;
 
+    // Shows the dialog modally; returns once it has hidden itself.
+    void ShowModal();
     void PBOk_Action();
     void PBCancel_Action();
-
-    std::unique_ptr<Ui::NewListDlg> ui;
 };

@@ -25,14 +25,14 @@ void AddARecord(const QString& name, const QString& firstName)
 void AddAnItem()
 {
     NewItemDlg& dlg = NewItemDlg::Instance();
-    dlg.EFName()->clear();
-    dlg.EFFirstName()->clear();
+    dlg.EFName->clear();
+    dlg.EFFirstName->clear();
     dlg.IsOk = false;
-    dlg.EFName()->setFocus();
+    dlg.EFName->setFocus();
     dlg.ShowModal();
     if (!dlg.IsOk)
         return;
-    AddARecord(dlg.EFName()->text(), dlg.EFFirstName()->text());
+    AddARecord(dlg.EFName->text(), dlg.EFFirstName->text());
     PupilTable::SortOnNames(*state().Listbox1);
     App::state().SomeThingHasChanged = true;
     DoUpdate();
@@ -60,7 +60,7 @@ qint32 FindSeletedItems()
     return ticked;
 }
 
-void DoNewList()
+void DoNewList(QTableWidget& table)
 {
     if (!App::DoClose())
         return;
@@ -71,7 +71,7 @@ void DoNewList()
     s.MyRecord.clear();
     s.NbrRecords = 0;
     ListDocument::state().LoadingNow = false;
-    s.Listbox1->setRowCount(0);
+    table.setRowCount(0);
     DoUpdate();
 }
 

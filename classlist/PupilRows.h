@@ -4,13 +4,16 @@
 // the new list.
 #include <QString>
 
+class QTableWidget;
+
 namespace AListModule {
 
 void AddARecord(const QString& name, const QString& firstName);
 void AddAnItem();
 void PutRecordsToList();
 qint32 FindSeletedItems();
-// New List: the save question, the new-list dialog, then an empty list.
-void DoNewList();
+// New List: the save question, the new-list dialog, then an empty list in
+// table.
+void DoNewList(QTableWidget& table);
 
 } // namespace AListModule

@@ -1,5 +1,4 @@
 #include "RenameListDlg.h"
-#include "ui_RenameListDlg.h"
 
 #include "Dialogs.h"
 #include "Widgets.h"
@@ -14,28 +13,14 @@ constexpr int kLayoutWidth = 435;
 
 RenameListDlg::RenameListDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowMinimizeButtonHint),
-      ui(std::make_unique<Ui::RenameListDlg>())
+                          | Qt::WindowMinimizeButtonHint)
 {
-    ui->setupUi(this);
+    setupUi(this);
     Widgets::UseSystemFont(this);
 
-    connect(ui->PBOk, &QPushButton::clicked, this, &RenameListDlg::PBOk_Action);
-    connect(ui->PBCancel, &QPushButton::clicked, this, &RenameListDlg::PBCancel_Action);
+    connect(PBOk, &QPushButton::clicked, this, &RenameListDlg::PBOk_Action);
+    connect(PBCancel, &QPushButton::clicked, this, &RenameListDlg::PBCancel_Action);
 }
-
-RenameListDlg::~RenameListDlg() = default;
-
-QLabel* RenameListDlg::STOldName() const { return ui->STOldName; }
-QLabel* RenameListDlg::STNewName() const { return ui->STNewName; }
-QLineEdit* RenameListDlg::EFOldName() const { return ui->EFOldName; }
-QLineEdit* RenameListDlg::EFNewName() const { return ui->EFNewName; }
-QPushButton* RenameListDlg::PBOk() const { return ui->PBOk; }
-QPushButton* RenameListDlg::PBCancel() const { return ui->PBCancel; }
-QLabel* RenameListDlg::STOldNickName() const { return ui->STOldNickName; }
-QLineEdit* RenameListDlg::EFOldNickname() const { return ui->EFOldNickname; }
-QLineEdit* RenameListDlg::EFNewNickname() const { return ui->EFNewNickname; }
-QLabel* RenameListDlg::STNewNickName() const { return ui->STNewNickName; }
 
 void RenameListDlg::ShowModal()
 {
@@ -70,7 +55,7 @@ void RenameListDlg::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
     const int dw = width() - kLayoutWidth;
-    for (QLineEdit* field : {ui->EFOldName, ui->EFNewName})
+    for (QLineEdit* field : {EFOldName, EFNewName})
         field->resize(283 + dw, field->height());
-    ui->PBCancel->move(261 + dw, ui->PBCancel->y());
+    PBCancel->move(261 + dw, PBCancel->y());
 }

@@ -3,36 +3,17 @@
 // and the new ones, with OK and Cancel. The program keeps it in the interface
 // language but no command shows it.
 #include "SingleInstance.h"
+#include "ui_RenameListDlg.h"
 
 #include <QDialog>
-#include <memory>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace Ui {
-class RenameListDlg;
-}
-
-class RenameListDlg : public QDialog, public SingleInstance<RenameListDlg> {
+class RenameListDlg : public QDialog, public SingleInstance<RenameListDlg>, public Ui::RenameListDlg {
     Q_OBJECT
     friend class SingleInstance<RenameListDlg>;
 
 public:
     // Shows the dialog modally; returns once it has hidden itself.
     void ShowModal();
-
-    QLabel* STOldName() const;
-    QLabel* STNewName() const;
-    QLineEdit* EFOldName() const;
-    QLineEdit* EFNewName() const;
-    QPushButton* PBOk() const;
-    QPushButton* PBCancel() const;
-    QLabel* STOldNickName() const;
-    QLineEdit* EFOldNickname() const;
-    QLineEdit* EFNewNickname() const;
-    QLabel* STNewNickName() const;
 
     // Closed with OK; every showing starts unconfirmed.
     bool IsOk = false;
@@ -45,11 +26,9 @@ protected:
 
 private:
     explicit RenameListDlg(QWidget* parent = nullptr);
-    ~RenameListDlg() override;
+    ~RenameListDlg() override = default;
 
     void PBOk_Action();
     void PBCancel_Action();
     void Event_Activate();
-
-    std::unique_ptr<Ui::RenameListDlg> ui;
 };

@@ -3,12 +3,10 @@
 #include "AListModule.h"
 #include "App.h"
 #include "ClassLib.h"
-#include "FindReplaceDlg.h"
 #include "MessageBox.h"
 #include "NameFormat.h"
 #include "PupilTable.h"
 
-#include <QRadioButton>
 #include <QTableWidget>
 
 namespace AListModule {
@@ -35,15 +33,14 @@ bool contains(const QString& text, const QString& find)
     return ClassLib::InStr(1, text, find) > 0;
 }
 
-// The first cell at or after the search cursor, in the columns chosen in the
-// find dialog, that contains find; rows in display order.
-bool findFromCursor(const QTableWidget& table, const QString& find, Hit& hit)
+// The first cell at or after the search cursor, in the columns searched,
+// that contains find; rows in display order.
+bool findFromCursor(const QTableWidget& table, const QString& find, SearchColumns columns, Hit& hit)
 {
-    const FindReplaceDlg& dlg = FindReplaceDlg::Instance();
     const int cursor = state().CurrentSearchRow * kColumns + state().CurrentSearchColumn;
+    const bool names = columns != SearchColumns::FirstNames;
+    const bool firstNames = columns != SearchColumns::Names;
     for (int row = state().CurrentSearchRow; row < table.rowCount(); ++row) {
-        const bool names = dlg.RBField1()->isChecked() || dlg.RBFieldAll()->isChecked();
-        const bool firstNames = dlg.RBField2()->isChecked() || dlg.RBFieldAll()->isChecked();
         for (const auto& [column, chosen] :
              {std::pair{PupilTable::Name, names}, std::pair{PupilTable::FirstName, firstNames}}) {
             if (chosen && row * kColumns + column >= cursor && contains(PupilTable::Text(table, row, column), find)) {
@@ -84,18 +81,17 @@ void show(QTableWidget& table, const Hit& hit)
 
 } // namespace
 
-void SearchNext(const QString& find, const QString& replace, bool doReplace, bool all)
+void SearchNext(QTableWidget& table, const SearchRequest& request)
 {
-    QTableWidget& table = *state().Listbox1;
     for (;;) {
         Hit hit;
-        if (!findFromCursor(table, find, hit)) {
+        if (!findFromCursor(table, request.find, request.columns, hit)) {
             Beep();
             resetCursor();
             return;
         }
-        if (doReplace)
-            replaceIn(table, hit, find, replace);
+        if (request.doReplace)
+            replaceIn(table, hit, request.find, request.replace);
         show(table, hit);
         const int next = hit.row * kColumns + hit.column + 1;
         state().CurrentSearchRow = next / kColumns;
@@ -104,7 +100,7 @@ void SearchNext(const QString& find, const QString& replace, bool doReplace, boo
         if (passedTheEnd)
             resetCursor();
         DoUpdate();
-        if (passedTheEnd || !all)
+        if (passedTheEnd || !request.all)
             return;
     }
 }

@@ -2,8 +2,23 @@
 // Search and replace over the pupil table, from the search cursor.
 #include <QString>
 
+class QTableWidget;
+
 namespace AListModule {
 
-void SearchNext(const QString& find, const QString& replace, bool doReplace, bool all);
+// The columns a search examines.
+enum class SearchColumns { Names, FirstNames, Both };
+
+// One search: the text to find, its replacement, whether to replace the
+// text found, whether to go on to every following hit, and the columns.
+struct SearchRequest {
+    QString find{};
+    QString replace{};
+    bool doReplace = false;
+    bool all = false;
+    SearchColumns columns = SearchColumns::Both;
+};
+
+void SearchNext(QTableWidget& table, const SearchRequest& request);
 
 } // namespace AListModule

@@ -138,7 +138,7 @@ const SabirBasic::MenuCaptionRow kMenus[] = {
 template <class Dialog, auto control>
 void SetText(const QString& text)
 {
-    (Dialog::Instance().*control)()->setText(text);
+    (Dialog::Instance().*control)->setText(text);
 }
 
 template <class Dialog>
@@ -201,8 +201,8 @@ const ControlText kControls[] = {
 template <class Dialog>
 void SetOkCancel()
 {
-    Dialog::Instance().PBOk()->setText(SabirBasic::state().StrOk);
-    Dialog::Instance().PBCancel()->setText(SabirBasic::state().StrCancel);
+    Dialog::Instance().PBOk->setText(SabirBasic::state().StrOk);
+    Dialog::Instance().PBCancel->setText(SabirBasic::state().StrCancel);
 }
 
 } // namespace

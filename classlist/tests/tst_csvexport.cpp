@@ -159,8 +159,8 @@ private slots:
 
         fx.files.answers << path;
         fx.dialogs.actions << [](QDialog&) {
-            emit NewCSV::Instance().UpDownArrows1()->Up();
-            NewCSV::Instance().PBOk()->click();
+            emit NewCSV::Instance().UpDownArrows1->Up();
+            NewCSV::Instance().PBOk->click();
         };
         ListDocument::DoImportExcel();
         QStringList twice;
@@ -190,7 +190,7 @@ private slots:
         ListDocument::DoExportExcel();
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text, text);
-        QCOMPARE(fx.boxes.shown[0].flags, 48);
+        QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
         QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
         QCOMPARE(shownRows(fx), QStringList{"Dupont|Jean"});
         QCOMPARE(AListModule::state().NbrRecords, 1);

@@ -30,7 +30,7 @@ NewCSV& dlg()
 QStringList previewRows()
 {
     QStringList rows;
-    const QTableWidget& list = *dlg().LBCSV();
+    const QTableWidget& list = *dlg().LBCSV;
     for (int row = 0; row < list.rowCount(); ++row)
         rows << list.item(row, 0)->text() + '|' + list.item(row, 1)->text();
     return rows;
@@ -53,8 +53,8 @@ void import(ClassListFixture& fx, const QString& path, int skip, bool ok)
     fx.files.answers << path;
     fx.dialogs.actions << [skip, ok](QDialog&) {
         for (int i = 0; i < skip; ++i)
-            emit dlg().UpDownArrows1()->Up();
-        (ok ? dlg().PBOk() : dlg().PBCancel())->click();
+            emit dlg().UpDownArrows1->Up();
+        (ok ? dlg().PBOk : dlg().PBCancel)->click();
     };
     ListDocument::DoImportExcel();
 }
@@ -150,16 +150,16 @@ private slots:
         fx.dialogs.actions << [&](QDialog&) {
             counted = dlg().NbrLines;
             for (int i = 0; i < skip; ++i)
-                emit dlg().UpDownArrows1()->Up();
+                emit dlg().UpDownArrows1->Up();
             seen = previewRows();
-            dlg().PBCancel()->click();
+            dlg().PBCancel->click();
         };
         ListDocument::DoImportExcel();
         QCOMPARE(fx.dialogs.shown, QStringList{"NewCSV"});
         QCOMPARE(counted, nbrLines);
         QCOMPARE(seen, rows);
         QCOMPARE(dlg().LinesToSkip, qMin(skip, nbrLines));
-        QCOMPARE(dlg().STSkipNLines()->text(), QString::number(qMin(skip, nbrLines)) + " Lines");
+        QCOMPARE(dlg().STSkipNLines->text(), QString::number(qMin(skip, nbrLines)) + " Lines");
     }
 
     void arrowsStayBetweenNoLineAndEveryLine()
@@ -171,12 +171,12 @@ private slots:
         fx.files.answers << path;
         fx.dialogs.actions << [&](QDialog&) {
             for (const bool up : {false, true, true, true, false, false, false}) {
-                emit(up ? dlg().UpDownArrows1()->Up() : dlg().UpDownArrows1()->Down());
+                emit(up ? dlg().UpDownArrows1->Up() : dlg().UpDownArrows1->Down());
                 counts << dlg().LinesToSkip;
             }
-            labels << dlg().STSkipNLines()->text();
-            emit dlg().UpDownArrows1()->Up();
-            labels << dlg().STSkipNLines()->text();
+            labels << dlg().STSkipNLines->text();
+            emit dlg().UpDownArrows1->Up();
+            labels << dlg().STSkipNLines->text();
         };
         ListDocument::DoImportExcel();
         QCOMPARE(counts, (QList<qint32>{0, 1, 2, 2, 1, 0, 0}));
@@ -190,8 +190,8 @@ private slots:
         QStringList seen;
         fx.files.answers << path;
         fx.dialogs.actions << [&](QDialog&) {
-            dlg().EF()->setPlainText("x;1\ny;2\nz;3");
-            emit dlg().UpDownArrows1()->Down();
+            dlg().EF->setPlainText("x;1\ny;2\nz;3");
+            emit dlg().UpDownArrows1->Down();
             seen = previewRows();
         };
         ListDocument::DoImportExcel();
@@ -293,7 +293,7 @@ private slots:
         QVERIFY(fx.dialogs.shown.isEmpty());
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text, text);
-        QCOMPARE(fx.boxes.shown[0].flags, 48);
+        QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
         QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
         QCOMPARE(pupils(fx), QStringList{"Zola|Emile|-"});
         QVERIFY(!App::state().SomeThingHasChanged);
@@ -304,20 +304,20 @@ private slots:
     {
         ClassListFixture fx;
         QCOMPARE(dlg().size(), QSize(444, 547));
-        QCOMPARE(dlg().LBCSV()->geometry(), QRect(20, 20, 404, 239));
-        QCOMPARE(dlg().UpDownArrows1()->geometry(), QRect(216, 497, 13, 23));
-        QCOMPARE(dlg().STSkip()->geometry(), QRect(104, 497, 100, 20));
-        QCOMPARE(dlg().STSkipNLines()->geometry(), QRect(234, 497, 77, 20));
-        QCOMPARE(dlg().PBOk()->geometry(), QRect(20, 507, 100, 20));
-        QCOMPARE(dlg().PBCancel()->geometry(), QRect(324, 507, 100, 20));
-        QCOMPARE(dlg().EF()->geometry(), QRect(20, 271, 404, 214));
-        QVERIFY(dlg().PBOk()->isDefault());
+        QCOMPARE(dlg().LBCSV->geometry(), QRect(20, 20, 404, 239));
+        QCOMPARE(dlg().UpDownArrows1->geometry(), QRect(216, 497, 13, 23));
+        QCOMPARE(dlg().STSkip->geometry(), QRect(104, 497, 100, 20));
+        QCOMPARE(dlg().STSkipNLines->geometry(), QRect(234, 497, 77, 20));
+        QCOMPARE(dlg().PBOk->geometry(), QRect(20, 507, 100, 20));
+        QCOMPARE(dlg().PBCancel->geometry(), QRect(324, 507, 100, 20));
+        QCOMPARE(dlg().EF->geometry(), QRect(20, 271, 404, 214));
+        QVERIFY(dlg().PBOk->isDefault());
         for (QPushButton* b : dlg().findChildren<QPushButton*>())
             QVERIFY(!b->autoDefault());
-        QCOMPARE(dlg().UpDownArrows1()->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(dlg().LBCSV()->columnCount(), 2);
-        QVERIFY(dlg().LBCSV()->horizontalHeader()->isHidden());
-        QCOMPARE(dlg().LBCSV()->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(dlg().UpDownArrows1->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(dlg().LBCSV->columnCount(), 2);
+        QVERIFY(dlg().LBCSV->horizontalHeader()->isHidden());
+        QCOMPARE(dlg().LBCSV->selectionMode(), QAbstractItemView::SingleSelection);
     }
 
     void snapshots()
@@ -327,7 +327,7 @@ private slots:
             const QString path = writeFile(fx, "snap.csv", "Nom;Pr\x8enom\rDupont;Jean\rMartin;\x83ve\rL\x8e" "on;Blum");
             fx.files.answers << path;
             fx.dialogs.actions << [langage](QDialog& d) {
-                emit dlg().UpDownArrows1()->Up();
+                emit dlg().UpDownArrows1->Up();
                 Snapshot(&d, QStringLiteral("NewCSV-") + QStringList{"en", "fr", "de"}[langage]);
             };
             ListDocument::DoImportExcel();

@@ -8,30 +8,14 @@
 #include "ListFile.h"
 #include "ListPrivacy.h"
 #include "OpenRecentModule_200.h"
+#include "PswAnswers.h"
 #include "PswDlg.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 namespace {
-
-// A password dialog action: types the password and presses its OK button.
-ModalDialogs::Script::Action typePassword(const QString& password)
-{
-    return [password](QDialog& dialog) {
-        dialog.findChild<QLineEdit*>("EFPsw")->setText(password);
-        dialog.findChild<QPushButton*>("PBPswOk")->click();
-    };
-}
-
-ModalDialogs::Script::Action cancelDialog()
-{
-    return [](QDialog& dialog) { dialog.findChild<QPushButton*>("PBCancel")->click(); };
-}
 
 QString writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -131,15 +115,15 @@ private slots:
         ClassListFixture fx;
         // The open list: private under its own password, with one pupil.
         const QString mine = makeList(fx.home.Documents() + "/Mine.orv", {"Mine"}, "own");
-        fx.dialogs.actions = {typePassword("own")};
+        fx.dialogs.actions = {PswAnswers::Type("own")};
         openFile(mine);
         QVERIFY(AListModule::state().CryptageActif);
 
         const QString path = makeList(fx.home.Documents() + "/Secret.orv", {"Zoé", "Léa"}, "tulipe");
         for (const QString& t : typed)
-            fx.dialogs.actions.append(typePassword(t));
+            fx.dialogs.actions.append(PswAnswers::Type(t));
         if (typed.isEmpty())
-            fx.dialogs.actions.append(cancelDialog());
+            fx.dialogs.actions.append(PswAnswers::Cancel());
         fx.boxes.answers = answers;
         openFile(path);
 
@@ -153,11 +137,11 @@ private slots:
         QCOMPARE(recordNames(), opened ? QStringList({"Zoé", "Léa"}) : QStringList({"Mine"}));
         QCOMPARE(heldPassword(), QString(opened ? "tulipe" : "own"));
         QCOMPARE(ListDocument::state().CurrentFileName, QString(opened ? "Secret" : "Mine"));
-        QVERIFY(!PswDlg::Instance().findChild<QLabel*>("STForFile")->isVisibleTo(&PswDlg::Instance()));
+        QVERIFY(!PswDlg::Instance().STForFile->isVisibleTo(&PswDlg::Instance()));
 
         // The next save is enciphered under the password of the list now open.
         ListDocument::SaveBin();
-        fx.dialogs.actions = {typePassword(opened ? "tulipe" : "own")};
+        fx.dialogs.actions = {PswAnswers::Type(opened ? "tulipe" : "own")};
         openFile(ListDocument::state().CurrentFileAbsolutePath);
         QCOMPARE(recordNames(), opened ? QStringList({"Zoé", "Léa"}) : QStringList({"Mine"}));
     }
@@ -188,7 +172,7 @@ private slots:
         ClassListFixture fx;
         QFETCH(QByteArray, bytes);
         const QString mine = makeList(fx.home.Documents() + "/Mine.orv", {"Mine"}, "own");
-        fx.dialogs.actions = {typePassword("own")};
+        fx.dialogs.actions = {PswAnswers::Type("own")};
         openFile(mine);
         App::state().SomeThingHasChanged = true;
         openFile(writeFile(fx.home.Documents() + "/damaged.orv", bytes));
@@ -213,16 +197,11 @@ private slots:
         ClassListFixture fx;
         const QString mine = makeList(fx.home.Documents() + "/Mine.orv", {"Mine"}, "own");
         if (openedFromFile) {
-            fx.dialogs.actions = {typePassword("own")};
+            fx.dialogs.actions = {PswAnswers::Type("own")};
             openFile(mine);
         } else {
             fx.AddPupil("Mine", "Prénom");
-            fx.dialogs.actions = {[](QDialog& d) {
-                d.findChild<QLineEdit*>("EFPsw")->setText("own");
-                d.findChild<QPushButton*>("PBPswOk")->click();
-                d.findChild<QLineEdit*>("EFPswConfirm")->setText("own");
-                d.findChild<QPushButton*>("PBPswOkConfirm")->click();
-            }};
+            fx.dialogs.actions = {PswAnswers::Define("own")};
             ListDocument::DoPublicPrivate();
             QVERIFY(AListModule::state().CryptageActif);
             App::state().SomeThingHasChanged = false;
@@ -241,7 +220,7 @@ private slots:
         const QString saved = fx.home.Documents() + "/Merged.orv";
         QVERIFY(ListDocument::SaveBinData(saved));
         QCOMPARE(readFile(saved).left(4), QByteArray::fromHex("00000001"));
-        fx.dialogs.actions = {typePassword("own")};
+        fx.dialogs.actions = {PswAnswers::Type("own")};
         openFile(saved);
         QCOMPARE(recordNames(), QStringList({"Mine", "Autre"}));
     }
@@ -251,7 +230,7 @@ private slots:
         ClassListFixture fx;
         openFile(makeList(fx.home.Documents() + "/Open.orv", {"Ouvert"}));
         const QString secret = makeList(fx.home.Documents() + "/Secret.orv", {"Caché"}, "tulipe");
-        fx.dialogs.actions = {typePassword("tulipe")};
+        fx.dialogs.actions = {PswAnswers::Type("tulipe")};
         ListDocument::MergeFile(secret);
         QCOMPARE(recordNames(), QStringList({"Ouvert", "Caché"}));
         QVERIFY(AListModule::state().CryptageActif);
@@ -386,7 +365,7 @@ private slots:
         ListDocument::OpenBin();
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text, QString("Do you want to save your changes ?"));
-        QCOMPARE(fx.boxes.shown[0].flags, 51);
+        QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionYesNoCancel);
         QCOMPARE(fx.boxes.shown[0].title, QString("Warning!"));
         QCOMPARE(recordNames(), opened ? QStringList({"Autre"}) : QStringList({"Changed"}));
         QCOMPARE(App::state().SomeThingHasChanged, changedAfter);

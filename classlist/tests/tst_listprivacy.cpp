@@ -6,39 +6,13 @@
 #include "CryptModule.h"
 #include "ListDocument.h"
 #include "ListPrivacy.h"
+#include "PswAnswers.h"
 #include "PswDlg.h"
 
 #include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 namespace {
-
-void press(QDialog& d, const char* button)
-{
-    d.findChild<QPushButton*>(button)->click();
-}
-
-void type(QDialog& d, const char* field, const QString& text)
-{
-    d.findChild<QLineEdit*>(field)->setText(text);
-}
-
-ModalDialogs::Script::Action definePassword(const QString& password)
-{
-    return [password](QDialog& d) {
-        type(d, "EFPsw", password);
-        press(d, "PBPswOk");
-        type(d, "EFPswConfirm", password);
-        press(d, "PBPswOkConfirm");
-    };
-}
-
-ModalDialogs::Script::Action cancel()
-{
-    return [](QDialog& d) { press(d, "PBCancel"); };
-}
 
 QString heldPassword()
 {
@@ -65,7 +39,7 @@ private slots:
     void newListBecomesPrivateAndPublicAgain()
     {
         ClassListFixture fx;
-        fx.dialogs.actions = {definePassword("tulipe")};
+        fx.dialogs.actions = {PswAnswers::Define("tulipe")};
         ListDocument::DoPublicPrivate();
         QCOMPARE(PswDlg::Instance().windowTitle(), QString("New password"));
         QVERIFY(AListModule::state().CryptageActif);
@@ -84,7 +58,7 @@ private slots:
     void cancelledPasswordLeavesThePublicListChanged()
     {
         ClassListFixture fx;
-        fx.dialogs.actions = {cancel()};
+        fx.dialogs.actions = {PswAnswers::Cancel()};
         ListDocument::DoPublicPrivate();
         QVERIFY(!AListModule::state().CryptageActif);
         QVERIFY(App::state().SomeThingHasChanged);
@@ -103,7 +77,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, madePublic);
         ClassListFixture fx;
-        fx.dialogs.actions = {definePassword("tulipe")};
+        fx.dialogs.actions = {PswAnswers::Define("tulipe")};
         ListDocument::DoNewPassWord();
         App::state().SomeThingHasChanged = false;
         ListDocument::state().fileWasCrypted = true;
@@ -111,7 +85,7 @@ private slots:
         ListDocument::DoPublicPrivate();
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text, QString("The file is crypted, do you want really make the files public ?"));
-        QCOMPARE(fx.boxes.shown[0].flags, 52);
+        QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionYesNo);
         QCOMPARE(fx.boxes.shown[0].title, QString("Warning!"));
         QCOMPARE(AListModule::state().CryptageActif, !madePublic);
         QCOMPARE(App::state().SomeThingHasChanged, madePublic);
@@ -122,14 +96,15 @@ private slots:
     void changePassword()
     {
         ClassListFixture fx;
-        fx.dialogs.actions = {definePassword("old")};
+        fx.dialogs.actions = {PswAnswers::Define("old")};
         ListDocument::DoNewPassWord();
         App::state().SomeThingHasChanged = false;
 
         fx.dialogs.actions = {[](QDialog& d) {
-            type(d, "EFPswOld", "wrong");
-            press(d, "PBPswOkOld");
-            press(d, "PBCancel");
+            auto& dlg = static_cast<PswDlg&>(d);
+            dlg.EFPswOld->setText("wrong");
+            dlg.PBPswOkOld->click();
+            PswAnswers::Cancel()(d);
         }};
         ListDocument::DoChangePsw();
         QCOMPARE(PswDlg::Instance().windowTitle(), QString("Password change"));
@@ -139,12 +114,10 @@ private slots:
         QVERIFY(savedUnder("old"));
 
         fx.dialogs.actions = {[](QDialog& d) {
-            type(d, "EFPswOld", "OLD");
-            press(d, "PBPswOkOld");
-            type(d, "EFPsw", "new");
-            press(d, "PBPswOk");
-            type(d, "EFPswConfirm", "new");
-            press(d, "PBPswOkConfirm");
+            auto& dlg = static_cast<PswDlg&>(d);
+            dlg.EFPswOld->setText("OLD");
+            dlg.PBPswOkOld->click();
+            PswAnswers::Define("new")(d);
         }};
         ListDocument::DoChangePsw();
         QCOMPARE(heldPassword(), QString("new"));

@@ -7,7 +7,7 @@
 #include "ListDocument.h"
 #include "ListProperties.h"
 #include "NewListDlg.h"
-#include "PswDlg.h"
+#include "PswAnswers.h"
 #include "SabirBasic.h"
 
 #include <QCheckBox>
@@ -38,12 +38,12 @@ QStringList properties()
 // Fills the dialog as a user would.
 void fill(const QString& name, const QStringList& props, bool crypted)
 {
-    dlg().EFListName()->setText(name);
-    const QList<QLineEdit*> fields{dlg().EFSchool(), dlg().EFClassRoom(), dlg().EFYear(), dlg().EFGrade(),
-                                   dlg().EFProgramme()};
+    dlg().EFListName->setText(name);
+    const QList<QLineEdit*> fields{dlg().EFSchool, dlg().EFClassRoom, dlg().EFYear, dlg().EFGrade,
+                                   dlg().EFProgramme};
     for (int i = 0; i < fields.size(); ++i)
         fields[i]->setText(props[i]);
-    dlg().CBCrypted()->setChecked(crypted);
+    dlg().CBCrypted->setChecked(crypted);
 }
 
 // Fills the dialog and presses OK.
@@ -51,18 +51,7 @@ ModalDialogs::Script::Action confirm(const QString& name, const QStringList& pro
 {
     return [=](QDialog&) {
         fill(name, props, crypted);
-        dlg().PBOk()->click();
-    };
-}
-
-// Defines a password in the password dialog.
-ModalDialogs::Script::Action definePassword(const QString& password)
-{
-    return [=](QDialog& d) {
-        d.findChild<QLineEdit*>("EFPsw")->setText(password);
-        d.findChild<QPushButton*>("PBPswOk")->click();
-        d.findChild<QLineEdit*>("EFPswConfirm")->setText(password);
-        d.findChild<QPushButton*>("PBPswOkConfirm")->click();
+        dlg().PBOk->click();
     };
 }
 
@@ -101,9 +90,9 @@ private slots:
             fill("CM1 b", kProps, false);
             field(name)->setText(value);
             d.show();
-            dlg().PBOk()->click();
+            dlg().PBOk->click();
             stayedOpen = d.isVisible() && !dlg().IsOk && field(name)->text() == value;
-            dlg().PBCancel()->click();
+            dlg().PBCancel->click();
         };
         QVERIFY(!AListModule::CreateANewList());
         QVERIFY(stayedOpen);
@@ -133,9 +122,9 @@ private slots:
         AListModule::state().CryptageActif = true;
         QStringList shownFields;
         fx.dialogs.actions << [&](QDialog& d) {
-            shownFields << d.windowTitle() << dlg().EFListName()->text() << dlg().EFSchool()->text()
-                        << dlg().EFClassRoom()->text() << dlg().EFYear()->text() << dlg().EFGrade()->text()
-                        << dlg().EFProgramme()->text() << (dlg().CBCrypted()->isChecked() ? "ticked" : "unticked");
+            shownFields << d.windowTitle() << dlg().EFListName->text() << dlg().EFSchool->text()
+                        << dlg().EFClassRoom->text() << dlg().EFYear->text() << dlg().EFGrade->text()
+                        << dlg().EFProgramme->text() << (dlg().CBCrypted->isChecked() ? "ticked" : "unticked");
             confirm("CM1 b 2030", kProps, false)(d);
         };
         const QStringList start = properties();
@@ -164,7 +153,7 @@ private slots:
         ClassListFixture fx;
         fx.dialogs.actions << confirm("CM1", kProps, true);
         if (defined)
-            fx.dialogs.actions << definePassword("tulipe");
+            fx.dialogs.actions << PswAnswers::Define("tulipe");
         QVERIFY(AListModule::CreateANewList());
         QCOMPARE(fx.dialogs.shown, (QStringList{"NewListDlg", "PswDlg"}));
         QCOMPARE(AListModule::state().CryptageActif, defined);
@@ -193,7 +182,7 @@ private slots:
                     dlg().IsOk = true;
                     d.show();
                     if (how == 0)
-                        dlg().PBCancel()->click();
+                        dlg().PBCancel->click();
                     else
                         d.close();
                 };
@@ -216,10 +205,10 @@ private slots:
         fill("", kProps, false);
         dlg().IsOk = false;
         dlg().show();
-        QTest::keyClick(dlg().EFListName(), Qt::Key_Escape);
+        QTest::keyClick(dlg().EFListName, Qt::Key_Escape);
         QVERIFY(dlg().isVisible());
-        dlg().EFListName()->setText("CM1");
-        QTest::keyClick(dlg().EFListName(), Qt::Key_Return);
+        dlg().EFListName->setText("CM1");
+        QTest::keyClick(dlg().EFListName, Qt::Key_Return);
         QVERIFY(!dlg().isVisible());
         QVERIFY(dlg().IsOk);
     }
@@ -255,12 +244,12 @@ private slots:
         bool shownTicked = false;
         fx.dialogs.actions << [&](QDialog& d) {
             title = d.windowTitle();
-            shownName = dlg().EFListName()->text();
-            shownTicked = dlg().CBCrypted()->isChecked();
+            shownName = dlg().EFListName->text();
+            shownTicked = dlg().CBCrypted->isChecked();
             confirm("CM1 renamed", kProps, ticked)(d);
         };
         for (const QString& password : answers)
-            fx.dialogs.actions << definePassword(password);
+            fx.dialogs.actions << PswAnswers::Define(password);
         ListDocument::RenameList();
         QCOMPARE(title, QString("Rename List"));
         QCOMPARE(shownName, QString("cm1"));
@@ -279,41 +268,41 @@ private slots:
     {
         ClassListFixture fx;
         QCOMPARE(dlg().size(), QSize(590, 223));
-        QCOMPARE(dlg().STListName()->geometry(), QRect(20, 72, 160, 20));
-        QCOMPARE(dlg().EFListName()->geometry(), QRect(186, 71, 384, 22));
-        QCOMPARE(dlg().PBOk()->geometry(), QRect(100, 183, 100, 20));
-        QCOMPARE(dlg().PBCancel()->geometry(), QRect(410, 183, 100, 20));
-        QCOMPARE(dlg().CBCrypted()->geometry(), QRect(223, 157, 163, 20));
+        QCOMPARE(dlg().STListName->geometry(), QRect(20, 72, 160, 20));
+        QCOMPARE(dlg().EFListName->geometry(), QRect(186, 71, 384, 22));
+        QCOMPARE(dlg().PBOk->geometry(), QRect(100, 183, 100, 20));
+        QCOMPARE(dlg().PBCancel->geometry(), QRect(410, 183, 100, 20));
+        QCOMPARE(dlg().CBCrypted->geometry(), QRect(223, 157, 163, 20));
         // Widened to the left, its right edge kept, so that the German caption fits.
-        QCOMPARE(dlg().STUsedByPrg()->geometry(), QRect(327, 99, 230, 20));
-        QCOMPARE(dlg().EFProgramme()->geometry(), QRect(345, 123, 225, 22));
-        QCOMPARE(dlg().STYear()->geometry(), QRect(35, 98, 121, 20));
-        QCOMPARE(dlg().EFYear()->geometry(), QRect(20, 122, 150, 22));
-        QCOMPARE(dlg().STGrade()->geometry(), QRect(223, 99, 100, 20));
-        QCOMPARE(dlg().EFGrade()->geometry(), QRect(212, 122, 124, 22));
-        QCOMPARE(dlg().EFSchool()->geometry(), QRect(20, 37, 250, 22));
-        QCOMPARE(dlg().STSchool()->geometry(), QRect(79, 13, 121, 20));
-        QCOMPARE(dlg().EFClassRoom()->geometry(), QRect(420, 37, 150, 22));
-        QCOMPARE(dlg().STClassRoom()->geometry(), QRect(435, 13, 121, 20));
-        QVERIFY(dlg().PBOk()->isDefault());
+        QCOMPARE(dlg().STUsedByPrg->geometry(), QRect(327, 99, 230, 20));
+        QCOMPARE(dlg().EFProgramme->geometry(), QRect(345, 123, 225, 22));
+        QCOMPARE(dlg().STYear->geometry(), QRect(35, 98, 121, 20));
+        QCOMPARE(dlg().EFYear->geometry(), QRect(20, 122, 150, 22));
+        QCOMPARE(dlg().STGrade->geometry(), QRect(223, 99, 100, 20));
+        QCOMPARE(dlg().EFGrade->geometry(), QRect(212, 122, 124, 22));
+        QCOMPARE(dlg().EFSchool->geometry(), QRect(20, 37, 250, 22));
+        QCOMPARE(dlg().STSchool->geometry(), QRect(79, 13, 121, 20));
+        QCOMPARE(dlg().EFClassRoom->geometry(), QRect(420, 37, 150, 22));
+        QCOMPARE(dlg().STClassRoom->geometry(), QRect(435, 13, 121, 20));
+        QVERIFY(dlg().PBOk->isDefault());
         for (QPushButton* b : dlg().findChildren<QPushButton*>()) {
             QVERIFY(!b->autoDefault());
             QCOMPARE(b->height(), SabirBasic::state().PBHeight);
         }
-        QList<QWidget*> order{dlg().EFListName()};
+        QList<QWidget*> order{dlg().EFListName};
         for (QWidget* w = order[0]->nextInFocusChain(); w != order[0]; w = w->nextInFocusChain())
             if ((w->focusPolicy() & Qt::TabFocus) && w != &dlg())
                 order << w;
-        QCOMPARE(order, (QList<QWidget*>{dlg().EFListName(), dlg().PBOk(), dlg().PBCancel(), dlg().CBCrypted(),
-                                         dlg().EFProgramme(), dlg().EFYear(), dlg().EFGrade(), dlg().EFSchool(),
-                                         dlg().EFClassRoom()}));
+        QCOMPARE(order, (QList<QWidget*>{dlg().EFListName, dlg().PBOk, dlg().PBCancel, dlg().CBCrypted,
+                                         dlg().EFProgramme, dlg().EFYear, dlg().EFGrade, dlg().EFSchool,
+                                         dlg().EFClassRoom}));
 
         dlg().show();
         dlg().resize(690, 263);
-        QCOMPARE(dlg().EFListName()->geometry(), QRect(186, 71, 484, 22));
-        QCOMPARE(dlg().PBOk()->geometry(), QRect(100, 223, 100, 20));
-        QCOMPARE(dlg().PBCancel()->geometry(), QRect(510, 223, 100, 20));
-        QCOMPARE(dlg().EFClassRoom()->geometry(), QRect(420, 37, 150, 22));
+        QCOMPARE(dlg().EFListName->geometry(), QRect(186, 71, 484, 22));
+        QCOMPARE(dlg().PBOk->geometry(), QRect(100, 223, 100, 20));
+        QCOMPARE(dlg().PBCancel->geometry(), QRect(510, 223, 100, 20));
+        QCOMPARE(dlg().EFClassRoom->geometry(), QRect(420, 37, 150, 22));
         dlg().resize(590, 223);
         dlg().hide();
     }
@@ -323,7 +312,7 @@ private slots:
         for (int langage = 0; langage < 3; ++langage) {
             ClassListFixture fx(langage);
             fx.dialogs.actions << [langage](QDialog& d) {
-                dlg().EFListName()->setText("CM1 b");
+                dlg().EFListName->setText("CM1 b");
                 Snapshot(&d, QStringLiteral("NewListDlg-") + QStringList{"en", "fr", "de"}[langage]);
             };
             AListModule::CreateANewList();

@@ -44,12 +44,12 @@ MW& window()
 
 QTableWidget& table()
 {
-    return *window().Listbox1();
+    return *window().Listbox1;
 }
 
 QAction* tool(const QString& name)
 {
-    return window().AListToolBar()->findChild<QAction*>(name);
+    return window().AListToolBar->findChild<QAction*>(name);
 }
 
 // The names of the enabled toolbar buttons, in toolbar order.
@@ -66,9 +66,9 @@ ModalDialogs::Script::Action confirmNewList(const QString& name)
 {
     return [name](QDialog& d) {
         auto& dlg = static_cast<NewListDlg&>(d);
-        dlg.EFListName()->setText(name);
-        dlg.CBCrypted()->setChecked(false);
-        dlg.PBOk()->click();
+        dlg.EFListName->setText(name);
+        dlg.CBCrypted->setChecked(false);
+        dlg.PBOk->click();
     };
 }
 
@@ -76,9 +76,9 @@ ModalDialogs::Script::Action typePupil(const QString& name, const QString& first
 {
     return [name, firstName](QDialog& d) {
         auto& dlg = static_cast<NewItemDlg&>(d);
-        dlg.EFName()->setText(name);
-        dlg.EFFirstName()->setText(firstName);
-        dlg.PBOk()->click();
+        dlg.EFName->setText(name);
+        dlg.EFFirstName->setText(firstName);
+        dlg.PBOk->click();
     };
 }
 
@@ -213,11 +213,11 @@ private slots:
         QCOMPARE(w.centralWidget()->size(), QSize(700, 573));
         QCOMPARE(AListModule::state().Listbox1, &table());
         QCOMPARE(table().geometry(), QRect(20, 14, 420, 495));
-        QCOMPARE(w.STNbrRecords()->geometry(), QRect(488, 14, 163, 20));
-        QCOMPARE(w.BBHasChanged()->geometry(), QRect(559, 39, 20, 20));
-        QCOMPARE(w.STListName()->geometry(), QRect(122, 532, 558, 20));
-        QCOMPARE(w.STListNameStr()->text(), QString("List Name:"));
-        QCOMPARE(w.AListToolBar()->actions().size(), 11);
+        QCOMPARE(w.STNbrRecords->geometry(), QRect(488, 14, 163, 20));
+        QCOMPARE(w.BBHasChanged->geometry(), QRect(559, 39, 20, 20));
+        QCOMPARE(w.STListName->geometry(), QRect(122, 532, 558, 20));
+        QCOMPARE(w.STListNameStr->text(), QString("List Name:"));
+        QCOMPARE(w.AListToolBar->actions().size(), 11);
         // Before any refresh: only the CSV export is disabled, four buttons
         // show their greyed pictures.
         QCOMPARE(enabledTools().size(), 10);
@@ -233,9 +233,9 @@ private slots:
         QCOMPARE(picture("PublicItem"), QString("IconePublic32x32"));
         QCOMPARE(picture("FindReplaceTool"), QString("Find"));
         QCOMPARE(tool("PublicItem")->toolTip(), QString("Make the List private (crypted)"));
-        QVERIFY(shows(w.BBHasChanged(), "IconeUntouch20x20"));
-        QCOMPARE(w.STNbrRecords()->text(), QString("Number of item: 0"));
-        QVERIFY(w.STListName()->text().isEmpty());
+        QVERIFY(shows(w.BBHasChanged, "IconeUntouch20x20"));
+        QCOMPARE(w.STNbrRecords->text(), QString("Number of item: 0"));
+        QVERIFY(w.STListName->text().isEmpty());
         QVERIFY(table().isHidden());
         for (const QString& name : kAllTools)
             QVERIFY2(!Pictures::Icon(picture(name)).isNull(), qPrintable(name));
@@ -252,14 +252,14 @@ private slots:
         App::UpdateTools();
         newList(fx);
         QVERIFY(table().isVisible() || !table().isHidden());
-        QCOMPARE(w.STListName()->text(), QString("CM1 B"));
+        QCOMPARE(w.STListName->text(), QString("CM1 B"));
         QCOMPARE(enabledTools(), QStringList({"PublicItem", "NewListItem", "OpenListItem", "MergeListItem", "AddItem",
                                               "ExcelImportItem"}));
 
         addPupils(fx, {{"martin", "léa"}, {"dupont", "hugo"}, {"bernard", "chloé"}});
         QCOMPARE(shownNames(), QStringList({"Bernard", "Dupont", "Martin"}));
-        QCOMPARE(w.STNbrRecords()->text(), QString("Number of item: 3"));
-        QVERIFY(shows(w.BBHasChanged(), "IconeTouch20x20"));
+        QCOMPARE(w.STNbrRecords->text(), QString("Number of item: 3"));
+        QVERIFY(shows(w.BBHasChanged, "IconeTouch20x20"));
         QCOMPARE(enabledTools(), QStringList({"PublicItem", "NewListItem", "OpenListItem", "MergeListItem", "AddItem",
                                               "SaveListItem", "SaveAsListItem", "FindReplaceTool", "ExcelImportItem",
                                               "ExcelExportItem", "PrintItem"}));
@@ -281,7 +281,7 @@ private slots:
         PupilTable::SetTicked(table(), rowOf("Bernard"), true);
         contextual("delete");
         QCOMPARE(shownNames(), QStringList({"Emile", "Martin"}));
-        QCOMPARE(w.STNbrRecords()->text(), QString("Number of item: 2"));
+        QCOMPARE(w.STNbrRecords->text(), QString("Number of item: 2"));
 
         // Save: the list had no file, so the save dialog asks where.
         const QString path = fx.home.Documents() + "/CM1 B.orv";
@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(fx.files.shown.size(), 1);
         QVERIFY(QFile::exists(path));
         QVERIFY(!tool("SaveListItem")->isEnabled());
-        QVERIFY(shows(w.BBHasChanged(), "IconeUntouch20x20"));
+        QVERIFY(shows(w.BBHasChanged, "IconeUntouch20x20"));
         QVERIFY(tool("SaveAsListItem")->isEnabled());
 
         // Reopen after a change of the list.
@@ -302,7 +302,7 @@ private slots:
         fx.files.answers = {path};
         tool("OpenListItem")->trigger();
         QCOMPARE(shownNames(), QStringList({"Emile", "Martin"}));
-        QCOMPARE(w.STListName()->text(), QString("CM1 B"));
+        QCOMPARE(w.STListName->text(), QString("CM1 B"));
         QVERIFY(!tool("SaveListItem")->isEnabled());
         QVERIFY(!AListModule::state().Merge);
     }
@@ -433,7 +433,7 @@ private slots:
         QVERIFY(App::state().SomeThingHasChanged);
         QVERIFY(tool("SaveListItem")->isEnabled());
         QCOMPARE(tool("SaveAsListItem")->isEnabled(), !records.isEmpty());
-        QCOMPARE(window().STNbrRecords()->text(), "Number of item: " + QString::number(records.size()));
+        QCOMPARE(window().STNbrRecords->text(), "Number of item: " + QString::number(records.size()));
         for (int row = 0; row < table().rowCount(); ++row) {
             const qint32 index = PupilTable::RecordIndex(table(), row);
             QCOMPARE(AListModule::state().MyRecord[index].StudentName->StrOriginal,
@@ -537,9 +537,9 @@ private slots:
         fx.dialogs.actions << [](QDialog& d) {
             QCOMPARE(d.windowTitle(), QString("Change item"));
             auto& dlg = static_cast<NewItemDlg&>(d);
-            QCOMPARE(dlg.EFName()->text(), QString("Petit"));
-            QCOMPARE(dlg.EFFirstName()->text(), QString("Nathan"));
-            dlg.PBCancel()->click();
+            QCOMPARE(dlg.EFName->text(), QString("Petit"));
+            QCOMPARE(dlg.EFFirstName->text(), QString("Nathan"));
+            dlg.PBCancel->click();
         };
         contextual("modify");
         QCOMPARE(fx.dialogs.shown, QStringList({"NewItemDlg"}));
@@ -704,10 +704,10 @@ private slots:
         if (merged) {
             QCOMPARE(shownNames(), QStringList({"Aubry", "Martin", "Zola"}));
             QVERIFY(App::state().SomeThingHasChanged);
-            QVERIFY(shows(w.BBHasChanged(), "IconeTouch20x20"));
+            QVERIFY(shows(w.BBHasChanged, "IconeTouch20x20"));
             QVERIFY(tool("SaveListItem")->isEnabled());
-            QCOMPARE(w.STNbrRecords()->text(), QString("Number of item: 3"));
-            QCOMPARE(w.STListName()->text(), QString("CM2 A"));
+            QCOMPARE(w.STNbrRecords->text(), QString("Number of item: 3"));
+            QCOMPARE(w.STListName->text(), QString("CM2 A"));
         } else {
             QCOMPARE(shownNames(), QStringList({"Martin"}));
             QVERIFY(!App::state().SomeThingHasChanged);
@@ -739,7 +739,7 @@ private slots:
         ClassListFixture fx;
         window();
         showList(kClass);
-        QTest::mouseClick(window().STListName(), Qt::LeftButton);
+        QTest::mouseClick(window().STListName, Qt::LeftButton);
         QCOMPARE(fx.dialogs.shown, QStringList({"NewListDlg"}));
     }
 
@@ -813,17 +813,17 @@ private slots:
         showList(kClass);
         ApplyLangage(langage);
         AListModule::DoUpdate();
-        QCOMPARE(w.STListNameStr()->text(), label);
+        QCOMPARE(w.STListNameStr->text(), label);
         QStringList shown;
         for (int column = 0; column < 4; ++column)
             shown << table().horizontalHeaderItem(column)->text();
         QCOMPARE(shown, headings);
         QCOMPARE(tool("NewListItem")->toolTip(), newListTag);
-        QCOMPARE(w.STNbrRecords()->text(), count);
+        QCOMPARE(w.STNbrRecords->text(), count);
         for (const QString& name : kAllTools)
             QVERIFY2(tool(name)->text().isEmpty(), qPrintable(name));
         // Every label shows its whole text.
-        for (QLabel* l : {w.STListNameStr(), w.STNbrRecords(), w.STListName()})
+        for (QLabel* l : {w.STListNameStr, w.STNbrRecords, w.STListName})
             QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), qPrintable(l->text()));
     }
 
@@ -882,13 +882,13 @@ private slots:
         QVERIFY(CryptModule::state().CurrentPassWord);
         if (withFile) {
             QCOMPARE(shownNames(), QStringList({"Aubry", "Zola"}));
-            QCOMPARE(w.STListName()->text(), QString("CM1 A"));
+            QCOMPARE(w.STListName->text(), QString("CM1 A"));
             QCOMPARE(ListDocument::state().CurrentFileAbsolutePath, path);
-            QCOMPARE(w.STNbrRecords()->text().right(1), QString("2"));
+            QCOMPARE(w.STNbrRecords->text().right(1), QString("2"));
             QVERIFY(tool("SaveAsListItem")->isEnabled());
         } else {
             QVERIFY(table().isHidden());
-            QVERIFY(w.STListName()->text().isEmpty());
+            QVERIFY(w.STListName->text().isEmpty());
             QCOMPARE(ListDocument::state().CurrentFileName, AListModule::state().StrInitFileName);
             QCOMPARE(enabledTools(), QStringList({"NewListItem", "OpenListItem"}));
         }

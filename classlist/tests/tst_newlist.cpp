@@ -5,12 +5,11 @@
 #include "CryptModule.h"
 #include "ListDocument.h"
 #include "NewListDlg.h"
+#include "PswAnswers.h"
 #include "PupilRows.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -19,25 +18,15 @@ ModalDialogs::Script::Action confirmNewList(const QString& name, bool isPrivate)
 {
     return [name, isPrivate](QDialog& d) {
         auto& dlg = static_cast<NewListDlg&>(d);
-        dlg.EFListName()->setText(name);
-        dlg.CBCrypted()->setChecked(isPrivate);
-        dlg.PBOk()->click();
+        dlg.EFListName->setText(name);
+        dlg.CBCrypted->setChecked(isPrivate);
+        dlg.PBOk->click();
     };
 }
 
 ModalDialogs::Script::Action cancelNewList()
 {
-    return [](QDialog& d) { static_cast<NewListDlg&>(d).PBCancel()->click(); };
-}
-
-ModalDialogs::Script::Action definePassword(const QString& password)
-{
-    return [password](QDialog& d) {
-        d.findChild<QLineEdit*>("EFPsw")->setText(password);
-        d.findChild<QPushButton*>("PBPswOk")->click();
-        d.findChild<QLineEdit*>("EFPswConfirm")->setText(password);
-        d.findChild<QPushButton*>("PBPswOkConfirm")->click();
-    };
+    return [](QDialog& d) { static_cast<NewListDlg&>(d).PBCancel->click(); };
 }
 
 } // namespace
@@ -50,7 +39,7 @@ private slots:
         ClassListFixture fx;
         fx.AddPupil("Old", "Pupil");
         fx.dialogs.actions = {confirmNewList("CM1 B", false)};
-        AListModule::DoNewList();
+        AListModule::DoNewList(fx.table);
         QVERIFY(fx.boxes.dialogs.isEmpty());
         QCOMPARE(fx.dialogs.shown, QStringList({"NewListDlg"}));
         const AListModule::State& list = AListModule::state();
@@ -67,8 +56,8 @@ private slots:
     void privateNewListAsksItsPassword()
     {
         ClassListFixture fx;
-        fx.dialogs.actions = {confirmNewList("CM2", true), definePassword("tulipe")};
-        AListModule::DoNewList();
+        fx.dialogs.actions = {confirmNewList("CM2", true), PswAnswers::Define("tulipe")};
+        AListModule::DoNewList(fx.table);
         QVERIFY(AListModule::state().CryptageActif);
         TPsw held = *CryptModule::state().CurrentPassWord;
         held.ShowPsw();
@@ -80,7 +69,7 @@ private slots:
         ClassListFixture fx;
         fx.AddPupil("Old", "Pupil");
         fx.dialogs.actions = {cancelNewList()};
-        AListModule::DoNewList();
+        AListModule::DoNewList(fx.table);
         QCOMPARE(AListModule::state().MyRecord.size(), 1);
         QCOMPARE(fx.table.rowCount(), 1);
     }
@@ -109,7 +98,7 @@ private slots:
         if (answer == MessageBoxes::YesPressed)
             fx.files.answers = {saveTo.isEmpty() ? QString() : fx.home.Documents() + "/" + saveTo};
         fx.dialogs.actions = {confirmNewList("New", false)};
-        AListModule::DoNewList();
+        AListModule::DoNewList(fx.table);
 
         QCOMPARE(preferencesWritten, 1);
         QCOMPARE(fx.boxes.dialogs.size(), 1);

@@ -67,17 +67,17 @@ private slots:
         QCOMPARE(dlg.windowTitle(), QString("New item"));
         QVERIFY(dlg.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(dlg.windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(dlg.STName()->geometry(), QRect(20, 20, 100, 20));
-        QCOMPARE(dlg.STFirstName()->geometry(), QRect(20, 52, 100, 20));
-        QCOMPARE(dlg.EFName()->geometry(), QRect(125, 19, 290, 22));
-        QCOMPARE(dlg.EFFirstName()->geometry(), QRect(125, 50, 290, 22));
-        QCOMPARE(dlg.PBOk()->geometry(), QRect(100, 84, 100, 20));
-        QCOMPARE(dlg.PBCancel()->geometry(), QRect(235, 84, 100, 20));
-        QVERIFY(dlg.STName()->alignment() & Qt::AlignRight);
-        QVERIFY(dlg.STFirstName()->alignment() & Qt::AlignRight);
-        checkButtons(dlg, dlg.PBOk());
-        QCOMPARE(tabOrder(dlg.EFName()),
-                 (QList<QWidget*>{dlg.EFName(), dlg.EFFirstName(), dlg.PBOk(), dlg.PBCancel()}));
+        QCOMPARE(dlg.STName->geometry(), QRect(20, 20, 100, 20));
+        QCOMPARE(dlg.STFirstName->geometry(), QRect(20, 52, 100, 20));
+        QCOMPARE(dlg.EFName->geometry(), QRect(125, 19, 290, 22));
+        QCOMPARE(dlg.EFFirstName->geometry(), QRect(125, 50, 290, 22));
+        QCOMPARE(dlg.PBOk->geometry(), QRect(100, 84, 100, 20));
+        QCOMPARE(dlg.PBCancel->geometry(), QRect(235, 84, 100, 20));
+        QVERIFY(dlg.STName->alignment() & Qt::AlignRight);
+        QVERIFY(dlg.STFirstName->alignment() & Qt::AlignRight);
+        checkButtons(dlg, dlg.PBOk);
+        QCOMPARE(tabOrder(dlg.EFName),
+                 (QList<QWidget*>{dlg.EFName, dlg.EFFirstName, dlg.PBOk, dlg.PBCancel}));
     }
 
     void newItemOkNeedsBothTexts_data()
@@ -99,10 +99,10 @@ private slots:
         QFETCH(bool, accepted);
         NewItemDlg& dlg = NewItemDlg::Instance();
         dlg.IsOk = false;
-        dlg.EFName()->setText(name);
-        dlg.EFFirstName()->setText(firstName);
+        dlg.EFName->setText(name);
+        dlg.EFFirstName->setText(firstName);
         dlg.show();
-        dlg.PBOk()->click();
+        dlg.PBOk->click();
         QCOMPARE(dlg.IsOk, accepted);
         QCOMPARE(dlg.isVisible(), !accepted);
         // One plain box, in English whatever the language.
@@ -113,8 +113,8 @@ private slots:
             QVERIFY(fx.boxes.shown[0].title.isEmpty());
         }
         // Texts as typed, neither trimmed nor formatted.
-        QCOMPARE(dlg.EFName()->text(), name);
-        QCOMPARE(dlg.EFFirstName()->text(), firstName);
+        QCOMPARE(dlg.EFName->text(), name);
+        QCOMPARE(dlg.EFFirstName->text(), firstName);
     }
 
     void newItemRefusedThenCorrectedOrCancelled()
@@ -122,21 +122,21 @@ private slots:
         ClassListFixture fx;
         NewItemDlg& dlg = NewItemDlg::Instance();
         dlg.IsOk = false;
-        dlg.EFName()->setText("Martin");
-        dlg.EFFirstName()->clear();
+        dlg.EFName->setText("Martin");
+        dlg.EFFirstName->clear();
         dlg.show();
-        dlg.PBOk()->click();
+        dlg.PBOk->click();
         QVERIFY(dlg.isVisible());
-        QTest::keyClicks(dlg.EFFirstName(), "Paul");
-        dlg.PBOk()->click();
+        QTest::keyClicks(dlg.EFFirstName, "Paul");
+        dlg.PBOk->click();
         QVERIFY(dlg.IsOk);
         QVERIFY(!dlg.isVisible());
 
         dlg.IsOk = false;
-        dlg.EFFirstName()->clear();
+        dlg.EFFirstName->clear();
         dlg.show();
-        dlg.PBOk()->click();
-        dlg.PBCancel()->click();
+        dlg.PBOk->click();
+        dlg.PBCancel->click();
         QVERIFY(!dlg.IsOk);
         QVERIFY(!dlg.isVisible());
         QCOMPARE(fx.boxes.shown.size(), 2);
@@ -146,10 +146,10 @@ private slots:
     {
         ClassListFixture fx;
         NewItemDlg& dlg = NewItemDlg::Instance();
-        for (QLineEdit* field : {dlg.EFName(), dlg.EFFirstName()}) {
+        for (QLineEdit* field : {dlg.EFName, dlg.EFFirstName}) {
             dlg.IsOk = false;
-            dlg.EFName()->setText("Martin");
-            dlg.EFFirstName()->setText("Paul");
+            dlg.EFName->setText("Martin");
+            dlg.EFFirstName->setText("Paul");
             dlg.show();
             QTest::keyClick(field, Qt::Key_Escape);
             QVERIFY(dlg.isVisible());
@@ -175,31 +175,31 @@ private slots:
         QCOMPARE(dlg.windowTitle(), QString("Search/Replace"));
         QVERIFY(dlg.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(!(dlg.windowFlags() & Qt::WindowMinimizeButtonHint));
-        QCOMPARE(dlg.STStringToFind()->geometry(), QRect(20, 14, 117, 20));
-        QCOMPARE(dlg.STReplaceByString()->geometry(), QRect(20, 46, 117, 20));
-        QCOMPARE(dlg.EFStringToFind()->geometry(), QRect(152, 13, 432, 22));
-        QCOMPARE(dlg.EFReplaceByString()->geometry(), QRect(152, 45, 432, 22));
-        QCOMPARE(dlg.RBField1()->geometry(), QRect(126, 78, 100, 20));
-        QCOMPARE(dlg.RBField2()->geometry(), QRect(271, 78, 100, 20));
-        QCOMPARE(dlg.RBFieldAll()->geometry(), QRect(404, 79, 153, 20));
-        QCOMPARE(dlg.PBSearchNext()->geometry(), QRect(20, 111, 180, 20));
-        QCOMPARE(dlg.PBReplaceAll()->geometry(), QRect(404, 111, 180, 20));
-        QCOMPARE(dlg.PBSearchAndReplace()->geometry(), QRect(184, 143, 236, 20));
-        QCOMPARE(dlg.PBClose()->geometry(), QRect(252, 175, 100, 20));
-        QVERIFY(dlg.STStringToFind()->wordWrap());
-        QVERIFY(dlg.STReplaceByString()->alignment() & Qt::AlignRight);
-        QVERIFY(dlg.EFStringToFind()->text().isEmpty());
-        QVERIFY(dlg.EFReplaceByString()->text().isEmpty());
-        QVERIFY(dlg.RBFieldAll()->isChecked());
-        QVERIFY(!dlg.RBField1()->isChecked() && !dlg.RBField2()->isChecked());
-        checkButtons(dlg, dlg.PBSearchNext());
-        QCOMPARE(tabOrder(dlg.EFStringToFind()),
-                 (QList<QWidget*>{dlg.EFStringToFind(), dlg.EFReplaceByString(), dlg.PBSearchNext(),
-                                  dlg.PBSearchAndReplace(), dlg.PBReplaceAll(), dlg.PBClose(), dlg.RBField1(),
-                                  dlg.RBField2(), dlg.RBFieldAll()}));
+        QCOMPARE(dlg.STStringToFind->geometry(), QRect(20, 14, 117, 20));
+        QCOMPARE(dlg.STReplaceByString->geometry(), QRect(20, 46, 117, 20));
+        QCOMPARE(dlg.EFStringToFind->geometry(), QRect(152, 13, 432, 22));
+        QCOMPARE(dlg.EFReplaceByString->geometry(), QRect(152, 45, 432, 22));
+        QCOMPARE(dlg.RBField1->geometry(), QRect(126, 78, 100, 20));
+        QCOMPARE(dlg.RBField2->geometry(), QRect(271, 78, 100, 20));
+        QCOMPARE(dlg.RBFieldAll->geometry(), QRect(404, 79, 153, 20));
+        QCOMPARE(dlg.PBSearchNext->geometry(), QRect(20, 111, 180, 20));
+        QCOMPARE(dlg.PBReplaceAll->geometry(), QRect(404, 111, 180, 20));
+        QCOMPARE(dlg.PBSearchAndReplace->geometry(), QRect(184, 143, 236, 20));
+        QCOMPARE(dlg.PBClose->geometry(), QRect(252, 175, 100, 20));
+        QVERIFY(dlg.STStringToFind->wordWrap());
+        QVERIFY(dlg.STReplaceByString->alignment() & Qt::AlignRight);
+        QVERIFY(dlg.EFStringToFind->text().isEmpty());
+        QVERIFY(dlg.EFReplaceByString->text().isEmpty());
+        QVERIFY(dlg.RBFieldAll->isChecked());
+        QVERIFY(!dlg.RBField1->isChecked() && !dlg.RBField2->isChecked());
+        checkButtons(dlg, dlg.PBSearchNext);
+        QCOMPARE(tabOrder(dlg.EFStringToFind),
+                 (QList<QWidget*>{dlg.EFStringToFind, dlg.EFReplaceByString, dlg.PBSearchNext,
+                                  dlg.PBSearchAndReplace, dlg.PBReplaceAll, dlg.PBClose, dlg.RBField1,
+                                  dlg.RBField2, dlg.RBFieldAll}));
         // One group: choosing one radio button turns the others off.
-        dlg.RBField2()->click();
-        QVERIFY(!dlg.RBFieldAll()->isChecked() && !dlg.RBField1()->isChecked());
+        dlg.RBField2->click();
+        QVERIFY(!dlg.RBFieldAll->isChecked() && !dlg.RBField1->isChecked());
     }
 
     void findReplaceCreationResetsTheCursorOnce()
@@ -212,9 +212,9 @@ private slots:
         QCOMPARE(AListModule::state().CurrentSearchRow, 0);
         QCOMPARE(AListModule::state().CurrentSearchColumn, 1);
         AListModule::state().CurrentSearchRow = 4;
-        ListDocument::DoFindReplace();
+        ListDocument::DoFindReplace(fx.table);
         dlg.show();
-        dlg.PBClose()->click();
+        dlg.PBClose->click();
         QCOMPARE(AListModule::state().CurrentSearchRow, 4);
     }
 
@@ -225,44 +225,46 @@ private slots:
         fx.AddPupil("Lamarque", "Marie");
         fx.AddPupil("Dupont", "Anne");
         FindReplaceDlg& dlg = FindReplaceDlg::Instance();
-        dlg.EFStringToFind()->setText("mar");
-        dlg.EFReplaceByString()->setText("x");
-        dlg.RBField1()->setChecked(true);
+        dlg.EFStringToFind->setText("mar");
+        dlg.EFReplaceByString->setText("x");
+        dlg.RBField1->setChecked(true);
+        // Its buttons search the table it was last shown over.
+        ListDocument::DoFindReplace(fx.table);
         dlg.show();
 
-        QTest::keyClick(dlg.EFReplaceByString(), Qt::Key_Return);
-        QTest::keyClick(dlg.EFStringToFind(), Qt::Key_Escape);
+        QTest::keyClick(dlg.EFReplaceByString, Qt::Key_Return);
+        QTest::keyClick(dlg.EFStringToFind, Qt::Key_Escape);
         QVERIFY(dlg.isVisible());
         QCOMPARE(fx.table.selectionModel()->selectedRows().size(), 1);
         QCOMPARE(fx.table.selectionModel()->selectedRows()[0].row(), 0);
         QVERIFY(!App::state().SomeThingHasChanged);
 
-        dlg.PBSearchAndReplace()->click();
+        dlg.PBSearchAndReplace->click();
         QCOMPARE(fx.ShownNames(), (QStringList{"Martin", "Laxque", "Dupont"}));
         QVERIFY(App::state().SomeThingHasChanged);
-        dlg.PBSearchNext()->click();
+        dlg.PBSearchNext->click();
         QCOMPARE(fx.boxes.beeps, 1);
-        dlg.PBReplaceAll()->click();
+        dlg.PBReplaceAll->click();
         QCOMPARE(fx.ShownNames(), (QStringList{"Xtin", "Laxque", "Dupont"}));
         QCOMPARE(PupilTable::Text(fx.table, 1, PupilTable::FirstName), QString("Marie"));
         QVERIFY(dlg.isVisible());
 
         // An empty find text is passed on and finds nothing.
-        dlg.EFStringToFind()->clear();
-        dlg.PBReplaceAll()->click();
+        dlg.EFStringToFind->clear();
+        dlg.PBReplaceAll->click();
         QCOMPARE(fx.boxes.beeps, 3);
         QCOMPARE(fx.ShownNames(), (QStringList{"Xtin", "Laxque", "Dupont"}));
 
         // Close keeps the texts and the choice for the next use.
-        dlg.EFStringToFind()->setText("dup");
-        dlg.PBClose()->click();
+        dlg.EFStringToFind->setText("dup");
+        dlg.PBClose->click();
         QVERIFY(!dlg.isVisible());
         dlg.show();
         dlg.close();
         QVERIFY(!dlg.isVisible());
-        QCOMPARE(dlg.EFStringToFind()->text(), QString("dup"));
-        QCOMPARE(dlg.EFReplaceByString()->text(), QString("x"));
-        QVERIFY(dlg.RBField1()->isChecked());
+        QCOMPARE(dlg.EFStringToFind->text(), QString("dup"));
+        QCOMPARE(dlg.EFReplaceByString->text(), QString("x"));
+        QVERIFY(dlg.RBField1->isChecked());
         QCOMPARE(&FindReplaceDlg::Instance(), &dlg);
     }
 
@@ -272,11 +274,11 @@ private slots:
         fx.AddPupil("Martin", "Marc");
         fx.dialogs.actions << [](QDialog&) {
             FindReplaceDlg& dlg = FindReplaceDlg::Instance();
-            dlg.EFStringToFind()->setText("martin");
-            dlg.PBSearchNext()->click();
-            dlg.PBClose()->click();
+            dlg.EFStringToFind->setText("martin");
+            dlg.PBSearchNext->click();
+            dlg.PBClose->click();
         };
-        ListDocument::DoFindReplace();
+        ListDocument::DoFindReplace(fx.table);
         QCOMPARE(fx.dialogs.shown, QStringList{"FindReplaceDlg"});
         QCOMPARE(AListModule::state().CurrentSearchRow, 0);
         QCOMPARE(AListModule::state().CurrentSearchColumn, 2);
@@ -305,8 +307,8 @@ private slots:
         QDialog* dlg = dialog == "NewItemDlg" ? static_cast<QDialog*>(&NewItemDlg::Instance())
                                               : &FindReplaceDlg::Instance();
         NewItemDlg::Instance().IsOk = false;
-        NewItemDlg::Instance().EFName()->setText("Martin");
-        NewItemDlg::Instance().EFFirstName()->setText("Paul");
+        NewItemDlg::Instance().EFName->setText("Martin");
+        NewItemDlg::Instance().EFFirstName->setText("Paul");
         bool ran = false;
         QTimer::singleShot(0, dlg, [&] {
             ran = dlg->isVisible();
@@ -315,10 +317,11 @@ private slots:
             else
                 dlg->findChild<QPushButton*>(how)->click();
         });
+        QTableWidget table;
         if (auto* item = qobject_cast<NewItemDlg*>(dlg))
             item->ShowModal();
         else
-            FindReplaceDlg::Instance().ShowModal();
+            FindReplaceDlg::Instance().ShowModal(table);
         QVERIFY(ran);
         QVERIFY(!dlg->isVisible());
         QCOMPARE(NewItemDlg::Instance().IsOk, isOk);
@@ -332,20 +335,20 @@ private slots:
             // The language routine has given both dialogs their texts.
             ClassListFixture fx(lang);
             NewItemDlg& item = NewItemDlg::Instance();
-            for (QWidget* w : QList<QWidget*>{item.STName(), item.STFirstName(), item.PBOk(), item.PBCancel()})
+            for (QWidget* w : QList<QWidget*>{item.STName, item.STFirstName, item.PBOk, item.PBCancel})
                 QVERIFY2(fits(w), qPrintable(w->property("text").toString()));
-            item.EFName()->setText("Dupuis-Martin");
-            item.EFFirstName()->setText("Anne-Elise");
+            item.EFName->setText("Dupuis-Martin");
+            item.EFFirstName->setText("Anne-Elise");
             Snapshot(&item, QString("NewItemDlg-%1").arg(names[lang]));
 
             FindReplaceDlg& find = FindReplaceDlg::Instance();
-            QVERIFY(fits(find.STStringToFind(), 2));
-            for (QWidget* w : QList<QWidget*>{find.STReplaceByString(), find.RBField1(), find.RBField2(),
-                                              find.RBFieldAll(), find.PBSearchNext(), find.PBSearchAndReplace(),
-                                              find.PBReplaceAll(), find.PBClose()})
+            QVERIFY(fits(find.STStringToFind, 2));
+            for (QWidget* w : QList<QWidget*>{find.STReplaceByString, find.RBField1, find.RBField2,
+                                              find.RBFieldAll, find.PBSearchNext, find.PBSearchAndReplace,
+                                              find.PBReplaceAll, find.PBClose})
                 QVERIFY2(fits(w), qPrintable(w->property("text").toString()));
-            find.EFStringToFind()->setText("mar");
-            find.EFReplaceByString()->setText("MOR");
+            find.EFStringToFind->setText("mar");
+            find.EFReplaceByString->setText("MOR");
             Snapshot(&find, QString("FindReplaceDlg-%1").arg(names[lang]));
             cleanup();
         }

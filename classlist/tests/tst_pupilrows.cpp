@@ -22,9 +22,9 @@ ModalDialogs::Script::Action typeAndConfirm(const QString& name, const QString& 
 {
     return [name, firstName](QDialog&) {
         NewItemDlg& dlg = NewItemDlg::Instance();
-        QTest::keyClicks(dlg.EFName(), name);
-        QTest::keyClicks(dlg.EFFirstName(), firstName);
-        dlg.PBOk()->click();
+        QTest::keyClicks(dlg.EFName, name);
+        QTest::keyClicks(dlg.EFFirstName, firstName);
+        dlg.PBOk->click();
     };
 }
 
@@ -82,7 +82,7 @@ private slots:
         ClassListFixture fx;
         fx.AddPupil("Bernard", "Luc");
         fx.AddPupil("Dupont", "Marie");
-        NewItemDlg::Instance().EFName()->setText("left from before");
+        NewItemDlg::Instance().EFName->setText("left from before");
         fx.dialogs.actions << typeAndConfirm("charpentier", "jean-paul");
         AListModule::AddAnItem();
 
@@ -111,14 +111,14 @@ private slots:
         fx.dialogs.actions << [closeBox](QDialog& dialog) {
             NewItemDlg& dlg = NewItemDlg::Instance();
             // The dialog starts empty, whatever an earlier use left in it.
-            QVERIFY(dlg.EFName()->text().isEmpty());
-            QVERIFY(dlg.EFFirstName()->text().isEmpty());
-            dlg.EFName()->setText("Martin");
-            dlg.EFFirstName()->setText("Paul");
+            QVERIFY(dlg.EFName->text().isEmpty());
+            QVERIFY(dlg.EFFirstName->text().isEmpty());
+            dlg.EFName->setText("Martin");
+            dlg.EFFirstName->setText("Paul");
             if (closeBox)
                 dialog.close();
             else
-                dlg.PBCancel()->click();
+                dlg.PBCancel->click();
         };
         AListModule::AddAnItem();
         QCOMPARE(fx.ShownNames(), QStringList{"Bernard"});

@@ -25,16 +25,16 @@ private slots:
     void nicknamesHoldFifteenCharacters()
     {
         ClassListFixture fx;
-        for (QLineEdit* field : {dlg().EFOldNickname(), dlg().EFNewNickname()}) {
+        for (QLineEdit* field : {dlg().EFOldNickname, dlg().EFNewNickname}) {
             QCOMPARE(field->maxLength(), 15);
             field->clear();
         }
         dlg().show();
-        QTest::keyClicks(dlg().EFNewNickname(), "abcdefghijklmnopq");
-        QCOMPARE(dlg().EFNewNickname()->text(), QString("abcdefghijklmno"));
-        QVERIFY(dlg().EFOldName()->isReadOnly());
-        QVERIFY(dlg().EFOldNickname()->isReadOnly());
-        QVERIFY(!dlg().EFNewName()->isReadOnly());
+        QTest::keyClicks(dlg().EFNewNickname, "abcdefghijklmnopq");
+        QCOMPARE(dlg().EFNewNickname->text(), QString("abcdefghijklmno"));
+        QVERIFY(dlg().EFOldName->isReadOnly());
+        QVERIFY(dlg().EFOldNickname->isReadOnly());
+        QVERIFY(!dlg().EFNewName->isReadOnly());
     }
 
     void closingSetsIsOk_data()
@@ -57,10 +57,10 @@ private slots:
         dlg().IsOk = !isOk;
         dlg().show();
         switch (how) {
-        case 0: dlg().PBOk()->click(); break;
-        case 1: QTest::keyClick(dlg().EFNewName(), Qt::Key_Return); break;
-        case 2: dlg().PBCancel()->click(); break;
-        case 3: QTest::keyClick(dlg().EFNewName(), Qt::Key_Escape); break;
+        case 0: dlg().PBOk->click(); break;
+        case 1: QTest::keyClick(dlg().EFNewName, Qt::Key_Return); break;
+        case 2: dlg().PBCancel->click(); break;
+        case 3: QTest::keyClick(dlg().EFNewName, Qt::Key_Escape); break;
         default: dlg().close(); break;
         }
         QVERIFY(!dlg().isVisible());
@@ -81,33 +81,33 @@ private slots:
         ClassListFixture fx;
         QCOMPARE(dlg().size(), QSize(435, 223));
         QCOMPARE(dlg().windowTitle(), QString("Rename List"));
-        QCOMPARE(dlg().STOldName()->geometry(), QRect(20, 20, 100, 20));
-        QCOMPARE(dlg().EFOldName()->geometry(), QRect(132, 19, 283, 22));
-        QCOMPARE(dlg().STOldNickName()->geometry(), QRect(20, 45, 395, 20));
-        QCOMPARE(dlg().EFOldNickname()->geometry(), QRect(146, 67, 143, 22));
-        QCOMPARE(dlg().STNewName()->geometry(), QRect(20, 103, 100, 20));
-        QCOMPARE(dlg().EFNewName()->geometry(), QRect(132, 101, 283, 22));
-        QCOMPARE(dlg().STNewNickName()->geometry(), QRect(20, 128, 395, 20));
-        QCOMPARE(dlg().EFNewNickname()->geometry(), QRect(146, 149, 143, 22));
-        QCOMPARE(dlg().PBOk()->geometry(), QRect(84, 183, 100, 20));
-        QCOMPARE(dlg().PBCancel()->geometry(), QRect(261, 183, 100, 20));
-        QVERIFY(dlg().PBOk()->isDefault());
+        QCOMPARE(dlg().STOldName->geometry(), QRect(20, 20, 100, 20));
+        QCOMPARE(dlg().EFOldName->geometry(), QRect(132, 19, 283, 22));
+        QCOMPARE(dlg().STOldNickName->geometry(), QRect(20, 45, 395, 20));
+        QCOMPARE(dlg().EFOldNickname->geometry(), QRect(146, 67, 143, 22));
+        QCOMPARE(dlg().STNewName->geometry(), QRect(20, 103, 100, 20));
+        QCOMPARE(dlg().EFNewName->geometry(), QRect(132, 101, 283, 22));
+        QCOMPARE(dlg().STNewNickName->geometry(), QRect(20, 128, 395, 20));
+        QCOMPARE(dlg().EFNewNickname->geometry(), QRect(146, 149, 143, 22));
+        QCOMPARE(dlg().PBOk->geometry(), QRect(84, 183, 100, 20));
+        QCOMPARE(dlg().PBCancel->geometry(), QRect(261, 183, 100, 20));
+        QVERIFY(dlg().PBOk->isDefault());
         for (QPushButton* b : dlg().findChildren<QPushButton*>())
             QVERIFY(!b->autoDefault());
-        QList<QWidget*> order{dlg().EFOldName()};
+        QList<QWidget*> order{dlg().EFOldName};
         for (QWidget* w = order[0]->nextInFocusChain(); w != order[0]; w = w->nextInFocusChain())
             if ((w->focusPolicy() & Qt::TabFocus) && w != &dlg())
                 order << w;
-        QCOMPARE(order, (QList<QWidget*>{dlg().EFOldName(), dlg().EFNewName(), dlg().PBOk(), dlg().PBCancel(),
-                                         dlg().EFOldNickname(), dlg().EFNewNickname()}));
+        QCOMPARE(order, (QList<QWidget*>{dlg().EFOldName, dlg().EFNewName, dlg().PBOk, dlg().PBCancel,
+                                         dlg().EFOldNickname, dlg().EFNewNickname}));
 
         dlg().show();
         dlg().resize(535, 263);
-        QCOMPARE(dlg().EFOldName()->geometry(), QRect(132, 19, 383, 22));
-        QCOMPARE(dlg().EFNewName()->geometry(), QRect(132, 101, 383, 22));
-        QCOMPARE(dlg().PBCancel()->geometry(), QRect(361, 183, 100, 20));
-        QCOMPARE(dlg().PBOk()->geometry(), QRect(84, 183, 100, 20));
-        QCOMPARE(dlg().EFNewNickname()->geometry(), QRect(146, 149, 143, 22));
+        QCOMPARE(dlg().EFOldName->geometry(), QRect(132, 19, 383, 22));
+        QCOMPARE(dlg().EFNewName->geometry(), QRect(132, 101, 383, 22));
+        QCOMPARE(dlg().PBCancel->geometry(), QRect(361, 183, 100, 20));
+        QCOMPARE(dlg().PBOk->geometry(), QRect(84, 183, 100, 20));
+        QCOMPARE(dlg().EFNewNickname->geometry(), QRect(146, 149, 143, 22));
         dlg().resize(435, 223);
     }
 
@@ -115,10 +115,10 @@ private slots:
     {
         for (int langage = 0; langage < 3; ++langage) {
             ClassListFixture fx(langage);
-            dlg().EFOldName()->setText("CM1 b");
-            dlg().EFOldNickname()->setText("cm1b");
-            dlg().EFNewName()->setText("CM2 a");
-            dlg().EFNewNickname()->setText("cm2a");
+            dlg().EFOldName->setText("CM1 b");
+            dlg().EFOldNickname->setText("cm1b");
+            dlg().EFNewName->setText("CM2 a");
+            dlg().EFNewNickname->setText("cm2a");
             Snapshot(&dlg(), QStringLiteral("RenameListDlg-") + QStringList{"en", "fr", "de"}[langage]);
         }
     }

@@ -2,25 +2,17 @@
 #include "AListModule.h"
 #include "App.h"
 #include "ClassListFixture.h"
-#include "FindReplaceDlg.h"
 #include "PupilRows.h"
 #include "PupilTable.h"
 #include "Search.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QRadioButton>
 #include <QTest>
 
+using AListModule::SearchColumns;
+
 namespace {
-
-enum Columns { Names, FirstNames, Both };
-
-void choose(Columns columns)
-{
-    FindReplaceDlg& dlg = FindReplaceDlg::Instance();
-    (columns == Names ? dlg.RBField1() : columns == FirstNames ? dlg.RBField2() : dlg.RBFieldAll())->setChecked(true);
-}
 
 QString cursor()
 {
@@ -65,31 +57,32 @@ QStringList recordTexts(const QTableWidget& table, PupilTable::Column c)
 class TestSearch : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { FindReplaceDlg::DestroyInstance(); }
-
     // Each step: "hit row,column then cursor row,column", or "beep" then the cursor.
     void findNextWalksTheHitsOneByOne_data()
     {
-        QTest::addColumn<Columns>("columns");
+        QTest::addColumn<SearchColumns>("columns");
         QTest::addColumn<QString>("find");
         QTest::addColumn<QStringList>("steps");
-        QTest::newRow("both columns")
-            << Both << "mar" << QStringList{"0,1 0,2", "0,2 1,0", "1,1 1,2", "1,2 2,0", "beep 0,1", "0,1 0,2"};
+        QTest::newRow("both columns") << SearchColumns::Both << "mar"
+                                      << QStringList{"0,1 0,2", "0,2 1,0", "1,1 1,2", "1,2 2,0", "beep 0,1", "0,1 0,2"};
         QTest::newRow("letter case ignored")
-            << Both << "MAR" << QStringList{"0,1 0,2", "0,2 1,0", "1,1 1,2", "1,2 2,0", "beep 0,1"};
+            << SearchColumns::Both << "MAR" << QStringList{"0,1 0,2", "0,2 1,0", "1,1 1,2", "1,2 2,0", "beep 0,1"};
         QTest::newRow("names only skip the first names")
-            << Names << "mar" << QStringList{"0,1 0,2", "1,1 1,2", "beep 0,1", "0,1 0,2"};
-        QTest::newRow("first names only") << FirstNames << "mar" << QStringList{"0,2 1,0", "1,2 2,0", "beep 0,1"};
+            << SearchColumns::Names << "mar" << QStringList{"0,1 0,2", "1,1 1,2", "beep 0,1", "0,1 0,2"};
+        QTest::newRow("first names only")
+            << SearchColumns::FirstNames << "mar" << QStringList{"0,2 1,0", "1,2 2,0", "beep 0,1"};
         QTest::newRow("hit in the last first name goes back to the start")
-            << Both << "anne" << QStringList{"2,2 0,1", "2,2 0,1"};
-        QTest::newRow("hit in the last name") << Both << "dup" << QStringList{"2,1 2,2", "beep 0,1", "2,1 2,2"};
-        QTest::newRow("password column never searched") << Both << "k9" << QStringList{"beep 0,1"};
-        QTest::newRow("empty text finds nothing") << Both << "" << QStringList{"beep 0,1", "beep 0,1"};
+            << SearchColumns::Both << "anne" << QStringList{"2,2 0,1", "2,2 0,1"};
+        QTest::newRow("hit in the last name")
+            << SearchColumns::Both << "dup" << QStringList{"2,1 2,2", "beep 0,1", "2,1 2,2"};
+        QTest::newRow("password column never searched") << SearchColumns::Both << "k9" << QStringList{"beep 0,1"};
+        QTest::newRow("empty text finds nothing")
+            << SearchColumns::Both << "" << QStringList{"beep 0,1", "beep 0,1"};
     }
     void findNextWalksTheHitsOneByOne()
     {
         ClassListFixture fx;
-        QFETCH(Columns, columns);
+        QFETCH(SearchColumns, columns);
         QFETCH(QString, find);
         QFETCH(QStringList, steps);
         fx.AddPupil("Martin", "Marc");
@@ -98,14 +91,14 @@ private slots:
         PupilTable::SetTicked(fx.table, 2, true);
         fx.table.setCurrentCell(2, 3);
         fx.table.clearSelection();
-        choose(columns);
-        QCOMPARE(cursor(), QString("0,1"));
+        // From the start of the list, where the find dialog's opening puts the cursor.
+        setCursor(0, PupilTable::Name);
 
         QList<int> selection;
         int beeps = 0, updates = 0;
         for (const QString& step : steps) {
             const QStringList parts = step.split(' ');
-            AListModule::SearchNext(find, QString(), false, false);
+            AListModule::SearchNext(fx.table, {.find = find, .columns = columns});
             if (parts[0] == "beep") {
                 ++beeps;
             } else {
@@ -148,7 +141,6 @@ private slots:
         QFETCH(bool, formatted);
         QFETCH(QString, result);
         AListModule::state().FormattedNames = formatted;
-        choose(Names);
         fx.AddPupil("Tudor", "Anna");
         fx.AddPupil(name, "Paul", "Mar");
         fx.AddPupil("Cox", "Marie");
@@ -157,7 +149,8 @@ private slots:
         const QStringList names = fx.ShownNames();
         const int row = names.indexOf(name);
 
-        AListModule::SearchNext(find, replacement, true, false);
+        AListModule::SearchNext(
+            fx.table, {.find = find, .replace = replacement, .doReplace = true, .columns = SearchColumns::Names});
         QStringList expected = names;
         expected[row] = result;
         QCOMPARE(fx.ShownNames(), expected);
@@ -173,14 +166,14 @@ private slots:
     {
         ClassListFixture fx;
         fx.AddPupil("Martin", "Marc");
-        AListModule::SearchNext("mar", QString(), false, false);
+        AListModule::SearchNext(fx.table, {.find = "mar", .replace = "x"});
         QCOMPARE(fx.ShownNames(), QStringList{"Martin"});
         QVERIFY(!App::state().SomeThingHasChanged);
     }
 
     void replaceAllGoesToTheEnd_data()
     {
-        QTest::addColumn<Columns>("columns");
+        QTest::addColumn<SearchColumns>("columns");
         QTest::addColumn<int>("startRow");
         QTest::addColumn<QString>("find");
         QTest::addColumn<QString>("replacement");
@@ -188,23 +181,25 @@ private slots:
         QTest::addColumn<QStringList>("firstNames");
         QTest::addColumn<int>("beeps");
         QTest::newRow("replacement holds the text found")
-            << Both << 0 << "mar" << "marmar" << QStringList{"Marmartin", "Lamarmarque", "Dupont"}
+            << SearchColumns::Both << 0 << "mar" << "marmar" << QStringList{"Marmartin", "Lamarmarque", "Dupont"}
             << QStringList{"Marmarc", "Marmarie", "Anne"} << 1;
-        QTest::newRow("letter case only") << Both << 0 << "martin" << "MARTIN"
+        QTest::newRow("letter case only") << SearchColumns::Both << 0 << "martin" << "MARTIN"
                                           << QStringList{"Martin", "Lamarque", "Dupont"}
                                           << QStringList{"Marc", "Marie", "Anne"} << 1;
-        QTest::newRow("from the cursor on") << Both << 1 << "mar" << "x" << QStringList{"Martin", "Laxque", "Dupont"}
+        QTest::newRow("from the cursor on") << SearchColumns::Both << 1 << "mar" << "x"
+                                            << QStringList{"Martin", "Laxque", "Dupont"}
                                             << QStringList{"Marc", "Xie", "Anne"} << 1;
-        QTest::newRow("names only") << Names << 0 << "mar" << "x" << QStringList{"Xtin", "Laxque", "Dupont"}
+        QTest::newRow("names only") << SearchColumns::Names << 0 << "mar" << "x"
+                                    << QStringList{"Xtin", "Laxque", "Dupont"}
                                     << QStringList{"Marc", "Marie", "Anne"} << 1;
         QTest::newRow("last hit in the last first name ends without a beep")
-            << FirstNames << 0 << "n" << "N" << QStringList{"Martin", "Lamarque", "Dupont"}
+            << SearchColumns::FirstNames << 0 << "n" << "N" << QStringList{"Martin", "Lamarque", "Dupont"}
             << QStringList{"Marc", "Marie", "Anne"} << 0;
     }
     void replaceAllGoesToTheEnd()
     {
         ClassListFixture fx;
-        QFETCH(Columns, columns);
+        QFETCH(SearchColumns, columns);
         QFETCH(int, startRow);
         QFETCH(QString, find);
         QFETCH(QString, replacement);
@@ -214,10 +209,10 @@ private slots:
         fx.AddPupil("Martin", "Marc");
         fx.AddPupil("Lamarque", "Marie");
         fx.AddPupil("Dupont", "Anne");
-        choose(columns);
         setCursor(startRow, 0);
 
-        AListModule::SearchNext(find, replacement, true, true);
+        AListModule::SearchNext(
+            fx.table, {.find = find, .replace = replacement, .doReplace = true, .all = true, .columns = columns});
         QCOMPARE(column(fx.table, PupilTable::Name), names);
         QCOMPARE(column(fx.table, PupilTable::FirstName), firstNames);
         QCOMPARE(recordTexts(fx.table, PupilTable::Name), names);
@@ -250,7 +245,7 @@ private slots:
             PupilTable::SelectOnly(fx.table, 1);
         setCursor(cursorRow, 2);
 
-        AListModule::SearchNext(find, "zz", true, true);
+        AListModule::SearchNext(fx.table, {.find = find, .replace = "zz", .doReplace = true, .all = true});
         QCOMPARE(fx.boxes.beeps, 1);
         QVERIFY(fx.boxes.shown.isEmpty());
         QCOMPARE(cursor(), QString("0,1"));
@@ -281,7 +276,7 @@ private slots:
         fx.table.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fx.table));
 
-        AListModule::SearchNext("target", QString(), false, false);
+        AListModule::SearchNext(fx.table, {.find = "target"});
         QCOMPARE(fx.table.rowAt(0), topRow);
         QCOMPARE(selectedRows(fx.table), QList<int>{hitRow});
     }

@@ -1,5 +1,4 @@
 #include "ContainerNumEdit.h"
-#include "ui_ContainerNumEdit.h"
 
 #include "Widgets.h"
 
@@ -21,30 +20,23 @@ Qt::Alignment labelAlignment(qint32 textAlignment)
 } // namespace
 
 ContainerNumEdit::ContainerNumEdit(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::ContainerNumEdit>())
+    : QWidget(parent)
 {
-    ui->setupUi(this);
+    setupUi(this);
     Widgets::UseSystemFont(this);
-    connect(ui->EF, &EditNum::ValueChange, this, &ContainerNumEdit::EF_ValueChange);
-    connect(ui->UpDownArrows1, &UpDownArrows::Up, this, &ContainerNumEdit::UpDownArrows1_Up);
-    connect(ui->UpDownArrows1, &UpDownArrows::Down, this, &ContainerNumEdit::UpDownArrows1_Down);
+    connect(EF, &EditNum::ValueChange, this, &ContainerNumEdit::EF_ValueChange);
+    connect(UpDownArrows1, &UpDownArrows::Up, this, &ContainerNumEdit::UpDownArrows1_Up);
+    connect(UpDownArrows1, &UpDownArrows::Down, this, &ContainerNumEdit::UpDownArrows1_Down);
 }
-
-ContainerNumEdit::~ContainerNumEdit() = default;
-
-EditNum* ContainerNumEdit::EF() const { return ui->EF; }
-UpDownArrows* ContainerNumEdit::UpDownArrows1() const { return ui->UpDownArrows1; }
-QLabel* ContainerNumEdit::CTTitle() const { return ui->CTTitle; }
-QLabel* ContainerNumEdit::CTUnit() const { return ui->CTUnit; }
 
 void ContainerNumEdit::EF_ValueChange()
 {
-    emit ValueChanged(ui->EF->EditID);
+    emit ValueChanged(EF->EditID);
 }
 
 void ContainerNumEdit::UpDownArrows1_Up()
 {
-    EditNum* ef = ui->EF;
+    EditNum* ef = EF;
     ef->setFocus();
     if (ef->HasMaximum) {
         if (ef->Value < ef->MaxValue) {
@@ -59,7 +51,7 @@ void ContainerNumEdit::UpDownArrows1_Up()
 
 void ContainerNumEdit::UpDownArrows1_Down()
 {
-    EditNum* ef = ui->EF;
+    EditNum* ef = EF;
     ef->setFocus();
     if (ef->HasMinimum) {
         if (ef->MinValue < ef->Value) {
@@ -75,10 +67,10 @@ void ContainerNumEdit::UpDownArrows1_Down()
 void ContainerNumEdit::Resize()
 {
     m_resizing = true;
-    EditNum* ef = ui->EF;
-    QWidget* arrows = ui->UpDownArrows1;
-    QLabel* title = ui->CTTitle;
-    QLabel* unit = ui->CTUnit;
+    EditNum* ef = EF;
+    QWidget* arrows = UpDownArrows1;
+    QLabel* title = CTTitle;
+    QLabel* unit = CTUnit;
 
     ef->resize(TextFieldWidth, ef->height());
     title->setAlignment(labelAlignment(TextAlignment));

@@ -4,27 +4,14 @@
 // arrangements (0: title above the row; 1: everything on one row). Every
 // value change of the field is signalled with the field's EditID, for the
 // preferences dialog that holds the box.
+#include "ui_ContainerNumEdit.h"
+
 #include <QWidget>
-#include <memory>
 
-class EditNum;
-class UpDownArrows;
-class QLabel;
-
-namespace Ui {
-class ContainerNumEdit;
-}
-
-class ContainerNumEdit : public QWidget {
+class ContainerNumEdit : public QWidget, public Ui::ContainerNumEdit {
     Q_OBJECT
 public:
     explicit ContainerNumEdit(QWidget* parent = nullptr);
-    ~ContainerNumEdit() override;
-
-    EditNum* EF() const;
-    UpDownArrows* UpDownArrows1() const;
-    QLabel* CTTitle() const;
-    QLabel* CTUnit() const;
 
     qint32 TextAlignment = 0;
     qint32 TextFieldWidth = 90;
@@ -47,6 +34,5 @@ private:
     void UpDownArrows1_Up();
     void UpDownArrows1_Down();
 
-    std::unique_ptr<Ui::ContainerNumEdit> ui;
     bool m_resizing = false;
 };

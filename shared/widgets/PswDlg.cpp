@@ -1,5 +1,4 @@
 #include "PswDlg.h"
-#include "ui_PswDlg.h"
 
 #include "ClassLib.h"
 #include "CryptModule.h"
@@ -50,143 +49,141 @@ void moveRow(int top, std::initializer_list<QWidget*> row)
 } // namespace
 
 PswDlg::PswDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ui(std::make_unique<Ui::PswDlg>())
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    ui->setupUi(this);
+    setupUi(this);
     Widgets::UseSystemFont(this);
     setFixedSize(664, 181);
 
-    connect(ui->EFPsw, &QLineEdit::textChanged, this, &PswDlg::EFPsw_TextChange);
-    connect(ui->EFPswConfirm, &QLineEdit::textChanged, this, [this](const QString& t) { PassWordConfirm = t; });
-    connect(ui->EFPswOld, &QLineEdit::textChanged, this, [this](const QString& t) { PassWordOld = t; });
-    connect(ui->PBPswOk, &QPushButton::clicked, this, &PswDlg::PBPswOk_Action);
-    connect(ui->PBPswOkConfirm, &QPushButton::clicked, this, &PswDlg::PBPswOkConfirm_Action);
-    connect(ui->PBPswOkOld, &QPushButton::clicked, this, &PswDlg::PBPswOkOld_Action);
-    connect(ui->PBShowHide, &QPushButton::clicked, this, &PswDlg::PBShowHide_Action);
-    connect(ui->PBCancel, &QPushButton::clicked, this, &PswDlg::PBCancel_Action);
-    ui->EFPsw->installEventFilter(this);
+    connect(EFPsw, &QLineEdit::textChanged, this, &PswDlg::EFPsw_TextChange);
+    connect(EFPswConfirm, &QLineEdit::textChanged, this, [this](const QString& t) { PassWordConfirm = t; });
+    connect(EFPswOld, &QLineEdit::textChanged, this, [this](const QString& t) { PassWordOld = t; });
+    connect(PBPswOk, &QPushButton::clicked, this, &PswDlg::PBPswOk_Action);
+    connect(PBPswOkConfirm, &QPushButton::clicked, this, &PswDlg::PBPswOkConfirm_Action);
+    connect(PBPswOkOld, &QPushButton::clicked, this, &PswDlg::PBPswOkOld_Action);
+    connect(PBShowHide, &QPushButton::clicked, this, &PswDlg::PBShowHide_Action);
+    connect(PBCancel, &QPushButton::clicked, this, &PswDlg::PBCancel_Action);
+    EFPsw->installEventFilter(this);
 
     // The open event: the dialog starts in define mode.
     Mode = DefineMode;
     Init();
 }
 
-PswDlg::~PswDlg() = default;
-
 void PswDlg::Init()
 {
-    for (QLineEdit* field : {ui->EFPsw, ui->EFPswConfirm, ui->EFPswOld})
+    for (QLineEdit* field : {EFPsw, EFPswConfirm, EFPswOld})
         field->setEchoMode(QLineEdit::Password);
-    ui->PBShowHide->setText(StrShowPsw);
-    for (QWidget* button : {ui->PBShowHide, ui->PBPswOk, ui->PBPswOkConfirm, ui->PBCancel, ui->PBPswOkOld})
+    PBShowHide->setText(StrShowPsw);
+    for (QWidget* button : {PBShowHide, PBPswOk, PBPswOkConfirm, PBCancel, PBPswOkOld})
         Widgets::SetHeight(button, SabirBasic::state().PBHeight);
 
     if (Mode == DefineMode || Mode == AskMode) {
         PassWordDefined = Mode == AskMode;
-        ui->STPswEnter->setText(StrEnterPsw);
+        STPswEnter->setText(StrEnterPsw);
         // A change-mode use may have hidden the password row.
-        showRow(ui->STPswEnter, ui->EFPsw, true);
-        ui->STPswConfirm->hide();
+        showRow(STPswEnter, EFPsw, true);
+        STPswConfirm->hide();
         HidePBPswOkConfirm();
-        ui->EFPswConfirm->hide();
-        ui->STPswOld->hide();
+        EFPswConfirm->hide();
+        STPswOld->hide();
         HidePBPswOkOld();
-        ui->EFPswOld->hide();
-        ui->EFPsw->clear();
+        EFPswOld->hide();
+        EFPsw->clear();
         ShowPBPswOk();
-        ui->EFPsw->setFocus();
-        moveRow(14, {ui->STPswEnter, ui->EFPsw, ui->PBPswOk});
+        EFPsw->setFocus();
+        moveRow(14, {STPswEnter, EFPsw, PBPswOk});
     } else if (Mode == ChangeMode) {
         PassWordDefined = true;
-        ui->STPswEnter->setText(StrEnterNewPsw);
-        ui->STPswEnter->hide();
+        STPswEnter->setText(StrEnterNewPsw);
+        STPswEnter->hide();
         HidePBPswOk();
-        ui->EFPsw->hide();
-        ui->STPswConfirm->hide();
+        EFPsw->hide();
+        STPswConfirm->hide();
         HidePBPswOkConfirm();
-        ui->EFPswConfirm->hide();
-        showRow(ui->STPswOld, ui->EFPswOld, true);
+        EFPswConfirm->hide();
+        showRow(STPswOld, EFPswOld, true);
         ShowPBPswOkOld();
-        moveRow(14, {ui->STPswOld, ui->EFPswOld, ui->PBPswOkOld});
+        moveRow(14, {STPswOld, EFPswOld, PBPswOkOld});
     }
-    ui->EFPsw->clear();
-    ui->EFPswConfirm->clear();
-    ui->EFPswOld->clear();
+    EFPsw->clear();
+    EFPswConfirm->clear();
+    EFPswOld->clear();
     AlreadyRunning = false;
 }
 
 void PswDlg::HidePBPswOk()
 {
-    ui->PBPswOk->hide();
-    ui->PBPswOk->setEnabled(false);
-    ui->PBPswOk->setDefault(false);
+    PBPswOk->hide();
+    PBPswOk->setEnabled(false);
+    PBPswOk->setDefault(false);
 }
 
 void PswDlg::ShowPBPswOk()
 {
-    ui->PBPswOk->show();
-    ui->PBPswOk->setEnabled(!ui->EFPsw->text().isEmpty());
-    ui->PBPswOk->setDefault(true);
+    PBPswOk->show();
+    PBPswOk->setEnabled(!EFPsw->text().isEmpty());
+    PBPswOk->setDefault(true);
 }
 
 void PswDlg::HidePBPswOkConfirm()
 {
-    ui->PBPswOkConfirm->hide();
-    ui->PBPswOkConfirm->setEnabled(false);
-    ui->PBPswOkConfirm->setDefault(false);
+    PBPswOkConfirm->hide();
+    PBPswOkConfirm->setEnabled(false);
+    PBPswOkConfirm->setDefault(false);
 }
 
 void PswDlg::ShowPBPswOkConfirm()
 {
-    ui->PBPswOkConfirm->show();
-    ui->PBPswOkConfirm->setEnabled(true);
-    ui->PBPswOkConfirm->setDefault(true);
-    ui->PBPswOk->setEnabled(false);
+    PBPswOkConfirm->show();
+    PBPswOkConfirm->setEnabled(true);
+    PBPswOkConfirm->setDefault(true);
+    PBPswOk->setEnabled(false);
 }
 
 void PswDlg::HidePBPswOkOld()
 {
-    ui->PBPswOkOld->hide();
-    ui->PBPswOkOld->setEnabled(false);
-    ui->PBPswOkOld->setDefault(false);
+    PBPswOkOld->hide();
+    PBPswOkOld->setEnabled(false);
+    PBPswOkOld->setDefault(false);
 }
 
 void PswDlg::ShowPBPswOkOld()
 {
-    ui->PBPswOkOld->show();
-    ui->PBPswOkOld->setEnabled(true);
-    ui->PBPswOkOld->setDefault(true);
+    PBPswOkOld->show();
+    PBPswOkOld->setEnabled(true);
+    PBPswOkOld->setDefault(true);
 }
 
 void PswDlg::EFPsw_TextChange()
 {
-    PassWord = ui->EFPsw->text();
-    ui->PBPswOk->setEnabled(!PassWord.isEmpty());
+    PassWord = EFPsw->text();
+    PBPswOk->setEnabled(!PassWord.isEmpty());
 }
 
 void PswDlg::EFPsw_GotFocus()
 {
-    if (ui->EFPsw->text().isEmpty())
+    if (EFPsw->text().isEmpty())
         return;
-    ui->PBPswOk->show();
-    ui->PBPswOk->setDefault(true);
+    PBPswOk->show();
+    PBPswOk->setDefault(true);
 }
 
 void PswDlg::OpenConfirmationRow()
 {
-    ui->STPswConfirm->show();
+    STPswConfirm->show();
     ShowPBPswOkConfirm();
-    ui->EFPswConfirm->show();
-    ui->EFPswConfirm->clear();
-    ui->EFPswConfirm->setFocus();
-    moveRow(54, {ui->STPswConfirm, ui->EFPswConfirm, ui->PBPswOkConfirm});
+    EFPswConfirm->show();
+    EFPswConfirm->clear();
+    EFPswConfirm->setFocus();
+    moveRow(54, {STPswConfirm, EFPswConfirm, PBPswOkConfirm});
 }
 
 void PswDlg::CloseConfirmationRow()
 {
-    ui->STPswConfirm->hide();
+    STPswConfirm->hide();
     HidePBPswOkConfirm();
-    ui->EFPswConfirm->hide();
+    EFPswConfirm->hide();
 }
 
 void PswDlg::Accept()
@@ -214,8 +211,8 @@ void PswDlg::PBPswOk_Action()
             Accept();
         } else {
             MsgBox(CryptModule::state().StrInvPsw, MessageBoxes::kCautionOk, Program().StrError());
-            ui->EFPsw->clear();
-            ui->EFPsw->setFocus();
+            EFPsw->clear();
+            EFPsw->setFocus();
         }
     }
 }
@@ -232,7 +229,7 @@ void PswDlg::PBPswOkConfirm_Action()
         Beep();
         CloseConfirmationRow();
         ShowPBPswOk();
-        ui->EFPsw->setFocus();
+        EFPsw->setFocus();
         return;
     }
     if (ClassLib::TextEquals(PassWord1, PassWord2)) {
@@ -246,14 +243,14 @@ void PswDlg::PBPswOkConfirm_Action()
     Beep();
     MsgBox(CryptModule::state().StrNoPswMatch, MessageBoxes::kCautionOk, Program().StrError());
     HidePBPswOk();
-    showRow(ui->STPswEnter, ui->EFPsw, true);
-    ui->EFPsw->setText(PassWord1);
-    moveRow(14, {ui->STPswEnter, ui->EFPsw, ui->PBPswOk});
-    ui->STPswConfirm->show();
+    showRow(STPswEnter, EFPsw, true);
+    EFPsw->setText(PassWord1);
+    moveRow(14, {STPswEnter, EFPsw, PBPswOk});
+    STPswConfirm->show();
     ShowPBPswOkConfirm();
-    ui->EFPswConfirm->clear();
-    ui->EFPswConfirm->setFocus();
-    moveRow(54, {ui->STPswConfirm, ui->EFPswConfirm, ui->PBPswOkConfirm});
+    EFPswConfirm->clear();
+    EFPswConfirm->setFocus();
+    moveRow(54, {STPswConfirm, EFPswConfirm, PBPswOkConfirm});
 }
 
 void PswDlg::PBPswOkOld_Action()
@@ -265,30 +262,30 @@ void PswDlg::PBPswOkOld_Action()
         if (!SilentMode)
             MsgBox(CryptModule::state().StrGoodPsw, MessageBoxes::kInformationOk, SabirBasic::state().StrOk);
         HidePBPswOkOld();
-        showRow(ui->STPswOld, ui->EFPswOld, false);
+        showRow(STPswOld, EFPswOld, false);
         PassWordDefined = false;
         Mode = DefineMode;
-        ui->STPswEnter->show();
+        STPswEnter->show();
         ShowPBPswOk();
-        ui->EFPsw->show();
-        ui->EFPsw->clear();
-        ui->EFPsw->setFocus();
+        EFPsw->show();
+        EFPsw->clear();
+        EFPsw->setFocus();
         CloseConfirmationRow();
         return;
     }
     Beep();
     MsgBox(CryptModule::state().StrNoPswMatch, MessageBoxes::kCautionOk, Program().StrError());
-    ui->EFPswOld->clear();
-    ui->EFPswOld->setFocus();
+    EFPswOld->clear();
+    EFPswOld->setFocus();
 }
 
 void PswDlg::PBShowHide_Action()
 {
-    const bool masked = ui->EFPsw->echoMode() != QLineEdit::Password;
+    const bool masked = EFPsw->echoMode() != QLineEdit::Password;
     const QLineEdit::EchoMode mode = masked ? QLineEdit::Password : QLineEdit::Normal;
-    for (QLineEdit* field : {ui->EFPsw, ui->EFPswConfirm, ui->EFPswOld})
+    for (QLineEdit* field : {EFPsw, EFPswConfirm, EFPswOld})
         field->setEchoMode(mode);
-    ui->PBShowHide->setText(masked ? StrShowPsw : StrHidePsw);
+    PBShowHide->setText(masked ? StrShowPsw : StrHidePsw);
 }
 
 void PswDlg::PBCancel_Action()
@@ -301,7 +298,7 @@ void PswDlg::Event_Activate()
 {
     if (!AlreadyRunning)
         Init();
-    ui->EFPsw->setFocus();
+    EFPsw->setFocus();
 }
 
 bool PswDlg::event(QEvent* e)
@@ -313,7 +310,7 @@ bool PswDlg::event(QEvent* e)
 
 bool PswDlg::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == ui->EFPsw && e->type() == QEvent::FocusIn)
+    if (watched == EFPsw && e->type() == QEvent::FocusIn)
         EFPsw_GotFocus();
     return QDialog::eventFilter(watched, e);
 }
@@ -327,13 +324,13 @@ void PswDlg::closeEvent(QCloseEvent* e)
 
 void PswDlg::ShowFileName(const QString& name, bool show)
 {
-    QLabel* line = ui->STForFile;
+    QLabel* line = STForFile;
     if (!show) {
         line->hide();
         return;
     }
-    const int fieldBottom = ui->EFPsw->y() + ui->EFPsw->height();
-    const int gap = ui->PBShowHide->y() - ui->EFPsw->y() - ui->EFPsw->height() - line->height();
+    const int fieldBottom = EFPsw->y() + EFPsw->height();
+    const int gap = PBShowHide->y() - EFPsw->y() - EFPsw->height() - line->height();
     line->setGeometry(20, fieldBottom + gap / 2, width() - 40, line->height());
     line->setText(Program().StrForfile() + name);
     line->show();
@@ -350,11 +347,11 @@ void PswDlg::SetPswLangage()
         StrEnterPsw = t.StrEnterPsw;
         StrEnterNewPsw = t.StrEnterNewPsw;
         StrPswChange = t.StrPswChange;
-        ui->STPswEnter->setText(t.StrEnterPsw);
-        ui->STPswConfirm->setText(t.STPswConfirm);
-        ui->STPswOld->setText(t.STPswOld);
+        STPswEnter->setText(t.StrEnterPsw);
+        STPswConfirm->setText(t.STPswConfirm);
+        STPswOld->setText(t.STPswOld);
     }
-    ui->PBCancel->setText(SabirBasic::state().StrCancel);
+    PBCancel->setText(SabirBasic::state().StrCancel);
 }
 
 void PswDlg::ShowModal()

@@ -7,16 +7,12 @@
 // Callers make one Request and read the accepted password from Ask(); the
 // dialog keeps its values for the next use.
 #include "SingleInstance.h"
+#include "ui_PswDlg.h"
 
 #include <QDialog>
-#include <memory>
 #include <optional>
 
-namespace Ui {
-class PswDlg;
-}
-
-class PswDlg : public QDialog, public SingleInstance<PswDlg> {
+class PswDlg : public QDialog, public SingleInstance<PswDlg>, public Ui::PswDlg {
     Q_OBJECT
     friend class SingleInstance<PswDlg>;
 
@@ -75,7 +71,7 @@ protected:
 
 private:
     explicit PswDlg(QWidget* parent = nullptr);
-    ~PswDlg() override;
+    ~PswDlg() override = default;
 
     void EFPsw_TextChange();
     void EFPsw_GotFocus();
@@ -89,6 +85,5 @@ private:
     void CloseConfirmationRow();
     void Accept();
 
-    std::unique_ptr<Ui::PswDlg> ui;
     QString PassWord1, PassWordConfirm, PassWord2, PassWordOld;
 };

@@ -120,7 +120,7 @@ private slots:
         program.variant.overrides = overrides;
         ApplyLangage(2);
         QCOMPARE(CryptModule::state().StrBadPsw, QString("Das Passwort ist falsch. Ein anderer Versuch?"));
-        QCOMPARE(PswDlg::Instance().findChild<QLabel*>("STPswConfirm")->text(), QString("Bestätigen ihr Passwort"));
+        QCOMPARE(PswDlg::Instance().STPswConfirm->text(), QString("Bestätigen ihr Passwort"));
         QCOMPARE(CryptModule::state().StrBadPswLastChance,
                  QString("Das Passwort ist falsch. Eine letzte Chance, um zu versuchen?"));
     }

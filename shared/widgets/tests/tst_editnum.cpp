@@ -64,7 +64,7 @@ private slots:
         if (!box.isEmpty()) {
             QCOMPARE(boxes.shown[0].text, box);
             QCOMPARE(boxes.shown[0].title, QString("Warning!"));
-            QCOMPARE(boxes.shown[0].flags, 48);
+            QCOMPARE(boxes.shown[0].flags, MessageBoxes::kCautionOk);
         }
     }
 
@@ -137,19 +137,19 @@ private slots:
         ContainerNumEdit box;
         QList<qint32> valueChanges;
         QObject::connect(&box, &ContainerNumEdit::ValueChanged, [&](qint32 id) { valueChanges << id; });
-        EditNum* ef = box.EF();
+        EditNum* ef = box.EF;
         ef->SilentMode = true;
         configureLength(*ef, 199.8);
-        emit box.UpDownArrows1()->Up();
+        emit box.UpDownArrows1->Up();
         QCOMPARE(ef->Value, 200.0);
         QCOMPARE(ef->text(), QString("200.0"));
-        emit box.UpDownArrows1()->Up();
+        emit box.UpDownArrows1->Up();
         QCOMPARE(ef->Value, 200.0);
         QCOMPARE(valueChanges, QList<qint32>({1}));
 
         ef->HasMinimum = false;
         ef->Set(0.0);
-        emit box.UpDownArrows1()->Down();
+        emit box.UpDownArrows1->Down();
         QCOMPARE(ef->Value, -0.5);
         QCOMPARE(ef->text(), QString("-.5"));
     }
@@ -158,52 +158,52 @@ private slots:
     {
         TestProgram program;
         ContainerNumEdit box;
-        configureLength(*box.EF(), 100);
-        UpDownArrows* arrows = box.UpDownArrows1();
+        configureLength(*box.EF, 100);
+        UpDownArrows* arrows = box.UpDownArrows1;
         QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(6, 4));
-        QCOMPARE(box.EF()->Value, 100.5);
+        QCOMPARE(box.EF->Value, 100.5);
         QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(6, 20));
         QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(6, 20));
-        QCOMPARE(box.EF()->Value, 99.5);
+        QCOMPARE(box.EF->Value, 99.5);
     }
 
     void oneRowLayout()
     {
         ContainerNumEdit box;
         box.Layout = 1;
-        box.CTTitle()->setText("");
-        box.CTUnit()->setText("mm");
+        box.CTTitle->setText("");
+        box.CTUnit->setText("mm");
         box.Resize();
-        QCOMPARE(box.EF()->x(), 0);
-        QCOMPARE(box.EF()->y(), box.CTTitle()->y());
+        QCOMPARE(box.EF->x(), 0);
+        QCOMPARE(box.EF->y(), box.CTTitle->y());
         QCOMPARE(box.height(), 29);
-        const int unitRight = box.CTUnit()->x() + box.CTUnit()->width();
+        const int unitRight = box.CTUnit->x() + box.CTUnit->width();
         QCOMPARE(box.width() - unitRight, 10);
 
-        box.CTTitle()->setText("Length");
+        box.CTTitle->setText("Length");
         box.Resize();
-        QCOMPARE(box.EF()->x(), 5 + box.CTTitle()->width() + 5);
-        QCOMPARE(box.UpDownArrows1()->x(), box.EF()->x() + 90 + 5);
+        QCOMPARE(box.EF->x(), 5 + box.CTTitle->width() + 5);
+        QCOMPARE(box.UpDownArrows1->x(), box.EF->x() + 90 + 5);
     }
 
     void titleAboveLayout()
     {
         ContainerNumEdit box;
         box.TextAlignment = 1;
-        box.CTTitle()->setText("A title much wider than the row of the box");
-        box.CTUnit()->setText("mm");
+        box.CTTitle->setText("A title much wider than the row of the box");
+        box.CTUnit->setText("mm");
         box.Resize();
         QCOMPARE(box.height(), 52);
-        QCOMPARE(box.CTTitle()->x(), 5);
-        const int row = 90 + 13 + box.CTUnit()->width() + 10;
-        QCOMPARE(box.EF()->x(), (box.width() - row) / 2);
+        QCOMPARE(box.CTTitle->x(), 5);
+        const int row = 90 + 13 + box.CTUnit->width() + 10;
+        QCOMPARE(box.EF->x(), (box.width() - row) / 2);
 
         box.TextAlignment = 2;
-        box.CTUnit()->setText("");
+        box.CTUnit->setText("");
         box.Resize();
-        QCOMPARE(box.UpDownArrows1()->x() - (box.EF()->x() + box.EF()->width()), 5);
-        QCOMPARE(box.UpDownArrows1()->x() + 13 + 5, box.width());
-        QCOMPARE(box.CTUnit()->x(), box.width());
+        QCOMPARE(box.UpDownArrows1->x() - (box.EF->x() + box.EF->width()), 5);
+        QCOMPARE(box.UpDownArrows1->x() + 13 + 5, box.width());
+        QCOMPARE(box.CTUnit->x(), box.width());
     }
 
     void frame()
@@ -224,9 +224,9 @@ private slots:
             ApplyLangage(lang);
             for (int layout : {0, 1}) {
                 ContainerNumEdit box;
-                configureLength(*box.EF(), 135);
-                box.CTTitle()->setText(SabirBasic::state().STAskLenghtText);
-                box.CTUnit()->setText(SabirBasic::state().InMMUnits);
+                configureLength(*box.EF, 135);
+                box.CTTitle->setText(SabirBasic::state().STAskLenghtText);
+                box.CTUnit->setText(SabirBasic::state().InMMUnits);
                 box.TextAlignment = 2;
                 box.Layout = layout;
                 box.PaintRect = true;

@@ -18,25 +18,9 @@ PswDlg& dlg()
     return PswDlg::Instance();
 }
 
-QLineEdit* field(const char* name)
-{
-    return dlg().findChild<QLineEdit*>(name);
-}
-
-QPushButton* button(const char* name)
-{
-    return dlg().findChild<QPushButton*>(name);
-}
-
-QLabel* label(const char* name)
-{
-    return dlg().findChild<QLabel*>(name);
-}
-
 // Presses a button as a user can: only when it is shown and enabled.
-bool press(const char* name)
+bool press(QPushButton* b)
 {
-    QPushButton* b = button(name);
     if (!b->isVisibleTo(&dlg()) || !b->isEnabled())
         return false;
     b->click();
@@ -77,19 +61,19 @@ private slots:
     void layoutAndDefaults()
     {
         QCOMPARE(dlg().size(), QSize(664, 181));
-        QCOMPARE(button("PBPswOk")->geometry(), QRect(564, 14, 80, 20));
-        QVERIFY(!button("PBCancel")->isDefault() && !button("PBCancel")->autoDefault());
-        QCOMPARE(button("PBPswOk")->text(), QString("Ok"));
-        QCOMPARE(button("PBCancel")->text(), QString("Cancel"));
+        QCOMPARE(dlg().PBPswOk->geometry(), QRect(564, 14, 80, 20));
+        QVERIFY(!dlg().PBCancel->isDefault() && !dlg().PBCancel->autoDefault());
+        QCOMPARE(dlg().PBPswOk->text(), QString("Ok"));
+        QCOMPARE(dlg().PBCancel->text(), QString("Cancel"));
     }
 
     void askWithoutCheckAcceptsWhatIsTyped()
     {
         MessageBoxes::Script boxes;
         prepare(PswDlg::AskMode, false, "held");
-        QVERIFY(!button("PBPswOk")->isEnabled());
-        field("EFPsw")->setText("x");
-        QVERIFY(press("PBPswOk"));
+        QVERIFY(!dlg().PBPswOk->isEnabled());
+        dlg().EFPsw->setText("x");
+        QVERIFY(press(dlg().PBPswOk));
         QVERIFY(dlg().IsOk);
         QCOMPARE(dlg().ThePsw, QString("x"));
         QVERIFY(boxes.shown.isEmpty());
@@ -100,18 +84,18 @@ private slots:
         MessageBoxes::Script boxes;
         prepare(PswDlg::AskMode, true, "Secret");
         for (int attempt = 0; attempt < 4; ++attempt) {
-            field("EFPsw")->setText("wrong");
-            QVERIFY(press("PBPswOk"));
+            dlg().EFPsw->setText("wrong");
+            QVERIFY(press(dlg().PBPswOk));
             QVERIFY(!dlg().IsOk);
-            QVERIFY(field("EFPsw")->text().isEmpty());
+            QVERIFY(dlg().EFPsw->text().isEmpty());
         }
         QCOMPARE(boxes.shown.size(), 4);
         QCOMPARE(boxes.shown[0].text, QString("Invalid password !"));
-        QCOMPARE(boxes.shown[0].flags, 48);
+        QCOMPARE(boxes.shown[0].flags, MessageBoxes::kCautionOk);
         QCOMPARE(boxes.shown[0].title, QString("Error"));
 
-        field("EFPsw")->setText("sECRET");
-        QVERIFY(press("PBPswOk"));
+        dlg().EFPsw->setText("sECRET");
+        QVERIFY(press(dlg().PBPswOk));
         QVERIFY(dlg().IsOk);
         QCOMPARE(dlg().ThePsw, QString("Secret"));
     }
@@ -120,14 +104,14 @@ private slots:
     {
         prepare(PswDlg::DefineMode, true);
         QVERIFY(!dlg().PassWordDefined);
-        field("EFPsw")->setText("Tulipe");
-        QVERIFY(press("PBPswOk"));
-        QVERIFY(field("EFPswConfirm")->isVisibleTo(&dlg()));
-        QCOMPARE(field("EFPswConfirm")->y(), 54);
-        QVERIFY(!button("PBPswOk")->isEnabled());
-        QVERIFY(button("PBPswOkConfirm")->isDefault());
-        field("EFPswConfirm")->setText("tulipe");
-        QVERIFY(press("PBPswOkConfirm"));
+        dlg().EFPsw->setText("Tulipe");
+        QVERIFY(press(dlg().PBPswOk));
+        QVERIFY(dlg().EFPswConfirm->isVisibleTo(&dlg()));
+        QCOMPARE(dlg().EFPswConfirm->y(), 54);
+        QVERIFY(!dlg().PBPswOk->isEnabled());
+        QVERIFY(dlg().PBPswOkConfirm->isDefault());
+        dlg().EFPswConfirm->setText("tulipe");
+        QVERIFY(press(dlg().PBPswOkConfirm));
         QVERIFY(dlg().IsOk);
         QCOMPARE(dlg().ThePsw, QString("Tulipe"));
     }
@@ -136,21 +120,21 @@ private slots:
     {
         MessageBoxes::Script boxes;
         prepare(PswDlg::DefineMode, true);
-        field("EFPsw")->setText("Tulipe");
-        QVERIFY(press("PBPswOk"));
-        QVERIFY(press("PBPswOkConfirm"));
+        dlg().EFPsw->setText("Tulipe");
+        QVERIFY(press(dlg().PBPswOk));
+        QVERIFY(press(dlg().PBPswOkConfirm));
         QVERIFY(!dlg().IsOk);
         QCOMPARE(boxes.beeps, 1);
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].text, QString("The two passwords don't match !"));
-        QCOMPARE(field("EFPsw")->text(), QString("Tulipe"));
-        QVERIFY(!button("PBPswOk")->isVisibleTo(&dlg()));
-        QVERIFY(field("EFPswConfirm")->text().isEmpty());
-        QVERIFY(button("PBPswOkConfirm")->isEnabled());
+        QCOMPARE(dlg().EFPsw->text(), QString("Tulipe"));
+        QVERIFY(!dlg().PBPswOk->isVisibleTo(&dlg()));
+        QVERIFY(dlg().EFPswConfirm->text().isEmpty());
+        QVERIFY(dlg().PBPswOkConfirm->isEnabled());
 
         // Cancel afterwards answers no password and leaves ThePsw alone.
         dlg().ThePsw = "before";
-        QVERIFY(press("PBCancel"));
+        QVERIFY(press(dlg().PBCancel));
         QVERIFY(!dlg().IsOk);
         QCOMPARE(dlg().ThePsw, QString("before"));
     }
@@ -158,13 +142,13 @@ private slots:
     void editingTheFirstEntryReopensItsButton()
     {
         prepare(PswDlg::DefineMode, true);
-        field("EFPsw")->setText("abc");
-        QVERIFY(press("PBPswOk"));
-        field("EFPsw")->setText("abcd");
-        QVERIFY(press("PBPswOk"));
-        QVERIFY(field("EFPswConfirm")->text().isEmpty());
-        field("EFPswConfirm")->setText("ABCD");
-        QVERIFY(press("PBPswOkConfirm"));
+        dlg().EFPsw->setText("abc");
+        QVERIFY(press(dlg().PBPswOk));
+        dlg().EFPsw->setText("abcd");
+        QVERIFY(press(dlg().PBPswOk));
+        QVERIFY(dlg().EFPswConfirm->text().isEmpty());
+        dlg().EFPswConfirm->setText("ABCD");
+        QVERIFY(press(dlg().PBPswOkConfirm));
         QCOMPARE(dlg().ThePsw, QString("abcd"));
     }
 
@@ -172,38 +156,38 @@ private slots:
     {
         MessageBoxes::Script boxes;
         prepare(PswDlg::DefineMode, true);
-        field("EFPsw")->setText("abc");
-        QVERIFY(press("PBPswOk"));
-        field("EFPsw")->clear();
-        QVERIFY(press("PBPswOkConfirm"));
+        dlg().EFPsw->setText("abc");
+        QVERIFY(press(dlg().PBPswOk));
+        dlg().EFPsw->clear();
+        QVERIFY(press(dlg().PBPswOkConfirm));
         QVERIFY(!dlg().IsOk);
         QCOMPARE(boxes.beeps, 1);
-        QVERIFY(!field("EFPswConfirm")->isVisibleTo(&dlg()));
-        QVERIFY(!press("PBPswOk"));
+        QVERIFY(!dlg().EFPswConfirm->isVisibleTo(&dlg()));
+        QVERIFY(!press(dlg().PBPswOk));
     }
 
     void changeMode()
     {
         MessageBoxes::Script boxes;
         prepare(PswDlg::ChangeMode, true, "old");
-        QVERIFY(!field("EFPsw")->isVisibleTo(&dlg()));
-        QCOMPARE(field("EFPswOld")->y(), 14);
-        QVERIFY(press("PBPswOkOld"));  // enabled at once; empty compares like any text
+        QVERIFY(!dlg().EFPsw->isVisibleTo(&dlg()));
+        QCOMPARE(dlg().EFPswOld->y(), 14);
+        QVERIFY(press(dlg().PBPswOkOld));  // enabled at once; empty compares like any text
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.beeps, 1);
-        QVERIFY(field("EFPswOld")->text().isEmpty());
+        QVERIFY(dlg().EFPswOld->text().isEmpty());
 
-        field("EFPswOld")->setText("OLD");
-        QVERIFY(press("PBPswOkOld"));
+        dlg().EFPswOld->setText("OLD");
+        QVERIFY(press(dlg().PBPswOkOld));
         QCOMPARE(dlg().Mode, int(PswDlg::DefineMode));
         QVERIFY(!dlg().PassWordDefined);
-        QCOMPARE(label("STPswEnter")->text(), QString("Enter your new password"));
-        QVERIFY(!field("EFPswOld")->isVisibleTo(&dlg()));
+        QCOMPARE(dlg().STPswEnter->text(), QString("Enter your new password"));
+        QVERIFY(!dlg().EFPswOld->isVisibleTo(&dlg()));
 
-        field("EFPsw")->setText("new");
-        QVERIFY(press("PBPswOk"));
-        field("EFPswConfirm")->setText("new");
-        QVERIFY(press("PBPswOkConfirm"));
+        dlg().EFPsw->setText("new");
+        QVERIFY(press(dlg().PBPswOk));
+        dlg().EFPswConfirm->setText("new");
+        QVERIFY(press(dlg().PBPswOkConfirm));
         QVERIFY(dlg().IsOk);
         QCOMPARE(dlg().ThePsw, QString("new"));
     }
@@ -211,26 +195,26 @@ private slots:
     void passwordRowComesBackAfterAChangeModeUse()
     {
         prepare(PswDlg::ChangeMode, true, "old");
-        QVERIFY(press("PBCancel"));
+        QVERIFY(press(dlg().PBCancel));
         prepare(PswDlg::AskMode, false);
-        QVERIFY(field("EFPsw")->isVisibleTo(&dlg()));
-        QVERIFY(label("STPswEnter")->isVisibleTo(&dlg()));
-        QCOMPARE(label("STPswEnter")->text(), QString("Enter your password"));
+        QVERIFY(dlg().EFPsw->isVisibleTo(&dlg()));
+        QVERIFY(dlg().STPswEnter->isVisibleTo(&dlg()));
+        QCOMPARE(dlg().STPswEnter->text(), QString("Enter your password"));
     }
 
     void showHide()
     {
         prepare(PswDlg::DefineMode, true);
-        QVERIFY(press("PBShowHide"));
-        for (const char* name : {"EFPsw", "EFPswConfirm", "EFPswOld"})
-            QCOMPARE(field(name)->echoMode(), QLineEdit::Normal);
-        QCOMPARE(button("PBShowHide")->text(), QString("Hide passord"));
-        QVERIFY(press("PBShowHide"));
-        QCOMPARE(field("EFPswOld")->echoMode(), QLineEdit::Password);
-        QCOMPARE(button("PBShowHide")->text(), QString("Show password"));
-        QVERIFY(press("PBShowHide"));
+        QVERIFY(press(dlg().PBShowHide));
+        for (const QLineEdit* field : {dlg().EFPsw, dlg().EFPswConfirm, dlg().EFPswOld})
+            QCOMPARE(field->echoMode(), QLineEdit::Normal);
+        QCOMPARE(dlg().PBShowHide->text(), QString("Hide passord"));
+        QVERIFY(press(dlg().PBShowHide));
+        QCOMPARE(dlg().EFPswOld->echoMode(), QLineEdit::Password);
+        QCOMPARE(dlg().PBShowHide->text(), QString("Show password"));
+        QVERIFY(press(dlg().PBShowHide));
         dlg().Init();
-        QCOMPARE(field("EFPsw")->echoMode(), QLineEdit::Password);
+        QCOMPARE(dlg().EFPsw->echoMode(), QLineEdit::Password);
     }
 
     void successBoxesWhenNotSilent()
@@ -238,27 +222,27 @@ private slots:
         MessageBoxes::Script boxes;
         prepare(PswDlg::AskMode, true, "a");
         dlg().SilentMode = false;
-        field("EFPsw")->setText("a");
-        QVERIFY(press("PBPswOk"));
+        dlg().EFPsw->setText("a");
+        QVERIFY(press(dlg().PBPswOk));
         prepare(PswDlg::DefineMode, true);
         dlg().SilentMode = false;
-        field("EFPsw")->setText("b");
-        QVERIFY(press("PBPswOk"));
-        field("EFPswConfirm")->setText("b");
-        QVERIFY(press("PBPswOkConfirm"));
+        dlg().EFPsw->setText("b");
+        QVERIFY(press(dlg().PBPswOk));
+        dlg().EFPswConfirm->setText("b");
+        QVERIFY(press(dlg().PBPswOkConfirm));
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown[0].text, QString("This password is correct !"));
         QCOMPARE(boxes.shown[0].title, QString("Ok"));
         QCOMPARE(boxes.shown[1].text, QString("Your password is confirmed !"));
         QCOMPARE(boxes.shown[1].title, QString("This password is correct !"));
-        QCOMPARE(boxes.shown[1].flags, 64);
+        QCOMPARE(boxes.shown[1].flags, MessageBoxes::kInformationOk);
     }
 
     void fileLine()
     {
         prepare(PswDlg::AskMode, false);
         dlg().ShowFileName("CM1.orv", true);
-        QLabel* line = label("STForFile");
+        QLabel* line = dlg().STForFile;
         QVERIFY(line->isVisibleTo(&dlg()));
         QCOMPARE(line->text(), QString("File requesting a password : CM1.orv"));
         QCOMPARE(line->geometry(), QRect(20, 35 + (109 - 35 - 20) / 2, 624, 20));
@@ -275,9 +259,9 @@ private slots:
         SabirBasic::state().StrCancel = "Fermer";
         SabirBasic::state().Langage = 3;
         dlg().SetPswLangage();
-        QCOMPARE(button("PBCancel")->text(), QString("Fermer"));
+        QCOMPARE(dlg().PBCancel->text(), QString("Fermer"));
         QCOMPARE(dlg().StrShowPsw, QString("Afficher le mot de passe"));
-        QCOMPARE(label("STPswOld")->text(), QString("Tapez l'ancien mot de passe"));
+        QCOMPARE(dlg().STPswOld->text(), QString("Tapez l'ancien mot de passe"));
     }
 
     void modalShowEndsOnlyByOkOrCancel()
@@ -295,8 +279,8 @@ private slots:
 
         prepare(PswDlg::AskMode, false);
         QTimer::singleShot(0, this, [] {
-            QTest::keyClicks(field("EFPsw"), "abc");
-            QTest::keyClick(field("EFPsw"), Qt::Key_Return);
+            QTest::keyClicks(dlg().EFPsw, "abc");
+            QTest::keyClick(dlg().EFPsw, Qt::Key_Return);
         });
         dlg().ShowModal();
         QVERIFY(dlg().IsOk);
@@ -314,10 +298,10 @@ private slots:
             Snapshot(&dlg(), QString("PswDlg-ask-%1").arg(names[lang]));
             dlg().ShowFileName("", false);
             prepare(PswDlg::DefineMode, true);
-            field("EFPsw")->setText("tulipe");
-            press("PBPswOk");
-            press("PBShowHide");
-            field("EFPswConfirm")->setText("tulip");
+            dlg().EFPsw->setText("tulipe");
+            press(dlg().PBPswOk);
+            press(dlg().PBShowHide);
+            dlg().EFPswConfirm->setText("tulip");
             Snapshot(&dlg(), QString("PswDlg-define-%1").arg(names[lang]));
             prepare(PswDlg::ChangeMode, true, "x");
             Snapshot(&dlg(), QString("PswDlg-change-%1").arg(names[lang]));
