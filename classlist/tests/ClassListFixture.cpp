@@ -6,6 +6,7 @@
 #include "ListDocument.h"
 #include "MyFiles.h"
 #include "OpenRecentModule_200.h"
+#include "ProgramModule.h"
 #include "PupilTable.h"
 #include "SabirBasic.h"
 #include "Startup.h"

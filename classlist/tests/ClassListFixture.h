@@ -5,9 +5,12 @@
 // private folder.
 #include "Dialogs.h"
 #include "MessageBox.h"
-#include "TestProgram.h"
+#include "TestHome.h"
+#include "TestSupport.h"
 
 #include <QTableWidget>
+
+class ProgramModule;
 
 class ClassListFixture {
 public:

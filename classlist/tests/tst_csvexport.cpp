@@ -17,12 +17,6 @@
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 QString exportPath(const ClassListFixture& fx, const QString& name = QStringLiteral("pupils.csv"))
 {
     QDir().mkpath(fx.home.Documents());
@@ -70,7 +64,7 @@ private slots:
         PupilTable::SortOnNames(fx.table);
         const QString path = exportPath(fx);
         QVERIFY(ListDocument::SaveCVSData(path));
-        QCOMPARE(readFile(path), bytes);
+        QCOMPARE(ReadFile(path), bytes);
         QVERIFY(fx.boxes.shown.isEmpty());
         QVERIFY(!App::state().SomeThingHasChanged);
         QCOMPARE(fx.updates, 0);
@@ -83,7 +77,7 @@ private slots:
         ApplyLangage(1);
         const QString path = exportPath(fx);
         QVERIFY(ListDocument::SaveCVSData(path));
-        QCOMPARE(readFile(path), QByteArray("Nom;Pr\x8enom\nDupont;Jean\n"));
+        QCOMPARE(ReadFile(path), QByteArray("Nom;Pr\x8enom\nDupont;Jean\n"));
     }
 
     void saveDialogAndSuggestedFile_data()
@@ -112,7 +106,7 @@ private slots:
         QCOMPARE(fx.files.shown[0].title, QString("Saving"));
         QCOMPARE(fx.files.shown[0].filter, QString("MyTextFiles (*.csv)"));
         QCOMPARE(fx.files.shown[0].startPath, root + '/' + suggested);
-        QCOMPARE(readFile(path), QByteArray("Name;FirstName\nDupont;Jean\n"));
+        QCOMPARE(ReadFile(path), QByteArray("Name;FirstName\nDupont;Jean\n"));
     }
 
     void cancelWritesNothing()
@@ -135,7 +129,7 @@ private slots:
         old.write("an older and much longer export\n");
         old.close();
         QVERIFY(ListDocument::SaveCVSData(path));
-        QCOMPARE(readFile(path), QByteArray("Name;FirstName\nDupont;Jean\n"));
+        QCOMPARE(ReadFile(path), QByteArray("Name;FirstName\nDupont;Jean\n"));
     }
 
     void roundTripThroughTheImport_data()

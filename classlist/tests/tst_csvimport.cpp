@@ -37,16 +37,6 @@ QStringList previewRows()
 }
 
 // Writes bytes into a file of the private Documents folder; returns its path.
-QString writeFile(ClassListFixture& fx, const QString& name, const QByteArray& bytes)
-{
-    QDir().mkpath(fx.home.Documents());
-    const QString path = fx.home.Documents() + '/' + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
-
 // Imports a file: the preview skips `skip` lines, then OK or Cancel.
 void import(ClassListFixture& fx, const QString& path, int skip, bool ok)
 {
@@ -143,7 +133,7 @@ private slots:
         QFETCH(int, nbrLines);
         QFETCH(QStringList, rows);
         ClassListFixture fx;
-        const QString path = writeFile(fx, "pupils.csv", bytes);
+        const QString path = WriteFile(fx.home.Documents() + "/pupils.csv", bytes);
         QStringList seen;
         qint32 counted = -1;
         fx.files.answers << path;
@@ -165,7 +155,7 @@ private slots:
     void arrowsStayBetweenNoLineAndEveryLine()
     {
         ClassListFixture fx(1);
-        const QString path = writeFile(fx, "two.csv", "a;b\rc;d");
+        const QString path = WriteFile(fx.home.Documents() + "/two.csv", "a;b\rc;d");
         QList<qint32> counts;
         QStringList labels;
         fx.files.answers << path;
@@ -186,7 +176,7 @@ private slots:
     void editedTextIsPreviewedUpToTheLinesCounted()
     {
         ClassListFixture fx;
-        const QString path = writeFile(fx, "edit.csv", "a;b\rc;d");
+        const QString path = WriteFile(fx.home.Documents() + "/edit.csv", "a;b\rc;d");
         QStringList seen;
         fx.files.answers << path;
         fx.dialogs.actions << [&](QDialog&) {
@@ -202,7 +192,7 @@ private slots:
     {
         ClassListFixture fx;
         fx.AddPupil("Zola", "Emile", "secret");
-        const QString path = writeFile(fx, "class.csv", "Name;FirstName\r\ndupont;jean-luc\r\nABEL;eve;12\r\n\r\n");
+        const QString path = WriteFile(fx.home.Documents() + "/class.csv", "Name;FirstName\r\ndupont;jean-luc\r\nABEL;eve;12\r\n\r\n");
         import(fx, path, 1, true);
         QCOMPARE(pupils(fx), (QStringList{"Abel|Eve|-", "Dupont|Jean-Luc|-", "Zola|Emile|secret"}));
         const AListModule::State& list = AListModule::state();
@@ -222,7 +212,7 @@ private slots:
     void emptyFileMarksTheListChanged()
     {
         ClassListFixture fx;
-        import(fx, writeFile(fx, "empty.csv", ""), 0, true);
+        import(fx, WriteFile(fx.home.Documents() + "/empty.csv", ""), 0, true);
         QCOMPARE(AListModule::state().NbrRecords, 0);
         QVERIFY(App::state().SomeThingHasChanged);
         QCOMPARE(fx.updates, 1);
@@ -239,7 +229,7 @@ private slots:
         QFETCH(bool, chooseFile);
         ClassListFixture fx;
         fx.AddPupil("Zola", "Emile");
-        const QString path = writeFile(fx, "class.csv", "Dupont;Jean\r");
+        const QString path = WriteFile(fx.home.Documents() + "/class.csv", "Dupont;Jean\r");
         import(fx, chooseFile ? path : QString(), 0, false);
         QCOMPARE(fx.dialogs.shown.size(), chooseFile ? 1 : 0);
         QCOMPARE(pupils(fx), QStringList{"Zola|Emile|-"});
@@ -324,7 +314,7 @@ private slots:
     {
         for (int langage = 0; langage < 3; ++langage) {
             ClassListFixture fx(langage);
-            const QString path = writeFile(fx, "snap.csv", "Nom;Pr\x8enom\rDupont;Jean\rMartin;\x83ve\rL\x8e" "on;Blum");
+            const QString path = WriteFile(fx.home.Documents() + "/snap.csv", "Nom;Pr\x8enom\rDupont;Jean\rMartin;\x83ve\rL\x8e" "on;Blum");
             fx.files.answers << path;
             fx.dialogs.actions << [langage](QDialog& d) {
                 emit dlg().UpDownArrows1->Up();

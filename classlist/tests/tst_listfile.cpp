@@ -17,22 +17,6 @@
 
 namespace {
 
-QString writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return path;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
 // A class list file of these pupils, public or under password.
 QString makeList(const QString& path, const QStringList& names, const QString& password = QString())
 {
@@ -42,7 +26,7 @@ QString makeList(const QString& path, const QStringList& names, const QString& p
     CryptModule::KeySnapshot keep;
     if (!password.isEmpty())
         CryptModule::KeyCiphers(password);
-    return writeFile(path, ClassListFile::Write(records, !password.isEmpty()));
+    return WriteFile(path, ClassListFile::Write(records, !password.isEmpty()));
 }
 
 QStringList recordNames()
@@ -51,13 +35,6 @@ QStringList recordNames()
     for (const TRecord& r : AListModule::state().MyRecord)
         names << r.StudentName->StrOriginal;
     return names;
-}
-
-QString heldPassword()
-{
-    TPsw copy = *CryptModule::state().CurrentPassWord;
-    copy.ShowPsw();
-    return copy.Text();
 }
 
 void openFile(const QString& path)
@@ -135,7 +112,7 @@ private slots:
             QCOMPARE(box.title, QString("Error"));
         QVERIFY(AListModule::state().CryptageActif);
         QCOMPARE(recordNames(), opened ? QStringList({"Zoé", "Léa"}) : QStringList({"Mine"}));
-        QCOMPARE(heldPassword(), QString(opened ? "tulipe" : "own"));
+        QCOMPARE(HeldPassword(), QString(opened ? "tulipe" : "own"));
         QCOMPARE(ListDocument::state().CurrentFileName, QString(opened ? "Secret" : "Mine"));
         QVERIFY(!PswDlg::Instance().STForFile->isVisibleTo(&PswDlg::Instance()));
 
@@ -150,7 +127,7 @@ private slots:
     {
         ClassListFixture fx;
         fx.AddPupil("Kept", "Pupil");
-        const QString path = writeFile(fx.home.Documents() + "/bad.orv", QByteArray::fromHex("00000000 000000C8 00000000 00000000"));
+        const QString path = WriteFile(fx.home.Documents() + "/bad.orv", QByteArray::fromHex("00000000 000000C8 00000000 00000000"));
         openFile(path);
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text, QString("Wrong file format."));
@@ -175,12 +152,12 @@ private slots:
         fx.dialogs.actions = {PswAnswers::Type("own")};
         openFile(mine);
         App::state().SomeThingHasChanged = true;
-        openFile(writeFile(fx.home.Documents() + "/damaged.orv", bytes));
+        openFile(WriteFile(fx.home.Documents() + "/damaged.orv", bytes));
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text, QString("damaged.orv: Read error."));
         QCOMPARE(recordNames(), QStringList({"Mine"}));
         QVERIFY(AListModule::state().CryptageActif);
-        QCOMPARE(heldPassword(), QString("own"));
+        QCOMPARE(HeldPassword(), QString("own"));
         QVERIFY(App::state().SomeThingHasChanged);
         QCOMPARE(ListDocument::state().CurrentFileAbsolutePath, mine);
     }
@@ -210,7 +187,7 @@ private slots:
         ListDocument::MergeFile(other);
         QCOMPARE(recordNames(), QStringList({"Mine", "Autre"}));
         QVERIFY(AListModule::state().CryptageActif);
-        QCOMPARE(heldPassword(), QString("own"));
+        QCOMPARE(HeldPassword(), QString("own"));
         QVERIFY(ListDocument::state().fileWasCrypted);
         QVERIFY(App::state().SomeThingHasChanged);
         QCOMPARE(OpenRecentModule_200::state().FilePathName.last(), other);
@@ -219,7 +196,7 @@ private slots:
         // Saved, the merged list is enciphered under the list's own password.
         const QString saved = fx.home.Documents() + "/Merged.orv";
         QVERIFY(ListDocument::SaveBinData(saved));
-        QCOMPARE(readFile(saved).left(4), QByteArray::fromHex("00000001"));
+        QCOMPARE(ReadFile(saved).left(4), QByteArray::fromHex("00000001"));
         fx.dialogs.actions = {PswAnswers::Type("own")};
         openFile(saved);
         QCOMPARE(recordNames(), QStringList({"Mine", "Autre"}));
@@ -234,7 +211,7 @@ private slots:
         ListDocument::MergeFile(secret);
         QCOMPARE(recordNames(), QStringList({"Ouvert", "Caché"}));
         QVERIFY(AListModule::state().CryptageActif);
-        QCOMPARE(heldPassword(), QString("tulipe"));
+        QCOMPARE(HeldPassword(), QString("tulipe"));
         QCOMPARE(ListDocument::state().CurrentFileName, QString("Open"));
         QVERIFY(OpenRecentModule_200::state().FilePathName.last() != secret);
     }
@@ -257,23 +234,23 @@ private slots:
         ClassListFixture fx;
         const QString path = makeList(fx.home.Documents() + "/Class.orv", {"Martin"});
         openFile(path);
-        const QByteArray before = readFile(path);
+        const QByteArray before = ReadFile(path);
         fx.AddPupil("Dupont", "Léa");
         App::state().SomeThingHasChanged = true;
         // A target whose folder is a plain file cannot be written, whoever runs the test.
-        const QString blocked = writeFile(fx.home.Documents() + "/plain", "x") + "/Class.orv";
+        const QString blocked = WriteFile(fx.home.Documents() + "/plain", "x") + "/Class.orv";
         const QStringList recents = OpenRecentModule_200::state().FilePathName;
         QVERIFY(!ListDocument::SaveBinData(blocked));
         QCOMPARE(OpenRecentModule_200::state().FilePathName, recents);
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
         QVERIFY(App::state().SomeThingHasChanged);
-        QCOMPARE(readFile(path), before);
+        QCOMPARE(ReadFile(path), before);
         QCOMPARE(ListDocument::state().CurrentFileAbsolutePath, path);
 
         QVERIFY(ListDocument::SaveBin());
         QVERIFY(!App::state().SomeThingHasChanged);
-        QCOMPARE(readFile(path).size(), before.size() + 4 + 6 + 4 + 3 + 4 + 1);
+        QCOMPARE(ReadFile(path).size(), before.size() + 4 + 6 + 4 + 3 + 4 + 1);
     }
 
     void saveIntoMissingFolderIsReported()

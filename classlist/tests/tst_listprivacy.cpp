@@ -14,13 +14,6 @@
 
 namespace {
 
-QString heldPassword()
-{
-    TPsw copy = *CryptModule::state().CurrentPassWord;
-    copy.ShowPsw();
-    return copy.Text();
-}
-
 // True when the list saved now opens with password.
 bool savedUnder(const QString& password)
 {
@@ -43,7 +36,7 @@ private slots:
         ListDocument::DoPublicPrivate();
         QCOMPARE(PswDlg::Instance().windowTitle(), QString("New password"));
         QVERIFY(AListModule::state().CryptageActif);
-        QCOMPARE(heldPassword(), QString("tulipe"));
+        QCOMPARE(HeldPassword(), QString("tulipe"));
         QVERIFY(App::state().SomeThingHasChanged);
         QVERIFY(savedUnder("tulipe"));
 
@@ -89,7 +82,7 @@ private slots:
         QCOMPARE(fx.boxes.shown[0].title, QString("Warning!"));
         QCOMPARE(AListModule::state().CryptageActif, !madePublic);
         QCOMPARE(App::state().SomeThingHasChanged, madePublic);
-        QCOMPARE(heldPassword(), QString(madePublic ? "" : "tulipe"));
+        QCOMPARE(HeldPassword(), QString(madePublic ? "" : "tulipe"));
         QVERIFY(ListDocument::state().fileWasCrypted);
     }
 
@@ -109,7 +102,7 @@ private slots:
         ListDocument::DoChangePsw();
         QCOMPARE(PswDlg::Instance().windowTitle(), QString("Password change"));
         QCOMPARE(fx.boxes.shown.size(), 1);
-        QCOMPARE(heldPassword(), QString("old"));
+        QCOMPARE(HeldPassword(), QString("old"));
         QVERIFY(!App::state().SomeThingHasChanged);
         QVERIFY(savedUnder("old"));
 
@@ -120,7 +113,7 @@ private slots:
             PswAnswers::Define("new")(d);
         }};
         ListDocument::DoChangePsw();
-        QCOMPARE(heldPassword(), QString("new"));
+        QCOMPARE(HeldPassword(), QString("new"));
         QVERIFY(App::state().SomeThingHasChanged);
         QVERIFY(savedUnder("new"));
         QVERIFY(!savedUnder("old"));

@@ -4,6 +4,7 @@
 #include "App.h"
 #include "ClassListFile.h"
 #include "ClassListFixture.h"
+#include "ListAnswers.h"
 #include "CryptModule.h"
 #include "ListDocument.h"
 #include "ListToolBar.h"
@@ -62,37 +63,17 @@ QStringList enabledTools()
     return names;
 }
 
-ModalDialogs::Script::Action confirmNewList(const QString& name)
-{
-    return [name](QDialog& d) {
-        auto& dlg = static_cast<NewListDlg&>(d);
-        dlg.EFListName->setText(name);
-        dlg.CBCrypted->setChecked(false);
-        dlg.PBOk->click();
-    };
-}
-
-ModalDialogs::Script::Action typePupil(const QString& name, const QString& firstName)
-{
-    return [name, firstName](QDialog& d) {
-        auto& dlg = static_cast<NewItemDlg&>(d);
-        dlg.EFName->setText(name);
-        dlg.EFFirstName->setText(firstName);
-        dlg.PBOk->click();
-    };
-}
-
 // A new public list through the toolbar.
 void newList(ClassListFixture& fx, const QString& name = "CM1 B")
 {
-    fx.dialogs.actions << confirmNewList(name);
+    fx.dialogs.actions << ListAnswers::ConfirmNewList(name, false);
     tool("NewListItem")->trigger();
 }
 
 void addPupils(ClassListFixture& fx, const QList<QStringList>& pupils)
 {
     for (const QStringList& p : pupils) {
-        fx.dialogs.actions << typePupil(p[0], p[1]);
+        fx.dialogs.actions << ListAnswers::TypePupil(p[0], p[1]);
         tool("AddItem")->trigger();
     }
 }
@@ -266,7 +247,7 @@ private slots:
 
         // Modify by double click on Dupont: the row moves to its place by name.
         const int dupont = rowOf("Dupont");
-        fx.dialogs.actions << typePupil("zola", "emile");
+        fx.dialogs.actions << ListAnswers::TypePupil("zola", "emile");
         QTest::mouseClick(table().viewport(), Qt::LeftButton, {}, cellCenter(dupont, 1));
         QTest::mouseDClick(table().viewport(), Qt::LeftButton, {}, cellCenter(dupont, 1));
         QCOMPARE(w.ActiveRow, dupont);
@@ -570,7 +551,7 @@ private slots:
         App::state().SomeThingHasChanged = false;
         App::UpdateTools();
         const QStringList before = recordNames();
-        fx.dialogs.actions << typePupil("Zola", "Émile");
+        fx.dialogs.actions << ListAnswers::TypePupil("Zola", "Émile");
         contextual(command);
         QVERIFY(fx.dialogs.shown.isEmpty());
         QVERIFY(fx.boxes.shown.isEmpty());

@@ -2,6 +2,7 @@
 #include "AListModule.h"
 #include "App.h"
 #include "ClassListFixture.h"
+#include "ListAnswers.h"
 #include "CryptModule.h"
 #include "ListDocument.h"
 #include "NewListDlg.h"
@@ -12,25 +13,6 @@
 #include <QFileInfo>
 #include <QTest>
 
-namespace {
-
-ModalDialogs::Script::Action confirmNewList(const QString& name, bool isPrivate)
-{
-    return [name, isPrivate](QDialog& d) {
-        auto& dlg = static_cast<NewListDlg&>(d);
-        dlg.EFListName->setText(name);
-        dlg.CBCrypted->setChecked(isPrivate);
-        dlg.PBOk->click();
-    };
-}
-
-ModalDialogs::Script::Action cancelNewList()
-{
-    return [](QDialog& d) { static_cast<NewListDlg&>(d).PBCancel->click(); };
-}
-
-} // namespace
-
 class TestNewList : public QObject {
     Q_OBJECT
 private slots:
@@ -38,7 +20,7 @@ private slots:
     {
         ClassListFixture fx;
         fx.AddPupil("Old", "Pupil");
-        fx.dialogs.actions = {confirmNewList("CM1 B", false)};
+        fx.dialogs.actions = {ListAnswers::ConfirmNewList("CM1 B", false)};
         AListModule::DoNewList(fx.table);
         QVERIFY(fx.boxes.dialogs.isEmpty());
         QCOMPARE(fx.dialogs.shown, QStringList({"NewListDlg"}));
@@ -56,7 +38,7 @@ private slots:
     void privateNewListAsksItsPassword()
     {
         ClassListFixture fx;
-        fx.dialogs.actions = {confirmNewList("CM2", true), PswAnswers::Define("tulipe")};
+        fx.dialogs.actions = {ListAnswers::ConfirmNewList("CM2", true), PswAnswers::Define("tulipe")};
         AListModule::DoNewList(fx.table);
         QVERIFY(AListModule::state().CryptageActif);
         TPsw held = *CryptModule::state().CurrentPassWord;
@@ -68,7 +50,7 @@ private slots:
     {
         ClassListFixture fx;
         fx.AddPupil("Old", "Pupil");
-        fx.dialogs.actions = {cancelNewList()};
+        fx.dialogs.actions = {ListAnswers::CancelNewList()};
         AListModule::DoNewList(fx.table);
         QCOMPARE(AListModule::state().MyRecord.size(), 1);
         QCOMPARE(fx.table.rowCount(), 1);
@@ -97,7 +79,7 @@ private slots:
         fx.boxes.answers = {answer};
         if (answer == MessageBoxes::YesPressed)
             fx.files.answers = {saveTo.isEmpty() ? QString() : fx.home.Documents() + "/" + saveTo};
-        fx.dialogs.actions = {confirmNewList("New", false)};
+        fx.dialogs.actions = {ListAnswers::ConfirmNewList("New", false)};
         AListModule::DoNewList(fx.table);
 
         QCOMPARE(preferencesWritten, 1);

@@ -7,6 +7,7 @@
 #include "NewItemDlg.h"
 #include "PupilTable.h"
 #include "SabirBasic.h"
+#include "TestProgram.h"
 
 #include <QLabel>
 #include <QLineEdit>

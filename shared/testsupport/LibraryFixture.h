@@ -6,7 +6,9 @@
 // again when the test ends.
 #include "Dialogs.h"
 #include "MessageBox.h"
+#include "TestHome.h"
 #include "TestProgram.h"
+#include "TestSupport.h"
 
 class LibraryFixture {
 public:

@@ -1,13 +1,8 @@
 #include "TestProgram.h"
 
 #include "CryptModule.h"
-#include "ModuleState.h"
 #include "PswDlg.h"
 #include "TextEncoding.h"
-
-#include <QDir>
-#include <QStandardPaths>
-#include <QWidget>
 
 namespace {
 
@@ -55,42 +50,4 @@ void TestProgram::SetPassWord(const QString& password)
 TestProgram::~TestProgram()
 {
     InstallProgram(m_previous);
-}
-
-void ResetAll()
-{
-    ModuleStates::ResetAll();
-}
-
-void ApplyLangage(int langage)
-{
-    SabirBasic::state().Langage = langage;
-    SabirBasic::SetLangage();
-}
-
-void Snapshot(QWidget* window, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("SUITE_SNAPSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-}
-
-TestHome::TestHome() : m_oldHome(qgetenv("HOME"))
-{
-    QStandardPaths::setTestModeEnabled(true);
-    qunsetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", QFile::encodeName(m_dir.path()));
-    QDir().mkpath(Documents());
-}
-
-TestHome::~TestHome()
-{
-    qputenv("HOME", m_oldHome);
-}
-
-QString TestHome::Documents() const
-{
-    return QDir(m_dir.path()).filePath(QStringLiteral("Documents"));
 }

@@ -6,9 +6,6 @@
 #include "SabirBasic.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
-
-class QWidget;
 
 class TestProgram : public ProgramModule {
 public:
@@ -39,26 +36,4 @@ public:
 
 private:
     ProgramModule* m_previous;
-};
-
-// Lets every window go and puts every module state back to its start.
-void ResetAll();
-
-// Runs the language routine for langage.
-void ApplyLangage(int langage);
-
-// Saves a picture of a window as <name>.png in $SUITE_SNAPSHOT_DIR, when set.
-void Snapshot(QWidget* window, const QString& name);
-
-// A private home folder for one test: the user's Documents and Preferences
-// folders lie inside it while the object lives.
-class TestHome {
-public:
-    TestHome();
-    ~TestHome();
-    QString Documents() const;
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_oldHome;
 };

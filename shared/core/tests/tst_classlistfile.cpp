@@ -8,11 +8,6 @@
 
 namespace {
 
-QByteArray hex(const char* h)
-{
-    return QByteArray::fromHex(h);
-}
-
 const char kHeaderPublic[] = "00000000 000000C8 12B9B0A1";
 const char kHeaderPrivate[] = "00000001 000000C8 12B9B0A1";
 // "abc" and "" enciphered under "secret".
@@ -28,10 +23,10 @@ private slots:
     {
         LibraryFixture fx;
         QList<TRecord> none;
-        QCOMPARE(ClassListFile::Write(none, false), hex("00000000 000000C8 12B9B0A1 00000000"));
+        QCOMPARE(ClassListFile::Write(none, false), Hex("00000000 000000C8 12B9B0A1 00000000"));
         QList<TRecord> one = {TRecord::Make("Ab", "Cd", "-")};
         const QByteArray bytes = ClassListFile::Write(one, false);
-        QCOMPARE(bytes, hex("00000000 000000C8 12B9B0A1 00000001 00000002 4162 00000002 4364 00000001 2D"));
+        QCOMPARE(bytes, Hex("00000000 000000C8 12B9B0A1 00000001 00000002 4162 00000002 4364 00000001 2D"));
         QCOMPARE(ClassListFile::Write(one, false), bytes);
     }
 
@@ -52,8 +47,8 @@ private slots:
         QList<TRecord> none;
         const QByteArray empty = ClassListFile::Write(none, true);
         QCOMPARE(empty.size(), 60);
-        QCOMPARE(empty.left(16), hex("00000001 000000C8 12B9B0A1 00000028"));
-        QCOMPARE(empty.right(4), hex("00000000"));
+        QCOMPARE(empty.left(16), Hex("00000001 000000C8 12B9B0A1 00000028"));
+        QCOMPARE(empty.right(4), Hex("00000000"));
 
         // The marker field is the marker text padded and enciphered block by block.
         QByteArray padded = "0000000027" + CryptModule::ShownMarker() + "@@@";
@@ -63,8 +58,8 @@ private slots:
 
         QList<TRecord> one = {TRecord::Make("abc", "", "abc")};
         const QByteArray bytes = ClassListFile::Write(one, true);
-        QCOMPARE(bytes.left(12), hex(kHeaderPrivate));
-        QCOMPARE(bytes.mid(56), hex("00000001") + hex(kAbc) + hex(kEmpty) + hex(kAbc));
+        QCOMPARE(bytes.left(12), Hex(kHeaderPrivate));
+        QCOMPARE(bytes.mid(56), Hex("00000001") + Hex(kAbc) + Hex(kEmpty) + Hex(kAbc));
         QCOMPARE(ClassListFile::Write(one, true), bytes);
     }
 
@@ -101,12 +96,12 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("isPrivate");
-        QTest::newRow("written platform") << hex("00000000 000000C8 12B9B0A1") << int(ClassListFile::Reader::Ok) << false;
-        QTest::newRow("second platform") << hex("00000000 00000064 1033C4D6") << int(ClassListFile::Reader::Ok) << false;
-        QTest::newRow("third platform") << hex("00000000 000000C8 075BCD15") << int(ClassListFile::Reader::Ok) << false;
-        QTest::newRow("platform zero") << hex("00000000 000000C8 00000000") << int(ClassListFile::Reader::WrongFormat) << false;
-        QTest::newRow("private flag 2") << hex("00000002 000000C8 12B9B0A1") << int(ClassListFile::Reader::Ok) << true;
-        QTest::newRow("short header") << hex("00000000 000000C8") << int(ClassListFile::Reader::Damaged) << false;
+        QTest::newRow("written platform") << Hex("00000000 000000C8 12B9B0A1") << int(ClassListFile::Reader::Ok) << false;
+        QTest::newRow("second platform") << Hex("00000000 00000064 1033C4D6") << int(ClassListFile::Reader::Ok) << false;
+        QTest::newRow("third platform") << Hex("00000000 000000C8 075BCD15") << int(ClassListFile::Reader::Ok) << false;
+        QTest::newRow("platform zero") << Hex("00000000 000000C8 00000000") << int(ClassListFile::Reader::WrongFormat) << false;
+        QTest::newRow("private flag 2") << Hex("00000002 000000C8 12B9B0A1") << int(ClassListFile::Reader::Ok) << true;
+        QTest::newRow("short header") << Hex("00000000 000000C8") << int(ClassListFile::Reader::Damaged) << false;
     }
     void header()
     {
@@ -122,7 +117,7 @@ private slots:
     {
         LibraryFixture fx;
         CryptModule::state().kKORCrypting = true;
-        ClassListFile::Reader reader(hex("00000000 00000064 12B9B0A1 00000000"));
+        ClassListFile::Reader reader(Hex("00000000 00000064 12B9B0A1 00000000"));
         QCOMPARE(reader.ReadHeader(), ClassListFile::Reader::Ok);
         QVERIFY(!CryptModule::state().kKORCrypting);
     }
@@ -131,15 +126,15 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("status");
-        const QByteArray header = hex(kHeaderPublic);
-        const QByteArray pupil = hex("00000002 4162 00000002 4364 00000001 2D");
-        QTest::newRow("negative") << header + hex("FFFFFFFF") << int(ClassListFile::Reader::Damaged);
-        QTest::newRow("more than the file holds") << header + hex("00000002") + pupil << int(ClassListFile::Reader::Damaged);
-        QTest::newRow("huge") << header + hex("7FFFFFFF") << int(ClassListFile::Reader::Damaged);
-        QTest::newRow("truncated record") << header + hex("00000001") + pupil.left(13) << int(ClassListFile::Reader::Damaged);
+        const QByteArray header = Hex(kHeaderPublic);
+        const QByteArray pupil = Hex("00000002 4162 00000002 4364 00000001 2D");
+        QTest::newRow("negative") << header + Hex("FFFFFFFF") << int(ClassListFile::Reader::Damaged);
+        QTest::newRow("more than the file holds") << header + Hex("00000002") + pupil << int(ClassListFile::Reader::Damaged);
+        QTest::newRow("huge") << header + Hex("7FFFFFFF") << int(ClassListFile::Reader::Damaged);
+        QTest::newRow("truncated record") << header + Hex("00000001") + pupil.left(13) << int(ClassListFile::Reader::Damaged);
         QTest::newRow("missing count") << header << int(ClassListFile::Reader::Damaged);
-        QTest::newRow("zero") << header + hex("00000000") << int(ClassListFile::Reader::Ok);
-        QTest::newRow("one") << header + hex("00000001") + pupil << int(ClassListFile::Reader::Ok);
+        QTest::newRow("zero") << header + Hex("00000000") << int(ClassListFile::Reader::Ok);
+        QTest::newRow("one") << header + Hex("00000001") + pupil << int(ClassListFile::Reader::Ok);
     }
     void recordCounts()
     {

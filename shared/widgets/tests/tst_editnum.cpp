@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "SabirBasic.h"
 #include "TestProgram.h"
+#include "TestSupport.h"
 #include "UpDownArrows.h"
 
 #include <QLabel>

@@ -4,6 +4,7 @@
 #include "PswDlg.h"
 #include "SabirBasic.h"
 #include "TestProgram.h"
+#include "TestSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,6 +4,7 @@
 #include "RecentsMenu.h"
 #include "SabirBasic.h"
 #include "TestProgram.h"
+#include "TestSupport.h"
 
 #include <QAction>
 #include <QDir>

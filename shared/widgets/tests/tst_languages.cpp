@@ -5,6 +5,7 @@
 #include "PswDlg.h"
 #include "SabirBasic.h"
 #include "TestProgram.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,0 +1,27 @@
+#pragma once
+// Small helpers that tests of every part of the suite share.
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+// Lets every window go and puts every module state back to its start.
+void ResetAll();
+
+// Runs the language routine for langage.
+void ApplyLangage(int langage);
+
+// Saves a picture of a window as <name>.png in $SUITE_SNAPSHOT_DIR, when set.
+void Snapshot(QWidget* window, const QString& name);
+
+// Bytes from hex digits; blanks between them are allowed ("0000000C 12B9").
+QByteArray Hex(const char* digits);
+
+// The whole content of a file, or "<unreadable>" when it cannot be read.
+QByteArray ReadFile(const QString& path);
+// Writes bytes as the whole file, making its folder; the path, or "" when the
+// file could not be written.
+QString WriteFile(const QString& path, const QByteArray& bytes);
+
+// The password CryptModule holds as CurrentPassWord, in clear.
+QString HeldPassword();
