@@ -1,6 +1,6 @@
 #include "OpenRecentModule_200.h"
 
-#include "ClassLib.h"
+#include "PreferenceReader.h"
 #include "SabirBasic.h"
 #include "TextTable.h"
 
@@ -116,17 +116,17 @@ QStringList PreferenceLines()
 qsizetype ReadPreferenceLines(const QStringList& lines, qsizetype pos)
 {
     InitRecents();
-    auto next = [&]() -> QString { return pos < lines.size() ? lines[pos++] : QString(); };
-    next();
-    const qsizetype left = qMax<qsizetype>(lines.size() - pos - 1, 0);
-    const qsizetype stated = ClassLib::ToInt32(ClassLib::Val(next()));
-    const qsizetype count = qBound<qsizetype>(0, stated, left);
+    PreferenceReader in(lines, pos);
+    in.Skip();
+    // The count never reaches past the last line.
+    const qsizetype left = qMax<qsizetype>(in.Left() - 1, 0);
+    const qsizetype count = qBound<qsizetype>(0, qsizetype(in.NextInt()), left);
     for (qsizetype i = 0; i < count; ++i)
-        AddRecent(next());
-    if (pos < lines.size())
-        state().IndexDefaultRecent = ClassLib::ToInt32(ClassLib::Val(next()));
+        AddRecent(in.Next());
+    if (in.Left() > 0)
+        state().IndexDefaultRecent = in.NextInt();
     UnCheckRecentsMenus();
-    return pos;
+    return in.Pos();
 }
 
 void UpdateMenu()
