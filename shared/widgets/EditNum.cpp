@@ -7,6 +7,8 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 const TextRow<EditNum> kTexts[] = {
@@ -25,6 +27,7 @@ EditNum::EditNum(QWidget* parent) : QLineEdit(parent)
     setAlignment(Qt::AlignCenter);
     setFont(Widgets::SystemFont());
     connect(this, &QLineEdit::textChanged, this, &EditNum::Event_TextChange);
+    connect(this, &QLineEdit::editingFinished, this, &EditNum::EndEditing);
 }
 
 double EditNum::ToReal(const QString& s)
@@ -87,35 +90,112 @@ void EditNum::ReplaceText(const QString& replacement, int caret)
     CanChange = true;
 }
 
+bool EditNum::CanBecomeValid(const QString& s) const
+{
+    QString t = s.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    if (negative)
+        t.remove(0, 1);
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? t : t.left(point);
+    const QString fraction = point < 0 ? QString() : t.mid(point + 1);
+    const auto digitsOnly = [](const QString& d) {
+        return std::all_of(d.begin(), d.end(), [](QChar c) { return c.isDigit(); });
+    };
+    if (!digitsOnly(whole) || !digitsOnly(fraction) || (point >= 0 && OnlyInteger))
+        return false;
+
+    const double lo = HasMinimum ? MinValue : -std::numeric_limits<double>::infinity();
+    const double hi = HasMaximum ? MaxValue : std::numeric_limits<double>::infinity();
+    // Whether a number of magnitude a to b (b itself excluded when open) lies
+    // within the limits.
+    const auto meets = [&](double a, double b, bool open) {
+        if (!negative)
+            return a <= hi && (open ? b > lo : b >= lo);
+        return -a >= lo && (open ? -b < hi : -b <= hi);
+    };
+    const double w = whole.isEmpty() ? 0.0 : whole.toDouble();
+    if (point >= 0) {
+        const double step = std::pow(10.0, -double(fraction.size()));
+        const double v = w + (fraction.isEmpty() ? 0.0 : fraction.toDouble() * step);
+        return meets(v, v + step, true);
+    }
+    if (!whole.isEmpty() && meets(w, w, false))
+        return true;
+    if (!OnlyInteger && meets(w, w + 1, true))
+        return true;
+    // Each further digit multiplies the whole part by ten and adds 0 to 9.
+    for (int k = 1; k <= 15; ++k) {
+        const double scale = std::pow(10.0, k);
+        if (meets(w * scale, (w + 1) * scale, true))
+            return true;
+    }
+    return false;
+}
+
+void EditNum::Accept(double u)
+{
+    LastOkStr = text();
+    Value = u;
+    emit ValueChange();
+    update();
+}
+
+void EditNum::Refuse(double u, int caret)
+{
+    if (HasMinimum && u < MinValue) {
+        if (!SilentMode)
+            MsgBox(StrEditNumMin + myFormat(MinValue) + QStringLiteral("."), MessageBoxes::kCautionOk,
+                   Warning + QStringLiteral("!"));
+        ReplaceText(LastOkStr, caret);
+        Accept(ToReal(LastOkStr));
+        return;
+    }
+    if (!SilentMode)
+        MsgBox(StrEditNumMax + myFormat(MaxValue) + QStringLiteral("."), MessageBoxes::kCautionOk,
+               Warning + QStringLiteral("!"));
+    ReplaceText(myFormat(MaxValue), caret);
+    Accept(MaxValue);
+}
+
 void EditNum::Event_TextChange()
 {
     if (!CanChange)
         return;
     const int p = cursorPosition();
-    if (!IsANumber(text()))
+    if (!IsANumber(text())) {
+        // An unfinished number ("", "-", "12.") waits for its digits.
+        if (CanBecomeValid(text()))
+            return;
         ReplaceText(LastOkStr, p);
+    }
     double u = ToReal(text());
     if (OnlyInteger)
         u = ClassLib::ToInt32(u);
-    double r = u;
-    if (HasMinimum && u < MinValue) {
-        if (!SilentMode)
-            MsgBox(StrEditNumMin + myFormat(MinValue) + QStringLiteral("."), MessageBoxes::kCautionOk, Warning + QStringLiteral("!"));
-        r = ToReal(LastOkStr);
+    const bool within = !(HasMinimum && u < MinValue) && !(HasMaximum && u > MaxValue);
+    if (within) {
+        Accept(u);
+        return;
     }
-    if (HasMaximum && r > MaxValue) {
-        if (!SilentMode)
-            MsgBox(StrEditNumMax + myFormat(MaxValue) + QStringLiteral("."), MessageBoxes::kCautionOk, Warning + QStringLiteral("!"));
-        r = MaxValue;
+    if (!CanBecomeValid(text()))
+        Refuse(u, p);
+}
+
+void EditNum::EndEditing()
+{
+    if (!CanChange || text() == LastOkStr)
+        return;
+    const int p = cursorPosition();
+    if (!IsANumber(text())) {
+        ReplaceText(LastOkStr, p);
+        return;
     }
-    if (r != u) {
-        ReplaceText(myFormat(r), p);
-        u = r;
-    }
-    LastOkStr = text();
-    Value = u;
-    emit ValueChange();
-    update();
+    double u = ToReal(text());
+    if (OnlyInteger)
+        u = ClassLib::ToInt32(u);
+    if ((HasMinimum && u < MinValue) || (HasMaximum && u > MaxValue))
+        Refuse(u, p);
 }
 
 void EditNum::focusInEvent(QFocusEvent* e)

@@ -1,9 +1,14 @@
 #pragma once
 // A single-line field for one number. Every change of its text is checked:
-// a text that is not a number goes back to the last accepted text, a value
-// below the minimum goes back to the last accepted value, one above the
-// maximum becomes the maximum, and in integer mode fractions are refused.
-// Each accepted change updates Value and emits ValueChange.
+// a text that is not a number goes back to the last accepted text, and in
+// integer mode fractions are refused. A number outside the limits is kept as
+// typed while more digits can still bring it within them ("1" on the way to
+// "12" when the minimum is 7); one that never can is refused at once. When
+// editing ends (Return, the focus leaving, or the dialog's OK through
+// EndEditing) the limits hold: a text that is not a number, or a value below
+// the minimum, goes back to the last accepted text, and a value above the
+// maximum becomes the maximum. Each accepted change updates Value and emits
+// ValueChange.
 #include <QLineEdit>
 
 class EditNum : public QLineEdit {
@@ -35,6 +40,11 @@ public:
     void Set(double v);
     QString myFormat(double x) const;
     bool IsANumber(const QString& s) const;
+    // Whether more digits typed after s (a decimal point and digits too,
+    // unless integer) can still give a number within the limits.
+    bool CanBecomeValid(const QString& s) const;
+    // Editing ends: the limits are applied to the text as it stands.
+    void EndEditing();
 
 signals:
     void ValueChange();
@@ -46,5 +56,10 @@ private:
     void Event_TextChange();
     // Replaces the text from within the checks, keeping the caret.
     void ReplaceText(const QString& text, int caret);
+    // Takes u as the accepted value of the text shown.
+    void Accept(double u);
+    // The value refused for being below the minimum or above the maximum:
+    // the warning, then the last accepted text or the maximum.
+    void Refuse(double u, int caret);
     static double ToReal(const QString& s);
 };

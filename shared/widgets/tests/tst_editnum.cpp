@@ -32,41 +32,83 @@ void configureLength(EditNum& ef, double value)
 class TestEditNum : public QObject {
     Q_OBJECT
 private slots:
-    void checksOnEveryChange_data()
+    // Typing keeps a text that more digits can still bring within the limits;
+    // the limits hold when editing ends; a value that never can is refused at once.
+    void checksWhileTypingAndWhenEditingEnds_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("whileTyping");
+        QTest::addColumn<QString>("afterEnd");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("box");
-        QTest::newRow("empty goes back silently") << "" << "135.0" << 135.0 << "";
-        QTest::newRow("letters go back") << "abc" << "135.0" << 135.0 << "";
-        QTest::newRow("below minimum") << "1" << "135.0" << 135.0 << "This value should be greater than 50.0.";
-        QTest::newRow("above maximum") << "250" << "200.0" << 200.0 << "This value should be less than 200.0.";
-        QTest::newRow("minimum passes") << "50" << "50" << 50.0 << "";
-        QTest::newRow("maximum passes") << "200" << "200" << 200.0 << "";
-        QTest::newRow("decimal comma") << "72,5" << "72,5" << 72.5 << "";
+        const QString above = "This value should be less than 200.0.";
+        const QString below = "This value should be greater than 50.0.";
+        QTest::newRow("empty waits, then goes back") << "" << "" << "135.0" << 135.0 << "";
+        QTest::newRow("letters go back") << "abc" << "135.0" << "135.0" << 135.0 << "";
+        QTest::newRow("75 on its way") << "7" << "7" << "135.0" << 135.0 << below;
+        QTest::newRow("1 can still become 100") << "1" << "1" << "135.0" << 135.0 << below;
+        QTest::newRow("above maximum at once") << "250" << "200.0" << "200.0" << 200.0 << above;
+        QTest::newRow("49.9 never reaches 50") << "49.9" << "135.0" << "135.0" << 135.0 << below;
+        QTest::newRow("negative never valid") << "-1" << "135.0" << "135.0" << 135.0 << below;
+        QTest::newRow("minimum passes") << "50" << "50" << "50" << 50.0 << "";
+        QTest::newRow("maximum passes") << "200" << "200" << "200" << 200.0 << "";
+        QTest::newRow("decimal comma") << "72,5" << "72,5" << "72,5" << 72.5 << "";
+        QTest::newRow("unfinished decimal") << "72." << "72." << "72." << 72.0 << "";
     }
-    void checksOnEveryChange()
+    void checksWhileTypingAndWhenEditingEnds()
     {
         QFETCH(QString, typed);
-        QFETCH(QString, shown);
+        QFETCH(QString, whileTyping);
+        QFETCH(QString, afterEnd);
         QFETCH(double, value);
         QFETCH(QString, box);
         MessageBoxes::Script boxes;
         EditNum ef;
         configureLength(ef, 135);
-        QSignalSpy changes(&ef, &EditNum::ValueChange);
         ef.setText(typed);
-        QCOMPARE(ef.text(), shown);
+        QCOMPARE(ef.text(), whileTyping);
+        ef.EndEditing();
+        QCOMPARE(ef.text(), afterEnd);
         QCOMPARE(ef.Value, value);
-        QCOMPARE(ef.LastOkStr, shown);
-        QCOMPARE(changes.count(), 1);
+        QCOMPARE(ef.LastOkStr, afterEnd);
         QCOMPARE(boxes.shown.size(), box.isEmpty() ? 0 : 1);
         if (!box.isEmpty()) {
             QCOMPARE(boxes.shown[0].text, box);
             QCOMPARE(boxes.shown[0].title, QString("Warning!"));
             QCOMPARE(boxes.shown[0].flags, MessageBoxes::kCautionOk);
         }
+    }
+
+    void printSizeIsTypedDigitByDigit_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("value");
+        QTest::newRow("12") << "12" << "12" << 12.0;
+        QTest::newRow("7") << "7" << "7" << 7.0;
+        QTest::newRow("1 alone ends as the last value") << "1" << "9" << 9.0;
+        QTest::newRow("05 is 5, below 7") << "05" << "9" << 9.0;
+    }
+    void printSizeIsTypedDigitByDigit()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(double, value);
+        EditNum ef;
+        ef.formatStr = "#0";
+        ef.OnlyInteger = true;
+        ef.SilentMode = true;
+        ef.HasMinimum = ef.HasMaximum = true;
+        ef.MinValue = 7;
+        ef.MaxValue = 99;
+        ef.setMaxLength(2);
+        ef.Value = 9;
+        ef.InitField();
+        ef.selectAll();
+        QTest::keyClicks(&ef, keys);
+        QTest::keyClick(&ef, Qt::Key_Return);
+        QCOMPARE(ef.text(), shown);
+        QCOMPARE(ef.Value, value);
     }
 
     void silentFieldShowsNoBox()
@@ -78,6 +120,7 @@ private slots:
         ef.setText("250");
         QCOMPARE(ef.text(), QString("200.0"));
         ef.setText("10");
+        ef.EndEditing();
         QCOMPARE(ef.text(), QString("200.0"));
         QVERIFY(boxes.shown.isEmpty());
     }
