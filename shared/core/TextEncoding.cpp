@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringDecoder>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -75,4 +76,38 @@ QString TextEncoding::decode(const QByteArray& bytes) const
     for (qsizetype i = 0; i < bytes.size(); ++i)
         d[i] = QChar(m_toUnicode[uchar(bytes[i])]);
     return out;
+}
+
+QString TextEncoding::missing(const QString& text) const
+{
+    const auto& reverse = reverseMap(this);
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x80)
+            continue;
+        qsizetype length = 1;
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            length = 2;
+        const QString character = text.mid(i, length);
+        i += length - 1;
+        if ((length == 2 || !reverse.contains(unit)) && !out.contains(character))
+            out += character;
+    }
+    return out;
+}
+
+QString TextEncoding::decodeImported(const QByteArray& bytes) const
+{
+    static const QByteArray bom("\xEF\xBB\xBF");
+    if (bytes.startsWith(bom))
+        return QString::fromUtf8(bytes.mid(bom.size()));
+    const bool high = std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) > 127; });
+    if (high) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    return decode(bytes);
 }

@@ -16,6 +16,15 @@ public:
     QByteArray encode(const QString& text) const;
     QString decode(const QByteArray& bytes) const;
 
+    // The characters of text that the encoding has no byte for, each once, in
+    // the order they first appear; empty when the whole text can be stored.
+    QString missing(const QString& text) const;
+
+    // A text file made by another program: UTF-8 when it starts with the
+    // UTF-8 byte-order mark (which is dropped) or is valid UTF-8 holding a
+    // byte above 127; this encoding otherwise.
+    QString decodeImported(const QByteArray& bytes) const;
+
     const char* name() const { return m_name; }
 
 private:
