@@ -104,7 +104,7 @@ private slots:
         ListDocument::DoExportExcel();
         QCOMPARE(fx.files.shown.size(), 1);
         QCOMPARE(fx.files.shown[0].title, QString("Saving"));
-        QCOMPARE(fx.files.shown[0].filter, QString("MyTextFiles (*.csv)"));
+        QCOMPARE(fx.files.shown[0].filter, QString("CSV text files (*.csv)"));
         QCOMPARE(fx.files.shown[0].startPath, root + '/' + suggested);
         QCOMPARE(ReadFile(path), QByteArray("Name;FirstName\nDupont;Jean\n"));
     }

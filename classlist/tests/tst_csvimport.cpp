@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(fx.updates, 1);
         QCOMPARE(fx.files.shown.size(), 1);
         QCOMPARE(fx.files.shown[0].title, QString("Select a CSV file to import"));
-        QCOMPARE(fx.files.shown[0].filter, QString("MyTextFiles (*.csv)"));
+        QCOMPARE(fx.files.shown[0].filter, QString("CSV text files (*.csv)"));
 
         // The same file again adds every pupil again.
         import(fx, path, 1, true);

@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(fx.files.shown.size(), 1);
         QCOMPARE(fx.files.shown[0].startPath, room + "/CM1.orv");
         QCOMPARE(fx.files.shown[0].title, QString("Saving"));
-        QCOMPARE(fx.files.shown[0].filter, QString("MyBinFiles (*.orv)"));
+        QCOMPARE(fx.files.shown[0].filter, QString("Class lists (*.orv)"));
 
         fx.files.answers = {room + "/CM1.orv"};
         QVERIFY(ListDocument::Save());

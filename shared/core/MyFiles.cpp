@@ -1,10 +1,29 @@
 #include "MyFiles.h"
 
 #include "ClassLib.h"
+#include "SabirBasic.h"
+
+namespace {
+// The text that names each type in the file dialogs.
+struct ShownName {
+    const char* type;
+    QString SabirBasic::State::*text;
+};
+const ShownName kShownNames[] = {
+    {"MyBinFiles", &SabirBasic::State::StrClassListFiles},
+    {"MyTextFiles", &SabirBasic::State::StrCsvFiles},
+    {"MySecFiles", &SabirBasic::State::StrResultFiles},
+    {"MyOpenFiles", &SabirBasic::State::StrResultFiles},
+};
+} // namespace
 
 QString FileType::Filter() const
 {
-    return QStringLiteral("%1 (*%2)").arg(Name, Extension);
+    QString shown = Name;
+    for (const ShownName& n : kShownNames)
+        if (Name == QLatin1String(n.type) && !(SabirBasic::state().*n.text).isEmpty())
+            shown = SabirBasic::state().*n.text;
+    return QStringLiteral("%1 (*%2)").arg(shown, Extension);
 }
 
 bool FileType::Matches(const QString& path) const

@@ -15,7 +15,8 @@ struct FileType {
     QString MacCreator;
     QString MimeType;
 
-    // A file dialog filter, "Name (*.ext)".
+    // A file dialog filter: the type's name in the current language (its
+    // Name until a language is set) and "(*.ext)", as "Class lists (*.orv)".
     QString Filter() const;
     // True when path ends with the extension.
     bool Matches(const QString& path) const;

@@ -77,6 +77,10 @@ const TextRow<State> kSharedTexts[] = {
     {"SabirBasic.StrToStart", &State::StrToStart,
      {"Click in the window to start...", "Cliquez dans la fenêtre pour démarrer...",
       "Klicken Sie im Fenster zu starten ..."}},
+    {"SabirBasic.StrClassListFiles", &State::StrClassListFiles, {"Class lists", "Listes de classe", "Klassenlisten"}},
+    {"SabirBasic.StrCsvFiles", &State::StrCsvFiles, {"CSV text files", "Fichiers texte CSV", "CSV-Textdateien"}},
+    {"SabirBasic.StrResultFiles", &State::StrResultFiles,
+     {"Results files", "Fichiers de résultats", "Ergebnisdateien"}},
 };
 
 void runRoutine(LanguageRoutine which)

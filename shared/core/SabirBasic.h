@@ -36,6 +36,9 @@ struct State {
         LastWarningBeforeLiving, StrOk, StrCancel, StrYes, StrNo, StrAbort, StrRetry, StrIgnore, StrEditNumMax,
         StrEditNumMin, StrWelcome, StrToStart, StrSave, StrNoSave, StrNoSaveWarning;
 
+    // The names of the file types in the open and save dialogs.
+    QString StrClassListFiles, StrCsvFiles, StrResultFiles;
+
     // Menu captions by menu item name; the menu bar applies them.
     QMap<QString, QString> MenuCaptions;
 

@@ -385,7 +385,7 @@ private slots:
         QCOMPARE(MyFiles::Txt().Extension, QString(".sec"));
         QVERIFY(MyFiles::Sec().MacType.isEmpty() && MyFiles::Txt().MacCreator.isEmpty());
         QVERIFY(MyFiles::Bin().Matches("/home/t/CM1.orv"));
-        QCOMPARE(MyFiles::Bin().Filter(), QString("MyBinFiles (*.orv)"));
+        QVERIFY(MyFiles::Bin().Matches("/home/t/CM1.ORV"));
     }
 };
 

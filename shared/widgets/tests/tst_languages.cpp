@@ -2,6 +2,7 @@
 #include "AutoLangModule.h"
 #include "CryptModule.h"
 #include "LanguagePopup.h"
+#include "MyFiles.h"
 #include "PswDlg.h"
 #include "SabirBasic.h"
 #include "TestProgram.h"
@@ -171,6 +172,29 @@ private slots:
         QCOMPARE(popup.itemText(3), QString("Allemand"));
         QCOMPARE(popup.currentIndex(), 2);
         QCOMPARE(changes, 0);
+    }
+
+    void fileDialogFiltersNameTheTypeInTheLanguage_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("classLists");
+        QTest::addColumn<QString>("csv");
+        QTest::newRow("no language yet") << -1 << "MyBinFiles (*.orv)" << "MyTextFiles (*.csv)";
+        QTest::newRow("English") << 0 << "Class lists (*.orv)" << "CSV text files (*.csv)";
+        QTest::newRow("French") << 1 << "Listes de classe (*.orv)" << "Fichiers texte CSV (*.csv)";
+        QTest::newRow("German") << 2 << "Klassenlisten (*.orv)" << "CSV-Textdateien (*.csv)";
+    }
+    void fileDialogFiltersNameTheTypeInTheLanguage()
+    {
+        QFETCH(int, langage);
+        QFETCH(QString, classLists);
+        QFETCH(QString, csv);
+        TestProgram program;
+        if (langage >= 0)
+            ApplyLangage(langage);
+        MyFiles::_Initialize(MyFiles::Set::ClassListProgram);
+        QCOMPARE(MyFiles::Bin().Filter(), classLists);
+        QCOMPARE(MyFiles::CSV().Filter(), csv);
     }
 };
 
