@@ -8,13 +8,13 @@
 
 namespace FileErrors {
 
-QString Text(int code)
+QString Text(int code, const QString& folder)
 {
     const SabirBasic::State& t = SabirBasic::state();
     switch (code) {
     case DestinationMissing: return t.StrDestDoesNotExistError;
     case FileNotFound: return t.StrFileNotFound;
-    case AccessDenied:
+    case AccessDenied: return t.StrAccessDenied + folder;
     case AccessDeniedOld: return t.StrAccessDenied;
     case NotEnoughMemory: return t.StrNotEnoughMemory;
     case FileInUse: return t.StrFileInUse;

@@ -19,8 +19,9 @@ enum Code {
 };
 
 // The text of a code: the localized text of a known code, or the
-// unknown-error text followed by " (", the code and ").".
-QString Text(int code);
+// unknown-error text followed by " (", the code and ")."; AccessDenied names
+// folder after its text when one is given (AccessDeniedOld never does).
+QString Text(int code, const QString& folder = QString());
 
 // The code of a file operation that failed (reading or writing the file).
 int CodeOf(const QFileDevice& file, bool writing);

@@ -5,9 +5,9 @@
 
 namespace FileErrors {
 
-void AfficheFileError(const QString& displayName, int code)
+void AfficheFileError(const QString& displayName, int code, const QString& folder)
 {
-    MsgBox(displayName + QStringLiteral(": ") + Text(code), MessageBoxes::kCautionOk,
+    MsgBox(displayName + QStringLiteral(": ") + Text(code, folder), MessageBoxes::kCautionOk,
            SabirBasic::state().Warning + QStringLiteral(" !"));
 }
 

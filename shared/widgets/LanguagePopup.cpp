@@ -13,7 +13,9 @@ void SetPrefsLangage(QComboBox& popup)
     const QSignalBlocker quiet(popup);
     popup.clear();
     popup.addItems({t.AutomaticLangage, t.EnglishLangage, t.FrenchLangage, t.GermanLangage});
-    popup.setCurrentIndex(state().Automatic ? 0 : int(SabirBasic::state().Langage) + 1);
+    // A language index outside 0 to 2 (a damaged preferences file) selects no row.
+    const int langage = SabirBasic::state().Langage;
+    popup.setCurrentIndex(state().Automatic ? 0 : IsKnownLangage(langage) ? langage + 1 : -1);
 }
 
 } // namespace AutoLangModule

@@ -1,8 +1,10 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace MessageBoxes {
 namespace {
@@ -27,6 +29,17 @@ QList<ButtonSpec> buttonsFor(int flags)
     }
 }
 
+// Widens a box so that its whole title shows in the title bar, beside the
+// window buttons.
+void fitTitle(QMessageBox& box)
+{
+    constexpr int kTitleBarButtons = 160;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 class WidgetPresenter : public Presenter {
 public:
     int show(const QString& text, int flags, const QString& title) override
@@ -48,6 +61,7 @@ public:
         const int defaultIndex = (flags & 0x300) >> 8;
         if (defaultIndex < buttons.size())
             box.setDefaultButton(qobject_cast<QPushButton*>(buttons[defaultIndex]));
+        fitTitle(box);
         box.exec();
         const qsizetype pressed = buttons.indexOf(box.clickedButton());
         if (pressed >= 0)
@@ -70,6 +84,7 @@ public:
         QAbstractButton* cancel = box.addButton(spec.cancel, QMessageBox::RejectRole);
         box.setDefaultButton(qobject_cast<QPushButton*>(action));
         box.setEscapeButton(cancel);
+        fitTitle(box);
         box.exec();
         if (box.clickedButton() == action)
             return YesPressed;

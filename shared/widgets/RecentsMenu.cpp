@@ -97,7 +97,7 @@ RecentsMenu* attached()
 
 } // namespace
 
-void AttachMenu(QMenu* fileMenu, QAction* before)
+void AttachMenu(QMenu* fileMenu, QAction* before, bool runItems)
 {
     auto* sub = new QMenu(OwnedCaption(kMenuOpenRecent, kDesignOpenRecent), fileMenu);
     auto* items = new RecentsMenu(sub);
@@ -107,7 +107,8 @@ void AttachMenu(QMenu* fileMenu, QAction* before)
         QAction* item = sub->addAction(QStringLiteral("M%1").arg(k));
         item->setObjectName(SubMenuName(k));
         item->setCheckable(true);
-        QObject::connect(item, &QAction::triggered, item, [k] { DoMenuRecents(k); });
+        if (runItems)
+            QObject::connect(item, &QAction::triggered, item, [k] { DoMenuRecents(k); });
         items->recent[size_t(k)] = item;
     }
     items->separator = sub->addSeparator();

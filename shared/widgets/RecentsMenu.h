@@ -11,10 +11,11 @@ namespace OpenRecentModule_200 {
 
 // Creates the recent-files submenu in fileMenu, before the action before (at
 // the end when nullptr), names its items and shows the current list; the
-// list's changes show from then on. Choosing recent item k runs
-// DoMenuRecents(k); MenuSuppress is the program's to connect. The submenu
-// belongs to fileMenu.
-void AttachMenu(QMenu* fileMenu, QAction* before = nullptr);
+// list's changes show from then on. With runItems, choosing recent item k
+// runs DoMenuRecents(k); a program whose menu bar binds every item name to a
+// handler of its own passes false. MenuSuppress is the program's to connect.
+// The submenu belongs to fileMenu.
+void AttachMenu(QMenu* fileMenu, QAction* before = nullptr, bool runItems = true);
 // An attached item by name (MenuOpenRecent, SubMenu0..SubMenu14,
 // UntitledSeparator, MenuSuppress), or nullptr.
 QAction* MenuItem(const QString& name);
