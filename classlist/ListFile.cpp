@@ -34,10 +34,11 @@ QString displayName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
-// The display name up to, not including, the first occurrence of extension.
+// The display name up to, not including, the first occurrence of extension
+// in any letter case.
 QString nameBefore(const QString& name, const QString& extension)
 {
-    const qsizetype at = extension.isEmpty() ? -1 : name.indexOf(extension);
+    const qsizetype at = extension.isEmpty() ? -1 : name.indexOf(extension, 0, Qt::CaseInsensitive);
     return at < 0 ? name : name.left(at);
 }
 
@@ -90,20 +91,20 @@ bool SaveBinData(const QString& file)
     return true;
 }
 
-void ReadBinData(const QString& file)
+bool ReadBinData(const QString& file)
 {
     State& doc = state();
     AListModule::State& list = AListModule::state();
     CryptModule::State& c = CryptModule::state();
     App::CacheSplashScreen();
     const QString name = displayName(file);
-    if (name.indexOf(QLatin1String(kOrv), 1) > 0)
+    if (name.indexOf(QLatin1String(kOrv), 1, Qt::CaseInsensitive) > 0)
         doc.Extension = QString::fromLatin1(kOrv);
 
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
         FileErrors::AfficheFileError(name, FileErrors::CodeOf(in, false));
-        return;
+        return false;
     }
     const QByteArray bytes = in.readAll();
     in.close();
@@ -112,8 +113,8 @@ void ReadBinData(const QString& file)
     switch (reader.ReadHeader()) {
     case ClassListFile::Reader::WrongFormat:
         MsgBox(list.StrWrongFileFormat, MessageBoxes::kCautionOk, SabirBasic::state().ReadFileError);
-        return;
-    case ClassListFile::Reader::Damaged: readError(name); return;
+        return false;
+    case ClassListFile::Reader::Damaged: readError(name); return false;
     case ClassListFile::Reader::Ok: break;
     }
 
@@ -125,17 +126,17 @@ void ReadBinData(const QString& file)
         heldKey.emplace();
         if (reader.ReadMarker() != ClassListFile::Reader::Ok) {
             readError(name);
-            return;
+            return false;
         }
         const std::optional<QString> password = ListPassword::AskListPassword(reader, name);
         if (!password)
-            return;
+            return false;
         typed = *password;
     }
     QList<TRecord> records;
     if (reader.ReadRecords(records) != ClassListFile::Reader::Ok) {
         readError(name);
-        return;
+        return false;
     }
     if (heldKey)
         heldKey->Keep();
@@ -179,13 +180,14 @@ void ReadBinData(const QString& file)
     doc.Listbox1Visible = true;
     list.AListIsOpen = true;
     AListModule::DoUpdate();
+    return true;
 }
 
 void OpenBin()
 {
     if (!AListModule::state().Merge && !SaveIfChanged())
         return;
-    const QString file = FileDialogs::GetOpenFile(QString(), QString(), MyFiles::Bin().Filter());
+    const QString file = FileDialogs::GetOpenFile(QString(), AListModule::ClassListsFolder(), MyFiles::Bin().Filter());
     if (!file.isEmpty())
         ReadBinData(file);
 }

@@ -7,11 +7,12 @@ namespace ListDocument {
 
 // Class list file: the writer (true when the file was written whole; a
 // failure is reported and leaves the old file) and the reader (the whole file
-// is parsed before the open list changes).
+// is parsed before the open list changes; true when it was read).
 bool SaveBinData(const QString& file);
-void ReadBinData(const QString& file);
+bool ReadBinData(const QString& file);
 
-// Open (or, while AListModule's Merge is set, merge) a file chosen by the user.
+// Open (or, while AListModule's Merge is set, merge) a file chosen by the
+// user; the dialog starts in the folder of class lists (ListFolders.h).
 void OpenBin();
 // The merge commands: a file chosen by the user, or the given one.
 void MergeList();

@@ -2,6 +2,7 @@
 
 #include "AListModule.h"
 #include "Folders.h"
+#include "OpenRecentModule_200.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,6 +45,18 @@ bool SetBasicFolder(const QString& name, QString& folder)
 bool AddFolder(const QString& parent, QString& folder, const QString& name)
 {
     return findOrMake(parent, folder, name);
+}
+
+QString ClassListsFolder()
+{
+    const OpenRecentModule_200::State& recents = OpenRecentModule_200::state();
+    if (!recents.FilePathName.isEmpty()) {
+        const QString last = QFileInfo(recents.FilePathName.last()).absolutePath();
+        if (QFileInfo(last).isDir())
+            return last;
+    }
+    const QString top = QDir(Folders::Documents()).filePath(state().ProgrammeName + QStringLiteral("Data"));
+    return QFileInfo(top).isDir() ? top : Folders::Documents();
 }
 
 } // namespace AListModule

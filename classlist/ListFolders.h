@@ -14,5 +14,9 @@ bool IsFolderName(const QString& name);
 // true when it exists or was made. Refuses a name that is not one folder name.
 bool SetBasicFolder(const QString& name, QString& folder);
 bool AddFolder(const QString& parent, QString& folder, const QString& name);
+// Where the open and merge dialogs start: the folder of the class list used
+// last (the newest recent file), else the top folder of the list folder tree,
+// else Documents.
+QString ClassListsFolder();
 
 } // namespace AListModule

@@ -64,8 +64,17 @@ void DoPublicPrivate()
         AListModule::DoUpdate();
         return;
     }
-    if (currentPassWord().Str.isEmpty())
+    if (currentPassWord().Str.isEmpty()) {
         DoNewPassWord();
+    } else {
+        // The list password still held: the list becomes private under it.
+        TPsw& held = currentPassWord();
+        held.ShowPsw();
+        const QString password = held.Text();
+        held.HidePsw();
+        list.CryptageActif = true;
+        AListModule::SetPassWord(password);
+    }
     AListModule::DoUpdate();
     App::state().SomeThingHasChanged = true;
     AListModule::DoUpdate();

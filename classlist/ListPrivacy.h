@@ -3,7 +3,8 @@
 namespace ListDocument {
 
 // Makes a private list public (after a warning when it came from a private
-// file) or a public one private (asking a password when none is held).
+// file) or a public one private (under the list password still held, or
+// asking one when none is).
 void DoPublicPrivate();
 // Changes the list password: the old one first, then the new one twice.
 void DoChangePsw();

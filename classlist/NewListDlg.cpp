@@ -65,8 +65,8 @@ void NewListDlg::ShowModal()
 
 void NewListDlg::PBOk_Action()
 {
-    // The list name only has to be there; each property names one folder of
-    // the list folder tree, so it must be exactly one folder name.
+    // Each property names one folder of the list folder tree, and the list
+    // name becomes the name of its file: each must be exactly one name.
     const QLineEdit* fields[] = {EFListName, EFSchool, EFClassRoom,
                                  EFYear, EFGrade, EFProgramme};
     for (const QLineEdit* field : fields) {
@@ -76,7 +76,7 @@ void NewListDlg::PBOk_Action()
         }
     }
     for (const QLineEdit* field : fields) {
-        if (field != EFListName && !AListModule::IsFolderName(field->text())) {
+        if (!AListModule::IsFolderName(field->text())) {
             MsgBox(SabirBasic::state().StrInvalidName + QStringLiteral(": ") + field->text());
             return;
         }

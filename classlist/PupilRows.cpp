@@ -71,6 +71,8 @@ void DoNewList(QTableWidget& table)
     s.MyRecord.clear();
     s.NbrRecords = 0;
     ListDocument::state().LoadingNow = false;
+    // The new list came from no file, private or not.
+    ListDocument::state().fileWasCrypted = false;
     table.setRowCount(0);
     DoUpdate();
 }

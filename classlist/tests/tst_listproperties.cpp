@@ -70,6 +70,8 @@ private slots:
         const QString empty = "All fields should be filled.";
         for (const char* name : {"EFListName", "EFSchool", "EFClassRoom", "EFYear", "EFGrade", "EFProgramme"})
             QTest::addRow("%s empty", name) << name << "" << empty;
+        // The list name becomes its file's name: "/" would put the file in another folder.
+        QTest::addRow("EFListName mixed class") << "EFListName" << "CE2/CM1 Jaune" << "Invalid name: CE2/CM1 Jaune";
         for (const char* name : {"EFSchool", "EFClassRoom", "EFYear", "EFGrade", "EFProgramme"}) {
             QTest::addRow("%s dot", name) << name << "." << "Invalid name: .";
             QTest::addRow("%s dot dot", name) << name << ".." << "Invalid name: ..";
@@ -107,10 +109,10 @@ private slots:
     void listNameAndBlanksAreAcceptedAsTyped()
     {
         ClassListFixture fx;
-        fx.dialogs.actions << confirm("a/b: c", {" ", "x y", "2025", "CM1 ", "Prog"}, false);
+        fx.dialogs.actions << confirm("a b: c", {" ", "x y", "2025", "CM1 ", "Prog"}, false);
         QVERIFY(AListModule::CreateANewList());
         QVERIFY(fx.boxes.shown.isEmpty());
-        QCOMPARE(ListDocument::state().CurrentFileName, QString("a/b: c"));
+        QCOMPARE(ListDocument::state().CurrentFileName, QString("a b: c"));
         QCOMPARE(properties(), (QStringList{" ", "x y", "2025", "CM1 ", "Prog"}));
     }
 
