@@ -43,7 +43,7 @@ struct State {
         StrLine, StrNumberOfItem, StrChange0, StrSwap0, StrSwap1, StrSwapN, StrDelete0, StrDelete1, StrDeleteN,
         StrErasePsw0, StrErasePsw1, StrErasePswN, StrSelectAll, StrDeselectAll, StrShowPsw, StrNoPassWord,
         StrPassWordIs, StrPublic, StrPrivate, StrPublicHelpTag, StrPrivateHelpTag, StrSchoolInitName,
-        StrClassRoomInitName, StrInitGrade;
+        StrClassRoomInitName, StrInitGrade, StrUnstorableLetters, StrUnstorableNames;
 
     // Texts of the main window, its toolbar and the preferences dialog, set by
     // SetListLangage for those windows to apply: the label before the list

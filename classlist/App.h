@@ -1,17 +1,64 @@
 #pragma once
-// What the list commands use of the class-list program's application object:
-// the unsaved-changes flag and the application services that the program
-// shell provides (it installs them at start-up; until then they do nothing).
-// Closing the list and opening a recent file are in Quit.h.
+// The class-list program's application object: the unsaved-changes flag, the
+// settings the preferences file keeps, the page values of printing, and the
+// application services that the program shell provides to the list commands
+// (it installs them at start-up; until then they do nothing, so the list
+// code runs without a shell in tests). Its operations have a header each by
+// topic: start-up (Startup.h), the preferences file (Preferences.h), menu
+// commands (MenuCommands.h), printing (Printing.h), the preferences dialog
+// (PrefsDlg.h), quitting and documents from the desktop (Quit.h).
 #include "ModuleState.h"
 
+#include <QString>
 #include <functional>
+#include <memory>
+
+class QPrinter;
 
 namespace App {
 
 struct State {
     // The open list has unsaved changes.
     bool SomeThingHasChanged = false;
+
+    // The preferences file: its name, its folder "Koravendel" and its path
+    // (absolute), and the format version written into it.
+    QString PreferencesFileName;
+    QString PrefsFolder;
+    QString PrefFile;
+    qint32 PrefVersion = 1;
+    // A preferences routine has the file open.
+    bool PreferencesFileInUse = false;
+
+    // Settings kept in the preferences file: the reference length of the
+    // screen calibration in millimetres and its unit in the preferences
+    // dialog (0 millimetres, 1 inches), the millimetres per screen pixel
+    // (Longueur / 500, never stored), the paper orientation (1 portrait,
+    // 2 landscape) and the font size of the printed list.
+    double Longueur = 0;
+    double Scale = 0;
+    qint32 Unit = 0;
+    qint32 Orientation = 0;
+    qint32 PrintSize = 0;
+    // Check for updates at start.
+    bool CheckAtStart = false;
+
+    // Page values, from the page setup (Printing.h): the printer, whether its
+    // values were taken, the page and its printable area in printer pixels in
+    // the orientation in force, the resolutions in pixels per inch and per
+    // millimetre.
+    std::shared_ptr<QPrinter> PtrSp;
+    bool PrinterExist = false;
+    qint32 PageTop = 0, PageLeft = 0, PageHeight = 0, PageWidth = 0;
+    qint32 PrintableHeightInPixels = 0, PrintableWidthInPixels = 0;
+    qint32 HorizontalResolution = 0, VerticalResolution = 0;
+    double HPixelsPerMM = 0, VPixelsPerMM = 0;
+
+    // Height allowed for a title bar when the main window is placed.
+    qint32 WindowBarHeight = 0;
+
+    // The quit was confirmed: windows that close from then on ask nothing.
+    bool QuitConfirmed = false;
 
     // The refresh of toolbar, menus and labels from the list state.
     std::function<void()> UpdateTools;

@@ -6,10 +6,13 @@
 #include "App.h"
 #include "Dialogs.h"
 #include "FileErrorBox.h"
+#include "MessageBox.h"
 #include "MyFiles.h"
 #include "NewCSV.h"
 #include "PupilRows.h"
 #include "PupilTable.h"
+#include "SabirBasic.h"
+#include "Storable.h"
 #include "TextEncoding.h"
 
 #include <QFile>
@@ -38,17 +41,29 @@ void DoImportExcel()
     dlg.IsOk = false;
     dlg.LinesToSkip = 0;
     dlg.LBCSV->setRowCount(0);
-    dlg.SetText(TextEncoding::macRoman().decode(bytes));
+    dlg.SetText(TextEncoding::macRoman().decodeImported(bytes));
     dlg.ShowModal();
     if (!dlg.IsOk)
         return;
 
+    // Pupils whose names a list file cannot hold are named and left out.
     const QTableWidget& preview = *dlg.LBCSV;
+    QList<QStringList> pupils;
+    QStringList refused;
     for (int row = 0; row < preview.rowCount(); ++row) {
         const QTableWidgetItem* name = preview.item(row, 0);
         const QTableWidgetItem* firstName = preview.item(row, 1);
-        AListModule::AddARecord(name ? name->text() : QString(), firstName ? firstName->text() : QString());
+        const QStringList pupil{name ? name->text() : QString(), firstName ? firstName->text() : QString()};
+        if (AListModule::UnstorableLetters(pupil).isEmpty())
+            pupils << pupil;
+        else
+            refused << pupil.join(QLatin1Char(' '));
     }
+    if (!refused.isEmpty())
+        MsgBox(AListModule::state().StrUnstorableNames + QLatin1Char('\n') + refused.join(QLatin1Char('\n')),
+               MessageBoxes::kCautionOk, SabirBasic::state().Warning + QStringLiteral("!"));
+    for (const QStringList& pupil : pupils)
+        AListModule::AddARecord(pupil[0], pupil[1]);
     PupilTable::SortOnNames(*AListModule::state().Listbox1);
     App::state().SomeThingHasChanged = true;
     AListModule::DoUpdate();

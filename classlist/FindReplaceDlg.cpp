@@ -2,12 +2,25 @@
 
 #include "AListModule.h"
 #include "Dialogs.h"
+#include "Placement.h"
 #include "PupilTable.h"
 #include "SabirBasic.h"
-#include "Search.h"
+#include "Storable.h"
 #include "Widgets.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+#include <QTableWidget>
+
+namespace {
+// The keys of the search buttons.
+struct ButtonKey {
+    const char* button;
+    const char* key;
+};
+const ButtonKey kKeys[] = {
+    {"PBSearchNext", "Ctrl+G"}, {"PBSearchAndReplace", "Ctrl+T"}, {"PBReplaceAll", "Ctrl+Alt+R"}};
+} // namespace
 
 FindReplaceDlg::FindReplaceDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -36,17 +49,44 @@ void FindReplaceDlg::ShowModal(QTableWidget& table)
     ModalDialogs::RunModal(*this);
 }
 
-void FindReplaceDlg::Search(bool doReplace, bool all)
+void FindReplaceDlg::SetButtonText(QPushButton* button, const QString& caption)
+{
+    for (const ButtonKey& k : kKeys) {
+        if (button->objectName() != QLatin1String(k.button))
+            continue;
+        const QKeySequence key(QString::fromLatin1(k.key), QKeySequence::PortableText);
+        // A button's text sets its shortcut: the key comes after.
+        button->setText(caption + QLatin1Char(' ') + key.toString(QKeySequence::NativeText));
+        button->setShortcut(key);
+    }
+}
+
+AListModule::SearchRequest FindReplaceDlg::Request(bool doReplace, bool all) const
 {
     using AListModule::SearchColumns;
     const SearchColumns columns = RBField1->isChecked()   ? SearchColumns::Names
                                   : RBField2->isChecked() ? SearchColumns::FirstNames
                                                           : SearchColumns::Both;
-    AListModule::SearchNext(*m_table, {.find = EFStringToFind->text(),
-                                       .replace = doReplace ? EFReplaceByString->text() : QString(),
-                                       .doReplace = doReplace,
-                                       .all = all,
-                                       .columns = columns});
+    return {.find = EFStringToFind->text(),
+            .replace = doReplace ? EFReplaceByString->text() : QString(),
+            .doReplace = doReplace,
+            .all = all,
+            .columns = columns};
+}
+
+void FindReplaceDlg::Search(bool doReplace, bool all)
+{
+    if (!AListModule::AcceptStorable({EFStringToFind->text(), EFReplaceByString->text()}))
+        return;
+    AListModule::SearchNext(*m_table, Request(doReplace, all));
+    const QModelIndexList found = m_table->selectionModel()->selectedRows(PupilTable::Name);
+    if (found.isEmpty())
+        return;
+    const QRect cell = m_table->visualRect(found.first());
+    const QWidget* view = m_table->viewport();
+    const QRect row(view->mapToGlobal(QPoint(0, cell.top())), QSize(view->width(), cell.height()));
+    const QScreen* screen = m_table->screen();
+    move(Placement::KeepClear(frameGeometry(), row, screen ? screen->availableGeometry() : QRect()));
 }
 
 void FindReplaceDlg::PBSearchNext_Action()

@@ -2,7 +2,9 @@
 // The find-and-replace dialog: the text to find, its replacement and the
 // columns searched (names, first names or both). Its buttons search the pupil
 // table from the search cursor and stay open; the Edit menu's search commands
-// read its texts and column choice after it is closed.
+// read its texts and column choice after it is closed. Its buttons show the
+// keys that press them.
+#include "Search.h"
 #include "SingleInstance.h"
 #include "ui_FindReplaceDlg.h"
 
@@ -18,6 +20,10 @@ public:
     // Shows the dialog modally over table, the pupil table its buttons
     // search; returns once Close or the close box hid it.
     void ShowModal(QTableWidget& table);
+    // Gives a search button its caption followed by the key that presses it.
+    void SetButtonText(QPushButton* button, const QString& caption);
+    // A search with the dialog's two texts, as they are, and its column choice.
+    AListModule::SearchRequest Request(bool doReplace, bool all) const;
 
 protected:
     // The close box ends the run like Close.
@@ -34,7 +40,8 @@ private:
     void PBReplaceAll_Action();
     void PBClose_Action();
     void Event_Open();
-    // Searches the table with the two texts, as they are, and the column choice.
+    // Searches the table (texts a list file cannot hold are refused with a
+    // message), then moves the dialog off the row found.
     void Search(bool doReplace, bool all);
 
     QTableWidget* m_table = nullptr;

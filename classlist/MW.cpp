@@ -4,21 +4,28 @@
 #include "App.h"
 #include "CsvExport.h"
 #include "CsvImport.h"
+#include "FindReplaceDlg.h"
 #include "ListDocument.h"
 #include "ListFile.h"
 #include "ListPrivacy.h"
 #include "ListToolBar.h"
+#include "MainMenuBar.h"
+#include "MenuCommands.h"
 #include "MyFiles.h"
 #include "Pictures.h"
+#include "Printing.h"
 #include "PupilCommands.h"
 #include "PupilRows.h"
 #include "PupilTable.h"
 #include "Quit.h"
 #include "SabirBasic.h"
+#include "ShowHelp.h"
 #include "TextTable.h"
+#include "ToolsRefresh.h"
 #include "Widgets.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -35,7 +42,7 @@ namespace {
 constexpr int kColumnWidths[] = {20, 200, 200, 200};
 
 // The toolbar's commands, by the name of their button; each gets the pupil
-// table. The print button has none.
+// table.
 struct ToolBarCommand {
     const char* button;
     void (*run)(QTableWidget& table);
@@ -56,6 +63,7 @@ const ToolBarCommand kToolBarCommands[] = {
     {"FindReplaceTool", [](QTableWidget& table) { ListDocument::DoFindReplace(table); }},
     {"ExcelImportItem", [](QTableWidget&) { ListDocument::DoImportExcel(); }},
     {"ExcelExportItem", [](QTableWidget&) { ListDocument::DoExportExcel(); }},
+    {"PrintItem", [](QTableWidget& table) { App::PrintListBox(table); }},
 };
 
 using Texts = AListModule::State;
@@ -95,7 +103,10 @@ MW::MW(QWidget* parent)
 {
     setupUi(this);
     Widgets::UseSystemFont(this);
-    setFixedSize(700, 573 + AListToolBar->height());
+    auto* bar = new MainMenuBar(this);
+    setMenuBar(bar);
+    App::_ApplicationAddMenuHandlers(*bar);
+    setFixedSize(700, 573 + AListToolBar->height() + bar->sizeHint().height());
 
     QFont nameFont = Widgets::SystemFont(true);
     nameFont.setPixelSize(16);
@@ -108,6 +119,7 @@ MW::MW(QWidget* parent)
     BBHasChanged->setIcon(Pictures::Icon(QStringLiteral("IconeUntouch20x20")));
     ImageWell1->setPixmap(Pictures::Pixmap(QStringLiteral("Icon128")));
     CanvasHelp->installEventFilter(this);
+    CanvasHelp->setCursor(Qt::PointingHandCursor);
 
     QTableWidget& table = *Listbox1;
     PupilTable::Setup(table);
@@ -160,47 +172,54 @@ void MW::Event_Open()
 void MW::UpdateTools()
 {
     const AListModule::State& list = AListModule::state();
-    const bool changed = App::state().SomeThingHasChanged;
-    const bool hasPupils = list.NbrRecords > 0;
-    ListToolBar& bar = *AListToolBar;
+    ToolsRefresh::Input in{.AListIsOpen = list.AListIsOpen,
+                           .CryptageActif = list.CryptageActif,
+                           .SomeThingHasChanged = App::state().SomeThingHasChanged,
+                           .NbrRecords = list.NbrRecords,
+                           .find = {},
+                           .replace = {},
+                           .StrPublic = list.StrPublic,
+                           .StrPrivate = list.StrPrivate,
+                           .StrPublicHelpTag = list.StrPublicHelpTag,
+                           .StrPrivateHelpTag = list.StrPrivateHelpTag,
+                           .StrNumberOfItem = list.StrNumberOfItem};
+    // The find dialog is made, hidden, only once the list has pupils.
+    if (list.NbrRecords > 0) {
+        const FindReplaceDlg& find = FindReplaceDlg::Instance();
+        in.find = find.EFStringToFind->text();
+        if (!in.find.isEmpty())
+            in.replace = find.EFReplaceByString->text();
+    }
+    const ToolsRefresh::Result r = ToolsRefresh::Compute(in);
 
-    for (QAction* item : {bar.AddItem(), bar.PublicItem(), bar.ExcelImportItem()})
-        item->setEnabled(list.AListIsOpen);
-
-    QAction& publicItem = *bar.PublicItem();
-    ListToolBar::SetPicture(&publicItem,
-                            list.CryptageActif ? QStringLiteral("IconePrivate32x32") : QStringLiteral("IconePublic32x32"));
-    publicItem.setText(list.CryptageActif ? list.StrPrivate : list.StrPublic);
-    publicItem.setToolTip(list.CryptageActif ? list.StrPrivateHelpTag : list.StrPublicHelpTag);
-
-    bar.MergeListItem()->setEnabled(list.AListIsOpen);
-
-    BBHasChanged->setIcon(
-        Pictures::Icon(changed ? QStringLiteral("IconeTouch20x20") : QStringLiteral("IconeUntouch20x20")));
-    bar.SaveListItem()->setEnabled(changed);
-
-    for (QAction* item : {bar.SaveAsListItem(), bar.ExcelExportItem(), bar.FindReplaceTool()})
-        item->setEnabled(hasPupils);
-
-    const std::pair<QAction*, const char*> pictures[] = {
-        {bar.SaveListItem(), "IconeSave"},          {bar.SaveAsListItem(), "IconeSaveAs"},
-        {bar.MergeListItem(), "IconeMerge32x32"},   {bar.AddItem(), "NewPlus32x32"},
-        {bar.FindReplaceTool(), "Find"},            {bar.ExcelImportItem(), "ExcelImport32x32"},
-        {bar.ExcelExportItem(), "ExcelExport32x32"}, {bar.PrintItem(), "IconePrint32x32"},
-    };
-    for (const auto& [item, picture] : pictures)
-        ListToolBar::SetPicture(item, QString::fromLatin1(picture));
-    bar.PrintItem()->setEnabled(hasPupils);
-
-    STNbrRecords->setText(list.StrNumberOfItem + QString::number(list.NbrRecords));
+    const ListToolBar& bar = *AListToolBar;
+    for (auto it = r.tools.constBegin(); it != r.tools.constEnd(); ++it) {
+        QAction* item = bar.findChild<QAction*>(it.key());
+        item->setEnabled(it.value().enabled);
+        ListToolBar::SetPicture(item, it.value().picture);
+    }
+    bar.PublicItem()->setText(r.publicCaption);
+    bar.PublicItem()->setToolTip(r.publicHelpTag);
+    for (auto it = r.menus.constBegin(); it != r.menus.constEnd(); ++it)
+        Menus().Item(it.key())->setVisible(it.value());
+    BBHasChanged->setIcon(Pictures::Icon(r.changedPicture));
+    STNbrRecords->setText(r.countText);
 
     const ListDocument::State& doc = ListDocument::state();
-    STListName->setText(doc.STListName);
+    // A name longer than the label ends in an ellipsis, never cut mid-word.
+    STListName->setText(
+        STListName->fontMetrics().elidedText(doc.STListName, Qt::ElideRight, STListName->contentsRect().width()));
     Listbox1->setVisible(doc.Listbox1Visible);
+}
+
+MainMenuBar& MW::Menus() const
+{
+    return *static_cast<MainMenuBar*>(menuBar());
 }
 
 void MW::SetWindowLangage()
 {
+    Menus().SetCaptions();
     if (!IsKnownLangage(SabirBasic::state().Langage))
         return;
     const AListModule::State& t = AListModule::state();
@@ -324,10 +343,15 @@ void MW::dropEvent(QDropEvent* e)
 
 void MW::closeEvent(QCloseEvent* e)
 {
-    if (App::DoClose())
-        e->accept();
-    else
+    if (App::Event_CancelClose())
         e->ignore();
+    else
+        e->accept();
+}
+
+void MW::CanvasHelp_MouseDown()
+{
+    HelpFiles::ShowHelp(QCoreApplication::applicationFilePath());
 }
 
 bool MW::eventFilter(QObject* watched, QEvent* e)
@@ -335,6 +359,10 @@ bool MW::eventFilter(QObject* watched, QEvent* e)
     if (watched == CanvasHelp && e->type() == QEvent::Paint) {
         QPainter painter(CanvasHelp);
         painter.drawPixmap(0, 0, Pictures::Pixmap(QStringLiteral("IconeHelp24x24")));
+        return true;
+    }
+    if (watched == CanvasHelp && e->type() == QEvent::MouseButtonPress) {
+        CanvasHelp_MouseDown();
         return true;
     }
     if (watched == STListName && e->type() == QEvent::MouseButtonPress) {

@@ -1,11 +1,12 @@
 #pragma once
-// The class-list program's main window: the pupil table of the open list,
-// the list's name, the pupil count, the changed-state button and the list
-// toolbar. A class list file dropped on it is merged into the open list.
+// The class-list program's main window: the menu bar, the pupil table of the
+// open list, the list's name, the pupil count, the changed-state button, the
+// help picture and the list toolbar. A class list file dropped on it is
+// merged into the open list; closing it asks to quit.
 // One window (Instance()), created hidden on first use and kept until quit.
 //
 // The window is the list's view: its table is AListModule's Listbox1, and it
-// installs the toolbar half of the central refresh (App::UpdateTools) and
+// installs the central refresh of toolbar and menus (App::UpdateTools) and
 // the application of its texts after the language routine
 // (App::SetWindowLangage). The list's file state lives in ListDocument.
 #include "SingleInstance.h"
@@ -13,6 +14,7 @@
 
 #include <QMainWindow>
 
+class MainMenuBar;
 class PupilCommands;
 class QMenu;
 class QUrl;
@@ -22,8 +24,9 @@ class MW : public QMainWindow, public SingleInstance<MW>, public Ui::MW {
     friend class SingleInstance<MW>;
 
 public:
-    // The toolbar, the changed-state picture, the pupil count, the list name
-    // and the table's visibility, from the list state.
+    // The toolbar, the list menu items, the changed-state picture, the pupil
+    // count, the list name and the table's visibility, from the list state
+    // (ToolsRefresh.h).
     void UpdateTools();
     // The label, heading and toolbar texts of the language just set.
     void SetWindowLangage();
@@ -40,6 +43,10 @@ public:
     // The modify-pupil operation on the active row.
     void Listbox1_DoubleClick();
     void STListName_MouseDown();
+    // The help picture: the help document.
+    void CanvasHelp_MouseDown();
+    // The window's menu bar.
+    MainMenuBar& Menus() const;
 
     // True when a drop of these urls is a class list file to merge: the
     // first url is a local file (not a folder) of the class list type.

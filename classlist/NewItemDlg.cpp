@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "MessageBox.h"
 #include "SabirBasic.h"
+#include "Storable.h"
 #include "Widgets.h"
 
 #include <QCloseEvent>
@@ -37,6 +38,8 @@ void NewItemDlg::PBOk_Action()
         MsgBox(QStringLiteral("The name and the firstname should not be empty"));
         return;
     }
+    if (!AListModule::AcceptStorable({EFName->text(), EFFirstName->text()}))
+        return;
     IsOk = true;
     hide();
 }

@@ -10,6 +10,7 @@
 #include "NewCSV.h"
 #include "NewItemDlg.h"
 #include "NewListDlg.h"
+#include "PrefsDlg.h"
 #include "RenameListDlg.h"
 #include "SabirBasic.h"
 #include "TextTable.h"
@@ -114,6 +115,13 @@ const TextRow<State> kTexts[] = {
     {"AListModule.StrInitGrade", &State::StrInitGrade, {"Fourth Grade", "CM1", "Vierte Klasse"}},
     {"AListModule.StrSchoolInitName", &State::StrSchoolInitName,
      {"Riverside School", "École Jean Moulin", "Schule Am Lindenhof "}},
+    {"AListModule.StrUnstorableLetters", &State::StrUnstorableLetters,
+     {"A class list cannot store these letters: ", "Une liste de classe ne peut pas enregistrer ces lettres : ",
+      "Eine Klassenliste kann diese Buchstaben nicht speichern: "}},
+    {"AListModule.StrUnstorableNames", &State::StrUnstorableNames,
+     {"These pupils are left out: a class list cannot store a letter of their names.",
+      "Ces élèves ne sont pas importés : une liste de classe ne peut pas enregistrer une lettre de leur nom.",
+      "Diese Schüler werden nicht übernommen: eine Klassenliste kann einen Buchstaben ihres Namens nicht speichern."}},
     {"AListModule.StrPublic", &State::StrPublic, {"", "", ""}},
     {"AListModule.StrPrivate", &State::StrPrivate, {"", "", ""}},
 };
@@ -139,6 +147,13 @@ template <class Dialog, auto control>
 void SetText(const QString& text)
 {
     (Dialog::Instance().*control)->setText(text);
+}
+
+// A find-and-replace button: its caption, then the key that presses it.
+template <auto button>
+void SetButton(const QString& text)
+{
+    FindReplaceDlg::Instance().SetButtonText(FindReplaceDlg::Instance().*button, text);
 }
 
 template <class Dialog>
@@ -177,12 +192,12 @@ const ControlText kControls[] = {
      {"Column 2", "Colonne 2", "Spalte 2"}},
     {"FindReplaceDlg.RBFieldAll", &SetText<FindReplaceDlg, &FindReplaceDlg::RBFieldAll>,
      {"All Columns", "Toutes les colonnes", "Alle Spalten"}},
-    {"FindReplaceDlg.PBSearchNext", &SetText<FindReplaceDlg, &FindReplaceDlg::PBSearchNext>,
-     {"Search next ⌘G", "Chercher suivant ⌘G", "Suche nach ⌘ G"}},
-    {"FindReplaceDlg.PBSearchAndReplace", &SetText<FindReplaceDlg, &FindReplaceDlg::PBSearchAndReplace>,
-     {"Search next and replace ⌘T", "Chercher suivant et remplacer ⌘T", "Suchen und Ersetzen nach ⌘ T"}},
-    {"FindReplaceDlg.PBReplaceAll", &SetText<FindReplaceDlg, &FindReplaceDlg::PBReplaceAll>,
-     {"Replace All ⌥⌘R", "Tout remplacer ⌥⌘R", "Alle ersetzen ⌥ ⌘ R"}},
+    {"FindReplaceDlg.PBSearchNext", &SetButton<&FindReplaceDlg::PBSearchNext>,
+     {"Search next", "Chercher suivant", "Suche nach"}},
+    {"FindReplaceDlg.PBSearchAndReplace", &SetButton<&FindReplaceDlg::PBSearchAndReplace>,
+     {"Search next and replace", "Chercher suivant et remplacer", "Suchen und Ersetzen nach"}},
+    {"FindReplaceDlg.PBReplaceAll", &SetButton<&FindReplaceDlg::PBReplaceAll>,
+     {"Replace All", "Tout remplacer", "Alle ersetzen"}},
     {"FindReplaceDlg.PBClose", &SetText<FindReplaceDlg, &FindReplaceDlg::PBClose>, {"Close", "Fermer", "Schließen"}},
     {"NewCSV.Title", &SetTitle<NewCSV>,
      {"Import a CSV file", "Importation d'un fichier CSV", "Importieren einer CSV-Datei"}},
@@ -218,12 +233,14 @@ void SetListLangage()
                 LocalizedText(row.item, row.texts, lang, overrides);
         for (const ControlText& row : kControls)
             row.apply(LocalizedText(row.key, row.texts, lang, overrides));
+        PrefsDlg::Instance().CBFormatName->setText(state().CBFormatNameCaption);
     }
     SetOkCancel<NewListDlg>();
     SetOkCancel<NewItemDlg>();
     NewItemDlg::Instance().setWindowTitle(state().StrNewItem);
     SetOkCancel<NewCSV>();
     SetOkCancel<RenameListDlg>();
+    SetOkCancel<PrefsDlg>();
     App::SetWindowLangage();
 }
 

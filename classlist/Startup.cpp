@@ -5,20 +5,43 @@
 #include "AutoLangModule.h"
 #include "CryptModule.h"
 #include "ListDocument.h"
-#include "ListFile.h"
 #include "ListFolders.h"
 #include "MW.h"
+#include "MainMenuBar.h"
 #include "MyFiles.h"
 #include "OpenRecentModule_200.h"
+#include "Placement.h"
+#include "Preferences.h"
+#include "PrefsDlg.h"
+#include "Printing.h"
 #include "ProgramModule.h"
 #include "PswDlg.h"
+#include "Quit.h"
 #include "SabirBasic.h"
 #include "TextEncoding.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSessionManager>
 
 namespace Startup {
+
+namespace {
+
+QRect availableArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void showMenuTools()
+{
+    if (QAction* tools = MainMenuBar::Find(QStringLiteral("MenuTools")))
+        tools->setVisible(true);
+}
+
+} // namespace
 
 void RegisterLanguageRoutines()
 {
@@ -27,11 +50,16 @@ void RegisterLanguageRoutines()
     OpenRecentModule_200::Register();
 }
 
-void ListDefaults()
+void ProgramDefaults()
 {
     AListModule::State& list = AListModule::state();
     list.ProgrammeName = QStringLiteral("Quimbalestradon");
     list.FormattedNames = true;
+}
+
+void ListDefaults()
+{
+    AListModule::State& list = AListModule::state();
     list.Year = AListModule::GetScolarYear();
     list.School = list.StrSchoolInitName;
     list.ClassRoom = list.StrClassRoomInitName;
@@ -41,43 +69,65 @@ void ListDefaults()
     doc.CurrentFileName = list.StrInitFileName;
 }
 
+void Event_Open()
+{
+    App::State& app = App::state();
+    MW& window = MW::Instance();
+    app.PrefVersion = 1;
+    AListModule::state().TE = &TextEncoding::macRoman();
+    showMenuTools();
+    OpenRecentModule_200::InitRecents();
+    SabirBasic::state().PaperScaling = false;
+    PrefsDlg::Instance().Arrange(SabirBasic::state().PaperScaling);
+    app.WindowBarHeight = 20;
+    window.setGeometry(Placement::FirstPlacement(availableArea(), window.size(), app.WindowBarHeight));
+
+    Preferences::Locate();
+    app.Longueur = 135.0;
+    app.Unit = 0;
+    app.Orientation = 1;
+    RegisterLanguageRoutines();
+    SabirBasic::state().Langage = AutoLangModule::GetAutomaticLangage();
+    SabirBasic::SetLangage();
+    app.CheckAtStart = false;
+    SabirBasic::state().MWLeft = window.geometry().left();
+    SabirBasic::state().MWTop = window.geometry().top();
+    ProgramDefaults();
+    app.PrintSize = 7;
+    app.PreferencesFileInUse = false;
+    app.WritePreferences = &Preferences::Write;
+    Preferences::Read();
+    app.Scale = app.Longueur / 500;
+    SabirBasic::SetLangage();
+
+    ListDefaults();
+    App::DefaultPrinter();
+    window.setWindowTitle(QStringLiteral("Orvantelline"));
+    app.SomeThingHasChanged = false;
+    CryptModule::ResetPasswords();
+    showMenuTools();
+    App::UpdateTools();
+    const QRect placed = Placement::FinalPlacement(availableArea(), window.size(), app.WindowBarHeight);
+    window.setFixedSize(placed.size());
+    window.setGeometry(placed);
+}
+
 void Run(const QStringList& files)
 {
     InstallProgram(&AListModule::Module());
     MyFiles::_Initialize(MyFiles::Set::ClassListProgram);
-    MW& window = MW::Instance();
-
-    AListModule::state().TE = &TextEncoding::macRoman();
-    RegisterLanguageRoutines();
-    SabirBasic::state().Langage = AutoLangModule::GetAutomaticLangage();
-    SabirBasic::SetLangage();
-
-    ListDefaults();
-    CryptModule::ResetPasswords();
-
-    window.setWindowTitle(QStringLiteral("Orvantelline"));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
-    App::state().SomeThingHasChanged = false;
-    App::UpdateTools();
-    window.show();
-
+    MW::Instance();
+    Event_Open();
+    QObject::connect(
+        qApp, &QGuiApplication::commitDataRequest, qApp,
+        [](QSessionManager& session) {
+            if (App::Event_CancelClose())
+                session.cancel();
+        },
+        Qt::DirectConnection);
+    MW::Instance().show();
     if (!files.isEmpty())
-        OpenDocument(files.first());
-}
-
-void OpenDocument(const QString& path)
-{
-    AListModule::state().CryptageActif = false;
-    AListModule::DoUpdate();
-    AListModule::state().TE = &TextEncoding::macRoman();
-    CryptModule::ResetPasswords();
-    AListModule::DoUpdate();
-    ListDocument::State& doc = ListDocument::state();
-    doc.fileWasCrypted = false;
-    doc.LoadingNow = true;
-    ListDocument::ReadBinData(path);
-    doc.LoadingNow = false;
+        App::Event_OpenDocument(files.first());
 }
 
 } // namespace Startup

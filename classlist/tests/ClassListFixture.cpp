@@ -22,6 +22,7 @@ ClassListFixture::ClassListFixture(int langage)
     list.TE = &TextEncoding::macRoman();
     Startup::RegisterLanguageRoutines();
     ApplyLangage(langage);
+    Startup::ProgramDefaults();
     Startup::ListDefaults();
     CryptModule::ResetPasswords();
 

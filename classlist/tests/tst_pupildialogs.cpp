@@ -183,9 +183,14 @@ private slots:
         QCOMPARE(dlg.RBField1->geometry(), QRect(126, 78, 100, 20));
         QCOMPARE(dlg.RBField2->geometry(), QRect(271, 78, 100, 20));
         QCOMPARE(dlg.RBFieldAll->geometry(), QRect(404, 79, 153, 20));
-        QCOMPARE(dlg.PBSearchNext->geometry(), QRect(20, 111, 180, 20));
-        QCOMPARE(dlg.PBReplaceAll->geometry(), QRect(404, 111, 180, 20));
-        QCOMPARE(dlg.PBSearchAndReplace->geometry(), QRect(184, 143, 236, 20));
+        // The buttons name their keys (Ctrl+G, Ctrl+T, Ctrl+Alt+R): wider than the
+        // Mac symbols, same right edge and centre.
+        QCOMPARE(dlg.PBSearchNext->geometry(), QRect(20, 111, 200, 20));
+        QCOMPARE(dlg.PBReplaceAll->geometry(), QRect(384, 111, 200, 20));
+        QCOMPARE(dlg.PBSearchAndReplace->geometry(), QRect(162, 143, 280, 20));
+        QCOMPARE(dlg.PBSearchNext->shortcut(), QKeySequence("Ctrl+G"));
+        QCOMPARE(dlg.PBSearchAndReplace->shortcut(), QKeySequence("Ctrl+T"));
+        QCOMPARE(dlg.PBReplaceAll->shortcut(), QKeySequence("Ctrl+Alt+R"));
         QCOMPARE(dlg.PBClose->geometry(), QRect(252, 175, 100, 20));
         QVERIFY(dlg.STStringToFind->wordWrap());
         QVERIFY(dlg.STReplaceByString->alignment() & Qt::AlignRight);

@@ -1,0 +1,46 @@
+#pragma once
+// The menu commands: one handler per command item, named after the item (an
+// underscore before, "_Action" after), bound to the item's name at start-up.
+// Each returns true when it handled a command of the list or the recent
+// files, false for the application's own dialogs (preferences, page setup,
+// help). Items without a bound name (the menus, separators, Quit and the
+// standard edit items) run no program code.
+#include <QString>
+
+class MainMenuBar;
+
+namespace App {
+
+using MenuHandler = bool (*)();
+
+bool _AidePreferences_Action();
+bool _FilePrtOptions_Action();
+bool _AideHelp_Action();
+bool _MenuShowHideTools_Action();
+// The recent-file items SubMenu0 to SubMenu14 open the entry they show.
+template <int n>
+bool _SubMenu_Action();
+bool _MenuSuppress_Action();
+bool _MenuNewList_Action();
+bool _MenuAddItem_Action();
+bool _MenuOpenList_Action();
+bool _MenuSaveList_Action();
+bool _MenuSaveAsItem_Action();
+bool _MenuChangePsw_Action();
+bool _MenuMergeList_Action();
+bool _MenuSearchNext_Action();
+bool _MenuSearchAndReplace_Action();
+bool _MenuReplaceAll_Action();
+bool _EditSelectAll_Action();
+bool _MenuDeselectAll_Action();
+bool _MenuPrintItem_Action();
+bool _MenuRenameListItem_Action();
+
+// The handler bound to an item name, or nullptr.
+MenuHandler HandlerOf(const QString& item);
+// The bound item names, in the order they are bound.
+QStringList BoundNames();
+// Binds every item of bar whose name has a handler to that handler.
+void _ApplicationAddMenuHandlers(MainMenuBar& bar);
+
+} // namespace App

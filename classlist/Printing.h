@@ -1,0 +1,27 @@
+#pragma once
+// Page setup and printing of the class list (the page values are App's):
+// the page-setup dialog, the page values without a dialog at start-up, and
+// the printout of the pupil table's names and first names (PrintLayout.h)
+// through the print dialog. The printer works at 72 pixels per inch, so a
+// printer pixel is a point; page values are those of the page in the
+// orientation in force.
+class QTableWidget;
+class QPrinter;
+
+namespace App {
+
+// The program's printer, made on first use.
+QPrinter& Printer();
+// The page-setup dialog: confirmed, its page becomes the page values and its
+// orientation App's; cancelled, nothing changes.
+void PrinterSetUp();
+// The page values of the stored orientation, without a dialog.
+void DefaultPrinter();
+// The page values again for App's orientation: the printer's when it gave
+// its page, else the fallback of 72 pixels per inch.
+void TakeOrientation();
+// Prints list through the print dialog (nothing when it is cancelled), titled
+// with the open list's name, in App's print size kept within 7 to 99.
+void PrintListBox(const QTableWidget& list);
+
+} // namespace App

@@ -1,0 +1,31 @@
+#include "Storable.h"
+
+#include "AListModule.h"
+#include "MessageBox.h"
+#include "SabirBasic.h"
+#include "TextEncoding.h"
+
+namespace AListModule {
+
+QString UnstorableLetters(const QStringList& texts)
+{
+    return TextEncoding::macRoman().missing(texts.join(QString()));
+}
+
+bool AcceptStorable(const QStringList& texts)
+{
+    const QString letters = UnstorableLetters(texts);
+    if (letters.isEmpty())
+        return true;
+    QStringList named;
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        const qsizetype length = letters[i].isHighSurrogate() && i + 1 < letters.size() ? 2 : 1;
+        named << QStringLiteral("«%1»").arg(letters.mid(i, length));
+        i += length - 1;
+    }
+    MsgBox(state().StrUnstorableLetters + named.join(QStringLiteral(" ")), MessageBoxes::kCautionOk,
+           SabirBasic::state().Warning + QStringLiteral("!"));
+    return false;
+}
+
+} // namespace AListModule
