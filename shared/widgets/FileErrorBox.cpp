@@ -4,7 +4,6 @@
 #include "SabirBasic.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace FileErrors {
 
@@ -16,11 +15,10 @@ void AfficheFileError(const QString& displayName, int code)
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
-        return true;
-    AfficheFileError(QFileInfo(path).fileName(), CodeOf(out, true));
-    return false;
+    const int code = WriteWhole(path, bytes);
+    if (code != 0)
+        AfficheFileError(QFileInfo(path).fileName(), code);
+    return code == 0;
 }
 
 } // namespace FileErrors
