@@ -1,6 +1,6 @@
 #include "Graph.h"
 
-#include "ClassLib.h"
+#include "Series.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ constexpr qint32 kPen = 2;
 
 qint32 Pixel(double x)
 {
-    return ClassLib::ToInt32(x);
+    return Whole(x);
 }
 
 QList<qint32> ColumnLines(qint32 n, qint32 width)

@@ -2,13 +2,14 @@
 // The coordinates of the progress graph: one column per operation of the
 // series, one row per point of the mark out of 20, and the segment of each
 // settled operation across its column. A real coordinate becomes a pixel by
-// dropping its fraction, the same for the grid and the segments.
+// the program's conversion to whole numbers (Whole, Series.h), the same for
+// the grid and the segments.
 #include <QLine>
 #include <QList>
 
 namespace Graph {
 
-// A real coordinate as a whole pixel (fraction dropped).
+// A real coordinate as a whole pixel.
 qint32 Pixel(double x);
 
 // x of the N − 1 inner column lines of a canvas W wide: W × (i / N).

@@ -7,6 +7,7 @@
 #include "MaximaChain.h"
 #include "Pictures.h"
 #include "QuimbalModule.h"
+#include "Series.h"
 #include "SabirBasic.h"
 #include "Widgets.h"
 
@@ -30,7 +31,7 @@ QFont pixels(int size)
 // Places a control at the middle of the strip from 0 to right.
 void centreLeftOf(QWidget* control, int right)
 {
-    control->move(ClassLib::ToInt32((right - control->width()) / 2.0), control->y());
+    control->move(Whole((right - control->width()) / 2.0), control->y());
 }
 
 } // namespace

@@ -21,6 +21,11 @@ double tenths(double x)
 
 } // namespace
 
+qint32 Whole(double x)
+{
+    return ClassLib::ToInt32(std::round(x));
+}
+
 qint32 SeededRandom::Draw(qint32 low, qint32 high)
 {
     return qint32(m_generator.bounded(qint64(low), qint64(high) + 1));
@@ -107,7 +112,7 @@ qint32 Series::ReadAnswer(const QString& answer)
 {
     if (answer.isEmpty())
         return -1;
-    return ClassLib::ToInt32(ClassLib::Val(answer));
+    return Whole(ClassLib::Val(answer));
 }
 
 Series::Verdict Series::Check(const QString& answer)

@@ -7,6 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+// The program's one conversion of a real to a whole number, for answers and
+// pixel coordinates alike: rounded to the nearest (halves away from zero),
+// so that a mark on a grid line stays on it whatever the binary remainder.
+qint32 Whole(double x);
+
 // Draws integers uniformly from inclusive ranges.
 class RandomSource {
 public:
@@ -66,7 +71,7 @@ public:
     void CompleteRecord();
 
     // The whole answer as read: -1 for an empty text, else the number at its
-    // start made whole.
+    // start made whole (Whole).
     static qint32 ReadAnswer(const QString& answer);
     // The answer field's text after a check.
     QString ShownAnswer(Verdict verdict, const QString& answer) const;

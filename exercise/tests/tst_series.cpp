@@ -114,7 +114,8 @@ private slots:
         QTest::newRow("leading zeros") << "007" << 7;
         QTest::newRow("negative") << "-5" << -5;
         QTest::newRow("letters after") << "12abc" << 12;
-        QTest::newRow("fraction dropped") << "12.9" << 12;
+        QTest::newRow("fraction rounded") << "12.9" << 13;
+        QTest::newRow("fraction below a half") << "12.4" << 12;
         QTest::newRow("no number") << "abc" << 0;
     }
     void readAnswer()
