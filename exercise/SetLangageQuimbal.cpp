@@ -154,6 +154,10 @@ void SetProgramLangage()
     PrefsDlg& prefs = PrefsDlg::Instance();
     prefs.PBOk->setText(shared.StrOk);
     prefs.PBCancel->setText(shared.StrCancel);
+    // The settings dialog's language label follows the language at once, so
+    // that the main window's copy of it is never empty.
+    if (IsKnownLangage(shared.Langage))
+        prefs.STLangage->setText(shared.STLangageText);
     SetLangageQuimbal();
 }
 

@@ -5,7 +5,7 @@
 namespace QuimbalModule {
 
 // The program's part of the language routine: the settings dialog's OK and
-// Cancel captions, then SetLangageQuimbal.
+// Cancel captions and language label, then SetLangageQuimbal.
 void SetProgramLangage();
 
 // For SabirBasic's language 0, 1 or 2, the module's texts and the windows'

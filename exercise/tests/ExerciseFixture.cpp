@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "ClassListFile.h"
+#include "LanguagePopup.h"
 #include "CryptModule.h"
 #include "MW.h"
 #include "ProgramModule.h"
@@ -30,6 +31,7 @@ ExerciseFixture::ExerciseFixture(int langage) : m_previous(InstalledProgram())
     App::state().Now = [this] { return now; };
     Startup::Prepare();
     ApplyLangage(langage);
+    AutoLangModule::SetPrefsLangage(*window().PPLangage);
     window().InitStudent();
     window().TimerBlink.stop();
     window().TimerExe.stop();
