@@ -11,6 +11,8 @@
 #include "SabirBasic.h"
 #include "Widgets.h"
 
+#include <QFontMetrics>
+
 GetStudentDlg::GetStudentDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -38,6 +40,19 @@ void GetStudentDlg::resizeEvent(QResizeEvent* e)
     EFPrenom->resize(width() - 171, EFPrenom->height());
     PBCancel->move(width() - 120, PBCancel->y());
     QDialog::resizeEvent(e);
+}
+
+void GetStudentDlg::showEvent(QShowEvent* e)
+{
+    // A prompt longer than its label takes a smaller size of the system font
+    // rather than losing its first letters.
+    for (QLabel* prompt : {STName, STPrenom}) {
+        QFont font = Widgets::SystemFont();
+        while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(prompt->text()) > prompt->width())
+            font.setPixelSize(font.pixelSize() - 1);
+        prompt->setFont(font);
+    }
+    QDialog::showEvent(e);
 }
 
 void GetStudentDlg::Init()

@@ -31,6 +31,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // The prompts of the language in force fit their labels.
+    void showEvent(QShowEvent* e) override;
     // Escape is not the Cancel button here: it does nothing.
     void reject() override {}
 
