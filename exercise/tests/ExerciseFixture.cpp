@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 qint32 ScriptedRandom::Draw(qint32 low, qint32 high)
 {
@@ -21,12 +22,7 @@ qint32 ScriptedRandom::Draw(qint32 low, qint32 high)
     return m_draws->isEmpty() ? low : m_draws->takeFirst();
 }
 
-ExerciseFixture::Reset::Reset()
-{
-    ResetAll();
-}
-
-ExerciseFixture::ExerciseFixture(int langage) : m_previous(InstalledProgram())
+ExerciseFixture::ExerciseFixture(int langage) : LibraryFixture(langage), m_previous(InstalledProgram())
 {
     App::state().Now = [this] { return now; };
     Startup::Prepare();
@@ -40,8 +36,8 @@ ExerciseFixture::ExerciseFixture(int langage) : m_previous(InstalledProgram())
 
 ExerciseFixture::~ExerciseFixture()
 {
-    InstallProgram(m_previous);
     ResetAll();
+    InstallProgram(m_previous);
 }
 
 MW& ExerciseFixture::window()
@@ -90,6 +86,14 @@ QByteArray ExerciseFixture::ReadFile(const QString& path)
 QString ExerciseFixture::ListFolder() const
 {
     return QDir(home.Documents()).filePath("QuimbalestradonData/School/(2008-2009)/Grade4/Room2");
+}
+
+void LanguageRows()
+{
+    QTest::addColumn<int>("langage");
+    QTest::newRow("EN") << 0;
+    QTest::newRow("FR") << 1;
+    QTest::newRow("DE") << 2;
 }
 
 namespace Act {

@@ -2,12 +2,10 @@
 // The exercise program in its start-up state, for one test: its module
 // installed, its texts in a language, the main window in training mode with
 // draws and clock under the test's control, message boxes and dialogs
-// scripted, and Documents in a private folder. Everything is reset again
-// when the test ends.
-#include "Dialogs.h"
-#include "MessageBox.h"
+// scripted, and Documents in a private folder (LibraryFixture). Everything
+// is reset again when the test ends.
+#include "LibraryFixture.h"
 #include "Series.h"
-#include "TestProgram.h"
 
 #include <QDateTime>
 #include <QList>
@@ -33,23 +31,11 @@ struct Pupil {
     QString psw = QStringLiteral("-");
 };
 
-class ExerciseFixture {
+class ExerciseFixture : public LibraryFixture {
 public:
     explicit ExerciseFixture(int langage = 0);
     ~ExerciseFixture();
-    ExerciseFixture(const ExerciseFixture&) = delete;
-    ExerciseFixture& operator=(const ExerciseFixture&) = delete;
 
-private:
-    struct Reset {
-        Reset();
-    } m_reset;
-
-public:
-    TestHome home;
-    MessageBoxes::Script boxes;
-    ModalDialogs::Script dialogs;
-    FileDialogs::Script files;
     // The numbers the next draws take: kind (0 to 3), then the two operands.
     QList<qint32> draws;
     // What the clock reads.
@@ -69,6 +55,9 @@ public:
 private:
     ProgramModule* m_previous = nullptr;
 };
+
+// The rows of a test run in each language: a column "langage", rows EN, FR and DE.
+void LanguageRows();
 
 // Dialog actions for ModalDialogs::Script.
 namespace Act {

@@ -294,10 +294,7 @@ private slots:
     // with the word of the language.
     void blinking_data()
     {
-        QTest::addColumn<int>("langage");
-        QTest::newRow("English") << 0;
-        QTest::newRow("French") << 1;
-        QTest::newRow("German") << 2;
+        LanguageRows();
     }
     void blinking()
     {
@@ -350,10 +347,7 @@ private slots:
     // Pictures of the window in the middle of a series, in the three languages.
     void snapshots_data()
     {
-        QTest::addColumn<int>("langage");
-        QTest::newRow("EN") << 0;
-        QTest::newRow("FR") << 1;
-        QTest::newRow("DE") << 2;
+        LanguageRows();
     }
     void snapshots()
     {

@@ -147,47 +147,46 @@ private slots:
         }
     }
 
-    // The list password: three tries; after a wrong one the question, and
-    // after the third nothing more.
+    // The list password: three tries; after a wrong one the question (try
+    // again, then last chance), and after the third wrong one nothing more.
+    // typed: the passwords typed, "" for Cancel; yes: the answers to the questions.
     void listPasswordTries_data()
     {
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QList<int>>("answers");
-        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<int>("questions");
         QTest::addColumn<bool>("opened");
-        const QString bad = "This was a wrong password. Try again ?";
-        const QString last = "This was a wrong password. Last chance, try again ?";
-        QTest::newRow("right at once") << QStringList{"tulipe"} << QList<int>{} << QStringList{} << true;
-        QTest::newRow("right at the third") << QStringList{"a", "b", "tulipe"} << QList<int>{6, 6}
-                                            << QStringList{bad, last} << true;
+        QTest::newRow("right at once") << "tulipe" << "" << 0 << true;
+        QTest::newRow("right at the third") << "a b tulipe" << "yy" << 2 << true;
         // The key of the ciphers is the password to the letter.
-        QTest::newRow("other letter case") << QStringList{"TULIPE"} << QList<int>{7} << QStringList{bad} << false;
-        QTest::newRow("no after the first") << QStringList{"a"} << QList<int>{7} << QStringList{bad} << false;
-        QTest::newRow("three wrong") << QStringList{"a", "b", "c"} << QList<int>{6, 6} << QStringList{bad, last}
-                                     << false;
-        QTest::newRow("cancelled") << QStringList{} << QList<int>{} << QStringList{} << false;
+        QTest::newRow("other letter case") << "TULIPE" << "n" << 1 << false;
+        QTest::newRow("no after the first") << "a" << "n" << 1 << false;
+        QTest::newRow("three wrong, then nothing") << "a b c" << "yy" << 2 << false;
+        QTest::newRow("cancelled") << "" << "" << 0 << false;
     }
     void listPasswordTries()
     {
-        QFETCH(QStringList, typed);
-        QFETCH(QList<int>, answers);
-        QFETCH(QStringList, messages);
+        QFETCH(QString, typed);
+        QFETCH(QString, yes);
+        QFETCH(int, questions);
         QFETCH(bool, opened);
         ExerciseFixture fx;
         const QString path = ExerciseFixture::MakeList(fx.ListFolder() + "/List1.orv", kPupils, "tulipe");
-        for (const QString& t : typed)
+        for (const QString& t : typed.split(' ', Qt::SkipEmptyParts))
             fx.dialogs.actions << Act::TypePassword(t);
         if (typed.isEmpty())
             fx.dialogs.actions << Act::Cancel();
-        fx.boxes.answers = answers;
+        for (const QChar answer : yes)
+            fx.boxes.answers << (answer == 'y' ? 6 : 7);
         PupilList::ReadBinData(path);
-        QStringList texts;
-        for (const auto& box : fx.boxes.shown) {
-            texts << box.text;
-            QCOMPARE(box.flags, 52);
-            QCOMPARE(box.title, QString("Error"));
+        const QStringList asked = {"This was a wrong password. Try again ?",
+                                   "This was a wrong password. Last chance, try again ?"};
+        QCOMPARE(fx.boxes.shown.size(), questions);
+        for (int i = 0; i < questions; ++i) {
+            QCOMPARE(fx.boxes.shown[i].text, asked[i]);
+            QCOMPARE(fx.boxes.shown[i].flags, 52);
+            QCOMPARE(fx.boxes.shown[i].title, QString("Error"));
         }
-        QCOMPARE(texts, messages);
         QCOMPARE(QuimbalModule::state().AListIsOpen, opened);
         if (opened) {
             QVERIFY(QuimbalModule::state().FileCryptageActif);

@@ -150,10 +150,7 @@ private slots:
 
     void snapshots_data()
     {
-        QTest::addColumn<int>("langage");
-        QTest::newRow("EN") << 0;
-        QTest::newRow("FR") << 1;
-        QTest::newRow("DE") << 2;
+        LanguageRows();
     }
     void snapshots()
     {
