@@ -78,27 +78,34 @@ public:
     // The operation records of the answered operations.
     QStringList Records() const { return Exercices.mid(0, NbrOps); }
 
+    // Seconds since the pupil started, counted by the main window's timer.
     qint32 ElapsedTime = 0;
+
+    // The level: its caption when chosen, its number, the points a give-up
+    // costs (the number again) and the operand maxima of each kind.
     QString Difficulty;
+    qint32 DifficultyLevel = 0;
     qint32 Decrement = 0;
-    qint32 AddMax = 0;
-    qint32 MulMax = 0;
+    qint32 AddMax = 0, SubMax = 0, MulMax = 0, DivMax = 0;
+
+    // The series: operations answered (while one is open, also the index of
+    // its record), points, average, the average before the last answer, and
+    // the records of the operations drawn.
     qint32 NbrOps = 0;
-    QStringList Exercices;
-    double Moyenne = 0.0;
-    QString AppreciationShort;
     double NbrPoints = 0.0;
-    qint32 x1 = 0;
-    qint32 x2 = 0;
-    qint32 x3 = 0;
-    qint32 OpResult = 0;
+    double Moyenne = 0.0;
     double PreviousMoyenne = 0.0;
+    QStringList Exercices;
+
+    // The operation: its numbers (x3 the dividend of a division), its result,
+    // the points a right answer earns now, the retries chosen, the checks
+    // made, and the verdict of its close ("1" right, "0" given up).
+    qint32 x1 = 0, x2 = 0, x3 = 0;
+    qint32 OpResult = 0;
     double Penality = 0.0;
     qint32 NbrErrors = 0;
-    qint32 SubMax = 0;
-    qint32 DivMax = 0;
     qint32 NbrTryForThisOp = 0;
-    qint32 DifficultyLevel = 0;
+    QString AppreciationShort;
     // An operation has been drawn and is neither answered right nor given up.
     bool OperationOpen = false;
 
