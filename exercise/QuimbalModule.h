@@ -36,7 +36,6 @@ struct State {
     bool CryptageActif = false;
     // The open class list is private.
     bool FileCryptageActif = false;
-    bool Merge = false;
     const TextEncoding* TE = nullptr;
 
     // The pupil table, sorted on the first name.
