@@ -91,9 +91,9 @@ QString ExerciseFixture::ListFolder() const
 void LanguageRows()
 {
     QTest::addColumn<int>("langage");
-    QTest::newRow("EN") << 0;
-    QTest::newRow("FR") << 1;
-    QTest::newRow("DE") << 2;
+    QTest::newRow("en") << 0;
+    QTest::newRow("fr") << 1;
+    QTest::newRow("de") << 2;
 }
 
 namespace Act {

@@ -56,7 +56,7 @@ private:
     ProgramModule* m_previous = nullptr;
 };
 
-// The rows of a test run in each language: a column "langage", rows EN, FR and DE.
+// The rows of a test run in each language: a column "langage", rows en, fr and de.
 void LanguageRows();
 
 // Dialog actions for ModalDialogs::Script.

@@ -369,7 +369,7 @@ private slots:
         w.EFResult->setText("22");
         w.PBStartVerif->click();
         QCOMPARE(w.series.NbrOps, 4);
-        Snapshot(&w, QStringLiteral("MW_series_%1").arg(QTest::currentDataTag()));
+        Snapshot(&w, QStringLiteral("ExerciseMW-series-%1").arg(QTest::currentDataTag()));
     }
 };
 

@@ -158,7 +158,7 @@ private slots:
         ExerciseFixture fx(langage);
         runSettings(fx, [](QDialog& d) {
             d.show();
-            Snapshot(&d, QStringLiteral("PrefsDlg_%1").arg(QTest::currentDataTag()));
+            Snapshot(&d, QStringLiteral("PrefsDlg-%1").arg(QTest::currentDataTag()));
         });
     }
 };

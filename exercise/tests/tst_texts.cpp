@@ -134,12 +134,12 @@ private slots:
         bilan.ImageWellBilan->setPixmap(Pictures::Mark(Marks::Picture::SmileyVictory));
         bilan.show();
         QVERIFY(bilan.STBilan->sizeHint().width() <= bilan.STBilan->width());
-        Snapshot(&bilan, QStringLiteral("BilanDlg_%1").arg(QTest::currentDataTag()));
+        Snapshot(&bilan, QStringLiteral("BilanDlg-%1").arg(QTest::currentDataTag()));
         GetStudentDlg& student = GetStudentDlg::Instance();
         student.EFNom->setText("Dupont");
         student.EFPrenom->setText("Anna");
         student.show();
-        Snapshot(&student, QStringLiteral("GetStudentDlg_%1").arg(QTest::currentDataTag()));
+        Snapshot(&student, QStringLiteral("GetStudentDlg-%1").arg(QTest::currentDataTag()));
     }
 };
 
