@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 
 namespace {
 
@@ -106,6 +107,12 @@ MW::MW(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHi
     connect(PBStartVerif, &QPushButton::clicked, this, &MW::PBStartVerif_Action);
     connect(PBTryAgain, &QPushButton::clicked, this, &MW::PBTryAgain_Action);
     connect(PBNoTryAgain, &QPushButton::clicked, this, &MW::PBNoTryAgain_Action);
+    // The cancel key presses the try-again button, the window's cancel button.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+        if (PBTryAgain->isEnabled())
+            PBTryAgain->click();
+    });
+    // Return presses the default action button.
     connect(EFResult, &QLineEdit::returnPressed, this, [this] {
         if (PBStartVerif->isEnabled())
             PBStartVerif->click();

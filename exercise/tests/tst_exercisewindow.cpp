@@ -138,7 +138,11 @@ private slots:
         QCOMPARE(actionButtons(w), QString("v"));
         w.PBStartVerif->click();
         QCOMPARE(actionButtons(w), QString("Tn"));
-        w.PBTryAgain->click();
+        // The cancel key tries again; Return would give up.
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(w.EFResult, Qt::Key_Escape);
         QCOMPARE(w.EFAppreciation->text(), QString::fromUtf8("J'attends ta réponse..."));
         QCOMPARE(textColour(w.EFAppreciation), QColor(0, 0, 0));
         QCOMPARE(actionButtons(w), QString());
@@ -159,7 +163,8 @@ private slots:
         w.EFResult->setText("12");
         fx.Answer("");
         QCOMPARE(w.EFResult->text(), QString("?"));
-        w.PBNoTryAgain->click();
+        // Return presses the default button: after a wrong answer, give up.
+        QTest::keyClick(w.EFResult, Qt::Key_Return);
         QCOMPARE(w.EFResult->text(), QString("?"));
         QCOMPARE(w.STQuestion->text(), QString("A x B = "));
         QCOMPARE(w.EFAppreciation->text(), QString("5 was the good answer !"));
