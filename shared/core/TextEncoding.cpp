@@ -76,3 +76,12 @@ QString TextEncoding::decode(const QByteArray& bytes) const
         d[i] = QChar(m_toUnicode[uchar(bytes[i])]);
     return out;
 }
+
+bool TextEncoding::canEncode(const QString& text) const
+{
+    const auto& reverse = reverseMap(this);
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80 && !reverse.contains(c.unicode()))
+            return false;
+    return true;
+}
