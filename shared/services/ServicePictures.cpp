@@ -1,6 +1,5 @@
 #include "ServicePictures.h"
 
-#include "ModuleState.h"
 #include "ServiceLayout.h"
 
 #include <QHash>
@@ -17,15 +16,13 @@ namespace ServicePictures {
 
 namespace {
 
-struct Kept {
-    QHash<QString, QPixmap> byFile;
-};
-
+// The pictures read, by file: compiled-in files that never change, kept for the
+// whole run (tests included).
 QPixmap read(const QString& file)
 {
     if (file.isEmpty())
         return QPixmap();
-    QHash<QString, QPixmap>& kept = ModuleState<Kept>().byFile;
+    static QHash<QString, QPixmap> kept;
     if (const auto found = kept.constFind(file); found != kept.constEnd())
         return *found;
     const QPixmap picture = QPixmap::fromImage(QImageReader(file).read());
