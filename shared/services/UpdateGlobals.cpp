@@ -15,7 +15,7 @@ qint32 GetUpdateVersion(const QString& s)
                MessageBoxes::kInformationOk);
         return 0;
     }
-    return qint32(100 * ClassLib::Val(fields[0]) + 10 * ClassLib::Val(fields[1]) + ClassLib::Val(fields[2]));
+    return ClassLib::ToInt32(100 * ClassLib::Val(fields[0]) + 10 * ClassLib::Val(fields[1]) + ClassLib::Val(fields[2]));
 }
 
 void CheckVersion(const QString& label, const QString& classVersion)

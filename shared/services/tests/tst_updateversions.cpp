@@ -23,6 +23,7 @@ private slots:
         QTest::newRow("1.2.3") << "1.2.3" << 123 << false;
         QTest::newRow("no carrying: 1.10.0") << "1.10.0" << 200 << false;
         QTest::newRow("a field without digits") << "2.x.0" << 200 << false;
+        QTest::newRow("beyond 32 bits, clamped") << "1e300.0.0" << int(std::numeric_limits<qint32>::max()) << false;
         QTest::newRow("two fields") << "2.0" << 0 << true;
         QTest::newRow("four fields") << "2.0.0.1" << 0 << true;
         QTest::newRow("empty") << "" << 0 << true;
