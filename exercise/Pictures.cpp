@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -83,6 +84,14 @@ QPixmap IconePrivate24x24()
 QPixmap Icon128()
 {
     return picture("Quimbalestradon128x128");
+}
+
+QString Path(const QString& name)
+{
+    static const bool loaded = (initExercisePictures(), true);
+    Q_UNUSED(loaded);
+    const QString path = QStringLiteral(":/exercise/%1.svg").arg(name);
+    return QFile::exists(path) ? path : QString();
 }
 
 } // namespace Pictures
