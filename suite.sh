@@ -7,7 +7,7 @@ set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="${BUILD_DIR:-$here/build}"
-packages=(qt6-base-dev qt6-svg-dev libssl-dev fonts-dejavu-core cmake ninja-build g++
+packages=(qt6-base-dev qt6-svg-dev libssl-dev fonts-dejavu-core fonts-liberation2 cmake ninja-build g++
           xvfb xauth poppler-utils imagemagick)
 
 install_missing() {

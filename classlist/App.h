@@ -8,6 +8,7 @@
 // commands (MenuCommands.h), printing (Printing.h), the preferences dialog
 // (PrefsDlg.h), quitting and documents from the desktop (Quit.h).
 #include "ModuleState.h"
+#include "NetworkData.h"
 
 #include <QString>
 #include <functional>
@@ -20,6 +21,9 @@ namespace App {
 struct State {
     // The open list has unsaved changes.
     bool SomeThingHasChanged = false;
+    // The network data of the about box (IPAdress, MACAdress, SubnetMask),
+    // read by GetNetworkInterface.
+    NetworkData::Identity Network;
 
     // The preferences file: its name, its folder "Koravendel" and its path
     // (absolute), and the format version written into it.
@@ -78,5 +82,9 @@ void UpdateTools();
 bool WritePreferences();
 void CacheSplashScreen();
 void SetWindowLangage();
+// The network data of the about box from interface 0, or the placeholders
+// when there is none or the computer is not connected; shows the about box's
+// update hint and site link only when it is connected.
+void GetNetworkInterface();
 
 } // namespace App

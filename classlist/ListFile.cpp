@@ -4,12 +4,12 @@
 #include "App.h"
 #include "ClassLib.h"
 #include "ClassListFile.h"
+#include "ClassListRead.h"
 #include "CryptModule.h"
 #include "Dialogs.h"
 #include "FileErrorBox.h"
 #include "ListDocument.h"
 #include "ListFolders.h"
-#include "ListPassword.h"
 #include "MessageBox.h"
 #include "MyFiles.h"
 #include "OpenRecentModule_200.h"
@@ -19,9 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTableWidget>
-#include <optional>
 
 namespace ListDocument {
 
@@ -76,11 +74,8 @@ bool SaveBinData(const QString& file)
     } catch (const ClassLib::NilObjectError&) {
         return false;
     }
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        FileErrors::AfficheFileError(displayName(file), FileErrors::CodeOf(out, true));
+    if (!FileErrors::WriteWholeFile(file, bytes))
         return false;
-    }
     State& doc = state();
     doc.CurrentFileAbsolutePath = QFileInfo(file).absoluteFilePath();
     OpenRecentModule_200::AddRecent(doc.CurrentFileAbsolutePath);
@@ -109,37 +104,17 @@ bool ReadBinData(const QString& file)
     const QByteArray bytes = in.readAll();
     in.close();
 
-    ClassListFile::Reader reader(bytes);
-    switch (reader.ReadHeader()) {
-    case ClassListFile::Reader::WrongFormat:
+    ClassListRead::Result read = ClassListRead::Read(bytes, name);
+    switch (read.status) {
+    case ClassListRead::Result::WrongFormat:
         MsgBox(list.StrWrongFileFormat, MessageBoxes::kCautionOk, SabirBasic::state().ReadFileError);
         return false;
-    case ClassListFile::Reader::Damaged: readError(name); return false;
-    case ClassListFile::Reader::Ok: break;
+    case ClassListRead::Result::Damaged: readError(name); return false;
+    case ClassListRead::Result::Refused: return false;
+    case ClassListRead::Result::Read: break;
     }
-
-    // A private file's key replaces the one the ciphers hold only when the
-    // whole file is read.
-    std::optional<CryptModule::KeySnapshot> heldKey;
-    QString typed;
-    if (reader.IsPrivate()) {
-        heldKey.emplace();
-        if (reader.ReadMarker() != ClassListFile::Reader::Ok) {
-            readError(name);
-            return false;
-        }
-        const std::optional<QString> password = ListPassword::AskListPassword(reader, name);
-        if (!password)
-            return false;
-        typed = *password;
-    }
-    QList<TRecord> records;
-    if (reader.ReadRecords(records) != ClassListFile::Reader::Ok) {
-        readError(name);
-        return false;
-    }
-    if (heldKey)
-        heldKey->Keep();
+    QList<TRecord>& records = read.records;
+    const QString& typed = read.password;
 
     const bool merging = list.Merge;
     const QString path = QFileInfo(file).absoluteFilePath();
@@ -149,7 +124,7 @@ bool ReadBinData(const QString& file)
         list.MyRecord = std::move(records);
     list.NbrRecords = qint32(list.MyRecord.size());
 
-    if (!reader.IsPrivate()) {
+    if (!read.isPrivate) {
         OpenRecentModule_200::AddRecent(path);
         if (merging) {
             // Merging public pupils leaves the list's privacy and password as they were.

@@ -18,6 +18,8 @@
 #include "PswDlg.h"
 #include "Quit.h"
 #include "SabirBasic.h"
+#include "SetLangageSparkle.h"
+#include "SharedWindows.h"
 #include "TextEncoding.h"
 
 #include <QAction>
@@ -45,6 +47,8 @@ void showMenuTools()
 
 void RegisterLanguageRoutines()
 {
+    SharedWindows::Register(true);
+    SparkleModule::Register();
     CryptModule::Register();
     PswDlg::Register();
     OpenRecentModule_200::Register();

@@ -37,4 +37,10 @@ qint32 GetAutomaticLangage()
     return state().AutoLangage;
 }
 
+void ChooseRow(int row)
+{
+    state().Automatic = row == 0;
+    SabirBasic::state().Langage = row == 0 ? ClassLib::ToInt32(ClassLib::Val(kAutoLangage())) : row - 1;
+}
+
 } // namespace AutoLangModule

@@ -22,4 +22,9 @@ QString kAutoLangage();
 // Takes the system's language: sets AutoLangage and Automatic, returns the index.
 qint32 GetAutomaticLangage();
 
+// The choice of row of a language popup: row 0 follows the system's
+// language (Automatic), row i (1 to 3) is language i − 1. Sets
+// SabirBasic's Langage; the caller applies it.
+void ChooseRow(int row);
+
 } // namespace AutoLangModule

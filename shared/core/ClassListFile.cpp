@@ -28,10 +28,8 @@ bool IsKnownPlatform(qint32 platform)
     return platform == kPlatform || platform == 271828182 || platform == 123456789;
 }
 
-QByteArray Write(QList<TRecord>& records, bool isPrivate, qint32 cipher)
+void WriteHeader(BinaryStream& out, bool isPrivate, qint32 cipher)
 {
-    QByteArray bytes;
-    BinaryStream out(&bytes);
     blowfishAlone();
     out.WriteInt32(isPrivate ? 1 : 0);
     out.WriteInt32(cipher);
@@ -42,6 +40,13 @@ QByteArray Write(QList<TRecord>& records, bool isPrivate, qint32 cipher)
         marker.CryptString();
         marker.WriteBinCrypted(out);
     }
+}
+
+QByteArray Write(QList<TRecord>& records, bool isPrivate, qint32 cipher)
+{
+    QByteArray bytes;
+    BinaryStream out(&bytes);
+    WriteHeader(out, isPrivate, cipher);
     out.WriteInt32(qint32(records.size()));
     for (TRecord& record : records) {
         if (isPrivate)
@@ -58,10 +63,10 @@ Reader::Status Reader::ReadHeader()
 {
     m_privateFlag = m_stream.ReadInt32();
     const qint32 cipher = m_stream.ReadInt32();
-    const qint32 platform = m_stream.ReadInt32();
+    m_platform = m_stream.ReadInt32();
     if (m_stream.ReadError())
         return Damaged;
-    if (!IsKnownPlatform(platform))
+    if (!IsKnownPlatform(m_platform))
         return WrongFormat;
     if (cipher == kExerciseCipher)
         blowfishAlone();

@@ -22,13 +22,19 @@ inline constexpr qint64 kEncipheredRecordBytes = 60;
 // 314159265, 271828182 and 123456789 are accepted; only the first is written.
 bool IsKnownPlatform(qint32 platform);
 
+// The header of a file of the suite (class list or results file): private
+// flag (1 or 0), cipher number and platform number, then, for a private file,
+// the marker field enciphered under the key the ciphers hold. The cipher flags
+// become Blowfish alone first.
+void WriteHeader(BinaryStream& out, bool isPrivate, qint32 cipher);
+
 // The bytes of a class list file. A private list's marker field and records
 // are enciphered under the key the ciphers hold; the cipher flags become
 // Blowfish alone first. Raises ClassLib::NilObjectError for a record with a
 // missing field.
 QByteArray Write(QList<TRecord>& records, bool isPrivate, qint32 cipher = kClassListCipher);
 
-// Reads a file in steps, so that the caller can ask a password in between.
+// Reads a class list file in steps, so that the caller can ask a password in between.
 // Nothing outside the reader changes until the caller takes the result,
 // except the cipher key of a password that proved right.
 class Reader {
@@ -41,6 +47,8 @@ public:
     // cipher number 100 sets the cipher flags to Blowfish alone.
     Status ReadHeader();
     bool IsPrivate() const { return m_privateFlag != 0; }
+    // The platform number of the header read (accepted or not).
+    qint32 Platform() const { return m_platform; }
 
     // A private file's marker field.
     Status ReadMarker();
@@ -51,9 +59,14 @@ public:
     // The record block: plain, or enciphered under the key that proved right.
     Status ReadRecords(QList<TRecord>& records);
 
+protected:
+    // What follows the header and marker, for the readers of other files of the suite.
+    BinaryStream& Stream() { return m_stream; }
+
 private:
     BinaryStream m_stream;
     qint32 m_privateFlag = 0;
+    qint32 m_platform = 0;
     TCryptedString m_marker;
 };
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace FileErrors {
 
@@ -38,6 +39,14 @@ int CodeOf(const QFileDevice& file, bool writing)
         return AccessDenied;
     default: return int(file.error());
     }
+}
+
+int WriteWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
+        return 0;
+    return CodeOf(out, true);
 }
 
 } // namespace FileErrors

@@ -26,4 +26,8 @@ QString Text(int code, const QString& folder = QString());
 // The code of a file operation that failed (reading or writing the file).
 int CodeOf(const QFileDevice& file, bool writing);
 
+// Writes bytes as the whole new content of the file at path, in one step: a
+// failure leaves the old file as it was. 0, or the code of the failure.
+int WriteWhole(const QString& path, const QByteArray& bytes);
+
 } // namespace FileErrors

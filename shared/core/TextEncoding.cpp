@@ -111,3 +111,8 @@ QString TextEncoding::decodeImported(const QByteArray& bytes) const
     }
     return decode(bytes);
 }
+
+bool TextEncoding::canEncode(const QString& text) const
+{
+    return missing(text).isEmpty();
+}

@@ -15,6 +15,8 @@ public:
     // low 8 bits of its code.
     QByteArray encode(const QString& text) const;
     QString decode(const QByteArray& bytes) const;
+    // True when every character of text has a byte of its own in the encoding.
+    bool canEncode(const QString& text) const;
 
     // The characters of text that the encoding has no byte for, each once, in
     // the order they first appear; empty when the whole text can be stored.

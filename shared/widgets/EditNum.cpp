@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 const TextRow<EditNum> kTexts[] = {
@@ -27,6 +28,7 @@ EditNum::EditNum(QWidget* parent) : QLineEdit(parent)
     setAlignment(Qt::AlignCenter);
     setFont(Widgets::SystemFont());
     connect(this, &QLineEdit::textChanged, this, &EditNum::Event_TextChange);
+    connect(this, &QLineEdit::textEdited, this, [this] { m_typing = true; });
     connect(this, &QLineEdit::editingFinished, this, &EditNum::EndEditing);
 }
 
@@ -161,12 +163,13 @@ void EditNum::Refuse(double u, int caret)
 
 void EditNum::Event_TextChange()
 {
+    const bool typing = std::exchange(m_typing, false);
     if (!CanChange)
         return;
     const int p = cursorPosition();
     if (!IsANumber(text())) {
-        // An unfinished number ("", "-", "12.") waits for its digits.
-        if (CanBecomeValid(text()))
+        // An unfinished number typed ("", "-", "12.") waits for its digits.
+        if (typing && CanBecomeValid(text()))
             return;
         ReplaceText(LastOkStr, p);
     }
@@ -178,7 +181,7 @@ void EditNum::Event_TextChange()
         Accept(u);
         return;
     }
-    if (!CanBecomeValid(text()))
+    if (!typing || !CanBecomeValid(text()))
         Refuse(u, p);
 }
 

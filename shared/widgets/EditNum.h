@@ -1,14 +1,14 @@
 #pragma once
 // A single-line field for one number. Every change of its text is checked:
 // a text that is not a number goes back to the last accepted text, and in
-// integer mode fractions are refused. A number outside the limits is kept as
-// typed while more digits can still bring it within them ("1" on the way to
-// "12" when the minimum is 7); one that never can is refused at once. When
-// editing ends (Return, the focus leaving, or the dialog's OK through
-// EndEditing) the limits hold: a text that is not a number, or a value below
-// the minimum, goes back to the last accepted text, and a value above the
-// maximum becomes the maximum. Each accepted change updates Value and emits
-// ValueChange.
+// integer mode fractions are refused. A text set by code is held to the
+// limits at once: a value below the minimum goes back to the last accepted
+// text, one above the maximum becomes the maximum. While the user types, a
+// number outside the limits is kept as typed as long as more digits can still
+// bring it within them ("1" on the way to "12" when the minimum is 7); one
+// that never can is refused at once; and when editing ends (Return, the focus
+// leaving, or the dialog's OK through EndEditing) the limits hold again.
+// Each accepted change updates Value and emits ValueChange.
 #include <QLineEdit>
 
 class EditNum : public QLineEdit {
@@ -54,6 +54,8 @@ protected:
 
 private:
     void Event_TextChange();
+    // The next text change is the user's typing.
+    bool m_typing = false;
     // Replaces the text from within the checks, keeping the caret.
     void ReplaceText(const QString& text, int caret);
     // Takes u as the accepted value of the text shown.

@@ -3,12 +3,22 @@
 #include "MessageBox.h"
 #include "SabirBasic.h"
 
+#include <QFileInfo>
+
 namespace FileErrors {
 
 void AfficheFileError(const QString& displayName, int code, const QString& folder)
 {
     MsgBox(displayName + QStringLiteral(": ") + Text(code, folder), MessageBoxes::kCautionOk,
            SabirBasic::state().Warning + QStringLiteral(" !"));
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    const int code = WriteWhole(path, bytes);
+    if (code != 0)
+        AfficheFileError(QFileInfo(path).fileName(), code);
+    return code == 0;
 }
 
 } // namespace FileErrors

@@ -8,4 +8,9 @@ namespace FileErrors {
 
 void AfficheFileError(const QString& displayName, int code, const QString& folder = QString());
 
+// Writes bytes as the whole new content of the file at path, in one step (a
+// failure leaves the old file as it was) and reports a failure with the file
+// error box; true when the file was written.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+
 } // namespace FileErrors

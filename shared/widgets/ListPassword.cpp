@@ -23,7 +23,7 @@ bool DoGetPsw(const QString& fileName, bool needed)
     return true;
 }
 
-std::optional<QString> AskListPassword(ClassListFile::Reader& reader, const QString& fileName)
+std::optional<QString> AskListPassword(ClassListFile::Reader& reader, const QString& fileName, LastTry last)
 {
     const CryptModule::State& c = CryptModule::state();
     TPsw& current = *c.CurrentPassWord;
@@ -39,7 +39,8 @@ std::optional<QString> AskListPassword(ClassListFile::Reader& reader, const QStr
             return typed;
         const QString title = Program().StrError();
         if (tries == 3) {
-            MsgBox(c.StrInvPsw, MessageBoxes::kCautionOk, title);
+            if (last == LastTry::InvalidBox)
+                MsgBox(c.StrInvPsw, MessageBoxes::kCautionOk, title);
             return std::nullopt;
         }
         if (MsgBox(tries == 1 ? c.StrBadPsw : c.StrBadPswLastChance, MessageBoxes::kCautionYesNo, title)

@@ -18,12 +18,16 @@ namespace ListPassword {
 // untouched, when the user cancels.
 bool DoGetPsw(const QString& fileName, bool needed);
 
+// What the third wrong list password ends with: the invalid-password box
+// (the class-list program) or nothing more (the exercise program).
+enum class LastTry { InvalidBox, Silent };
+
 // Asks the list password of a private file whose marker field reader has
 // read, until one opens the marker: after a wrong password the user is asked
-// whether to try again (twice), the third wrong one ends with the
-// invalid-password box. Every try is tested under a key snapshot, so neither
+// whether to try again (twice), the third wrong one ends as last says. Every try is tested under a key snapshot, so neither
 // the held password nor the key of the open list changes; the right password
 // leaves the ciphers keyed with it. The typed password, or nothing.
-std::optional<QString> AskListPassword(ClassListFile::Reader& reader, const QString& fileName);
+std::optional<QString> AskListPassword(ClassListFile::Reader& reader, const QString& fileName,
+                                       LastTry last = LastTry::InvalidBox);
 
 } // namespace ListPassword

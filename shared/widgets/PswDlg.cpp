@@ -10,6 +10,7 @@
 #include "Widgets.h"
 
 #include <QCloseEvent>
+#include <utility>
 
 namespace {
 
@@ -373,9 +374,15 @@ std::optional<QString> PswDlg::Ask(const Request& request)
     dlg.ShowModal();
     if (request.fileName)
         dlg.ShowFileName(QStringLiteral(" "), false);
+    // No clear copy of a password stays in the dialog between uses.
+    const QString accepted = std::exchange(dlg.ThePsw, QString());
+    for (QLineEdit* field : {dlg.EFPsw, dlg.EFPswConfirm, dlg.EFPswOld})
+        field->clear();
+    for (QString* copy : {&dlg.PassWord, &dlg.PassWord1, &dlg.PassWordConfirm, &dlg.PassWord2, &dlg.PassWordOld})
+        copy->clear();
     if (!dlg.IsOk)
         return std::nullopt;
-    return dlg.ThePsw;
+    return accepted;
 }
 
 void PswDlg::Register()

@@ -32,7 +32,8 @@ public:
         std::optional<QString> fileName;
     };
     // Shows the dialog for request, silently (no confirmation boxes); the
-    // password accepted, or nothing when the user cancelled.
+    // password accepted, or nothing when the user cancelled. The dialog keeps
+    // no clear copy of a password afterwards.
     static std::optional<QString> Ask(const Request& request);
 
     // Registers SetPswLangage as the dialog's language routine; programs that

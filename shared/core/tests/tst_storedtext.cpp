@@ -31,6 +31,25 @@ private slots:
         QCOMPARE(TextEncoding::macRoman().encode(QString::fromUtf8("😀")), QByteArray::fromHex("00"));
     }
 
+    // What can be stored: every character with a Mac Roman byte, and nothing else.
+    void canEncode_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("storable");
+        QTest::newRow("ascii") << "Tulipe 42" << true;
+        QTest::newRow("accents and euro") << QString::fromUtf8("Élève€œ") << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("snowman") << QString::fromUtf8("a☃b") << false;
+        QTest::newRow("emoji") << QString::fromUtf8("😀") << false;
+        QTest::newRow("cyrillic") << QString::fromUtf8("Жук") << false;
+    }
+    void canEncode()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, storable);
+        QCOMPARE(TextEncoding::macRoman().canEncode(text), storable);
+    }
+
     void everyByteRoundTrips()
     {
         for (const TextEncoding* enc : {&TextEncoding::macRoman(), &TextEncoding::windows1252()}) {

@@ -32,45 +32,35 @@ void configureLength(EditNum& ef, double value)
 class TestEditNum : public QObject {
     Q_OBJECT
 private slots:
-    // Typing keeps a text that more digits can still bring within the limits;
-    // the limits hold when editing ends; a value that never can is refused at once.
-    void checksWhileTypingAndWhenEditingEnds_data()
+    void checksOnEveryChange_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("whileTyping");
-        QTest::addColumn<QString>("afterEnd");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("box");
-        const QString above = "This value should be less than 200.0.";
-        const QString below = "This value should be greater than 50.0.";
-        QTest::newRow("empty waits, then goes back") << "" << "" << "135.0" << 135.0 << "";
-        QTest::newRow("letters go back") << "abc" << "135.0" << "135.0" << 135.0 << "";
-        QTest::newRow("75 on its way") << "7" << "7" << "135.0" << 135.0 << below;
-        QTest::newRow("1 can still become 100") << "1" << "1" << "135.0" << 135.0 << below;
-        QTest::newRow("above maximum at once") << "250" << "200.0" << "200.0" << 200.0 << above;
-        QTest::newRow("49.9 never reaches 50") << "49.9" << "135.0" << "135.0" << 135.0 << below;
-        QTest::newRow("negative never valid") << "-1" << "135.0" << "135.0" << 135.0 << below;
-        QTest::newRow("minimum passes") << "50" << "50" << "50" << 50.0 << "";
-        QTest::newRow("maximum passes") << "200" << "200" << "200" << 200.0 << "";
-        QTest::newRow("decimal comma") << "72,5" << "72,5" << "72,5" << 72.5 << "";
-        QTest::newRow("unfinished decimal") << "72." << "72." << "72." << 72.0 << "";
+        QTest::newRow("empty goes back silently") << "" << "135.0" << 135.0 << "";
+        QTest::newRow("letters go back") << "abc" << "135.0" << 135.0 << "";
+        QTest::newRow("below minimum") << "1" << "135.0" << 135.0 << "This value should be greater than 50.0.";
+        QTest::newRow("above maximum") << "250" << "200.0" << 200.0 << "This value should be less than 200.0.";
+        QTest::newRow("minimum passes") << "50" << "50" << 50.0 << "";
+        QTest::newRow("maximum passes") << "200" << "200" << 200.0 << "";
+        QTest::newRow("decimal comma") << "72,5" << "72,5" << 72.5 << "";
     }
-    void checksWhileTypingAndWhenEditingEnds()
+    void checksOnEveryChange()
     {
         QFETCH(QString, typed);
-        QFETCH(QString, whileTyping);
-        QFETCH(QString, afterEnd);
+        QFETCH(QString, shown);
         QFETCH(double, value);
         QFETCH(QString, box);
         MessageBoxes::Script boxes;
         EditNum ef;
         configureLength(ef, 135);
+        QSignalSpy changes(&ef, &EditNum::ValueChange);
         ef.setText(typed);
-        QCOMPARE(ef.text(), whileTyping);
-        ef.EndEditing();
-        QCOMPARE(ef.text(), afterEnd);
+        QCOMPARE(ef.text(), shown);
         QCOMPARE(ef.Value, value);
-        QCOMPARE(ef.LastOkStr, afterEnd);
+        QCOMPARE(ef.LastOkStr, shown);
+        QCOMPARE(changes.count(), 1);
         QCOMPARE(boxes.shown.size(), box.isEmpty() ? 0 : 1);
         if (!box.isEmpty()) {
             QCOMPARE(boxes.shown[0].text, box);
@@ -79,6 +69,57 @@ private slots:
         }
     }
 
+    void silentFieldShowsNoBox()
+    {
+        MessageBoxes::Script boxes;
+        EditNum ef;
+        ef.SilentMode = true;
+        configureLength(ef, 100);
+        ef.setText("250");
+        QCOMPARE(ef.text(), QString("200.0"));
+        ef.setText("10");
+        QCOMPARE(ef.text(), QString("200.0"));
+        QVERIFY(boxes.shown.isEmpty());
+    }
+
+    // Typing keeps a text that more digits can still bring within the limits;
+    // the limits hold when editing ends; a value that never can is refused at once.
+    void typingWaitsForTheLastDigit_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("whileTyping");
+        QTest::addColumn<QString>("afterEnd");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("box");
+        const QString below = "This value should be greater than 50.0.";
+        QTest::newRow("75") << "75" << "75" << "75" << 75.0 << "";
+        QTest::newRow("120.5") << "120.5" << "120.5" << "120.5" << 120.5 << "";
+        QTest::newRow("1 could become 100") << "1" << "1" << "135.0" << 135.0 << below;
+        QTest::newRow("unfinished decimal") << "72." << "72." << "72." << 72.0 << "";
+        QTest::newRow("0. never reaches 50") << "0." << "135.0" << "135.0" << 135.0 << below;
+    }
+    void typingWaitsForTheLastDigit()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, whileTyping);
+        QFETCH(QString, afterEnd);
+        QFETCH(double, value);
+        QFETCH(QString, box);
+        MessageBoxes::Script boxes;
+        EditNum ef;
+        configureLength(ef, 135);
+        ef.selectAll();
+        QTest::keyClicks(&ef, keys);
+        QCOMPARE(ef.text(), whileTyping);
+        ef.EndEditing();
+        QCOMPARE(ef.text(), afterEnd);
+        QCOMPARE(ef.Value, value);
+        QCOMPARE(boxes.shown.size(), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty())
+            QCOMPARE(boxes.shown[0].text, box);
+    }
+
+    // The print size (7 to 99, two digits): "12" is typed as "1" then "2".
     void printSizeIsTypedDigitByDigit_data()
     {
         QTest::addColumn<QString>("keys");
@@ -109,20 +150,6 @@ private slots:
         QTest::keyClick(&ef, Qt::Key_Return);
         QCOMPARE(ef.text(), shown);
         QCOMPARE(ef.Value, value);
-    }
-
-    void silentFieldShowsNoBox()
-    {
-        MessageBoxes::Script boxes;
-        EditNum ef;
-        ef.SilentMode = true;
-        configureLength(ef, 100);
-        ef.setText("250");
-        QCOMPARE(ef.text(), QString("200.0"));
-        ef.setText("10");
-        ef.EndEditing();
-        QCOMPARE(ef.text(), QString("200.0"));
-        QVERIFY(boxes.shown.isEmpty());
     }
 
     void typedTextStaysAsTyped()

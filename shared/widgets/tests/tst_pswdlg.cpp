@@ -1,5 +1,6 @@
 // The password dialog in its three modes, driven offscreen.
 #include "CryptModule.h"
+#include "Dialogs.h"
 #include "MessageBox.h"
 #include "PswDlg.h"
 #include "SabirBasic.h"
@@ -47,6 +48,36 @@ class TestPswDlg : public QObject {
     TestProgram* program = nullptr;
 
 private slots:
+    // A request for a held password answers it (letter case aside) and leaves no clear copy of the
+    // held or the typed password in the dialog.
+    void askLeavesNoClearCopy_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted") << "Tulipe" << true;
+        QTest::newRow("cancelled") << "" << false;
+    }
+    void askLeavesNoClearCopy()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        MessageBoxes::Script boxes;
+        ModalDialogs::Script dialogs;
+        dialogs.actions << [typed](QDialog& d) {
+            auto& dlg = static_cast<PswDlg&>(d);
+            dlg.EFPsw->setText(typed);
+            (typed.isEmpty() ? dlg.PBCancel : dlg.PBPswOk)->click();
+        };
+        const std::optional<QString> answer =
+            PswDlg::Ask({PswDlg::AskMode, "Password request", true, "tulipe", QString("Anna Dupont")});
+        QCOMPARE(answer.has_value(), accepted);
+        if (accepted)
+            QCOMPARE(*answer, QString("tulipe"));
+        QVERIFY(dlg().ThePsw.isEmpty());
+        QVERIFY(dlg().PassWord.isEmpty());
+        QVERIFY(dlg().EFPsw->text().isEmpty());
+    }
+
     void init()
     {
         ResetAll();

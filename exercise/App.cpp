@@ -1,0 +1,46 @@
+#include "App.h"
+
+namespace App {
+
+namespace {
+constexpr qint32 kDefaultSeriesLength = 10;
+}
+
+qint32 SeriesLength()
+{
+    const qint32 n = state().NbrMaxEssais;
+    return n >= 1 ? n : kDefaultSeriesLength;
+}
+
+QDateTime Now()
+{
+    return state().Now ? state().Now() : QDateTime::currentDateTime();
+}
+
+bool WritePreferences()
+{
+    return !state().WritePreferences || state().WritePreferences();
+}
+
+void CacheSplashScreen()
+{
+    if (state().CacheSplashScreen)
+        state().CacheSplashScreen();
+}
+
+void ShowHelp()
+{
+    if (state().ShowHelp)
+        state().ShowHelp();
+}
+
+void UpdateMenus() {}
+
+void GetNetworkInterface()
+{
+    static const NetworkData::Identity offline{QStringLiteral("???.???.???.???"), QStringLiteral("XX:XX:XX:XX:XX:XX"),
+                                               QStringLiteral("XXX.XXX.XXX.0")};
+    state().Network = NetworkData::GetNetworkInterface(NetworkData::Rule::FirstWithAddress, offline);
+}
+
+} // namespace App

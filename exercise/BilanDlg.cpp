@@ -1,0 +1,27 @@
+#include "BilanDlg.h"
+
+#include "Dialogs.h"
+#include "SabirBasic.h"
+#include "Widgets.h"
+
+BilanDlg::BilanDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::WindowMinimizeButtonHint)
+{
+    setupUi(this);
+    Widgets::UseSystemFont(this);
+    setFixedSize(375, 227);
+    connect(PBOk, &QPushButton::clicked, this, &QDialog::hide);
+    Event_Open();
+}
+
+void BilanDlg::Event_Open()
+{
+    if (SabirBasic::state().PBHeight > 0)
+        Widgets::SetHeight(PBOk, SabirBasic::state().PBHeight);
+}
+
+void BilanDlg::ShowModal()
+{
+    ModalDialogs::RunModal(*this);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The result dialog that closes a pupil's series: the result sentence, the
+// picture of the average and an OK button. The caller fills it and shows it.
+#include "SingleInstance.h"
+#include "ui_BilanDlg.h"
+
+#include <QDialog>
+
+class BilanDlg : public QDialog, public SingleInstance<BilanDlg>, public Ui::BilanDlg {
+    Q_OBJECT
+    friend class SingleInstance<BilanDlg>;
+
+public:
+    // Shows the dialog modally; returns once the pupil has pressed OK.
+    void ShowModal();
+
+private:
+    explicit BilanDlg(QWidget* parent = nullptr);
+    void Event_Open();
+};

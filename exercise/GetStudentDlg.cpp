@@ -1,0 +1,134 @@
+#include "GetStudentDlg.h"
+
+#include "CryptModule.h"
+#include "Dialogs.h"
+#include "ListNames.h"
+#include "ListPassword.h"
+#include "MW.h"
+#include "MessageBox.h"
+#include "PupilList.h"
+#include "QuimbalModule.h"
+#include "SabirBasic.h"
+#include "Widgets.h"
+
+#include <QFontMetrics>
+
+GetStudentDlg::GetStudentDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setupUi(this);
+    Widgets::UseSystemFont(this);
+    setMinimumSize(417, 127);
+    resize(417, 127);
+    connect(PBOk, &QPushButton::clicked, this, &GetStudentDlg::PBOk_Action);
+    connect(PBCancel, &QPushButton::clicked, this, &GetStudentDlg::PBCancel_Action);
+    Event_Open();
+}
+
+void GetStudentDlg::Event_Open()
+{
+    const qint32 height = SabirBasic::state().PBHeight;
+    if (height > 0)
+        for (QPushButton* b : {PBOk, PBCancel})
+            Widgets::SetHeight(b, height);
+}
+
+void GetStudentDlg::resizeEvent(QResizeEvent* e)
+{
+    // The fields widen with the window; Cancel keeps to its right edge.
+    EFNom->resize(width() - 170, EFNom->height());
+    EFPrenom->resize(width() - 171, EFPrenom->height());
+    PBCancel->move(width() - 120, PBCancel->y());
+    QDialog::resizeEvent(e);
+}
+
+void GetStudentDlg::showEvent(QShowEvent* e)
+{
+    // A prompt longer than its label takes a smaller size of the system font
+    // rather than losing its first letters.
+    for (QLabel* prompt : {STName, STPrenom}) {
+        QFont font = Widgets::SystemFont();
+        while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(prompt->text()) > prompt->width())
+            font.setPixelSize(font.pixelSize() - 1);
+        prompt->setFont(font);
+    }
+    QDialog::showEvent(e);
+}
+
+void GetStudentDlg::Init()
+{
+    IsOk = false;
+    EFNom->setFocus();
+}
+
+void GetStudentDlg::ShowModal()
+{
+    ModalDialogs::RunModal(*this);
+}
+
+void GetStudentDlg::PBCancel_Action()
+{
+    IsOk = false;
+    hide();
+}
+
+void GetStudentDlg::PBOk_Action()
+{
+    const QuimbalModule::State& module = QuimbalModule::state();
+    // Only the empty text is empty: blanks are a name.
+    if (EFNom->text().isEmpty() || EFPrenom->text().isEmpty()) {
+        MsgBox(module.StrGiveYourID, MessageBoxes::kCautionOk, module.StrError);
+        (EFNom->text().isEmpty() ? EFNom : EFPrenom)->setFocus();
+        return;
+    }
+    hide();
+    const std::optional<qint32> row = QuimbalModule::CheckIdentity(EFNom->text(), EFPrenom->text());
+    if (!row) {
+        MsgBox(module.StrNotFromThisClass, MessageBoxes::kCautionOk, module.StrError);
+        IsOk = false;
+        return;
+    }
+    ID = *row;
+    if (QuimbalModule::IsNoPassword(QuimbalModule::PupilPassword(ID))) {
+        DefinePassword(ID);
+    } else if (!AskPassword(ID)) {
+        EFNom->clear();
+        EFPrenom->clear();
+        IsOk = false;
+        return;
+    }
+    const QuimbalModule::PupilRow& pupil = module.LBStudents.at(ID);
+    MW& mw = MW::Instance();
+    mw.STStudentName->setText(pupil.firstName + QLatin1Char(' ') + pupil.name);
+    mw.ID = ID;
+    mw.PrefixName = ListNames::PrefixName(pupil.name, pupil.firstName);
+    EFNom->clear();
+    EFPrenom->clear();
+    IsOk = true;
+}
+
+void GetStudentDlg::DefinePassword(qint32 row)
+{
+    QuimbalModule::DoNewPassWord();
+    TPsw chosen = *CryptModule::state().CurrentPassWord;
+    chosen.ShowPsw();
+    QuimbalModule::State& module = QuimbalModule::state();
+    TRecord& record = module.MyRecord[module.LBStudents.at(row).record];
+    record.Create();
+    record.StudentPsw->Set(chosen.Text());
+    PupilList::SaveBinData(PupilList::state().CurrentFileAbsolutePath);
+}
+
+bool GetStudentDlg::AskPassword(qint32 row)
+{
+    const QuimbalModule::PupilRow& pupil = QuimbalModule::state().LBStudents.at(row);
+    TPsw& current = *CryptModule::state().CurrentPassWord;
+    current = TPsw();
+    current.SetText(QuimbalModule::PupilPassword(row));
+    current.HidePsw();
+    if (!ListPassword::DoGetPsw(pupil.firstName + QLatin1Char(' ') + pupil.name, true))
+        return false;
+    // The accepted password is not kept in clear.
+    current.HidePsw();
+    return true;
+}

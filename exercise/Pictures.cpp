@@ -1,0 +1,97 @@
+#include "Pictures.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+static void initExercisePictures()
+{
+    Q_INIT_RESOURCE(exercise_pictures);
+}
+
+namespace Pictures {
+
+namespace {
+
+// Rendered at twice its size, for sharp pictures on dense screens.
+QPixmap picture(const char* name)
+{
+    static QHash<QByteArray, QPixmap> kept;
+    const auto found = kept.constFind(name);
+    if (found != kept.constEnd())
+        return *found;
+    static const bool loaded = (initExercisePictures(), true);
+    Q_UNUSED(loaded);
+    QSvgRenderer svg(QStringLiteral(":/exercise/%1.svg").arg(QLatin1String(name)));
+    QImage image(svg.defaultSize() * 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    svg.render(&painter);
+    painter.end();
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(2);
+    return *kept.insert(name, pixmap);
+}
+
+} // namespace
+
+QPixmap Mark(Marks::Picture p)
+{
+    switch (p) {
+    case Marks::Picture::Herisson: return picture("Herisson");
+    case Marks::Picture::SuperGuy: return picture("SuperGuy");
+    case Marks::Picture::SmileyVictory: return picture("SmileyVictory");
+    case Marks::Picture::Smiley1015: return picture("Smiley1015");
+    case Marks::Picture::Smiley510: return picture("Smiley510");
+    case Marks::Picture::SmileyLooser: return picture("SmileyLooser");
+    }
+    return {};
+}
+
+QIcon IconGo128x128()
+{
+    return QIcon(picture("IconGo128x128"));
+}
+
+QIcon IconGoText128x128(int langage)
+{
+    static const char* const kNames[] = {"IconGoTextEN128x128", "IconGoTextFR128x128", "IconGoTextDE128x128"};
+    return QIcon(picture(kNames[langage]));
+}
+
+QIcon IconStop128x128()
+{
+    return QIcon(picture("IconStop128x128"));
+}
+
+QPixmap IconeHelp24x24()
+{
+    return picture("IconeHelp24x24");
+}
+
+QPixmap IconePublic24x24()
+{
+    return picture("IconePublic24x24");
+}
+
+QPixmap IconePrivate24x24()
+{
+    return picture("IconePrivate24x24");
+}
+
+QPixmap Icon128()
+{
+    return picture("Quimbalestradon128x128");
+}
+
+QString Path(const QString& name)
+{
+    static const bool loaded = (initExercisePictures(), true);
+    Q_UNUSED(loaded);
+    const QString path = QStringLiteral(":/exercise/%1.svg").arg(name);
+    return QFile::exists(path) ? path : QString();
+}
+
+} // namespace Pictures

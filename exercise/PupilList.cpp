@@ -1,0 +1,140 @@
+#include "PupilList.h"
+
+#include "App.h"
+#include "ClassLib.h"
+#include "ClassListFile.h"
+#include "ClassListRead.h"
+#include "CryptModule.h"
+#include "Dialogs.h"
+#include "FileErrorBox.h"
+#include "Folders.h"
+#include "ListNames.h"
+#include "MW.h"
+#include "MessageBox.h"
+#include "MyFiles.h"
+#include "OpenRecentModule_200.h"
+#include "QuimbalModule.h"
+#include "SabirBasic.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace PupilList {
+
+namespace {
+
+void setScrambled(TPsw& holder, const QString& password)
+{
+    holder = TPsw();
+    holder.SetText(password);
+    holder.HidePsw();
+}
+
+void showListName(const QString& text)
+{
+    MW::Instance().STListName->setText(text);
+}
+
+} // namespace
+
+void OpenBinList()
+{
+    QuimbalModule::State& module = QuimbalModule::state();
+    const QString folder = QDir(Folders::Documents()).filePath(QString::fromLatin1(kDataFolder));
+    if (!QDir().mkpath(folder)) {
+        MsgBox(module.StrNoFolderList);
+        return;
+    }
+    const QString file = FileDialogs::GetOpenFile(module.StrSelectAList, folder, MyFiles::Bin().Filter());
+    if (file.isEmpty()) {
+        module.AListIsOpen = false;
+        return;
+    }
+    ReadBinData(file);
+}
+
+void ReadBinData(const QString& path)
+{
+    State& s = state();
+    QuimbalModule::State& module = QuimbalModule::state();
+    CryptModule::State& c = CryptModule::state();
+    App::CacheSplashScreen();
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (ListNames::HasListExtension(name))
+        s.Extension = QString::fromLatin1(ListNames::kListExtension);
+
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = in.readAll();
+    in.close();
+
+    ClassListRead::Result read = ClassListRead::Read(bytes, name, ListPassword::LastTry::Silent);
+    s.ComputerSourceID = read.platform;
+    if (read.status == ClassListRead::Result::WrongFormat)
+        MsgBox(module.StrWrongFileFormat, MessageBoxes::kCautionOk, SabirBasic::state().ReadFileError);
+    if (read.status != ClassListRead::Result::Read)
+        return;
+
+    module.MyRecord = std::move(read.records);
+    module.NbrRecords = qint32(module.MyRecord.size());
+    module.CryptageActif = read.isPrivate;
+    if (read.isPrivate) {
+        setScrambled(*c.CurrentPassWord, read.password);
+        setScrambled(*c.ListFilePassWord, read.password);
+    } else {
+        setScrambled(*c.CurrentPassWord, QString());
+    }
+    QuimbalModule::DoUpdate();
+    s.CurrentFileAbsolutePath = info.absoluteFilePath();
+    OpenRecentModule_200::AddRecent(s.CurrentFileAbsolutePath);
+    App::WritePreferences();
+
+    s.CurrentFileName = ListNames::ListName(name, s.Extension);
+    showListName(ListNames::ListLabel(s.CurrentFileAbsolutePath, s.CurrentFileName));
+    App::state().SomeThingHasChanged = false;
+    s.TargetFolderName = ListNames::TargetFolder(s.CurrentFileAbsolutePath);
+    module.FileCryptageActif = module.CryptageActif;
+    QuimbalModule::PutRecordsToList();
+    module.AListIsOpen = true;
+    QuimbalModule::DoUpdate();
+}
+
+void StampCryptedFile(const TPsw& listPassword)
+{
+    TPsw clear = listPassword;
+    clear.ShowPsw();
+    TPsw& current = *CryptModule::state().CurrentPassWord;
+    current = clear;
+    QuimbalModule::SetPassWord(current.Text());
+    current.HidePsw();
+}
+
+bool SaveBinData(const QString& path)
+{
+    QuimbalModule::State& module = QuimbalModule::state();
+    const bool isPrivate = module.FileCryptageActif;
+    if (isPrivate)
+        StampCryptedFile(*CryptModule::state().ListFilePassWord);
+    QByteArray bytes;
+    try {
+        bytes = ClassListFile::Write(module.MyRecord, isPrivate, ClassListFile::kExerciseCipher);
+    } catch (const ClassLib::NilObjectError&) {
+        return false;
+    }
+    if (!FileErrors::WriteWholeFile(path, bytes))
+        return false;
+    State& s = state();
+    const QFileInfo info(path);
+    s.CurrentFileAbsolutePath = info.absoluteFilePath();
+    OpenRecentModule_200::AddRecent(s.CurrentFileAbsolutePath);
+    s.CurrentFileName = ListNames::ListName(info.fileName(), QString::fromLatin1(ListNames::kListExtension));
+    showListName(s.CurrentFileName);
+    App::state().SomeThingHasChanged = false;
+    QuimbalModule::DoUpdate();
+    return true;
+}
+
+} // namespace PupilList

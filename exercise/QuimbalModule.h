@@ -1,0 +1,99 @@
+#pragma once
+// The exercise program's module: the open class list (its pupils, whether it
+// is private), the hidden pupil table matched at identification, the
+// difficulty maxima of the four operations at the three levels, and every
+// text of the program. Its texts and the window texts are set by
+// SetLangageQuimbal (SetLangageQuimbal.h).
+#include "ModuleState.h"
+#include "Series.h"
+#include "TRecord.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+class ProgramModule;
+class TextEncoding;
+
+namespace QuimbalModule {
+
+// One pupil of the pupil table: the names as the class list writes them and
+// the index of his record, from which his password is read when compared.
+struct PupilRow {
+    QString name;
+    QString firstName;
+    qint32 record = 0;
+};
+
+using LevelValues = std::array<qint32, 3>;
+
+struct State {
+    QList<TRecord> MyRecord;
+    qint32 NbrRecords = 0;
+    bool AListIsOpen = false;
+    // A password keys the ciphers.
+    bool CryptageActif = false;
+    // The open class list is private.
+    bool FileCryptageActif = false;
+    const TextEncoding* TE = nullptr;
+
+    // The pupil table, sorted on the first name.
+    QList<PupilRow> LBStudents;
+
+    // The largest operand of each operation at levels 0 (Beginner), 1
+    // (Standard) and 2 (Expert).
+    LevelValues gAddMax{}, gSubMax{}, gMulMax{}, gDivMax{};
+
+    // The module's texts.
+    QString StrError, StrForfile, STBilanText1, STBilanText2, STBilanText2s, PBEntrainemenText1,
+        PBEntrainemenText2, EFAppreciationText1, EFAppreciationText2, StrAppreciation, StrWrongFileFormat,
+        StrInitFileName, StrNotFromThisClass, StrGiveYourID, StrSelectAList, StrSelect, StrNoFolderList,
+        StrReadyForNewExec, StrExpectingAnswer;
+    // Why a new pupil password is refused: a character a class list cannot
+    // store, or one of the texts that mean "no password".
+    QString StrPswNotStorable, StrPswReserved;
+
+    // The texts of the windows, applied to them by SetLangageQuimbal.
+    QString STNbrOps, STAverage, GBHardness, RBBasse, RBMoyenne, RBElevee, PBStartExec, PBStartVerif,
+        PBTryAgain, PBNoTryAgain, BBSuivantHelp, BBStopHelp, PBEntrainementHelp, PPLangageHelp, CnvsHelpHelp,
+        GBHardnessHelp, BilanDlgTitle, GetStudentDlgTitle, STName, STPrenom, STDifficulty, STMaxAddText,
+        STMaxSubText, STMaxMulText, STMaxDivText, STNbrMaxEssais, CBUpdAtStart;
+};
+
+inline State& state() { return ModuleState<State>(); }
+inline void reset() { state() = State(); }
+
+// The program module the shared library reaches.
+ProgramModule& Module();
+
+// The maxima of a new run: 20, 30, 40 for additions and subtractions, 10,
+// 20, 30 for multiplications and divisions.
+void DefaultMaxima();
+// The maxima of level for the draw. A value the draw cannot use (below 1, or
+// so large that a product or sum of two operands would overflow) gives way
+// to the default of its operation and level.
+Maxima LevelMaxima(qint32 level);
+
+// Keys the ciphers with password; an empty one keys nothing and clears CryptageActif.
+void SetPassWord(const QString& password);
+// The pupil table from MyRecord, sorted on the first name; NbrRecords.
+void PutRecordsToList();
+// The program's refresh after a change of the list state: nothing to do.
+void DoUpdate();
+// The row of the pupil table whose name and first name match (letter case
+// ignored, blanks kept); the first such row.
+std::optional<qint32> CheckIdentity(const QString& name, const QString& firstName);
+// The stored password of a pupil row, read from his record.
+QString PupilPassword(qint32 row);
+// True for a stored pupil password that means "none yet": "-", "" or " ".
+bool IsNoPassword(const QString& password);
+
+// Lets a pupil define his password in the password dialog (typed twice). A
+// password a class list cannot store, or one that means "none", is refused
+// with a message and asked again. Confirmed: CurrentPassWord holds it
+// scrambled and the ciphers are keyed with it. Cancelled: CurrentPassWord
+// holds the empty text.
+void DoNewPassWord();
+
+} // namespace QuimbalModule

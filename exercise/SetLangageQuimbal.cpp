@@ -1,0 +1,178 @@
+#include "SetLangageQuimbal.h"
+
+#include "BilanDlg.h"
+#include "GetStudentDlg.h"
+#include "MW.h"
+#include "PrefsDlg.h"
+#include "QuimbalModule.h"
+#include "SabirBasic.h"
+#include "TextTable.h"
+
+namespace QuimbalModule {
+
+namespace {
+
+// Help tags of two lines hold the line end between their two texts.
+const TextRow<State> kTexts[] = {
+    {"QuimbalModule.StrError", &State::StrError, {"Error", "Erreur", "Fehler"}},
+    {"QuimbalModule.StrForfile", &State::StrForfile,
+     {"File requesting a password : ", "Fichier demandant un mot de passe : ", "Datei Passwort:"}},
+    {"MW.STNbrOps", &State::STNbrOps, {"Number of operations:", "Nombre d'opérations:", "Anzahl der Operations:"}},
+    {"MW.STAverage", &State::STAverage, {"Average:", "Moyenne:", "Durchschnitt:"}},
+    {"MW.GBHardness", &State::GBHardness, {"Difficulty", "Difficulté", "Schwierigkeit"}},
+    {"MW.RBBasse", &State::RBBasse, {"Beginner", "Débutant", "Anfänger"}},
+    {"MW.RBMoyenne", &State::RBMoyenne, {"Standard", "Standard", "Standard"}},
+    {"MW.RBElevee", &State::RBElevee, {"Expert", "Expert", "Expert"}},
+    {"BilanDlg.Title", &State::BilanDlgTitle, {"Summary", "Bilan", "Bilanz"}},
+    {"QuimbalModule.STBilanText1", &State::STBilanText1, {"After ", "Après ", "Nach "}},
+    {"QuimbalModule.STBilanText2", &State::STBilanText2,
+     {" operations, your average is :", " operations, ta moyenne est de :", " Operations ta Durchschnitt ist:"}},
+    {"QuimbalModule.STBilanText2s", &State::STBilanText2s,
+     {" operations, your average is :", " operations, ta moyenne est de :", " Operations, ta Durchschnitt ist:"}},
+    {"QuimbalModule.PBEntrainemenText1", &State::PBEntrainemenText1,
+     {"Training Mode ", "Mode Entrainement", "Mode Training"}},
+    {"QuimbalModule.PBEntrainemenText2", &State::PBEntrainemenText2,
+     {"Evaluation Mode", "Mode Évaluation", "Mode Bewertung"}},
+    {"QuimbalModule.EFAppreciationText1", &State::EFAppreciationText1, {"Congratulations !", "Bravo !", "Bravo!"}},
+    {"QuimbalModule.EFAppreciationText2", &State::EFAppreciationText2,
+     {" was the good answer !", " était la bonne réponse !", "war die richtige Antwort!"}},
+    {"QuimbalModule.StrAppreciation", &State::StrAppreciation,
+     {"Mistake. Try again ?", "Erreur. Veux-tu réessayer ?", "Fehler. Möchtest du es erneut versuchen?"}},
+    {"MW.PBStartExec", &State::PBStartExec, {"New operation", "Nouvelle opération", "Neue"}},
+    {"MW.PBStartVerif", &State::PBStartVerif, {"Click to check", "Cliquer pour vérifier", "Klicken, um zu überprüfen"}},
+    {"MW.PBTryAgain", &State::PBTryAgain, {"Yes", "Oui", "Ja"}},
+    {"MW.PBNoTryAgain", &State::PBNoTryAgain, {"No", "Non", "Nein"}},
+    {"MW.BBSuivant.HelpTag", &State::BBSuivantHelp,
+     {"Click this button\nto start an exercice", "Clique sur ce bouton\npour démarrer un exercice",
+      "Klicken Sie auf die Schaltfläche\num eine Übung beginnen"}},
+    {"MW.BBStop.HelpTag", &State::BBStopHelp,
+     {"Click this button\nto stop the exercice", "Clique sur ce bouton\npour arrêter l'exercice",
+      "Klicken Sie auf die Schaltfläche\n, um die Übung stoppen"}},
+    {"MW.PBEntrainement.HelpTag", &State::PBEntrainementHelp,
+     {"By clicking on this button you can switch between\n training and assessment mode",
+      "En cliquant sur ce bouton tu peux passer du mode\n entrainement au mode évaluation",
+      "Ein Klick auf dieses Symbol kannst Du zwischen dem Modus\nTrainings-Modus Bewertung"}},
+    {"MW.PPLangage.HelpTag", &State::PPLangageHelp,
+     {"With this menu you can choose the application langage",
+      "Avec ce menu tu peux choisir le langage de l'application",
+      "Mit diesem Menü kannst du die Sprache der Anwendung"}},
+    {"MW.CnvsHelp.HelpTag", &State::CnvsHelpHelp,
+     {"Clicking on this button allows you to acces to help", "En cliquant sur ce bouton tu accèdes à l'aide",
+      "Mit einem Klick auf diese Schaltfläche, du erhält Hilfe"}},
+    {"MW.GBHardness.HelpTag", &State::GBHardnessHelp,
+     {"Before an exercise,\nyou may choose it's difficulty.", "Au début de l'exercice,\non peut changer sa difficulté.",
+      "Bevor eine Übung,\nman kann die Schwierigkeit ändern."}},
+    {"QuimbalModule.StrWrongFileFormat", &State::StrWrongFileFormat,
+     {"Wrong file format.", "Fichier de format incorrect.", "Datei-Format falsch."}},
+    {"QuimbalModule.StrInitFileName", &State::StrInitFileName, {"Untitled", "Sans_Titre", "Ohne_Titel"}},
+    {"GetStudentDlg.Title", &State::GetStudentDlgTitle, {"Student", "Élève", "Schüler"}},
+    {"GetStudentDlg.STName", &State::STName, {"Give your name", "Donne ton nom", "Gib deinen Namen"}},
+    {"GetStudentDlg.STPrenom", &State::STPrenom, {"and your fitst name", "et ton prénom", "und dein Vorname"}},
+    {"QuimbalModule.StrNotFromThisClass", &State::StrNotFromThisClass,
+     {"You are not a student of this class", "Tu n'est pas un élève de cette classe",
+      "Du bist kein Schüler dieser Klasse"}},
+    {"QuimbalModule.StrGiveYourID", &State::StrGiveYourID,
+     {"You must give your name and your firstname", "Tu dois donner ton nom et ton prénom",
+      "Du musst deinen Namen und dein Vorname"}},
+    {"QuimbalModule.StrSelectAList", &State::StrSelectAList,
+     {"Select a list of students", "Sélectionner une liste d'élèves", "Wählen Sie eine Liste von Schülern"}},
+    {"QuimbalModule.StrSelect", &State::StrSelect, {"Select", "Sélectionner", "Wählen Sie"}},
+    {"QuimbalModule.StrNoFolderList", &State::StrNoFolderList,
+     {"Unable to create folder QuimbalestradonData", "Impossible de créer le dossier QuimbalestradonData",
+      "Konnte nicht erstellt werden Ordner QuimbalestradonData"}},
+    {"PrefsDlg.STDifficulty", &State::STDifficulty,
+     {"Difficulties definition", "Définition des difficultés", "Definition der Schwierigkeiten"}},
+    {"PrefsDlg.STMaxAddText0", &State::STMaxAddText, {"Max. for Add.", "Max. pour Add.", "Max. für Add."}},
+    {"PrefsDlg.STMaxSubText0", &State::STMaxSubText, {"Max. for Sub.", "Max. pour Sous.", "Max. für Sub."}},
+    {"PrefsDlg.STMaxMulText0", &State::STMaxMulText, {"Max. for Mul.", "Max. pour Mul.", "Max. für Mul."}},
+    {"PrefsDlg.STMaxDivText0", &State::STMaxDivText, {"Max. for Div.", "Max. pour Div.", "Max. für Div."}},
+    {"PrefsDlg.STNbrMaxEssais", &State::STNbrMaxEssais,
+     {"Maximum number of operations per year (> = 5, <= 50)", "Nombre max d'opérations par exercices (>= 5, <=50)",
+      "Max. Anzahl von Operations von Übungen (> = 5 <= 50)"}},
+    // The update module's caption of the settings dialog's check box.
+    {"PrefsDlg.CBUpdAtStart", &State::CBUpdAtStart,
+     {"Check for updates at start", "Vérifier les mises à jour au démarrage", "Nach Updates beim Start"}},
+    {"QuimbalModule.StrPswNotStorable", &State::StrPswNotStorable,
+     {"This password holds a character that a class list cannot store. Choose another one.",
+      "Ce mot de passe contient un caractère qu'une liste d'élèves ne peut pas enregistrer. Choisis-en un autre.",
+      "Dieses Passwort enthält ein Zeichen, das eine Schülerliste nicht speichern kann. Wähle ein anderes."}},
+    {"QuimbalModule.StrPswReserved", &State::StrPswReserved,
+     {"\"-\" and a single blank mean \"no password\". Choose another one.",
+      "\"-\" et un seul espace veulent dire \"pas de mot de passe\". Choisis-en un autre.",
+      "\"-\" und ein einzelnes Leerzeichen bedeuten \"kein Passwort\". Wähle ein anderes."}},
+    {"QuimbalModule.StrReadyForNewExec", &State::StrReadyForNewExec,
+     {"Ready for a new exercice", "Prêt pour un nouvel exercice", "Bereit für eine neue Übung"}},
+    {"QuimbalModule.StrExpectingAnswer", &State::StrExpectingAnswer,
+     {"I expect your answer...", "J'attends ta réponse...", "Ich freue mich auf deine Antwort..."}},
+};
+
+void applyWindowTexts(const State& t)
+{
+    MW& mw = MW::Instance();
+    mw.STNbrOps->setText(t.STNbrOps);
+    mw.STAverage->setText(t.STAverage);
+    mw.GBHardness->setTitle(t.GBHardness);
+    mw.GBHardness->setToolTip(t.GBHardnessHelp);
+    mw.RBBasse->setText(t.RBBasse);
+    mw.RBMoyenne->setText(t.RBMoyenne);
+    mw.RBElevee->setText(t.RBElevee);
+    mw.PBStartExec->setText(t.PBStartExec);
+    mw.PBStartVerif->setText(t.PBStartVerif);
+    mw.PBTryAgain->setText(t.PBTryAgain);
+    mw.PBNoTryAgain->setText(t.PBNoTryAgain);
+    mw.BBSuivant->setToolTip(t.BBSuivantHelp);
+    mw.BBStop->setToolTip(t.BBStopHelp);
+    mw.PBEntrainement->setToolTip(t.PBEntrainementHelp);
+    mw.PPLangage->setToolTip(t.PPLangageHelp);
+    mw.CnvsHelp->setToolTip(t.CnvsHelpHelp);
+
+    BilanDlg::Instance().setWindowTitle(t.BilanDlgTitle);
+
+    GetStudentDlg& student = GetStudentDlg::Instance();
+    student.setWindowTitle(t.GetStudentDlgTitle);
+    student.STName->setText(t.STName);
+    student.STPrenom->setText(t.STPrenom);
+
+    PrefsDlg& prefs = PrefsDlg::Instance();
+    prefs.STDifficulty->setText(t.STDifficulty);
+    prefs.GBBeginner->setTitle(mw.RBBasse->text());
+    prefs.GBStandard->setTitle(mw.RBMoyenne->text());
+    prefs.GBExpert->setTitle(mw.RBElevee->text());
+    const QString rowTitles[] = {t.STMaxAddText, t.STMaxSubText, t.STMaxMulText, t.STMaxDivText};
+    for (int level = 0; level < 3; ++level)
+        for (int op = 0; op < 4; ++op)
+            prefs.RowTitle(op, level)->setText(level == 0 ? rowTitles[op] : prefs.RowTitle(op, 0)->text());
+    prefs.STNbrMaxEssais->setText(t.STNbrMaxEssais);
+    prefs.CBUpdAtStart->setText(t.CBUpdAtStart);
+}
+
+} // namespace
+
+void SetProgramLangage()
+{
+    const SabirBasic::State& shared = SabirBasic::state();
+    PrefsDlg& prefs = PrefsDlg::Instance();
+    prefs.PBOk->setText(shared.StrOk);
+    prefs.PBCancel->setText(shared.StrCancel);
+    // The settings dialog's language label follows the language at once, so
+    // that the main window's copy of it is never empty.
+    if (IsKnownLangage(shared.Langage))
+        prefs.STLangage->setText(shared.STLangageText);
+    SetLangageQuimbal();
+}
+
+void SetLangageQuimbal()
+{
+    State& s = state();
+    const int langage = SabirBasic::state().Langage;
+    if (IsKnownLangage(langage)) {
+        ApplyTexts<State>(s, kTexts, langage, SabirBasic::Overrides());
+        applyWindowTexts(s);
+    }
+    MW::Instance().STLangage->setText(PrefsDlg::Instance().STLangage->text());
+    GetStudentDlg& student = GetStudentDlg::Instance();
+    student.PBOk->setText(SabirBasic::state().StrOk);
+    student.PBCancel->setText(SabirBasic::state().StrCancel);
+}
+
+} // namespace QuimbalModule

@@ -1,0 +1,142 @@
+#include "Turns.h"
+
+#include "App.h"
+#include "BilanDlg.h"
+#include "ClassLib.h"
+#include "CryptModule.h"
+#include "FileErrors.h"
+#include "GetStudentDlg.h"
+#include "MW.h"
+#include "Marks.h"
+#include "MessageBox.h"
+#include "PrefsDlg.h"
+#include "PupilList.h"
+#include "QuimbalModule.h"
+#include "ResultsFile.h"
+#include "SabirBasic.h"
+
+#include <QDir>
+
+namespace App {
+
+bool CanStartOperation()
+{
+    return state().ModeEntrainement || state().CurrentTurn.identified;
+}
+
+void CloseSeries()
+{
+    MW& mw = MW::Instance();
+    mw.TimerExe.stop();
+    UpdateMenus();
+    if (!state().ModeEntrainement)
+        WriteExercices();
+    const QuimbalModule::State& t = QuimbalModule::state();
+    BilanDlg& bilan = BilanDlg::Instance();
+    bilan.STBilan->setText(Marks::ResultSentence({t.STBilanText1, t.STBilanText2, t.STBilanText2s},
+                                                 mw.series.NbrOps, mw.series.Moyenne));
+    mw.AfficheImage(bilan.ImageWellBilan);
+    bilan.ShowModal();
+    mw.series.NbrOps = 0;
+}
+
+void StopExercice()
+{
+    MW& mw = MW::Instance();
+    if (mw.series.NbrOps > 0 && mw.TimerExe.isActive())
+        CloseSeries();
+    mw.STStudentName->clear();
+    state().CurrentTurn = Turn();
+    mw.InitStudent();
+}
+
+void LauchNewStudent()
+{
+    MW& mw = MW::Instance();
+    mw.STStudentName->clear();
+    bool starts = state().ModeEntrainement;
+    if (!starts) {
+        GetStudentDlg& dlg = GetStudentDlg::Instance();
+        dlg.Init();
+        dlg.ShowModal();
+        starts = dlg.IsOk;
+        if (starts) {
+            const QuimbalModule::PupilRow& row = QuimbalModule::state().LBStudents.at(mw.ID);
+            Turn& turn = state().CurrentTurn;
+            turn = Turn{true,
+                        row.name,
+                        row.firstName,
+                        mw.PrefixName,
+                        PupilList::state().TargetFolderName,
+                        QuimbalModule::state().FileCryptageActif,
+                        *CryptModule::state().ListFilePassWord};
+        }
+    }
+    if (starts) {
+        mw.series.ElapsedTime = 0;
+        mw.TimerExe.start();
+        UpdateMenus();
+    }
+    mw.InitStudent();
+}
+
+void WriteExercices()
+{
+    const QDateTime now = Now();
+    const MW& mw = MW::Instance();
+    const Turn& turn = state().CurrentTurn;
+    if (mw.series.NbrOps <= 0 || !turn.identified)
+        return;
+    const QString name = ResultsFile::FreeName(turn.folder, ResultsFile::FileName(turn.prefix, Now()));
+    const QString path = QDir(turn.folder).filePath(name);
+    state().ExeFile = path;
+
+    ResultsFile::Series series;
+    series.identity = ResultsFile::IdentityLine(turn.firstName, turn.name, now);
+    series.difficulty = ResultsFile::DifficultyLine(
+        mw.GBHardness->title(), turn.enciphered ? QString::number(mw.series.DifficultyLevel) : mw.series.Difficulty);
+    series.records = mw.series.Records();
+    if (turn.enciphered)
+        PupilList::StampCryptedFile(turn.listPassword);
+    if (FileErrors::WriteWhole(path, ResultsFile::Write(series, turn.enciphered)) != 0)
+        WriteErrorBox(name);
+}
+
+QString GetTimeStamp()
+{
+    return ResultsFile::TimeStamp(Now());
+}
+
+void DoPrefs()
+{
+    PrefsDlg& dlg = PrefsDlg::Instance();
+    SabirBasic::State& shared = SabirBasic::state();
+    dlg.Ok = false;
+    const qint32 kept = shared.Langage;
+    dlg.CBUpdAtStart->setChecked(state().CheckAtStart);
+    dlg.NbrMaxEssais = state().NbrMaxEssais;
+    dlg.ShowModal();
+    if (!dlg.Ok) {
+        shared.Langage = kept;
+        SabirBasic::SetLangage();
+        return;
+    }
+    QuimbalModule::State& module = QuimbalModule::state();
+    QuimbalModule::LevelValues* const maxima[] = {&module.gAddMax, &module.gSubMax, &module.gMulMax, &module.gDivMax};
+    for (int level = 0; level < 3; ++level)
+        for (int op = 0; op < 4; ++op)
+            (*maxima[op])[size_t(level)] = ClassLib::ToInt32(ClassLib::Val(dlg.ValueLabel(op, level)->text()));
+    state().CheckAtStart = dlg.CBUpdAtStart->isChecked();
+    state().NbrMaxEssais = dlg.NbrMaxEssais;
+    MW::Instance().InitCanvas();
+    WritePreferences();
+}
+
+void WriteErrorBox(const QString& displayName)
+{
+    const SabirBasic::State& t = SabirBasic::state();
+    MsgBox(displayName + QStringLiteral(": ") + t.WriteFileError, MessageBoxes::kCautionOk,
+           t.Warning + QStringLiteral(" !"));
+}
+
+} // namespace App

@@ -1,0 +1,138 @@
+#include "ExerciseFixture.h"
+
+#include "App.h"
+#include "ClassListFile.h"
+#include "LanguagePopup.h"
+#include "CryptModule.h"
+#include "MW.h"
+#include "ProgramModule.h"
+#include "Startup.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+qint32 ScriptedRandom::Draw(qint32 low, qint32 high)
+{
+    Q_UNUSED(high);
+    return m_draws->isEmpty() ? low : m_draws->takeFirst();
+}
+
+ExerciseFixture::ExerciseFixture(int langage) : LibraryFixture(langage), m_previous(InstalledProgram())
+{
+    App::state().Now = [this] { return now; };
+    Startup::Prepare();
+    ApplyLangage(langage);
+    AutoLangModule::SetPrefsLangage(*window().PPLangage);
+    window().InitStudent();
+    window().TimerBlink.stop();
+    window().TimerExe.stop();
+    window().NewRandom = [this] { return std::make_unique<ScriptedRandom>(&draws); };
+}
+
+ExerciseFixture::~ExerciseFixture()
+{
+    ResetAll();
+    InstallProgram(m_previous);
+}
+
+MW& ExerciseFixture::window()
+{
+    return MW::Instance();
+}
+
+void ExerciseFixture::Draw(qint32 kind, qint32 x1, qint32 x2)
+{
+    draws = {kind, x1, x2};
+    window().PBStartExec->click();
+}
+
+void ExerciseFixture::Answer(const QString& answer)
+{
+    window().EFResult->setText(answer);
+    window().PBStartVerif->click();
+}
+
+QString ExerciseFixture::MakeList(const QString& path, const QList<Pupil>& pupils, const QString& password)
+{
+    QList<TRecord> records;
+    for (const Pupil& p : pupils)
+        records.append(TRecord::Make(p.name, p.firstName, p.psw));
+    QByteArray bytes;
+    {
+        CryptModule::KeySnapshot keep;
+        if (!password.isEmpty())
+            CryptModule::KeyCiphers(password);
+        bytes = ClassListFile::Write(records, !password.isEmpty());
+    }
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return QFileInfo(path).absoluteFilePath();
+}
+
+QByteArray ExerciseFixture::ReadFile(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+QString ExerciseFixture::ListFolder() const
+{
+    return QDir(home.Documents()).filePath("QuimbalestradonData/School/(2008-2009)/Grade4/Room2");
+}
+
+void LanguageRows()
+{
+    QTest::addColumn<int>("langage");
+    QTest::newRow("en") << 0;
+    QTest::newRow("fr") << 1;
+    QTest::newRow("de") << 2;
+}
+
+namespace Act {
+
+ModalDialogs::Script::Action TypePassword(const QString& password)
+{
+    return [password](QDialog& d) {
+        d.findChild<QLineEdit*>("EFPsw")->setText(password);
+        d.findChild<QPushButton*>("PBPswOk")->click();
+    };
+}
+
+ModalDialogs::Script::Action DefinePassword(const QString& password)
+{
+    return [password](QDialog& d) {
+        d.findChild<QLineEdit*>("EFPsw")->setText(password);
+        d.findChild<QPushButton*>("PBPswOk")->click();
+        d.findChild<QLineEdit*>("EFPswConfirm")->setText(password);
+        d.findChild<QPushButton*>("PBPswOkConfirm")->click();
+    };
+}
+
+ModalDialogs::Script::Action Cancel()
+{
+    return [](QDialog& d) { d.findChild<QPushButton*>("PBCancel")->click(); };
+}
+
+ModalDialogs::Script::Action Identify(const QString& name, const QString& firstName)
+{
+    return [name, firstName](QDialog& d) {
+        d.findChild<QLineEdit*>("EFNom")->setText(name);
+        d.findChild<QLineEdit*>("EFPrenom")->setText(firstName);
+        d.findChild<QPushButton*>("PBOk")->click();
+    };
+}
+
+ModalDialogs::Script::Action PressOk()
+{
+    return [](QDialog& d) { d.findChild<QPushButton*>("PBOk")->click(); };
+}
+
+} // namespace Act

@@ -1,0 +1,74 @@
+#pragma once
+// The exercise program in its start-up state, for one test: its module
+// installed, its texts in a language, the main window in training mode with
+// draws and clock under the test's control, message boxes and dialogs
+// scripted, and Documents in a private folder (LibraryFixture). Everything
+// is reset again when the test ends.
+#include "LibraryFixture.h"
+#include "Series.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QStringList>
+
+class MW;
+class QDialog;
+
+// Draws from a list of numbers, in order; the low end of the range once it is empty.
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(QList<qint32>* draws) : m_draws(draws) {}
+    qint32 Draw(qint32 low, qint32 high) override;
+
+private:
+    QList<qint32>* m_draws;
+};
+
+// One pupil of a class list file made by a test.
+struct Pupil {
+    QString name;
+    QString firstName;
+    QString psw = QStringLiteral("-");
+};
+
+class ExerciseFixture : public LibraryFixture {
+public:
+    explicit ExerciseFixture(int langage = 0);
+    ~ExerciseFixture();
+
+    // The numbers the next draws take: kind (0 to 3), then the two operands.
+    QList<qint32> draws;
+    // What the clock reads.
+    QDateTime now{QDate(2009, 5, 7), QTime(14, 32, 7)};
+
+    MW& window();
+    // Draws the operation given (kind, x1, x2) through the new-operation button.
+    void Draw(qint32 kind, qint32 x1, qint32 x2);
+    // Types an answer and presses the check button.
+    void Answer(const QString& answer);
+    // A class list file of pupils at path, plain or enciphered under password.
+    static QString MakeList(const QString& path, const QList<Pupil>& pupils, const QString& password = QString());
+    static QByteArray ReadFile(const QString& path);
+    // The folder of class lists under Documents.
+    QString ListFolder() const;
+
+private:
+    ProgramModule* m_previous = nullptr;
+};
+
+// The rows of a test run in each language: a column "langage", rows en, fr and de.
+void LanguageRows();
+
+// Dialog actions for ModalDialogs::Script.
+namespace Act {
+// Types a password in the password dialog (ask mode) and presses OK.
+ModalDialogs::Script::Action TypePassword(const QString& password);
+// Types a new password and its confirmation (define mode).
+ModalDialogs::Script::Action DefinePassword(const QString& password);
+// Presses the dialog's Cancel button.
+ModalDialogs::Script::Action Cancel();
+// Types the names in the identification dialog and presses OK.
+ModalDialogs::Script::Action Identify(const QString& name, const QString& firstName);
+// Presses the OK button (the result dialog, the settings dialog).
+ModalDialogs::Script::Action PressOk();
+} // namespace Act

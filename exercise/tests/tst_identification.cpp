@@ -1,0 +1,301 @@
+// The pupil identification: matching the names typed, defining a pupil
+// password (the class list written again at once) or asking the one he has.
+#include "ClassListFile.h"
+#include "CryptModule.h"
+#include "ExerciseFixture.h"
+#include "GetStudentDlg.h"
+#include "MW.h"
+#include "PswDlg.h"
+#include "PupilList.h"
+#include "QuimbalModule.h"
+
+#include <QTest>
+
+namespace {
+
+const QList<Pupil> kPupils = {{"Martin", "Zoé", "-"},   {"Dupont", "Anna", "rose"}, {"Petit", "Paul", ""},
+                              {"Petit", "Paul", "second"}, {"Leroy", "Max", " "},  {"Roux", "Lou", "x"}};
+
+// Opens a class list of kPupils, private under password when one is given.
+QString openList(ExerciseFixture& fx, const QString& password = QString())
+{
+    const QString path = ExerciseFixture::MakeList(fx.ListFolder() + "/List1.orv", kPupils, password);
+    if (!password.isEmpty())
+        fx.dialogs.actions << Act::TypePassword(password);
+    PupilList::ReadBinData(path);
+    return path;
+}
+
+bool identify(ExerciseFixture& fx, const QList<ModalDialogs::Script::Action>& actions)
+{
+    fx.dialogs.actions << actions;
+    GetStudentDlg& dlg = GetStudentDlg::Instance();
+    dlg.Init();
+    dlg.ShowModal();
+    return dlg.IsOk;
+}
+
+QString storedPassword(const QString& path, const QString& listPassword, int record)
+{
+    ClassListFile::Reader reader(ExerciseFixture::ReadFile(path));
+    reader.ReadHeader();
+    CryptModule::KeySnapshot keep;
+    if (reader.IsPrivate() && (reader.ReadMarker() != ClassListFile::Reader::Ok || !reader.TryPassword(listPassword)))
+        return "not readable";
+    QList<TRecord> records;
+    reader.ReadRecords(records);
+    return records.value(record).StudentPsw ? records[record].StudentPsw->StrOriginal : "no record";
+}
+
+QStringList boxTexts(const ExerciseFixture& fx)
+{
+    QStringList texts;
+    for (const auto& box : fx.boxes.shown)
+        texts << box.text;
+    return texts;
+}
+
+} // namespace
+
+class TestIdentification : public QObject {
+    Q_OBJECT
+private slots:
+    // The names are compared in upper case, blanks kept; the window shows
+    // them as the list spells them.
+    void matching_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("as listed") << "Dupont" << "Anna" << true;
+        QTest::newRow("other letter case") << "DUPONT" << "anna" << true;
+        QTest::newRow("blank before") << " Dupont" << "Anna" << false;
+        QTest::newRow("blank after") << "Dupont" << "Anna " << false;
+        QTest::newRow("not in the class") << "Durand" << "Anna" << false;
+    }
+    void matching()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, firstName);
+        QFETCH(bool, found);
+        ExerciseFixture fx;
+        openList(fx);
+        const bool ok = identify(fx, {Act::Identify(name, firstName), Act::TypePassword("ROSE")});
+        QCOMPARE(ok, found);
+        GetStudentDlg& dlg = GetStudentDlg::Instance();
+        if (found) {
+            QCOMPARE(fx.window().STStudentName->text(), QString("Anna Dupont"));
+            QCOMPARE(fx.window().PrefixName, QString("DuAn"));
+            QCOMPARE(QuimbalModule::state().LBStudents.at(fx.window().ID).record, 1);
+            QVERIFY(dlg.EFNom->text().isEmpty() && dlg.EFPrenom->text().isEmpty());
+            QVERIFY(fx.boxes.shown.isEmpty());
+        } else {
+            QCOMPARE(boxTexts(fx), QStringList{"You are not a student of this class"});
+            QCOMPARE(fx.boxes.shown[0].flags, 48);
+            QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
+            // The typed names stay for the next showing.
+            QCOMPARE(dlg.EFNom->text(), name);
+            QVERIFY(fx.window().STStudentName->text().isEmpty());
+        }
+    }
+
+    // Of two pupils with the same names, the first in first-name order (the
+    // first in the list) is always the one identified.
+    void duplicates()
+    {
+        ExerciseFixture fx;
+        openList(fx);
+        QVERIFY(identify(fx, {Act::Identify("Petit", "Paul"), Act::DefinePassword("lilas")}));
+        QCOMPARE(QuimbalModule::state().LBStudents.at(fx.window().ID).record, 2);
+    }
+
+    void emptyField_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("no name") << "" << "Anna" << "EFNom";
+        QTest::newRow("no first name") << "Dupont" << "" << "EFPrenom";
+        QTest::newRow("neither") << "" << "" << "EFNom";
+    }
+    void emptyField()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, firstName);
+        QFETCH(QString, focused);
+        ExerciseFixture fx;
+        openList(fx);
+        GetStudentDlg& dlg = GetStudentDlg::Instance();
+        dlg.show();
+        QVERIFY(!identify(fx, {Act::Identify(name, firstName)}));
+        QCOMPARE(boxTexts(fx), QStringList{"You must give your name and your firstname"});
+        QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
+        QCOMPARE(dlg.focusWidget()->objectName(), focused);
+    }
+
+    // "-", "" and " " mean no password: the pupil defines one; any other
+    // stored text, even one character, is asked for.
+    void noPasswordMarkers_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<bool>("defines");
+        QTest::newRow("dash") << "Martin" << "Zoé" << true;
+        QTest::newRow("empty") << "Petit" << "Paul" << true;
+        QTest::newRow("blank") << "Leroy" << "Max" << true;
+        QTest::newRow("one character") << "Roux" << "Lou" << false;
+    }
+    void noPasswordMarkers()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, firstName);
+        QFETCH(bool, defines);
+        ExerciseFixture fx;
+        openList(fx);
+        QVERIFY(identify(fx, {Act::Identify(name, firstName),
+                              defines ? Act::DefinePassword("lilas") : Act::TypePassword("X")}));
+        QCOMPARE(fx.dialogs.shown.last(), QString("PswDlg"));
+        QCOMPARE(PswDlg::Instance().windowTitle(), QString(defines ? "New password" : "Password request"));
+    }
+
+    // A pupil of a public or a private list defines his password: his record
+    // and the class list file hold it at once, the file enciphered under the
+    // list password, not his.
+    void definingAPassword_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::newRow("public list") << QString();
+        QTest::newRow("private list") << "alpha";
+    }
+    void definingAPassword()
+    {
+        QFETCH(QString, listPassword);
+        ExerciseFixture fx;
+        const QString path = openList(fx, listPassword);
+        const QString chosen = QString::fromUtf8("Tréfle€1");
+        QVERIFY(identify(fx, {Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword(chosen)}));
+        QCOMPARE(QuimbalModule::PupilPassword(fx.window().ID), chosen);
+        QCOMPARE(storedPassword(path, listPassword, 0), chosen);
+        QCOMPARE(ExerciseFixture::ReadFile(path).mid(4, 4), QByteArray::fromHex("00000064"));
+        const QuimbalModule::State& m = QuimbalModule::state();
+        QVERIFY(m.CryptageActif);
+        QCOMPARE(m.FileCryptageActif, !listPassword.isEmpty());
+        QCOMPARE(fx.window().STStudentName->text(), QString::fromUtf8("Zoé Martin"));
+        QCOMPARE(fx.window().PrefixName, QString::fromUtf8("MaZo"));
+        QCOMPARE(fx.window().STListName->text(), QString("List1"));
+        // Held scrambled, never in clear.
+        const TPsw& current = *CryptModule::state().CurrentPassWord;
+        QVERIFY(current.Hidden);
+        QVERIFY(!current.Str.contains("lilas"));
+    }
+
+    // A definition cancelled stores the empty text (still no password): the
+    // file is written and the pupil identified.
+    void cancelledDefinition()
+    {
+        ExerciseFixture fx;
+        const QString path = openList(fx);
+        QVERIFY(identify(fx, {Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::Cancel()}));
+        QCOMPARE(storedPassword(path, QString(), 0), QString());
+        QVERIFY(QuimbalModule::IsNoPassword(QuimbalModule::PupilPassword(fx.window().ID)));
+    }
+
+    // What a class list cannot store, and the texts that mean "no password",
+    // are refused with a message and asked again.
+    void refusedPasswords_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("message");
+        const QString storable = "This password holds a character that a class list cannot store. Choose another one.";
+        const QString reserved = "\"-\" and a single blank mean \"no password\". Choose another one.";
+        QTest::newRow("snowman") << QString::fromUtf8("sn☃w") << storable;
+        QTest::newRow("cyrillic") << QString::fromUtf8("жук") << storable;
+        QTest::newRow("dash") << "-" << reserved;
+        QTest::newRow("blank") << " " << reserved;
+    }
+    void refusedPasswords()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QString, message);
+        ExerciseFixture fx;
+        const QString path = openList(fx);
+        QVERIFY(identify(fx, {Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword(refused),
+                              Act::DefinePassword("lilas")}));
+        QCOMPARE(boxTexts(fx), QStringList{message});
+        QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
+        QCOMPARE(storedPassword(path, QString(), 0), QString("lilas"));
+    }
+
+    // A rewrite that fails is reported; the pupil is identified all the same.
+    void definitionNotWritten()
+    {
+        ExerciseFixture fx;
+        const QString path = openList(fx);
+        const QByteArray before = ExerciseFixture::ReadFile(path);
+        PupilList::state().CurrentFileAbsolutePath = fx.home.Documents() + "/Gone/List1.orv";
+        QVERIFY(identify(fx, {Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword("lilas")}));
+        QCOMPARE(boxTexts(fx), QStringList{"List1.orv: Destination does not exist"});
+        QCOMPARE(ExerciseFixture::ReadFile(path), before);
+    }
+
+    // A pupil who has a password types it, letter case aside, as often as he
+    // likes; the accepted password is not left in clear.
+    void askingThePassword()
+    {
+        ExerciseFixture fx;
+        openList(fx, "alpha");
+        // One showing of the password dialog, three passwords typed in it.
+        const ModalDialogs::Script::Action tries = [](QDialog& d) {
+            for (const char* typed : {"tulipe", "x", "RoSe"})
+                Act::TypePassword(typed)(d);
+        };
+        QVERIFY(identify(fx, {Act::Identify("Dupont", "Anna"), tries}));
+        QCOMPARE(boxTexts(fx), QStringList({"Invalid password !", "Invalid password !"}));
+        QVERIFY(CryptModule::state().CurrentPassWord->Hidden);
+        QVERIFY(PswDlg::Instance().ThePsw.isEmpty());
+        // The list password is left as it was.
+        TPsw list = *CryptModule::state().ListFilePassWord;
+        list.ShowPsw();
+        QCOMPARE(list.Text(), QString("alpha"));
+    }
+
+    // Every unsuccessful end leaves IsOk false, also after a pupil was
+    // identified before, and the window keeps that pupil's name and prefix.
+    void failuresLeaveIsOkFalse_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("not in the class") << "unknown";
+        QTest::newRow("password prompt cancelled") << "prompt";
+    }
+    void failuresLeaveIsOkFalse()
+    {
+        QFETCH(QString, how);
+        ExerciseFixture fx;
+        openList(fx);
+        QVERIFY(identify(fx, {Act::Identify("Roux", "Lou"), Act::TypePassword("x")}));
+        QList<ModalDialogs::Script::Action> actions;
+        if (how == "cancel")
+            actions << Act::Cancel();
+        if (how == "unknown")
+            actions << Act::Identify("Durand", "Anna");
+        if (how == "prompt")
+            actions << Act::Identify("Dupont", "Anna") << Act::Cancel();
+        QVERIFY(!identify(fx, actions));
+        QCOMPARE(fx.window().STStudentName->text(), QString("Lou Roux"));
+        QCOMPARE(fx.window().PrefixName, QString("RoLo"));
+        GetStudentDlg& dlg = GetStudentDlg::Instance();
+        QCOMPARE(dlg.EFNom->text().isEmpty(), how != "unknown");
+    }
+
+    void listWithoutPupils()
+    {
+        ExerciseFixture fx;
+        PupilList::ReadBinData(ExerciseFixture::MakeList(fx.ListFolder() + "/Empty.orv", {}));
+        QVERIFY(!identify(fx, {Act::Identify("Dupont", "Anna")}));
+        QCOMPARE(boxTexts(fx), QStringList{"You are not a student of this class"});
+    }
+};
+
+QTEST_MAIN(TestIdentification)
+#include "tst_identification.moc"

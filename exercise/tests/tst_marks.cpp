@@ -1,0 +1,211 @@
+// Plain arithmetic of the exercise program, headless: the marks, the mark
+// pictures, the graph's coordinates, the maxima arrows and the list names.
+#include "Graph.h"
+#include "ListNames.h"
+#include "Marks.h"
+#include "MaximaChain.h"
+
+#include <QTest>
+
+using Chain = MaximaChain::Chain;
+Q_DECLARE_METATYPE(Chain)
+
+class TestMarks : public QObject {
+    Q_OBJECT
+private slots:
+    void markFormats_data()
+    {
+        QTest::addColumn<double>("moyenne");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("0") << 0.0 << "00.0" << ".0";
+        QTest::newRow("5") << 0.25 << "05.0" << "5.0";
+        QTest::newRow("17.5") << 0.875 << "17.5" << "17.5";
+        QTest::newRow("20") << 1.0 << "20.0" << "20.0";
+        QTest::newRow("5.33") << 0.8 / 3 << "05.3" << "5.3";
+        QTest::newRow("16 of 16 tenths") << 13.0 / 16 << "16.3" << "16.3";
+    }
+    void markFormats()
+    {
+        QFETCH(double, moyenne);
+        QFETCH(QString, window);
+        QFETCH(QString, dialog);
+        QCOMPARE(Marks::WindowMark(moyenne), window);
+        QCOMPARE(Marks::DialogMark(moyenne), dialog);
+    }
+
+    void pictureBands_data()
+    {
+        QTest::addColumn<double>("moyenne");
+        QTest::addColumn<int>("picture");
+        const int none = -1;
+        QTest::newRow("1.0") << 1.0 << int(Marks::Picture::SuperGuy);
+        QTest::newRow("just above 0.875") << 0.8751 << int(Marks::Picture::SuperGuy);
+        QTest::newRow("0.875") << 0.875 << int(Marks::Picture::SmileyVictory);
+        QTest::newRow("0.75") << 0.75 << int(Marks::Picture::Smiley1015);
+        QTest::newRow("0.5") << 0.5 << int(Marks::Picture::Smiley510);
+        QTest::newRow("0.25") << 0.25 << int(Marks::Picture::SmileyLooser);
+        QTest::newRow("0.0") << 0.0 << int(Marks::Picture::SmileyLooser);
+        QTest::newRow("1.2") << 1.2 << none;
+        QTest::newRow("-0.1") << -0.1 << none;
+        QTest::newRow("not a number") << qQNaN() << none;
+    }
+    void pictureBands()
+    {
+        QFETCH(double, moyenne);
+        QFETCH(int, picture);
+        const std::optional<Marks::Picture> p = Marks::PictureFor(moyenne);
+        QCOMPARE(p ? int(*p) : -1, picture);
+    }
+
+    void graphSegments_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QLine>("line");
+        QTest::newRow("first, level") << 1 << 0.5 << 0.5 << 10 << QLine(0, 80, 52, 80);
+        QTest::newRow("tenth ends at the edge") << 10 << 1.0 << 1.0 << 10 << QLine(465, 0, 517, 0);
+        QTest::newRow("average 0 stays inside") << 3 << 1.0 << 0.0 << 10 << QLine(103, 0, 155, 158);
+        QTest::newRow("one operation") << 1 << 0.0 << 0.0 << 1 << QLine(0, 158, 517, 158);
+        QTest::newRow("fifty") << 50 << 0.75 << 0.8 << 50 << QLine(507, 40, 517, 32);
+    }
+    void graphSegments()
+    {
+        QFETCH(int, column);
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(int, n);
+        QFETCH(QLine, line);
+        QCOMPARE(Graph::Segment(column, from, to, n, 517, 160), line);
+    }
+
+    void graphGrid()
+    {
+        QCOMPARE(Graph::ColumnLines(10, 517), (QList<qint32>{52, 103, 155, 207, 259, 310, 362, 414, 465}));
+        QVERIFY(Graph::ColumnLines(1, 517).isEmpty());
+        QVERIFY(Graph::ColumnLines(0, 517).isEmpty());
+        QList<qint32> rows;
+        for (qint32 y = 0; y <= 160; y += 8)
+            rows << y;
+        QCOMPARE(Graph::RowLines(160), rows);
+        QCOMPARE(Graph::MiddleLine(160), 80);
+        // A canvas lower than 20 still steps down.
+        QCOMPARE(Graph::RowLines(3), (QList<qint32>{0, 1, 2, 3}));
+    }
+
+    // The arrows' chain: steps within 10 to 99, levels kept 5 apart by the
+    // push of an up arrow, the bound prevailing over the gap.
+    void maximaChain_data()
+    {
+        QTest::addColumn<Chain>("from");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<Chain>("to");
+        QTest::newRow("up 0 no push") << Chain{20, 30, 40} << 0 << true << Chain{21, 30, 40};
+        QTest::newRow("up 0 pushes both") << Chain{10, 15, 20} << 0 << true << Chain{11, 16, 21};
+        QTest::newRow("down 0 at the bottom") << Chain{10, 15, 20} << 0 << false << Chain{10, 15, 20};
+        QTest::newRow("down 1 at the gap") << Chain{10, 15, 20} << 1 << false << Chain{10, 15, 20};
+        QTest::newRow("down 2 at the gap") << Chain{10, 15, 20} << 2 << false << Chain{10, 15, 20};
+        QTest::newRow("up at 99") << Chain{99, 99, 99} << 0 << true << Chain{99, 99, 99};
+        QTest::newRow("down 1 from 99s") << Chain{99, 99, 99} << 1 << false << Chain{99, 104, 99};
+        QTest::newRow("down 2 then") << Chain{99, 104, 99} << 2 << false << Chain{99, 104, 109};
+        QTest::newRow("up 2 then") << Chain{99, 104, 109} << 2 << true << Chain{99, 104, 99};
+        QTest::newRow("up 1 back") << Chain{99, 104, 99} << 1 << true << Chain{99, 99, 99};
+        QTest::newRow("up 0 back") << Chain{99, 104, 99} << 0 << true << Chain{99, 99, 99};
+        QTest::newRow("down 1 from 95") << Chain{95, 99, 99} << 1 << false << Chain{95, 100, 99};
+        QTest::newRow("up without lower bound") << Chain{5, 7, 8} << 0 << true << Chain{6, 11, 16};
+        QTest::newRow("down 0 without upper bound") << Chain{150, 20, 30} << 0 << false << Chain{149, 20, 30};
+        QTest::newRow("up above 99") << Chain{20, 30, 150} << 2 << true << Chain{20, 30, 99};
+        QTest::newRow("down 1 raised to the gap") << Chain{50, 52, 53} << 1 << false << Chain{50, 55, 53};
+        QTest::newRow("largest integer") << Chain{2147483647, 20, 30} << 0 << true << Chain{99, 99, 99};
+    }
+    void maximaChain()
+    {
+        QFETCH(Chain, from);
+        QFETCH(int, level);
+        QFETCH(bool, up);
+        QFETCH(Chain, to);
+        QCOMPARE(up ? MaximaChain::Up(from, level) : MaximaChain::Down(from, level), to);
+    }
+
+    void pushedChain()
+    {
+        Chain chain{20, 30, 40};
+        for (int i = 0; i < 30; ++i)
+            chain = MaximaChain::Up(chain, 0);
+        QCOMPARE(chain, (Chain{50, 55, 60}));
+        while (chain[1] < 99)
+            chain = MaximaChain::Up(chain, 0);
+        QCOMPARE(chain[0], 94);
+        for (int i = 0; i < 10; ++i)
+            chain = MaximaChain::Up(chain, 0);
+        QCOMPARE(chain, (Chain{99, 99, 99}));
+    }
+
+    void listNames_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("worked example")
+            << "/home/teacher/Documents/QuimbalestradonData/School/(2008-2009)/Grade4/Room2/List1.orv" << "List1"
+            << "School->(2008-2009)->Grade4->Room2->List1"
+            << "/home/teacher/Documents/QuimbalestradonData/School/(2008-2009)/Grade4/Room2/";
+        QTest::newRow("one folder") << "/srv/List1.orv" << "List1" << "->->->srv->List1" << "/srv/";
+        QTest::newRow("at the root") << "/List1.orv" << "List1" << "->->->->List1" << "/";
+        QTest::newRow("no extension") << "/a/b/Class 4B" << "Class 4B" << "->->a->b->Class 4B" << "/a/b/";
+        QTest::newRow("extension in capitals") << "/a/List.ORV" << "List" << "->->->a->List" << "/a/";
+    }
+    void listNames()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        QFETCH(QString, folder);
+        const QString display = path.section('/', -1);
+        QCOMPARE(ListNames::ListName(display, ".orv"), name);
+        QCOMPARE(ListNames::ListLabel(path, name), label);
+        QCOMPARE(ListNames::TargetFolder(path), folder);
+    }
+
+    void listExtension_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("list") << "List1.orv" << true;
+        QTest::newRow("hidden extension") << "List1" << false;
+        QTest::newRow("starts with it") << ".orv" << false;
+        QTest::newRow("inside") << "a.orv.bak" << true;
+    }
+    void listExtension()
+    {
+        QFETCH(QString, display);
+        QFETCH(bool, found);
+        QCOMPARE(ListNames::HasListExtension(display), found);
+        // Before any list with the extension was read, the whole name is the list name.
+        QCOMPARE(ListNames::ListName(display, QString()), display);
+    }
+
+    void prefix_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("long names") << "Dupont" << "Jean" << "DuJe";
+        QTest::newRow("one-letter name") << "D" << "Jean" << "DJe";
+        QTest::newRow("both one letter") << "D" << "J" << "DJ";
+    }
+    void prefix()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, firstName);
+        QFETCH(QString, prefix);
+        QCOMPARE(ListNames::PrefixName(name, firstName), prefix);
+    }
+};
+
+QTEST_MAIN(TestMarks)
+#include "tst_marks.moc"

@@ -1,0 +1,167 @@
+// The settings dialog: its layout and fields, the difficulty arrows, and the
+// settings routine that applies it or restores the language.
+#include "App.h"
+#include "ExerciseFixture.h"
+#include "MW.h"
+#include "PrefsDlg.h"
+#include "QuimbalModule.h"
+#include "SabirBasic.h"
+#include "Turns.h"
+
+#include <QTest>
+
+namespace {
+
+QStringList labels(const PrefsDlg& dlg)
+{
+    QStringList out;
+    for (int level = 0; level < 3; ++level)
+        for (int op = 0; op < 4; ++op)
+            out << dlg.ValueLabel(op, level)->text();
+    return out;
+}
+
+// Runs the settings routine; action acts on the dialog shown.
+PrefsDlg& runSettings(ExerciseFixture& fx, const ModalDialogs::Script::Action& action)
+{
+    fx.dialogs.actions << action;
+    App::DoPrefs();
+    return PrefsDlg::Instance();
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    // Filled from the settings and laid out from the number field down.
+    void layout()
+    {
+        ExerciseFixture fx;
+        int writes = 0;
+        App::state().WritePreferences = [&] { return ++writes > 0; };
+        PrefsDlg& dlg = runSettings(fx, [](QDialog&) {});
+        QCOMPARE(dlg.EFNbrMaxExec->text(), QString("10"));
+        QCOMPARE(labels(dlg), QStringList({"20", "20", "10", "10", "30", "30", "20", "20", "40", "40", "30", "30"}));
+        QCOMPARE(dlg.size(), QSize(529, 360));
+        QCOMPARE(dlg.STLangage->x(), 124);
+        QCOMPARE(dlg.PPLangage->geometry(), QRect(131, 71, 120, 20));
+        QCOMPARE(dlg.CBUpdAtStart->pos(), QPoint(32, 14));
+        QCOMPARE(dlg.STDifficulty->y(), 153);
+        for (QGroupBox* box : {dlg.GBBeginner, dlg.GBStandard, dlg.GBExpert})
+            QCOMPARE(box->y(), 178);
+        QCOMPARE(dlg.PBOk->geometry(), QRect(27, 320, 100, 20));
+        QCOMPARE(dlg.PBCancel->geometry(), QRect(421, 320, 100, 20));
+        // Rows move with their box: the level-2 division value at 486, 284 in design.
+        QCOMPARE(dlg.ValueLabel(3, 2)->mapTo(&dlg, QPoint(0, 0)), QPoint(486, 276));
+        QVERIFY(dlg.PBOk->isDefault() && !dlg.PBOk->autoDefault() && !dlg.PBCancel->autoDefault());
+        QCOMPARE(dlg.windowTitle(), QString("Preferences"));
+        QCOMPARE(dlg.CBUpdAtStart->text(), QString("Check for updates at start"));
+        QCOMPARE(dlg.GBExpert->title(), QString("Expert"));
+        QCOMPARE(dlg.RowTitle(1, 2)->text(), QString("Max. for Sub."));
+        QCOMPARE(writes, 0);
+    }
+
+    // The number field takes 1 to 50; a value handed in outside is shown as it is.
+    void numberField_data()
+    {
+        QTest::addColumn<int>("given");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("4, below the label's 5") << 10 << "4" << 4 << "";
+        QTest::newRow("25") << 10 << "25" << 25 << "";
+        QTest::newRow("0") << 10 << "0" << 10 << "This value should be greater than 1.";
+        QTest::newRow("60") << 10 << "60" << 50 << "This value should be less than 50.";
+        QTest::newRow("fraction") << 10 << "7.5" << 10 << "";
+        QTest::newRow("letters") << 10 << "ab" << 10 << "";
+        QTest::newRow("80 handed in") << 80 << "" << 80 << "";
+    }
+    void numberField()
+    {
+        QFETCH(int, given);
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        QFETCH(QString, warning);
+        ExerciseFixture fx;
+        App::state().NbrMaxEssais = given;
+        runSettings(fx, [typed](QDialog& d) {
+            PrefsDlg& dlg = static_cast<PrefsDlg&>(d);
+            if (!typed.isEmpty())
+                dlg.EFNbrMaxExec->setText(typed);
+            dlg.PBOk->click();
+        });
+        QCOMPARE(App::state().NbrMaxEssais, stored);
+        QCOMPARE(fx.boxes.shown.isEmpty(), warning.isEmpty());
+        if (!warning.isEmpty()) {
+            QCOMPARE(fx.boxes.shown[0].text, warning);
+            QCOMPARE(fx.boxes.shown[0].title, QString("Warning!"));
+        }
+        QCOMPARE(fx.window().Cnvs->Columns(), stored);
+    }
+
+    // The arrows act on the labels of their operation only; OK stores them
+    // with the check box and the number.
+    void arrowsAndOk()
+    {
+        ExerciseFixture fx;
+        int writes = 0;
+        App::state().WritePreferences = [&] { return ++writes > 0; };
+        runSettings(fx, [](QDialog& d) {
+            PrefsDlg& dlg = static_cast<PrefsDlg&>(d);
+            for (int i = 0; i < 30; ++i)
+                emit dlg.Arrows(0, 0)->Up();
+            emit dlg.Arrows(3, 2)->Down();
+            emit dlg.Arrows(3, 1)->Down();
+            emit dlg.Arrows(2, 0)->Down();
+            dlg.CBUpdAtStart->setChecked(true);
+            dlg.EFNbrMaxExec->setText("12");
+            dlg.PBOk->click();
+        });
+        const QuimbalModule::State& m = QuimbalModule::state();
+        QCOMPARE(m.gAddMax, (QuimbalModule::LevelValues{50, 55, 60}));
+        QCOMPARE(m.gSubMax, (QuimbalModule::LevelValues{20, 30, 40}));
+        QCOMPARE(m.gMulMax, (QuimbalModule::LevelValues{10, 20, 30}));
+        QCOMPARE(m.gDivMax, (QuimbalModule::LevelValues{10, 19, 29}));
+        QVERIFY(App::state().CheckAtStart);
+        QCOMPARE(App::state().NbrMaxEssais, 12);
+        QCOMPARE(fx.window().Cnvs->Columns(), 12);
+        QCOMPARE(writes, 1);
+    }
+
+    // Cancel stores nothing and puts the language back.
+    void cancel()
+    {
+        ExerciseFixture fx;
+        runSettings(fx, [](QDialog& d) {
+            PrefsDlg& dlg = static_cast<PrefsDlg&>(d);
+            emit dlg.Arrows(0, 0)->Up();
+            dlg.PPLangage_Change(3);
+            QCOMPARE(dlg.windowTitle(), QString("Einstellungen"));
+            QCOMPARE(dlg.PPLangage->currentIndex(), 3);
+            QCOMPARE(dlg.ValueLabel(0, 0)->text(), QString("21"));
+            dlg.PBCancel->click();
+        });
+        QCOMPARE(SabirBasic::state().Langage, 0);
+        QCOMPARE(fx.window().STNbrOps->text(), QString("Number of operations:"));
+        QCOMPARE(QuimbalModule::state().gAddMax[0], 20);
+        QVERIFY(!PrefsDlg::Instance().Ok);
+    }
+
+    void snapshots_data()
+    {
+        LanguageRows();
+    }
+    void snapshots()
+    {
+        QFETCH(int, langage);
+        ExerciseFixture fx(langage);
+        runSettings(fx, [](QDialog& d) {
+            d.show();
+            Snapshot(&d, QStringLiteral("PrefsDlg-%1").arg(QTest::currentDataTag()));
+        });
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"

@@ -1,0 +1,147 @@
+// The exercise program's texts in its three languages: the module's texts,
+// the windows' texts, the result sentence, and pictures of the result and
+// identification dialogs.
+#include "BilanDlg.h"
+#include "ExerciseFixture.h"
+#include "GetStudentDlg.h"
+#include "MW.h"
+#include "Marks.h"
+#include "Pictures.h"
+#include "PrefsDlg.h"
+#include "QuimbalModule.h"
+#include "SabirBasic.h"
+#include "SetLangageQuimbal.h"
+
+#include <QTest>
+
+class TestTexts : public QObject {
+    Q_OBJECT
+private slots:
+    // A few texts of each kind in the three languages, blanks at their ends kept.
+    void texts_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("training caption") << "PBEntrainemenText1"
+                                          << QStringList{"Training Mode ", "Mode Entrainement", "Mode Training"};
+        QTest::newRow("give-up line") << "EFAppreciationText2"
+                                      << QStringList{" was the good answer !", QString::fromUtf8(" était la bonne réponse !"),
+                                                     "war die richtige Antwort!"};
+        QTest::newRow("file before the name")
+            << "StrForfile"
+            << QStringList{"File requesting a password : ", "Fichier demandant un mot de passe : ", "Datei Passwort:"};
+        QTest::newRow("level group") << "GBHardness"
+                                     << QStringList{"Difficulty", QString::fromUtf8("Difficulté"), "Schwierigkeit"};
+        QTest::newRow("level 0") << "RBBasse" << QStringList{"Beginner", QString::fromUtf8("Débutant"),
+                                                             QString::fromUtf8("Anfänger")};
+        QTest::newRow("identification title") << "GetStudentDlg" << QStringList{"Student", QString::fromUtf8("Élève"),
+                                                                                 QString::fromUtf8("Schüler")};
+        QTest::newRow("first name prompt") << "STPrenom"
+                                           << QStringList{"and your fitst name", QString::fromUtf8("et ton prénom"),
+                                                          "und dein Vorname"};
+        QTest::newRow("result title") << "BilanDlg" << QStringList{"Summary", "Bilan", "Bilanz"};
+        QTest::newRow("stop help tag")
+            << "BBStop" << QStringList{"Click this button\nto stop the exercice", QString::fromUtf8("Clique sur ce bouton\npour arrêter l'exercice"),
+                                       QString::fromUtf8("Klicken Sie auf die Schaltfläche\n, um die Übung stoppen")};
+        QTest::newRow("level-2 subtraction title")
+            << "STMaxSubText2" << QStringList{"Max. for Sub.", "Max. pour Sous.", QString::fromUtf8("Max. für Sub.")};
+        QTest::newRow("settings group") << "GBBeginner" << QStringList{"Beginner", QString::fromUtf8("Débutant"),
+                                                                        QString::fromUtf8("Anfänger")};
+        QTest::newRow("identification Cancel") << "PBCancel" << QStringList{"Cancel", "Annuler", "Abbrechen"};
+        QTest::newRow("language label") << "STLangage" << QStringList{"Langage choice", "Choix du langage",
+                                                                      "Auswahl der Sprache"};
+    }
+    void texts()
+    {
+        QFETCH(QString, which);
+        QFETCH(QStringList, texts);
+        for (int langage = 0; langage < 3; ++langage) {
+            ExerciseFixture fx(langage);
+            const QuimbalModule::State& m = QuimbalModule::state();
+            const MW& w = fx.window();
+            const QMap<QString, QString> shown = {
+                {"PBEntrainemenText1", m.PBEntrainemenText1},
+                {"EFAppreciationText2", m.EFAppreciationText2},
+                {"StrForfile", m.StrForfile},
+                {"GBHardness", w.GBHardness->title()},
+                {"RBBasse", w.RBBasse->text()},
+                {"GetStudentDlg", GetStudentDlg::Instance().windowTitle()},
+                {"STPrenom", GetStudentDlg::Instance().STPrenom->text()},
+                {"BilanDlg", BilanDlg::Instance().windowTitle()},
+                {"BBStop", w.BBStop->toolTip()},
+                {"STMaxSubText2", PrefsDlg::Instance().RowTitle(1, 2)->text()},
+                {"GBBeginner", PrefsDlg::Instance().GBBeginner->title()},
+                {"PBCancel", GetStudentDlg::Instance().PBCancel->text()},
+                {"STLangage", w.STLangage->text()},
+            };
+            QCOMPARE(shown.value(which), texts[langage]);
+        }
+    }
+
+    // Another language index sets none of the texts, and still copies the
+    // language label and the identification buttons' captions.
+    void unknownLanguage()
+    {
+        ExerciseFixture fx(1);
+        SabirBasic::state().Langage = 3;
+        GetStudentDlg::Instance().PBOk->setText("x");
+        fx.window().STLangage->setText("y");
+        QuimbalModule::SetLangageQuimbal();
+        QCOMPARE(QuimbalModule::state().StrError, QString("Erreur"));
+        QCOMPARE(fx.window().STNbrOps->text(), QString::fromUtf8("Nombre d'opérations:"));
+        QCOMPARE(GetStudentDlg::Instance().PBOk->text(), QString("Ok"));
+        QCOMPARE(fx.window().STLangage->text(), PrefsDlg::Instance().STLangage->text());
+    }
+
+    // The result sentence for one and several operations, marks 0, 5 and 17.5.
+    void resultSentence_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("moyenne");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("EN 1, 0") << 0 << 1 << 0.0 << "After 1 operations, your average is :.0/20";
+        QTest::newRow("EN 8, 17.5") << 0 << 8 << 0.875 << "After 8 operations, your average is :17.5/20";
+        QTest::newRow("FR 1, 5") << 1 << 1 << 0.25 << QString::fromUtf8("Après 1 operations, ta moyenne est de :5.0/20");
+        QTest::newRow("FR 10, 17.5") << 1 << 10 << 0.875
+                                     << QString::fromUtf8("Après 10 operations, ta moyenne est de :17.5/20");
+        QTest::newRow("DE 1, 17.5") << 2 << 1 << 0.875 << "Nach 1 Operations ta Durchschnitt ist:17.5/20";
+        QTest::newRow("DE 2, 5") << 2 << 2 << 0.25 << "Nach 2 Operations, ta Durchschnitt ist:5.0/20";
+        QTest::newRow("DE 4, 0") << 2 << 4 << 0.0 << "Nach 4 Operations, ta Durchschnitt ist:.0/20";
+    }
+    void resultSentence()
+    {
+        QFETCH(int, langage);
+        QFETCH(int, count);
+        QFETCH(double, moyenne);
+        QFETCH(QString, sentence);
+        ExerciseFixture fx(langage);
+        const QuimbalModule::State& t = QuimbalModule::state();
+        QCOMPARE(Marks::ResultSentence({t.STBilanText1, t.STBilanText2, t.STBilanText2s}, count, moyenne), sentence);
+    }
+
+    void dialogSnapshots_data()
+    {
+        LanguageRows();
+    }
+    void dialogSnapshots()
+    {
+        QFETCH(int, langage);
+        ExerciseFixture fx(langage);
+        const QuimbalModule::State& t = QuimbalModule::state();
+        BilanDlg& bilan = BilanDlg::Instance();
+        bilan.STBilan->setText(Marks::ResultSentence({t.STBilanText1, t.STBilanText2, t.STBilanText2s}, 10, 0.875));
+        bilan.ImageWellBilan->setPixmap(Pictures::Mark(Marks::Picture::SmileyVictory));
+        bilan.show();
+        QVERIFY(bilan.STBilan->sizeHint().width() <= bilan.STBilan->width());
+        Snapshot(&bilan, QStringLiteral("BilanDlg-%1").arg(QTest::currentDataTag()));
+        GetStudentDlg& student = GetStudentDlg::Instance();
+        student.EFNom->setText("Dupont");
+        student.EFPrenom->setText("Anna");
+        student.show();
+        Snapshot(&student, QStringLiteral("GetStudentDlg-%1").arg(QTest::currentDataTag()));
+    }
+};
+
+QTEST_MAIN(TestTexts)
+#include "tst_texts.moc"

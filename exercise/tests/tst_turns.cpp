@@ -1,0 +1,283 @@
+// The pupils' turns: the mode button, identification before a series in
+// evaluation mode, and the results file of each series: where it goes, what
+// it holds, and what happens when it cannot be written.
+#include "App.h"
+#include "CryptModule.h"
+#include "ExerciseFixture.h"
+#include "MW.h"
+#include "PrefsDlg.h"
+#include "PupilList.h"
+#include "QuimbalModule.h"
+#include "ResultsFile.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+const QList<Pupil> kPupils = {{"Dupont", "Anna", "rose"}, {"Martin", "Zoé", "lilas"}};
+
+bool offered(const QPushButton* b)
+{
+    return b->isVisibleTo(b->window()) && b->isEnabled();
+}
+
+// Evaluation mode with a class list chosen in the open dialog; the settings
+// dialog confirmed.
+QString enterEvaluation(ExerciseFixture& fx, const QString& folder, const QString& password = QString(),
+                        const QList<Pupil>& pupils = kPupils)
+{
+    const QString path = ExerciseFixture::MakeList(folder + "/List1.orv", pupils, password);
+    fx.files.answers << path;
+    if (!password.isEmpty())
+        fx.dialogs.actions << Act::TypePassword(password);
+    fx.dialogs.actions << Act::PressOk();
+    fx.window().PBEntrainement->click();
+    return path;
+}
+
+// The next-pupil button with the pupil's identification.
+void nextPupil(ExerciseFixture& fx, const QString& name, const QString& firstName, const QString& password)
+{
+    fx.dialogs.actions << Act::Identify(name, firstName) << Act::TypePassword(password);
+    fx.window().BBSuivant->click();
+}
+
+void answerRight(ExerciseFixture& fx, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        fx.Draw(0, 5, 2);
+        fx.Answer("7");
+    }
+}
+
+QStringList resultsFiles(const QString& folder)
+{
+    return QDir(folder).entryList({"*.sec"}, QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+ResultsFile::Series readResults(const QString& path, const QString& password = QString())
+{
+    ResultsFile::Series series;
+    const ResultsFile::Outcome outcome = ResultsFile::Read(ExerciseFixture::ReadFile(path), series, password);
+    if (outcome != ResultsFile::Outcome::Ok)
+        series.identity = "unreadable";
+    return series;
+}
+
+} // namespace
+
+class TestTurns : public QObject {
+    Q_OBJECT
+private slots:
+    void modeButton()
+    {
+        ExerciseFixture fx;
+        MW& w = fx.window();
+        // No list chosen: training mode stays, no settings dialog.
+        w.PBEntrainement->click();
+        QVERIFY(App::state().ModeEntrainement);
+        QCOMPARE(w.PBEntrainement->text(), QString("Training Mode "));
+        QVERIFY(fx.dialogs.shown.isEmpty());
+        // A list chosen: evaluation mode, the list's picture, the settings.
+        enterEvaluation(fx, fx.ListFolder());
+        QVERIFY(!App::state().ModeEntrainement);
+        QCOMPARE(w.PBEntrainement->text(), QString("Evaluation Mode"));
+        QVERIFY(w.CnvsPublicPrivate->isVisibleTo(&w));
+        QCOMPARE(fx.dialogs.shown, QStringList{"PrefsDlg"});
+        // Back to training, and again to evaluation without any dialog.
+        w.PBEntrainement->click();
+        QVERIFY(App::state().ModeEntrainement);
+        QVERIFY(!w.CnvsPublicPrivate->isVisibleTo(&w));
+        w.PBEntrainement->click();
+        QVERIFY(!App::state().ModeEntrainement);
+        QCOMPARE(fx.files.shown.size(), 2);
+        QCOMPARE(fx.dialogs.shown.size(), 1);
+    }
+
+    // A list opened from the recent files enters evaluation at once.
+    void listFromTheRecentFiles()
+    {
+        ExerciseFixture fx;
+        QuimbalModule::Module().ReadThisFile(ExerciseFixture::MakeList(fx.ListFolder() + "/List1.orv", kPupils));
+        fx.window().PBEntrainement->click();
+        QVERIFY(!App::state().ModeEntrainement);
+        QVERIFY(fx.files.shown.isEmpty() && fx.dialogs.shown.isEmpty());
+    }
+
+    // Each series of an identified pupil leaves a results file beside the
+    // list: plain with the level's caption, or enciphered under the list
+    // password with the level's number.
+    void resultsFile_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("difficulty");
+        QTest::newRow("public list") << QString() << "Difficulty: Standard";
+        QTest::newRow("private list") << "alpha" << "Difficulty: 1";
+    }
+    void resultsFile()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, difficulty);
+        ExerciseFixture fx;
+        MW& w = fx.window();
+        App::state().NbrMaxEssais = 2;
+        enterEvaluation(fx, fx.ListFolder(), password);
+        nextPupil(fx, "dupont", "anna", "rose");
+        QVERIFY(w.TimerExe.isActive());
+        QCOMPARE(w.STStudentName->text(), QString("Anna Dupont"));
+        w.RBMoyenne->click();
+        w.series.ElapsedTime = 12;
+        answerRight(fx, 2);
+        const QString name = "DuAn(07-05-09 14h32mn7s).sec";
+        QCOMPARE(resultsFiles(fx.ListFolder()), QStringList{name});
+        QCOMPARE(App::state().ExeFile, QDir(fx.ListFolder()).filePath(name));
+        const ResultsFile::Series s = readResults(App::state().ExeFile, password);
+        QCOMPARE(s.identity, QString("Anna;Dupont;3324551527"));
+        QCOMPARE(s.difficulty, difficulty);
+        QCOMPARE(s.records, QStringList({"5;+;2;7;7;1;1;20.0;12 (s);1", "5;+;2;7;7;1;2;20.0;12 (s);1"}));
+        QCOMPARE(ExerciseFixture::ReadFile(App::state().ExeFile).at(3), char(password.isEmpty() ? 0 : 1));
+        // The series wrote its file before the result dialog.
+        QCOMPARE(fx.dialogs.shown.last(), QString("BilanDlg"));
+        QVERIFY(!w.TimerExe.isActive());
+        if (!password.isEmpty()) {
+            TPsw current = *CryptModule::state().CurrentPassWord;
+            current.ShowPsw();
+            QCOMPARE(current.Text(), password);
+        }
+    }
+
+    // Stopped after answered operations: the file holds those, not the one open.
+    void stoppedSeries()
+    {
+        ExerciseFixture fx;
+        enterEvaluation(fx, fx.ListFolder());
+        nextPupil(fx, "Dupont", "Anna", "rose");
+        answerRight(fx, 1);
+        fx.Draw(0, 4, 2);
+        fx.window().BBStop->click();
+        const QStringList found = resultsFiles(fx.ListFolder());
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(readResults(QDir(fx.ListFolder()).filePath(found[0])).records.size(), 1);
+    }
+
+    // Without a pupil identified in this turn no series starts and nothing
+    // is written, also not under the name of the pupil before.
+    void noSeriesWithoutIdentification_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancelled") << "cancel";
+        QTest::newRow("not in the class") << "unknown";
+        QTest::newRow("password refused") << "prompt";
+        QTest::newRow("after the series of another pupil") << "after";
+    }
+    void noSeriesWithoutIdentification()
+    {
+        QFETCH(QString, how);
+        ExerciseFixture fx;
+        MW& w = fx.window();
+        App::state().NbrMaxEssais = 1;
+        enterEvaluation(fx, fx.ListFolder());
+        nextPupil(fx, "Dupont", "Anna", "rose");
+        answerRight(fx, 1);
+        QCOMPARE(resultsFiles(fx.ListFolder()).size(), 1);
+        if (how == "cancel")
+            fx.dialogs.actions << Act::Cancel();
+        if (how == "unknown")
+            fx.dialogs.actions << Act::Identify("Durand", "Anna");
+        if (how == "prompt")
+            fx.dialogs.actions << Act::Identify("Martin", "Zoé") << Act::Cancel();
+        if (how != "after")
+            w.BBSuivant->click();
+        QVERIFY(!offered(w.PBStartExec));
+        w.StartExec();
+        QVERIFY(!w.series.OperationOpen);
+        fx.now = fx.now.addSecs(60);
+        w.BBStop->click();
+        QCOMPARE(resultsFiles(fx.ListFolder()).size(), 1);
+    }
+
+    // A results file that cannot be written is reported, and the result is
+    // still shown.
+    void resultsNotWritten()
+    {
+        ExerciseFixture fx;
+        const QString folder = fx.home.Documents() + "/Vanishing";
+        enterEvaluation(fx, folder);
+        nextPupil(fx, "Dupont", "Anna", "rose");
+        answerRight(fx, 1);
+        QVERIFY(QDir(folder).removeRecursively());
+        fx.window().BBStop->click();
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text, QString("DuAn(07-05-09 14h32mn7s).sec: Write error."));
+        QCOMPARE(fx.boxes.shown[0].flags, 48);
+        QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
+        QCOMPARE(fx.dialogs.shown.last(), QString("BilanDlg"));
+    }
+
+    // Two series of one pupil in the same second make two files.
+    void sameSecond()
+    {
+        ExerciseFixture fx;
+        App::state().NbrMaxEssais = 1;
+        enterEvaluation(fx, fx.ListFolder());
+        for (int i = 0; i < 2; ++i) {
+            nextPupil(fx, "Dupont", "Anna", "rose");
+            answerRight(fx, 1);
+        }
+        QCOMPARE(resultsFiles(fx.ListFolder()),
+                 QStringList({"DuAn(07-05-09 14h32mn7s)(2).sec", "DuAn(07-05-09 14h32mn7s).sec"}));
+    }
+
+    // Whatever the names of the list hold, the file stays in the list's folder.
+    void nameStaysInTheFolder()
+    {
+        ExerciseFixture fx;
+        App::state().NbrMaxEssais = 1;
+        enterEvaluation(fx, fx.ListFolder(), QString(), {{"./", "..", "pw"}});
+        nextPupil(fx, "./", "..", "pw");
+        answerRight(fx, 1);
+        QCOMPARE(resultsFiles(fx.ListFolder()), QStringList{"._..(07-05-09 14h32mn7s).sec"});
+    }
+
+    // Another list opened during a turn: the series still goes to the pupil,
+    // the list folder and the password of its turn.
+    void anotherListDuringATurn()
+    {
+        ExerciseFixture fx;
+        enterEvaluation(fx, fx.ListFolder(), "alpha");
+        nextPupil(fx, "Dupont", "Anna", "rose");
+        answerRight(fx, 2);
+        const QString other = ExerciseFixture::MakeList(fx.home.Documents() + "/Other/List2.orv",
+                                                        {{"Dupont", "Anna", "x"}}, "beta");
+        fx.dialogs.actions << Act::TypePassword("beta");
+        PupilList::ReadBinData(other);
+        QCOMPARE(PupilList::state().CurrentFileAbsolutePath, other);
+        fx.window().BBStop->click();
+        QVERIFY(resultsFiles(fx.home.Documents() + "/Other").isEmpty());
+        const QStringList found = resultsFiles(fx.ListFolder());
+        QCOMPARE(found.size(), 1);
+        const ResultsFile::Series s = readResults(QDir(fx.ListFolder()).filePath(found[0]), "alpha");
+        QCOMPARE(s.identity, QString("Anna;Dupont;3324551527"));
+        QCOMPARE(s.records.size(), 2);
+    }
+
+    // The settings dialog cancelled keeps evaluation mode and the language before it.
+    void settingsCancelled()
+    {
+        ExerciseFixture fx;
+        const QString path = ExerciseFixture::MakeList(fx.ListFolder() + "/List1.orv", kPupils);
+        fx.files.answers << path;
+        fx.dialogs.actions << [](QDialog& d) {
+            PrefsDlg& prefs = static_cast<PrefsDlg&>(d);
+            prefs.PPLangage_Change(2);
+            prefs.PBCancel->click();
+        };
+        fx.window().PBEntrainement->click();
+        QVERIFY(!App::state().ModeEntrainement);
+        QCOMPARE(fx.window().STNbrOps->text(), QString("Number of operations:"));
+    }
+};
+
+QTEST_MAIN(TestTurns)
+#include "tst_turns.moc"

@@ -1,0 +1,72 @@
+#pragma once
+// The results file of one series (".sec"), written by the exercise program
+// beside the class list and read by the statistics program. It begins like a
+// class list file: the header (private flag, cipher number 100, platform
+// number) and, when enciphered, the marker field. Then three string fields
+// (the series identity line, the difficulty line, the operation record
+// heading), the record count as a plain 32-bit integer, and one string field
+// per operation record. Strings are plain fields, or enciphered fields under
+// the list password when the class list is private. No widgets here.
+#include "ClassListFile.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace ResultsFile {
+
+// The heading that names the ten fields of an operation record; readers skip it.
+inline constexpr char kHeading[] =
+    "Arg1;Op;Arg2;result;Reponse;Appreciation;NbrPoints;Moyenne;ElapsedTime + '' (s);NbrTryForThisOp";
+inline constexpr char kExtension[] = ".sec";
+
+// What a results file holds, as text.
+struct Series {
+    // First name ";" name ";" the moment of writing in total seconds.
+    QString identity;
+    // The level group's caption ": " the level (its caption, or its number).
+    QString difficulty;
+    QString heading = QString::fromLatin1(kHeading);
+    // One operation record per answered operation, ten fields joined by ";".
+    QStringList records;
+};
+
+// The series identity line: first name, name and the local wall-clock
+// seconds since 1904 of moment, joined by ";".
+QString IdentityLine(const QString& firstName, const QString& name, const QDateTime& moment);
+// The difficulty line: caption + ": " + level.
+QString DifficultyLine(const QString& caption, const QString& level);
+
+// The time stamp of a file name: "(" day-month-two-digit year, a blank, the
+// 24-hour hours "h" minutes "mn" seconds (no leading zero) "s" ")", for
+// instance "(07-05-09 14h05mn7s)".
+QString TimeStamp(const QDateTime& moment);
+// A name that stays one entry of its folder: path separators, NUL and other
+// control characters become "_", and "." or ".." never stands alone.
+QString SafeName(const QString& name);
+// The file name of a series: prefix + time stamp + ".sec", made safe.
+QString FileName(const QString& prefix, const QDateTime& moment);
+// name, or, when folder already holds a file of that name, the first of
+// name with "(2)", "(3)", ... before ".sec" that it does not hold.
+QString FreeName(const QString& folder, const QString& name);
+
+// The bytes of a results file: enciphered under the key the ciphers hold,
+// or plain. The cipher flags become Blowfish alone.
+QByteArray Write(const Series& series, bool enciphered);
+
+// Reads a results file after its header (and, for an enciphered one, its
+// marker and password): the three lines, the count and the records.
+class Reader : public ClassListFile::Reader {
+public:
+    using ClassListFile::Reader::Reader;
+    // Damaged for a short file, a count that the bytes left cannot hold, or a
+    // string that does not decipher. series changes only when Ok.
+    Status ReadSeries(Series& series);
+};
+
+enum class Outcome { Ok, WrongFormat, Damaged, WrongPassword };
+// Parses a whole file; an enciphered one is read under password. The cipher
+// objects and their key are as they were afterwards.
+Outcome Read(const QByteArray& bytes, Series& series, const QString& password = QString());
+
+} // namespace ResultsFile

@@ -1,0 +1,46 @@
+#include "ClassListRead.h"
+
+#include "ClassListFile.h"
+#include "CryptModule.h"
+
+#include <optional>
+
+namespace ClassListRead {
+
+Result Read(const QByteArray& bytes, const QString& fileName, ListPassword::LastTry last)
+{
+    Result result;
+    ClassListFile::Reader reader(bytes);
+    const ClassListFile::Reader::Status header = reader.ReadHeader();
+    result.platform = reader.Platform();
+    if (header != ClassListFile::Reader::Ok) {
+        result.status = header == ClassListFile::Reader::WrongFormat ? Result::WrongFormat : Result::Damaged;
+        return result;
+    }
+    result.isPrivate = reader.IsPrivate();
+
+    // A private file's key replaces the one the ciphers hold only when the
+    // whole file is read.
+    std::optional<CryptModule::KeySnapshot> heldKey;
+    if (result.isPrivate) {
+        heldKey.emplace();
+        if (reader.ReadMarker() != ClassListFile::Reader::Ok)
+            return result;
+        const std::optional<QString> password = ListPassword::AskListPassword(reader, fileName, last);
+        if (!password) {
+            result.status = Result::Refused;
+            return result;
+        }
+        result.password = *password;
+    }
+    if (reader.ReadRecords(result.records) != ClassListFile::Reader::Ok) {
+        result.records.clear();
+        return result;
+    }
+    if (heldKey)
+        heldKey->Keep();
+    result.status = Result::Read;
+    return result;
+}
+
+} // namespace ClassListRead
