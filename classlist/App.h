@@ -44,8 +44,6 @@ struct State {
     qint32 Unit = 0;
     qint32 Orientation = 0;
     qint32 PrintSize = 0;
-    // Check for updates at start.
-    bool CheckAtStart = false;
 
     // Page values, from the page setup (Printing.h): the printer, whether its
     // values were taken, the page and its printable area in printer pixels in
@@ -82,7 +80,8 @@ void UpdateTools();
 bool WritePreferences();
 void CacheSplashScreen();
 void SetWindowLangage();
-// The network data of the about box from interface 0, or the placeholders
+// The network data of the about box from the first interface that is up and
+// not the loopback (interface 0 of the original platform), or the placeholders
 // when there is none or the computer is not connected; shows the about box's
 // update hint and site link only when it is connected.
 void GetNetworkInterface();

@@ -1,6 +1,7 @@
 #include "MenuCommands.h"
 
 #include "AListModule.h"
+#include "AboutDlg.h"
 #include "App.h"
 #include "FindReplaceDlg.h"
 #include "ListDocument.h"
@@ -14,6 +15,7 @@
 #include "RecentsMenu.h"
 #include "Search.h"
 #include "ShowHelp.h"
+#include "SparkleModule.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -42,6 +44,7 @@ struct Binding {
 // Names bound at start-up, in this order.
 const Binding kBindings[] = {
     {"AidePreferences", &_AidePreferences_Action},
+    {"AideApropos", &_AideApropos_Action},
     {"FilePrtOptions", &_FilePrtOptions_Action},
     {"AideHelp", &_AideHelp_Action},
     {"MenuShowHideTools", &_MenuShowHideTools_Action},
@@ -56,6 +59,7 @@ const Binding kBindings[] = {
     {"SubMenu8", &_SubMenu_Action<8>},
     {"SubMenu9", &_SubMenu_Action<9>},
     {"MenuSuppress", &_MenuSuppress_Action},
+    {"MenuCheckUpdate", &_MenuCheckUpdate_Action},
     {"MenuNewList", &_MenuNewList_Action},
     {"MenuAddItem", &_MenuAddItem_Action},
     {"MenuOpenList", &_MenuOpenList_Action},
@@ -82,6 +86,12 @@ const Binding kBindings[] = {
 bool _AidePreferences_Action()
 {
     DoPrefs();
+    return false;
+}
+
+bool _AideApropos_Action()
+{
+    AboutDlg::Instance().ShowModal();
     return false;
 }
 
@@ -114,6 +124,12 @@ bool _MenuSuppress_Action()
     OpenRecentModule_200::InitRecents();
     WritePreferences();
     UpdateTools();
+    return true;
+}
+
+bool _MenuCheckUpdate_Action()
+{
+    SparkleModule::VerifieMiseAJour();
     return true;
 }
 

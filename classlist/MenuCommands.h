@@ -1,9 +1,9 @@
 #pragma once
 // The menu commands: one handler per command item, named after the item (an
 // underscore before, "_Action" after), bound to the item's name at start-up.
-// Each returns true when it handled a command of the list or the recent
-// files, false for the application's own dialogs (preferences, page setup,
-// help). Items without a bound name (the menus, separators, Quit and the
+// Each returns true when it handled a command of the list, the recent files
+// or the update check, false for the application's own dialogs (preferences,
+// about, page setup, help). Items without a bound name (the menus, separators, Quit and the
 // standard edit items) run no program code.
 #include <QString>
 
@@ -14,6 +14,7 @@ namespace App {
 using MenuHandler = bool (*)();
 
 bool _AidePreferences_Action();
+bool _AideApropos_Action();
 bool _FilePrtOptions_Action();
 bool _AideHelp_Action();
 bool _MenuShowHideTools_Action();
@@ -21,6 +22,7 @@ bool _MenuShowHideTools_Action();
 template <int n>
 bool _SubMenu_Action();
 bool _MenuSuppress_Action();
+bool _MenuCheckUpdate_Action();
 bool _MenuNewList_Action();
 bool _MenuAddItem_Action();
 bool _MenuOpenList_Action();

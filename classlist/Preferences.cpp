@@ -8,6 +8,7 @@
 #include "PreferenceReader.h"
 #include "PreferencesFile.h"
 #include "SabirBasic.h"
+#include "Tools.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,10 +18,6 @@
 namespace Preferences {
 
 namespace {
-
-// The least left edge of the main window kept in the file: the tool
-// palette's width.
-constexpr qint32 kToolsWidth = 85;
 
 QString displayName()
 {
@@ -60,7 +57,8 @@ void Read()
     const bool read = file.open(QIODevice::ReadOnly) && (bytes = file.readAll(), file.error() == QFileDevice::NoError);
     file.close();
     if (read) {
-        PreferencesFile::ReadLines(PreferenceReader::Lines(bytes), kToolsWidth);
+        // The tool palette's width is the least left edge of the main window kept.
+        PreferencesFile::ReadLines(PreferenceReader::Lines(bytes), Tools::Instance().width());
     } else {
         const SabirBasic::State& t = SabirBasic::state();
         MsgBox(displayName() + QStringLiteral(". ") + t.ReadFileError, MessageBoxes::kCautionOk,

@@ -3,10 +3,10 @@
 #include "AListModule.h"
 #include "App.h"
 #include "AutoLangModule.h"
-#include "ClassLib.h"
 #include "OpenRecentModule_200.h"
 #include "PreferenceReader.h"
 #include "SabirBasic.h"
+#include "SparkleModule.h"
 
 namespace PreferencesFile {
 
@@ -35,7 +35,7 @@ QStringList Lines(qint32 top, qint32 left)
                       QString::number(top),
                       QString::number(left)};
     lines += OpenRecentModule_200::PreferenceLines();
-    lines << QStringLiteral("CheckAtStart") << (app.CheckAtStart ? QStringLiteral("true") : QStringLiteral("false"));
+    SparkleModule::WriteCheckStartPrefs(lines);
     lines << flag(AutoLangModule::state().Automatic);
     lines << QStringLiteral("FormattedNames") << flag(AListModule::state().FormattedNames);
     lines << QStringLiteral("PrintSize") << QString::number(app.PrintSize);
@@ -62,9 +62,8 @@ void ReadLines(const QStringList& lines, qint32 paletteWidth)
     basic.MWTop = qMax(100, in.NextInt());
     basic.MWLeft = qMax(paletteWidth, in.NextInt());
 
-    in = PreferenceReader(lines, OpenRecentModule_200::ReadPreferenceLines(lines, in.Pos()));
-    in.Skip();
-    app.CheckAtStart = ClassLib::TextEquals(in.Next(), QStringLiteral("true"));
+    const qsizetype afterRecents = OpenRecentModule_200::ReadPreferenceLines(lines, in.Pos());
+    in = PreferenceReader(lines, SparkleModule::ReadCheckStartPrefs(lines, afterRecents));
     if (in.NextInt() == 1)
         basic.Langage = AutoLangModule::GetAutomaticLangage();
     else

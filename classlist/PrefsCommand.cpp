@@ -7,6 +7,7 @@
 #include "Printing.h"
 #include "PupilRows.h"
 #include "SabirBasic.h"
+#include "SparkleModule.h"
 
 namespace App {
 
@@ -21,7 +22,7 @@ void DoPrefs()
     dlg.Orientation = app.Orientation;
     const qint32 langage = SabirBasic::state().Langage;
     const bool automatic = AutoLangModule::state().Automatic;
-    dlg.CBUpdAtStart->setChecked(app.CheckAtStart);
+    dlg.CBUpdAtStart->setChecked(SparkleModule::state().CheckAtStart);
     dlg.PrintSize = app.PrintSize;
     dlg.CBFormatName->setChecked(AListModule::state().FormattedNames);
     dlg.ShowModal();
@@ -29,7 +30,7 @@ void DoPrefs()
         app.Longueur = dlg.Longueur;
         app.Scale = app.Longueur / 500;
         app.Unit = dlg.Unit;
-        app.CheckAtStart = dlg.CBUpdAtStart->isChecked();
+        SparkleModule::state().CheckAtStart = dlg.CBUpdAtStart->isChecked();
         app.PrintSize = dlg.PrintSize;
         AListModule::state().FormattedNames = dlg.CBFormatName->isChecked();
         app.Orientation = dlg.Orientation;

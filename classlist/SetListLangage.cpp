@@ -13,6 +13,7 @@
 #include "PrefsDlg.h"
 #include "RenameListDlg.h"
 #include "SabirBasic.h"
+#include "SparkleModule.h"
 #include "TextTable.h"
 
 #include <QCheckBox>
@@ -235,6 +236,8 @@ void SetListLangage()
             row.apply(LocalizedText(row.key, row.texts, lang, overrides));
         PrefsDlg::Instance().CBFormatName->setText(state().CBFormatNameCaption);
     }
+    // The update texts ran first and named the update check box.
+    PrefsDlg::Instance().CBUpdAtStart->setText(SparkleModule::state().CBUpdAtStartCaption);
     SetOkCancel<NewListDlg>();
     SetOkCancel<NewItemDlg>();
     NewItemDlg::Instance().setWindowTitle(state().StrNewItem);

@@ -14,10 +14,13 @@
 #include "Preferences.h"
 #include "PrefsDlg.h"
 #include "Printing.h"
+#include "ProgramTitle.h"
 #include "ProgramModule.h"
 #include "PswDlg.h"
 #include "Quit.h"
 #include "SabirBasic.h"
+#include "SparkleModule.h"
+#include "SplashScreen.h"
 #include "SetLangageSparkle.h"
 #include "SharedWindows.h"
 #include "TextEncoding.h"
@@ -80,6 +83,7 @@ void Event_Open()
     app.PrefVersion = 1;
     AListModule::state().TE = &TextEncoding::macRoman();
     showMenuTools();
+    SplashScreen::Instance().SetBackdrop();
     OpenRecentModule_200::InitRecents();
     SabirBasic::state().PaperScaling = false;
     PrefsDlg::Instance().Arrange(SabirBasic::state().PaperScaling);
@@ -93,21 +97,27 @@ void Event_Open()
     RegisterLanguageRoutines();
     SabirBasic::state().Langage = AutoLangModule::GetAutomaticLangage();
     SabirBasic::SetLangage();
-    app.CheckAtStart = false;
+    SparkleModule::state().CheckAtStart = false;
     SabirBasic::state().MWLeft = window.geometry().left();
     SabirBasic::state().MWTop = window.geometry().top();
     ProgramDefaults();
     app.PrintSize = 7;
     app.PreferencesFileInUse = false;
     app.WritePreferences = &Preferences::Write;
+    app.CacheSplashScreen = &SplashScreen::CacheIfVisible;
     Preferences::Read();
     app.Scale = app.Longueur / 500;
     SabirBasic::SetLangage();
 
     ListDefaults();
+    SplashScreen::Instance().ShowWelcome();
     App::DefaultPrinter();
-    window.setWindowTitle(QStringLiteral("Orvantelline"));
+    App::GetNetworkInterface();
+    window.setWindowTitle(ProgramTitle::WindowTitle());
     app.SomeThingHasChanged = false;
+    SparkleModule::InitSparkle();
+    if (QAction* check = MainMenuBar::Find(QString::fromLatin1(SparkleModule::kMenuCheckUpdate)))
+        check->setVisible(SparkleModule::state().MenuCheckUpdateVisible);
     CryptModule::ResetPasswords();
     showMenuTools();
     App::UpdateTools();
@@ -129,7 +139,6 @@ void Run(const QStringList& files)
                 session.cancel();
         },
         Qt::DirectConnection);
-    MW::Instance().show();
     if (!files.isEmpty())
         App::Event_OpenDocument(files.first());
 }

@@ -18,12 +18,14 @@ void ProgramDefaults();
 // and grade of the language in force, the untitled name.
 void ListDefaults();
 
-// The open event: texts, preferences, page values, passwords, the refresh and
-// the main window's placement; the window is left hidden.
+// The open event: texts, preferences, the splash window shown, page values,
+// network data, the update framework, passwords, the refresh and the main
+// window's placement; the main window is left hidden.
 void Event_Open();
 
-// Starts the program and shows its main window; the first of files, when
-// given, is opened as a document handed over by the desktop.
+// Starts the program: the splash window shows the main window when it goes
+// away (after 3 seconds, at a click, or when the first of files, opened as
+// a document handed over by the desktop, is read).
 void Run(const QStringList& files);
 
 } // namespace Startup

@@ -16,6 +16,7 @@
 #include "PupilRows.h"
 #include "PupilTable.h"
 #include "SabirBasic.h"
+#include "SplashScreen.h"
 #include "Startup.h"
 
 #include <QAction>
@@ -855,8 +856,11 @@ private slots:
         const QString path = writeList(fx.home.Documents() + "/CM1 A.orv", {{"Zola", "Émile"}, {"Aubry", "Lou"}});
         Startup::Run(withFile ? QStringList{path} : QStringList{});
         MW& w = window();
-        QVERIFY(w.isVisible());
-        QCOMPARE(w.windowTitle(), QString("Orvantelline"));
+        // The splash window shows the main window when it goes away; reading
+        // a file sends it away at once.
+        QCOMPARE(w.isVisible(), withFile);
+        QCOMPARE(SplashScreen::Instance().isVisible(), !withFile);
+        QCOMPARE(w.windowTitle(), QString("Orvantelline  Version 1.0.0 (Build 1)"));
         QCOMPARE(AListModule::state().Listbox1, &table());
         QCOMPARE(AListModule::state().ProgrammeName, QString("Quimbalestradon"));
         QVERIFY(!ListDocument::state().LoadingNow);

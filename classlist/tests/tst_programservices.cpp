@@ -49,8 +49,10 @@ private slots:
     {
         QTest::addColumn<bool>("connected");
         QTest::addColumn<QStringList>("data");
-        QTest::newRow("interface 0, even the loopback")
-            << true << QStringList{"127.0.0.1", "00:00:00:00:00:00", "255.0.0.0"};
+        // Interface 0 of the original platform is its network card; here the
+        // first interface up and not the loopback stands for it.
+        QTest::newRow("first up and out, after the loopback")
+            << true << QStringList{"192.168.1.9", "00:11:22:33:44:55", "255.255.255.0"};
         QTest::newRow("not connected")
             << false << QStringList{"192.168.XXX.XXX", "XX:XX:XX:XX:XX:XX", "XXX.XXX.XXX.0"};
     }
@@ -60,8 +62,9 @@ private slots:
         QFETCH(QStringList, data);
         ClassListFixture fx;
         NetworkData::state().interfaces = [] {
-            return QList<NetworkData::Identity>{{"127.0.0.1", "00:00:00:00:00:00", "255.0.0.0"},
-                                                {"192.168.1.9", "00:11:22:33:44:55", "255.255.255.0"}};
+            return QList<NetworkData::Identity>{{"127.0.0.1", "00:00:00:00:00:00", "255.0.0.0", false},
+                                                {"10.0.0.2", "00:aa:bb:cc:dd:ee", "255.0.0.0", false},
+                                                {"192.168.1.9", "00:11:22:33:44:55", "255.255.255.0", true}};
         };
         NetworkData::state().connected = [&] { return connected; };
         Program().GetNetworkInterface();

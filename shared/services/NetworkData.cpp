@@ -14,7 +14,8 @@ const QLatin1String kNoAddress("0.0.0.0");
 
 Identity identityOf(const QNetworkInterface& i)
 {
-    Identity id{kNoAddress, i.hardwareAddress(), QString()};
+    Identity id{kNoAddress, i.hardwareAddress(), QString(),
+                (i.flags() & QNetworkInterface::IsUp) && !(i.flags() & QNetworkInterface::IsLoopBack)};
     for (const QNetworkAddressEntry& entry : i.addressEntries()) {
         if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
             id.IPAdress = entry.ip().toString();
@@ -59,7 +60,9 @@ Identity GetNetworkInterface(Rule rule, const Identity& offline)
 {
     Identity found = offline;
     for (const Identity& i : Interfaces()) {
-        if (rule == Rule::FirstInterface || i.IPAdress != kNoAddress) {
+        const bool picked = rule == Rule::FirstInterface || (rule == Rule::FirstWithAddress && i.IPAdress != kNoAddress)
+                            || (rule == Rule::FirstUpAndOut && i.upAndOut);
+        if (picked) {
             found = i;
             break;
         }

@@ -15,12 +15,15 @@ namespace NetworkData {
 // and subnet mask; the same three as the about box's network data.
 struct Identity {
     QString IPAdress, MACAdress, SubnetMask;
+    // The interface is up and is not the loopback.
+    bool upAndOut = false;
 };
 
 // How a program picks the interface of its network data.
 enum class Rule {
     FirstInterface,   // interface 0, whatever its address
     FirstWithAddress, // the first whose address is not "0.0.0.0"
+    FirstUpAndOut,    // the first that is up and not the loopback
 };
 
 struct State {
