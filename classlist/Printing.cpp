@@ -105,16 +105,9 @@ void TakeOrientation()
     pixelsPerMillimetre();
 }
 
-void PrintListBox(const QTableWidget& list)
+PrintLayout::Input PrintInput(const QTableWidget& list)
 {
-    QPrinter& printer = Printer();
-    if (!PrintDialogs::Print(printer))
-        return;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-    painter.scale(printer.resolution() / double(kResolution), printer.resolution() / double(kResolution));
-
+    const QPrinter& printer = Printer();
     PrintLayout::Input in;
     in.title = ListDocument::state().STListName;
     in.columnCount = list.columnCount();
@@ -131,7 +124,19 @@ void PrintListBox(const QTableWidget& list)
     in.printableHeight = int(printer.pageRect(QPrinter::Point).height());
     in.lineHeight = QFontMetrics(printFont(in.fontSize, false, false)).height();
     in.boldLineHeight = QFontMetrics(printFont(in.fontSize, true, false)).height();
+    return in;
+}
 
+void PrintListBox(const QTableWidget& list)
+{
+    QPrinter& printer = Printer();
+    if (!PrintDialogs::Print(printer))
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    painter.scale(printer.resolution() / double(kResolution), printer.resolution() / double(kResolution));
+    const PrintLayout::Input in = PrintInput(list);
     const QList<PrintLayout::Page> pages = PrintLayout::Pages(in);
     for (qsizetype p = 0; p < pages.size(); ++p) {
         if (p > 0)

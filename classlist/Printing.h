@@ -5,6 +5,8 @@
 // through the print dialog. The printer works at 72 pixels per inch, so a
 // printer pixel is a point; page values are those of the page in the
 // orientation in force.
+#include "PrintLayout.h"
+
 class QTableWidget;
 class QPrinter;
 
@@ -20,6 +22,10 @@ void DefaultPrinter();
 // The page values again for App's orientation: the printer's when it gave
 // its page, else the fallback of 72 pixels per inch.
 void TakeOrientation();
+// What the printout of list holds on the printer's page: the open list's
+// name, the headings and cells of the columns between the tick and the
+// password, and the font size kept within 7 to 99.
+PrintLayout::Input PrintInput(const QTableWidget& list);
 // Prints list through the print dialog (nothing when it is cancelled), titled
 // with the open list's name, in App's print size kept within 7 to 99.
 void PrintListBox(const QTableWidget& list);
