@@ -1,0 +1,221 @@
+// The preferences file "MacPrefsOrvantelline.txt": the lines of a first
+// start, a round trip, the lines read by position whatever they hold, and
+// the file that is missing or cannot be read.
+#include "AListModule.h"
+#include "App.h"
+#include "AutoLangModule.h"
+#include "ClassListFixture.h"
+#include "MW.h"
+#include "OpenRecentModule_200.h"
+#include "PreferenceReader.h"
+#include "Preferences.h"
+#include "PreferencesFile.h"
+#include "SabirBasic.h"
+#include "SparkleModule.h"
+#include "Startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+constexpr qint32 kPalette = 85;
+
+// A file as the writer makes it, with these values in place of the defaults
+// (n recent paths).
+QStringList fileWith(int n, const QStringList& changes = {})
+{
+    QStringList lines{"PrefsVersion", "1", "Ref Length", "135.00000", "Units", "0", "Langage", "2", "Orientation",
+                      "1", "Old MW position", "144", "290", "NbrRecents", QString::number(n)};
+    for (int i = 0; i < n; ++i)
+        lines << QString("/home/t/Documents/QuimbalestradonData/CM%1.orv").arg(i);
+    lines << "-1" << "CheckAtStart" << "false" << "0" << "FormattedNames" << "1" << "PrintSize" << "7";
+    for (int i = 0; i + 1 < changes.size(); i += 2)
+        lines[changes[i].toInt()] = changes[i + 1];
+    return lines;
+}
+
+struct Read {
+    double longueur;
+    int unit, langage, orientation, top, left, recents;
+    bool check, automatic, formatted;
+    int printSize;
+};
+
+Read readBack()
+{
+    return {App::state().Longueur,
+            App::state().Unit,
+            SabirBasic::state().Langage,
+            App::state().Orientation,
+            SabirBasic::state().MWTop,
+            SabirBasic::state().MWLeft,
+            OpenRecentModule_200::state().NbrRecents,
+            SparkleModule::state().CheckAtStart,
+            AutoLangModule::state().Automatic,
+            AListModule::state().FormattedNames,
+            App::state().PrintSize};
+}
+
+} // namespace
+
+class TestPreferences : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // First start without the folder "Koravendel": the folder is made and the
+    // file written from the defaults, in the system's language.
+    void firstStartWritesTheDefaults_data()
+    {
+        QTest::addColumn<QLocale::Language>("system");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English system") << QLocale::English << "first-start-en.txt";
+        QTest::newRow("French system: its decimal comma") << QLocale::French << "first-start-fr.txt";
+    }
+    void firstStartWritesTheDefaults()
+    {
+        QFETCH(QLocale::Language, system);
+        QFETCH(QString, expected);
+        ClassListFixture fx;
+        QLocale::setDefault(QLocale(system));
+        const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                   .filePath("Koravendel");
+        QVERIFY(!QFileInfo::exists(folder));
+        Startup::Event_Open();
+        const QString file = folder + "/MacPrefsOrvantelline.txt";
+        QCOMPARE(App::state().PrefFile, file);
+        const QRect window = MW::Instance().geometry();
+        QByteArray want = ReadFile(QFINDTESTDATA("data/" + expected));
+        want.replace("{top}", QByteArray::number(window.top())).replace("{left}", QByteArray::number(window.left()));
+        QCOMPARE(ReadFile(file), want);
+        QCOMPARE(PreferenceReader::Lines(want).size(), 23);
+    }
+
+    void roundTripRestoresEveryValue()
+    {
+        ClassListFixture fx;
+        App::state().Longueur = 142.5;
+        App::state().Unit = 1;
+        SabirBasic::state().Langage = 2;
+        App::state().Orientation = 2;
+        OpenRecentModule_200::AddRecent("/home/t/Listes/CM1 été.orv");
+        OpenRecentModule_200::AddRecent("/home/t/Listes/CE2.orv");
+        SparkleModule::state().CheckAtStart = true;
+        AutoLangModule::state().Automatic = false;
+        AListModule::state().FormattedNames = false;
+        App::state().PrintSize = 14;
+        const QStringList lines = PreferencesFile::Lines(40, 12);
+        QCOMPARE(lines.size(), 25);
+        const QByteArray bytes = PreferenceReader::Bytes(lines);
+        ResetAll();
+        PreferencesFile::ReadLines(PreferenceReader::Lines(bytes), kPalette);
+        const Read r = readBack();
+        QCOMPARE(r.longueur, 142.5);
+        QCOMPARE(App::state().Scale, 142.5 / 500);
+        QCOMPARE(r.unit, 1);
+        QCOMPARE(r.langage, 2);
+        QCOMPARE(r.orientation, 2);
+        QCOMPARE(r.top, 100);
+        QCOMPARE(r.left, kPalette);
+        QCOMPARE(OpenRecentModule_200::state().FilePathName,
+                 QStringList({"/home/t/Listes/CM1 été.orv", "/home/t/Listes/CE2.orv"}));
+        QVERIFY(r.check && !r.automatic && !r.formatted);
+        QCOMPARE(r.printSize, 14);
+    }
+
+    void linesAreReadByPosition_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<bool>("formatted");
+        QTest::addColumn<int>("printSize");
+        QTest::addColumn<int>("recents");
+        QTest::newRow("as written") << fileWith(0) << 2 << false << false << true << 7 << 0;
+        QTest::newRow("automatic language: the system's") << fileWith(0, {"18", "1"}) << 0 << true << false << true
+                                                           << 7 << 0;
+        QTest::newRow("version 3 reads like 1") << fileWith(0, {"1", "3"}) << 2 << false << false << true << 7 << 0;
+        QTest::newRow("TRUE in capitals") << fileWith(0, {"17", "TRUE"}) << 2 << false << true << true << 7 << 0;
+        QTest::newRow("anything else is off") << fileWith(0, {"17", "yes"}) << 2 << false << false << true << 7 << 0;
+        QTest::newRow("ends after the automatic line") << fileWith(0).mid(0, 19) << 2 << false << false << false
+                                                       << 0 << 0;
+        QTest::newRow("digits then letters") << fileWith(0, {"22", "12pt"}) << 2 << false << false << true << 12
+                                             << 0;
+        QTest::newRow("letters only") << fileWith(0, {"22", "big"}) << 2 << false << false << true << 0 << 0;
+        QTest::newRow("language 7 taken as it is") << fileWith(0, {"7", "7"}) << 7 << false << false << true << 7
+                                                   << 0;
+        QTest::newRow("20 recent files: the 15 newest") << fileWith(20) << 2 << false << false << true << 7 << 15;
+        QTest::newRow("a count of 1000 stops at the last line")
+            << fileWith(2, {"14", "1000"}) << 2 << false << false << false << 0 << 10;
+        QTest::newRow("empty file") << QStringList() << 0 << false << false << false << 0 << 0;
+    }
+    void linesAreReadByPosition()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, langage);
+        QFETCH(bool, automatic);
+        QFETCH(bool, check);
+        QFETCH(bool, formatted);
+        QFETCH(int, printSize);
+        QFETCH(int, recents);
+        ClassListFixture fx;
+        QLocale::setDefault(QLocale(QLocale::English));
+        PreferencesFile::ReadLines(lines, kPalette);
+        const Read r = readBack();
+        QCOMPARE(r.langage, langage);
+        QCOMPARE(r.automatic, automatic);
+        QCOMPARE(r.check, check);
+        QCOMPARE(r.formatted, formatted);
+        QCOMPARE(r.printSize, printSize);
+        QCOMPARE(r.recents, recents);
+        QVERIFY(r.top >= 100 && r.left >= kPalette);
+        if (lines.isEmpty()) {
+            QCOMPARE(r.longueur, 0.0);
+            QCOMPARE(App::state().Scale, 0.0);
+            QCOMPARE(r.unit + r.orientation, 0);
+            QCOMPARE(r.top, 100);
+            QCOMPARE(r.left, kPalette);
+        }
+        if (recents == 15)
+            QCOMPARE(OpenRecentModule_200::state().FilePathName.first(),
+                     QString("/home/t/Documents/QuimbalestradonData/CM5.orv"));
+    }
+
+    void languageOutsideTheThreeChangesNoText()
+    {
+        ClassListFixture fx(1);
+        PreferencesFile::ReadLines(fileWith(0, {"7", "7"}), kPalette);
+        SabirBasic::SetLangage();
+        QCOMPARE(SabirBasic::state().Warning, QString("Attention"));
+    }
+
+    void missingFileIsWrittenAndAFileThatCannotBeReadIsReportedThenWrittenAgain()
+    {
+        ClassListFixture fx;
+        Preferences::Locate();
+        App::state().WritePreferences = &Preferences::Write;
+        QVERIFY(!QFile::exists(App::state().PrefFile));
+        Preferences::Read();
+        QVERIFY(QFile::exists(App::state().PrefFile));
+        QVERIFY(fx.boxes.shown.isEmpty());
+
+        // A folder where the file should be: it cannot be read, nor written.
+        QFile::remove(App::state().PrefFile);
+        QDir().mkpath(App::state().PrefFile);
+        Preferences::Read();
+        QCOMPARE(fx.boxes.shown.size(), 2);
+        QCOMPARE(fx.boxes.shown[0].text, QString("MacPrefsOrvantelline.txt. Read error."));
+        QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
+        QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
+        QCOMPARE(fx.boxes.shown[1].text, "MacPrefsOrvantelline.txt: Access denied. Adjust your access right in folder "
+                                             + App::state().PrefsFolder);
+        QVERIFY(!App::WritePreferences());
+    }
+};
+
+QTEST_MAIN(TestPreferences)
+#include "tst_preferences.moc"
