@@ -1,10 +1,12 @@
 #pragma once
 // The class-list program in its start-up state, for one test: its module
 // installed, texts in a language, a pupil table, the marker and empty
-// password holders, message boxes and dialogs scripted, and Documents in a
-// private folder.
+// password holders, message boxes and dialogs scripted (print dialogs too),
+// addresses for the desktop recorded, and Documents in a private folder.
 #include "Dialogs.h"
 #include "MessageBox.h"
+#include "OpenedUrls.h"
+#include "PrintDialogs.h"
 #include "TestHome.h"
 #include "TestSupport.h"
 
@@ -23,6 +25,8 @@ public:
     MessageBoxes::Script boxes;
     ModalDialogs::Script dialogs;
     FileDialogs::Script files;
+    PrintDialogs::Script printing;
+    OpenedUrls urls;
     QTableWidget table;
     // How often the refresh ran.
     int updates = 0;

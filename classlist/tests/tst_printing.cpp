@@ -140,7 +140,6 @@ private slots:
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("poppler-utils is missing (suite.sh installs it)");
         ClassListFixture fx;
-        PrintDialogs::Script printing;
         App::state().PrintSize = 12;
         ListDocument::state().STListName = "CM1 A";
         const int lines = PrintLayout::LinesPerPage(App::PrintInput(fx.table));
@@ -148,9 +147,9 @@ private slots:
         for (int r = 0; r < rows; ++r)
             fx.AddPupil(QString("Pupil%1").arg(r, 3, 10, QChar('0')), "Léa");
         const QString pdf = fx.home.Documents() + "/list.pdf";
-        printing.prints << pdf;
+        fx.printing.prints << pdf;
         App::PrintListBox(fx.table);
-        QCOMPARE(printing.printsShown, 1);
+        QCOMPARE(fx.printing.printsShown, 1);
         QCOMPARE(pageCount(pdf), pages);
         const QString first = pageText(pdf, 1);
         QVERIFY(first.contains("CM1 A"));
@@ -171,13 +170,12 @@ private slots:
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("poppler-utils is missing (suite.sh installs it)");
         ClassListFixture fx;
-        PrintDialogs::Script printing;
         App::state().PrintSize = 12;
         ListDocument::state().STListName = "CM1 A";
         const QString longName = "Wolfeschlegelsteinhausenbergerdorff";
         fx.AddPupil(longName, "Hubert");
         const QString pdf = fx.home.Documents() + "/long.pdf";
-        printing.prints << pdf;
+        fx.printing.prints << pdf;
         App::PrintListBox(fx.table);
         const QString page = pageText(pdf, 1);
         QVERIFY2(page.contains("Wolfeschlegel") && !page.contains(longName), qPrintable(page));
@@ -188,10 +186,9 @@ private slots:
     void cancelledPrintDialogPrintsNothing()
     {
         ClassListFixture fx;
-        PrintDialogs::Script printing;
         fx.AddPupil("Martin", "Léa");
         App::PrintListBox(fx.table);
-        QCOMPARE(printing.printsShown, 1);
+        QCOMPARE(fx.printing.printsShown, 1);
         QVERIFY(!QFile::exists(fx.home.Documents() + "/list.pdf"));
     }
 
@@ -251,13 +248,12 @@ private slots:
         QFETCH(bool, confirmed);
         QFETCH(int, orientation);
         ClassListFixture fx;
-        PrintDialogs::Script dialogs;
         App::state().Orientation = 1;
         App::DefaultPrinter();
         const int height = App::state().PrintableHeightInPixels;
-        dialogs.pageSetups << (confirmed ? std::optional(QPageLayout::Landscape) : std::nullopt);
+        fx.printing.pageSetups << (confirmed ? std::optional(QPageLayout::Landscape) : std::nullopt);
         App::PrinterSetUp();
-        QCOMPARE(dialogs.pageSetupsShown, 1);
+        QCOMPARE(fx.printing.pageSetupsShown, 1);
         QCOMPARE(App::state().Orientation, orientation);
         QCOMPARE(App::state().PrintableHeightInPixels == height, !confirmed);
         QVERIFY(App::state().PrinterExist);
