@@ -1,0 +1,187 @@
+// The start-up: its order as the teacher sees it (the system's language
+// first, then the stored one), the state it leaves, the splash window and the
+// main window it shows; the help document and the file error texts.
+#include "AListModule.h"
+#include "App.h"
+#include "AutoLangModule.h"
+#include "ClassListFixture.h"
+#include "CryptModule.h"
+#include "FileErrorBox.h"
+#include "HelpFiles.h"
+#include "ListDocument.h"
+#include "ListFolders.h"
+#include "MW.h"
+#include "MainMenuBar.h"
+#include "OpenedUrls.h"
+#include "PreferenceReader.h"
+#include "PreferencesFile.h"
+#include "PrefsDlg.h"
+#include "SabirBasic.h"
+#include "ShowHelp.h"
+#include "SplashScreen.h"
+#include "Startup.h"
+
+#include <QAction>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+// A stored preferences file, as a teacher who chose a language left it.
+void storePreferences(int langage, bool automatic)
+{
+    const QString folder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("Koravendel");
+    QStringList lines{"PrefsVersion", "1", "Ref Length", "135.00000", "Units", "0", "Langage",
+                      QString::number(langage), "Orientation", "1", "Old MW position", "144", "290", "NbrRecents",
+                      "0", "-1", "CheckAtStart", "false", automatic ? "1" : "0", "FormattedNames", "1", "PrintSize",
+                      "7"};
+    WriteFile(folder + "/MacPrefsOrvantelline.txt", PreferenceReader::Bytes(lines));
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ResetAll();
+    }
+
+    // A French system, English stored with the automatic choice off: the
+    // texts are French first, then English; the splash, the list defaults
+    // and the default name come out in English.
+    void storedLanguageWinsOverTheSystems()
+    {
+        ClassListFixture fx;
+        QLocale::setDefault(QLocale(QLocale::French));
+        storePreferences(0, false);
+        QStringList seen;
+        MW& w = MW::Instance();
+        App::state().SetWindowLangage = [&] {
+            seen << SabirBasic::state().Warning;
+            w.SetWindowLangage();
+        };
+        Startup::Event_Open();
+        QCOMPARE(seen.first(), QString("Attention"));
+        QCOMPARE(seen.last(), QString("Warning"));
+        QVERIFY(!AutoLangModule::state().Automatic);
+        QCOMPARE(SplashScreen::Instance().STSplash->text(),
+                 QString("Wellcome in\nOrvantelline  Version 1.0.0 (Build 1) !"));
+        QVERIFY(SplashScreen::Instance().isVisible());
+        QCOMPARE(AListModule::state().School, QString("Riverside School"));
+        QCOMPARE(ListDocument::state().CurrentFileName, QString("Untitled"));
+        QCOMPARE(MainMenuBar::Find("MenuNewList")->text(), QString("New List"));
+    }
+
+    void automaticChoiceTakesTheSystemsLanguage()
+    {
+        ClassListFixture fx;
+        QLocale::setDefault(QLocale(QLocale::German));
+        storePreferences(1, true);
+        Startup::Event_Open();
+        QCOMPARE(SabirBasic::state().Langage, 2);
+        QCOMPARE(SplashScreen::Instance().STInfos->text(), QString("Klicken Sie im Fenster zu starten ..."));
+    }
+
+    void stateAfterStartUp()
+    {
+        ClassListFixture fx;
+        Startup::Event_Open();
+        MW& w = MW::Instance();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.windowTitle(), QString("Orvantelline  Version 1.0.0 (Build 1)"));
+        QVERIFY(!App::state().SomeThingHasChanged);
+        QVERIFY(ListDocument::state().CurrentFileAbsolutePath.isEmpty());
+        for (const TPsw* held : {CryptModule::state().CurrentPassWord.get(), CryptModule::state().MergePassWord.get()})
+            QVERIFY(held->Str.isEmpty() && !held->Hidden);
+        QCOMPARE(AListModule::state().ProgrammeName, QString("Quimbalestradon"));
+        QCOMPARE(AListModule::state().Year, AListModule::GetScolarYear());
+        QVERIFY(MainMenuBar::Find("MenuTools")->isVisible());
+        QVERIFY(!MainMenuBar::Find("MenuAddItem")->isVisible());
+        QCOMPARE(PrefsDlg::Instance().height(), 214);
+        QVERIFY(!SabirBasic::state().PaperScaling);
+        QCOMPARE(App::state().Scale, 135.0 / 500);
+        // The splash window going away shows the main window.
+        SplashScreen::Instance().CacheSplashScreen();
+        QVERIFY(w.isVisible());
+        QVERIFY(!SplashScreen::Instance().isVisible());
+        Snapshot(&w, "MW-start-en");
+    }
+
+    void helpDocumentFound_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("document");
+        QTest::newRow("English") << 0 << "MacHelpTeacherBook.pdf";
+        QTest::newRow("French") << 1 << "MacHelpLivreDuMaitre.pdf";
+        QTest::newRow("German") << 2 << "MacHelpLehrerBuch.pdf";
+    }
+    void helpDocumentFound()
+    {
+        QFETCH(int, langage);
+        QFETCH(QString, document);
+        ClassListFixture fx(langage);
+        const QString executable = fx.home.Documents() + "/app/bin/Orvantelline";
+        const QString path = HelpFiles::DocumentPath(executable, SabirBasic::state().HelpFileName);
+        QCOMPARE(path, fx.home.Documents() + "/app/Resources/Documentation Mac/" + document);
+        WriteFile(path, "%PDF-1.4");
+        HelpFiles::ShowHelp(executable);
+        QCOMPARE(fx.urls.urls, QList<QUrl>({QUrl::fromLocalFile(path)}));
+        QVERIFY(fx.boxes.shown.isEmpty());
+    }
+
+    void helpDocumentMissingFallsBackToTheWeb()
+    {
+        ClassListFixture fx;
+        HelpFiles::ShowHelp(fx.home.Documents() + "/app/bin/Orvantelline");
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text,
+                 QString("Unable to find file MacHelpTeacherBook.pdf.\nTry to locate the file on the web."));
+        QCOMPARE(fx.boxes.shown[0].flags, 0);
+        QCOMPARE(fx.boxes.shown[0].title, QString());
+        QCOMPARE(fx.urls.urls.size(), 1);
+        QCOMPARE(fx.urls.urls[0].toString(), SabirBasic::state().URLHelpFileName);
+        QVERIFY(fx.urls.urls[0].toString().endsWith("/Contents/Quimbalestradon/MacHelpTeacherBook.pdf"));
+    }
+
+    void helpPictureShowsTheHelp()
+    {
+        ClassListFixture fx;
+        MW& w = MW::Instance();
+        QCOMPARE(w.CanvasHelp->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(w.CanvasHelp, Qt::LeftButton);
+        QCOMPARE(fx.boxes.shown.size() + fx.urls.urls.size() > 0, true);
+    }
+
+    void fileErrorTextsByCode_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("100") << 100 << "prefs.txt: Destination does not exist";
+        QTest::newRow("101") << 101 << "prefs.txt: File not found";
+        QTest::newRow("102 names the folder")
+            << 102 << "prefs.txt: Access denied. Adjust your access right in folder /home/t/.config/Koravendel";
+        QTest::newRow("103") << 103 << "prefs.txt: Out of memory";
+        QTest::newRow("104") << 104 << "prefs.txt: File in use";
+        QTest::newRow("105") << 105 << "prefs.txt: Invalid name";
+        QTest::newRow("-5000 alone") << -5000 << "prefs.txt: Access denied. Adjust your access right in folder ";
+        QTest::newRow("42: two blanks before the code") << 42 << "prefs.txt: Unknown error I/O  (42).";
+    }
+    void fileErrorTextsByCode()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        ClassListFixture fx;
+        FileErrors::AfficheFileError("prefs.txt", code, "/home/t/.config/Koravendel");
+        QCOMPARE(fx.boxes.shown[0].text, text);
+        QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
+        QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
