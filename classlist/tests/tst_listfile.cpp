@@ -272,6 +272,7 @@ private slots:
         QTest::newRow("with extension") << "Class 4B.orv" << "Class 4B";
         QTest::newRow("without extension") << "Class 4B" << "Class 4B";
         QTest::newRow("doubled extension") << "a.orv.orv" << "a";
+        QTest::newRow("extension in capitals") << "CM1.ORV" << "CM1";
     }
     void listNames()
     {
@@ -356,6 +357,31 @@ private slots:
         App::state().SomeThingHasChanged = true;
         QVERIFY(ListDocument::SaveIfChanged());
         QVERIFY(fx.boxes.shown.isEmpty());
+    }
+
+    // Read from "CM1.ORV", the list is "CM1": Save As suggests "CM1.orv".
+    void extensionInCapitalsIsCutWhenRead()
+    {
+        ClassListFixture fx;
+        QVERIFY(ListDocument::SaveBinData(fx.home.Documents() + "/CM1.ORV"));
+        QVERIFY(ListDocument::ReadBinData(fx.home.Documents() + "/CM1.ORV"));
+        QCOMPARE(ListDocument::state().CurrentFileName, QString("CM1"));
+    }
+
+    // The open and merge dialogs start in the folder of the class list used
+    // last, else in the list tree's top folder, else in Documents.
+    void openDialogStartsInTheClassListsFolder()
+    {
+        ClassListFixture fx;
+        ListDocument::OpenBin();
+        QCOMPARE(fx.files.shown.last().startPath, fx.home.Documents());
+        QDir().mkpath(fx.home.Documents() + "/QuimbalestradonData");
+        ListDocument::OpenBin();
+        QCOMPARE(fx.files.shown.last().startPath, fx.home.Documents() + "/QuimbalestradonData");
+        QDir().mkpath(fx.home.Documents() + "/CM2");
+        QVERIFY(ListDocument::SaveBinData(fx.home.Documents() + "/CM2/B.orv"));
+        ListDocument::MergeList();
+        QCOMPARE(fx.files.shown.last().startPath, fx.home.Documents() + "/CM2");
     }
 };
 

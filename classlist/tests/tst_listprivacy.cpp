@@ -118,6 +118,21 @@ private slots:
         QVERIFY(savedUnder("new"));
         QVERIFY(!savedUnder("old"));
     }
+
+    // A public list that still holds a list password (its private box was
+    // unticked in the properties) becomes private under that password.
+    void publicListHoldingAPasswordGoesPrivateUnderIt()
+    {
+        ClassListFixture fx;
+        fx.AddPupil("Martin", "Léa");
+        CryptModule::state().CurrentPassWord->SetText("tulipe");
+        CryptModule::state().CurrentPassWord->HidePsw();
+        ListDocument::DoPublicPrivate();
+        QVERIFY(fx.dialogs.shown.isEmpty());
+        QVERIFY(AListModule::state().CryptageActif);
+        QVERIFY(App::state().SomeThingHasChanged);
+        QVERIFY(savedUnder("tulipe"));
+    }
 };
 
 QTEST_MAIN(TestListPrivacy)

@@ -880,6 +880,30 @@ private slots:
         QVERIFY(!App::state().SomeThingHasChanged);
         w.hide();
     }
+
+    void printButtonPrintsTheList()
+    {
+        ClassListFixture fx;
+        showList(kClass);
+        QVERIFY(tool("PrintItem")->isEnabled());
+        fx.printing.prints << fx.home.Documents() + "/CM2 A.pdf";
+        tool("PrintItem")->trigger();
+        QCOMPARE(fx.printing.printsShown, 1);
+        QVERIFY(QFile::exists(fx.home.Documents() + "/CM2 A.pdf"));
+    }
+
+    // A name longer than its label ends in an ellipsis at the window's edge.
+    void longListNameIsElided()
+    {
+        ClassListFixture fx;
+        MW& w = window();
+        showList(kClass);
+        const QString name = "CE2/CM1 Jaune, école élémentaire Jean Moulin de Saint-Rémy-de-Provence, année entière";
+        ListDocument::state().STListName = name;
+        AListModule::DoUpdate();
+        QVERIFY(w.STListName->text().endsWith(QString::fromUtf8("…")));
+        QVERIFY(w.STListName->fontMetrics().horizontalAdvance(w.STListName->text()) <= w.STListName->width());
+    }
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -2,6 +2,7 @@
 #include "AListModule.h"
 #include "App.h"
 #include "ClassListFixture.h"
+#include "ListPrivacy.h"
 #include "ListAnswers.h"
 #include "CryptModule.h"
 #include "ListDocument.h"
@@ -94,6 +95,20 @@ private slots:
         QCOMPARE(App::state().SomeThingHasChanged, !newList);
         if (!saveTo.isEmpty())
             QVERIFY(QFileInfo::exists(fx.home.Documents() + "/" + saveTo));
+    }
+
+    // A new list comes from no file: made public, it asks no question about a
+    // private file.
+    void newListForgetsThePrivateFile()
+    {
+        ClassListFixture fx;
+        ListDocument::state().fileWasCrypted = true;
+        fx.dialogs.actions = {ListAnswers::ConfirmNewList("CM2", true), PswAnswers::Define("tulipe")};
+        AListModule::DoNewList(fx.table);
+        QVERIFY(!ListDocument::state().fileWasCrypted);
+        ListDocument::DoPublicPrivate();
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QVERIFY(!AListModule::state().CryptageActif);
     }
 };
 

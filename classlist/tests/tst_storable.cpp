@@ -1,0 +1,130 @@
+// What a class list file can hold: letters without a Mac Roman byte are
+// refused with a message naming them, where they are typed (the pupil dialog,
+// the find-and-replace texts) and where they are imported (CSV); a CSV file
+// written as UTF-8 is read as UTF-8.
+#include "AListModule.h"
+#include "App.h"
+#include "ClassListFixture.h"
+#include "CsvImport.h"
+#include "FindReplaceDlg.h"
+#include "ListDocument.h"
+#include "NewCSV.h"
+#include "NewItemDlg.h"
+#include "PupilRows.h"
+#include "PupilTable.h"
+#include "Storable.h"
+#include "TextEncoding.h"
+
+#include <QTest>
+
+namespace {
+
+void importBytes(ClassListFixture& fx, const QByteArray& bytes)
+{
+    fx.files.answers << WriteFile(fx.home.Documents() + "/class.csv", bytes);
+    fx.dialogs.actions << [](QDialog&) { NewCSV::Instance().PBOk->click(); };
+    ListDocument::DoImportExcel();
+}
+
+QStringList names(const ClassListFixture& fx)
+{
+    QStringList rows;
+    for (int row = 0; row < fx.table.rowCount(); ++row)
+        rows << PupilTable::Text(fx.table, row, PupilTable::Name) + ' '
+                + PupilTable::Text(fx.table, row, PupilTable::FirstName);
+    return rows;
+}
+
+} // namespace
+
+class TestStorable : public QObject {
+    Q_OBJECT
+private slots:
+    void lettersAListCannotStore_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("French and German letters") << "Élodie Grüße œ €" << "";
+        QTest::newRow("Polish l with stroke") << "łucja" << "ł";
+        QTest::newRow("each once, in order") << "Łódź Łukasz ő" << "Łźő";
+        QTest::newRow("emoji") << "Léa 😀" << "😀";
+    }
+    void lettersAListCannotStore()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, missing);
+        QCOMPARE(TextEncoding::macRoman().missing(text), missing);
+        QCOMPARE(AListModule::UnstorableLetters({text}), missing);
+    }
+
+    void pupilDialogRefusesThemAndStaysOpen()
+    {
+        ClassListFixture fx;
+        bool stayedOpen = false;
+        fx.dialogs.actions << [&](QDialog& d) {
+            NewItemDlg& dlg = static_cast<NewItemDlg&>(d);
+            d.show();
+            dlg.EFName->setText("Nowak");
+            dlg.EFFirstName->setText("łucja");
+            dlg.PBOk->click();
+            stayedOpen = d.isVisible() && !dlg.IsOk && dlg.EFFirstName->text() == "łucja";
+            dlg.EFFirstName->setText("Lucja");
+            dlg.PBOk->click();
+        };
+        AListModule::AddAnItem();
+        QVERIFY(stayedOpen);
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text, QString("A class list cannot store these letters: «ł»"));
+        QCOMPARE(names(fx), QStringList({"Nowak Lucja"}));
+    }
+
+    void searchTextsAreRefusedToo()
+    {
+        ClassListFixture fx;
+        fx.AddPupil("Nowak", "Lucja");
+        fx.dialogs.actions << [](QDialog& d) {
+            FindReplaceDlg& dlg = static_cast<FindReplaceDlg&>(d);
+            dlg.EFStringToFind->setText("Lucja");
+            dlg.EFReplaceByString->setText("Łucja");
+            dlg.PBReplaceAll->click();
+        };
+        ListDocument::DoFindReplace(fx.table);
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QVERIFY(fx.boxes.shown[0].text.endsWith("«Ł»"));
+        QCOMPARE(names(fx), QStringList({"Nowak Lucja"}));
+        QVERIFY(!App::state().SomeThingHasChanged);
+    }
+
+    void csvFileEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("pupils");
+        QTest::newRow("UTF-8 from a spreadsheet")
+            << QByteArray("Nom;Pr\xC3\xA9nom\nB\xC3\xA9rard;L\xC3\xA9" "a\n") << QStringList{"Bérard Léa", "Nom Prénom"};
+        QTest::newRow("UTF-8 with its byte-order mark")
+            << QByteArray("\xEF\xBB\xBF" "Durand;Zo\xC3\xAB\n") << QStringList{"Durand Zoë"};
+        QTest::newRow("Mac Roman") << QByteArray("B\x8Erard;L\x8E" "a\n") << QStringList{"Bérard Léa"};
+        QTest::newRow("plain ASCII") << QByteArray("Petit;Hugo\n") << QStringList{"Petit Hugo"};
+    }
+    void csvFileEncodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, pupils);
+        ClassListFixture fx;
+        importBytes(fx, bytes);
+        QCOMPARE(names(fx), pupils);
+    }
+
+    void csvNamesItCannotStoreAreNamedAndLeftOut()
+    {
+        ClassListFixture fx;
+        importBytes(fx, "Nowak;\xC5\x81ucja\nPetit;Hugo\n");
+        QCOMPARE(names(fx), QStringList({"Petit Hugo"}));
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text,
+                 QString("These pupils are left out: a class list cannot store a letter of their names.\nNowak Łucja"));
+    }
+};
+
+QTEST_MAIN(TestStorable)
+#include "tst_storable.moc"
