@@ -218,6 +218,26 @@ private slots:
         QCOMPARE(list.NbrRecords, 5);
     }
 
+    void importedNamesAreStoredAsFormatted_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("pupil");
+        // Mac Roman B5 is the micro sign, B9 small pi, BD capital omega, C4 the florin.
+        QTest::newRow("micro sign and pi first") << QByteArray("\xb5ller;\xb9" "erre") << QString("\u00b5ller|\u03c0erre|-");
+        QTest::newRow("omega and florin inside") << QByteArray("A\xbd;B-\xc4") << QString("A\u03a9|B-\u0192|-");
+        QTest::newRow("accents change case") << QByteArray("\x8el\x8ene;\xd8ric") << QString("\u00c9l\u00e9ne|\u0178ric|-");
+    }
+    void importedNamesAreStoredAsFormatted()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, pupil);
+        ClassListFixture fx;
+        import(fx, writeFile(fx, "greek.csv", bytes), 0, true);
+        QCOMPARE(pupils(fx), QStringList{pupil});
+        const TRecord& stored = AListModule::state().MyRecord.last();
+        QCOMPARE(stored.StudentName->StrOriginal + '|' + stored.StudentFirstName->StrOriginal + "|-", pupil);
+    }
+
     void emptyFileMarksTheListChanged()
     {
         ClassListFixture fx;

@@ -76,3 +76,10 @@ QString TextEncoding::decode(const QByteArray& bytes) const
         d[i] = QChar(m_toUnicode[uchar(bytes[i])]);
     return out;
 }
+
+bool TextEncoding::Holds(char32_t c) const
+{
+    if (c < 0x80)
+        return true;
+    return c <= 0xFFFF && reverseMap(this).contains(char16_t(c));
+}

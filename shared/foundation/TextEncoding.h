@@ -15,6 +15,8 @@ public:
     // low 8 bits of its code.
     QByteArray encode(const QString& text) const;
     QString decode(const QByteArray& bytes) const;
+    // True when the encoding has a byte for the character c.
+    bool Holds(char32_t c) const;
 
     const char* name() const { return m_name; }
 
