@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTableWidget>
+#include <new>
 #include <optional>
 
 namespace ListDocument {
@@ -78,6 +79,60 @@ bool askPassword(ClassListFile::Reader& reader, const QString& name, QString& ty
     }
 }
 
+// What a read found: the pupils, whether the file is private and the password
+// that opened it.
+struct FileList {
+    QList<TRecord> records;
+    bool isPrivate = false;
+    QString password;
+};
+
+// Reads a class list file whole. Nothing when the file was refused (the
+// reason shown) or its password was not given; the ciphers then keep the key
+// they held, and a private file's key replaces it only when the whole file was
+// read. A file too large for memory is a read error.
+std::optional<FileList> readList(const QString& file, const QString& name)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        App::AfficheFileError(name, App::FileErrorCode(in, false));
+        return std::nullopt;
+    }
+    try {
+        ClassListFile::Reader reader(in.readAll());
+        in.close();
+        switch (reader.ReadHeader()) {
+        case ClassListFile::Reader::WrongFormat:
+            MsgBox(AListModule::state().StrWrongFileFormat, 48, SabirBasic::state().ReadFileError);
+            return std::nullopt;
+        case ClassListFile::Reader::Damaged: readError(name); return std::nullopt;
+        case ClassListFile::Reader::Ok: break;
+        }
+        FileList found;
+        found.isPrivate = reader.IsPrivate();
+        std::optional<CryptModule::KeySnapshot> heldKey;
+        if (found.isPrivate) {
+            heldKey.emplace();
+            if (reader.ReadMarker() != ClassListFile::Reader::Ok) {
+                readError(name);
+                return std::nullopt;
+            }
+            if (!askPassword(reader, name, found.password))
+                return std::nullopt;
+        }
+        if (reader.ReadRecords(found.records) != ClassListFile::Reader::Ok) {
+            readError(name);
+            return std::nullopt;
+        }
+        if (heldKey)
+            heldKey->Keep();
+        return found;
+    } catch (const std::bad_alloc&) {
+        readError(name);
+        return std::nullopt;
+    }
+}
+
 // A folder level of Save As that cannot be had is reported by its name.
 bool level(bool found, const QString& parent, const QString& name)
 {
@@ -122,53 +177,19 @@ void ReadBinData(const QString& file)
     if (name.indexOf(QLatin1String(kOrv), 1) > 0)
         doc.Extension = QString::fromLatin1(kOrv);
 
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        App::AfficheFileError(name, App::FileErrorCode(in, false));
+    std::optional<FileList> found = readList(file, name);
+    if (!found)
         return;
-    }
-    const QByteArray bytes = in.readAll();
-    in.close();
-
-    ClassListFile::Reader reader(bytes);
-    switch (reader.ReadHeader()) {
-    case ClassListFile::Reader::WrongFormat:
-        MsgBox(list.StrWrongFileFormat, 48, SabirBasic::state().ReadFileError);
-        return;
-    case ClassListFile::Reader::Damaged: readError(name); return;
-    case ClassListFile::Reader::Ok: break;
-    }
-
-    // A private file's key replaces the one the ciphers hold only when the
-    // whole file is read.
-    std::optional<CryptModule::KeySnapshot> heldKey;
-    QString typed;
-    if (reader.IsPrivate()) {
-        heldKey.emplace();
-        if (reader.ReadMarker() != ClassListFile::Reader::Ok) {
-            readError(name);
-            return;
-        }
-        if (!askPassword(reader, name, typed))
-            return;
-    }
-    QList<TRecord> records;
-    if (reader.ReadRecords(records) != ClassListFile::Reader::Ok) {
-        readError(name);
-        return;
-    }
-    if (heldKey)
-        heldKey->Keep();
 
     const bool merging = list.Merge;
     const QString path = QFileInfo(file).absoluteFilePath();
     if (merging)
-        list.MyRecord.append(records);
+        list.MyRecord.append(found->records);
     else
-        list.MyRecord = std::move(records);
+        list.MyRecord = std::move(found->records);
     list.NbrRecords = qint32(list.MyRecord.size());
 
-    if (!reader.IsPrivate()) {
+    if (!found->isPrivate) {
         OpenRecentModule_200::AddRecent(path);
         if (merging) {
             // Merging public pupils leaves the list's privacy and password as they were.
@@ -180,8 +201,8 @@ void ReadBinData(const QString& file)
             list.CryptageActif = false;
         }
     } else {
-        setHidden(*c.MergePassWord, typed);
-        setHidden(*c.CurrentPassWord, typed);
+        setHidden(*c.MergePassWord, found->password);
+        setHidden(*c.CurrentPassWord, found->password);
         list.CryptageActif = true;
         doc.fileWasCrypted = true;
         if (!merging)

@@ -15,6 +15,18 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+// AddressSanitizer reserves terabytes of address space: a limit on it cannot be tested there.
+#if defined(__SANITIZE_ADDRESS__)
+#define SUITE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SUITE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
 
 // A password dialog action: types the password and presses its OK button.
@@ -73,6 +85,37 @@ QString heldPassword()
     copy.ShowPsw();
     return copy.Text();
 }
+
+// A public class list of count pupils with empty texts.
+QByteArray emptyPupils(qint32 count)
+{
+    QByteArray bytes = QByteArray::fromHex("00000000 000000C8 12B9B0A1");
+    BinaryStream(&bytes).WriteInt32(count);
+    bytes.append(qsizetype(count) * ClassListFile::kPlainRecordBytes, '\0');
+    return bytes;
+}
+
+// While it lives, the process may take only `more` bytes of address space
+// beyond what it holds.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(rlim_t more)
+    {
+        getrlimit(RLIMIT_AS, &m_old);
+        QFile statm("/proc/self/statm");
+        statm.open(QIODevice::ReadOnly);
+        const rlim_t held = statm.readAll().split(' ').value(0).toULongLong() * rlim_t(sysconf(_SC_PAGESIZE));
+        rlimit limited = m_old;
+        limited.rlim_cur = held + more;
+        setrlimit(RLIMIT_AS, &limited);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &m_old); }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+private:
+    rlimit m_old{};
+};
 
 void openFile(const QString& path)
 {
@@ -180,6 +223,7 @@ private slots:
         QTest::newRow("count past the end") << header + QByteArray::fromHex("00000003 00000001 41");
         QTest::newRow("truncated") << header + QByteArray::fromHex("00000001 00000005 4142");
         QTest::newRow("private without marker") << QByteArray::fromHex("00000001 000000C8 12B9B0A1 00000000");
+        QTest::newRow("more pupils than a class") << emptyPupils(ClassListFile::kMostPupils + 1);
     }
     void damagedFilesChangeNothing()
     {
@@ -197,6 +241,25 @@ private slots:
         QCOMPARE(heldPassword(), QString("own"));
         QVERIFY(App::state().SomeThingHasChanged);
         QCOMPARE(ListDocument::state().CurrentFileAbsolutePath, mine);
+    }
+
+    void listTooLargeForMemoryIsAReadError()
+    {
+#ifdef SUITE_ADDRESS_SANITIZER
+        QSKIP("the address space cannot be limited under AddressSanitizer");
+#endif
+        ClassListFixture fx;
+        fx.AddPupil("Kept", "Pupil");
+        const QString path = writeFile(fx.home.Documents() + "/huge.orv", emptyPupils(ClassListFile::kMostPupils));
+        {
+            // Room for the file, not for its pupils.
+            AddressSpaceLimit limit(16 << 20);
+            openFile(path);
+        }
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text, QString("huge.orv: Read error."));
+        QCOMPARE(recordNames(), QStringList({"Kept"}));
+        QCOMPARE(fx.ShownNames(), QStringList({"Kept"}));
     }
 
     void mergePublicIntoPrivateKeepsItPrivate_data()
