@@ -49,16 +49,40 @@ build_all() {
     cmake --build "$build" --parallel "$(nproc)"
 }
 
-# One fuzz target for the given seconds: new inputs go to its scratch corpus
+# One fuzz target (the second argument) for the given seconds: new inputs go to its scratch corpus
 # in the fuzz build folder, the committed corpus is only read, and whatever
-# breaks a reader is kept there as crash-*, leak-*, timeout-* or oom-*.
+# breaks a reader is kept there as crash-*, timeout-* or oom-*. Leaks are
+# looked for afterwards (fuzz_leaks): the readers' fixtures hold state from
+# one input to the next, which would make libFuzzer search for a leak after
+# nearly every input.
 fuzz_one() {
-    local exe="$1" seconds="$2" name="${1##*/fuzz_}"
+    local seconds="$1" exe="$2" name="${2##*/fuzz_}"
     local runs="$fuzz_build/runs/$name" dict=()
     mkdir -p "$runs/corpus"
     [ -f "$here/fuzz/dict/$name.dict" ] && dict=(-dict="$here/fuzz/dict/$name.dict")
-    "$exe" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=8192 -print_final_stats=1 \
-        -artifact_prefix="$runs/" "${dict[@]}" "$runs/corpus" "$here/fuzz/corpus/$name" >"$runs/log" 2>&1
+    "$exe" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=8192 -detect_leaks=0 \
+        -print_final_stats=1 -artifact_prefix="$runs/" "${dict[@]}" "$runs/corpus" "$here/fuzz/corpus/$name" \
+        >"$runs/log" 2>&1
+}
+
+# Every input a target kept, and every committed one, run once more with
+# LeakSanitizer after each input; a leak is kept as leak-*.
+fuzz_leaks() {
+    local exe="$1" name="${1##*/fuzz_}"
+    local runs="$fuzz_build/runs/$name"
+    "$exe" -runs=0 -rss_limit_mb=2048 -timeout=10 -detect_leaks=1 -artifact_prefix="$runs/" \
+        "$runs/corpus" "$here/fuzz/corpus/$name" >"$runs/leaks.log" 2>&1
+}
+
+# Runs a step for every fuzz target, at most one per core at a time.
+each_target() {
+    local jobs
+    jobs="$(nproc)"
+    for exe in "$fuzz_build"/fuzz-targets/fuzz_*; do
+        while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+        "$@" "$exe" &
+    done
+    wait || true
 }
 
 # Per target: the inputs run, the coverage reached and what was found.
@@ -90,14 +114,12 @@ fuzz_all() {
     fi
     cmake --build "$fuzz_build" --parallel "$(nproc)" --target fuzz_targets
     export QT_QPA_PLATFORM=offscreen
-    local jobs
-    jobs="$(nproc)"
-    echo "Fuzzing every reader for $seconds s, $jobs at a time; logs in $fuzz_build/runs/"
-    for exe in "$fuzz_build"/fuzz-targets/fuzz_*; do
-        while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
-        fuzz_one "$exe" "$seconds" &
-    done
-    wait || true
+    # A small quarantine keeps the long runs' memory down.
+    export ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=64"
+    echo "Fuzzing every reader for $seconds s, $(nproc) at a time; logs in $fuzz_build/runs/"
+    each_target fuzz_one "$seconds"
+    echo "Looking for leaks in every input kept"
+    each_target fuzz_leaks
     fuzz_report
 }
 

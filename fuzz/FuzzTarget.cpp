@@ -10,7 +10,11 @@
 
 namespace {
 const FuzzEntries::Target* target = nullptr;
-}
+
+// Qt's warnings about what the inputs hold (a file name with a NUL, say) are
+// not findings; millions of them would only slow the run.
+void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -21,6 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     static QApplication app(argc, argv);
+    qInstallMessageHandler(quiet);
     target = FuzzEntries::Find(QStringLiteral(FUZZ_TARGET));
     if (!target) {
         std::fprintf(stderr, "no reader entry named %s\n", FUZZ_TARGET);
