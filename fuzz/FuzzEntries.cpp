@@ -47,18 +47,21 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A pupil as "name|first name|password"; a missing field is "?".
-QString pupil(const TRecord& record)
+// A pupil's name, first name and password; a missing field is left out.
+QStringList pupil(const TRecord& record)
 {
     QStringList texts;
     for (Field f : kFields)
-        texts << ((record.*f) ? (record.*f)->StrOriginal : QStringLiteral("?"));
-    return texts.join(QLatin1Char('|'));
+        if (record.*f)
+            texts << (record.*f)->StrOriginal;
+    return texts;
 }
 
-QStringList pupils(const QList<TRecord>& records)
+using Pupils = QList<QStringList>;
+
+Pupils pupils(const QList<TRecord>& records)
 {
-    QStringList all;
+    Pupils all;
     for (const TRecord& record : records)
         all << pupil(record);
     return all;
@@ -86,10 +89,10 @@ QString tableProblem()
         const TRecord& record = list.MyRecord[index];
         if (!hasEveryField(record))
             return QStringLiteral("a record lacks a field");
-        if (PupilTable::Text(table, row, PupilTable::Name) + QLatin1Char('|')
-                + PupilTable::Text(table, row, PupilTable::FirstName) + QLatin1Char('|')
-                + PupilTable::Text(table, row, PupilTable::Password)
-            != pupil(record))
+        const QStringList shownTexts = {PupilTable::Text(table, row, PupilTable::Name),
+                                        PupilTable::Text(table, row, PupilTable::FirstName),
+                                        PupilTable::Text(table, row, PupilTable::Password)};
+        if (shownTexts != pupil(record))
             return QStringLiteral("a table row shows other texts than its record");
     }
     return QString();
@@ -102,7 +105,7 @@ QByteArray shown(const TPsw& password)
 
 // Everything a class list read or a CSV import may change.
 struct ListState {
-    QStringList records;
+    Pupils records;
     QStringList rows;
     qint32 count = 0;
     bool open = false;
@@ -183,7 +186,7 @@ public:
     // pupils must come back, and saving them again must write the same bytes.
     QString ReadsBackTheSame(const QString& what)
     {
-        const QStringList before = pupils(AListModule::state().MyRecord);
+        const Pupils before = pupils(AListModule::state().MyRecord);
         TPsw password = *CryptModule::state().CurrentPassWord;
         password.ShowPsw();
         const QString first = Documents(QStringLiteral("first.orv"));
@@ -424,7 +427,7 @@ QString ReadPupilRecord(const QByteArray& bytes)
 QString ImportCsv(const QByteArray& bytes)
 {
     OpenList app;
-    const QStringList before = pupils(AListModule::state().MyRecord);
+    const Pupils before = pupils(AListModule::state().MyRecord);
     const QString path = writeFile(app.Documents(QStringLiteral("pupils.csv")), bytes);
     app.fx.files.answers << path;
     app.fx.dialogs.actions << [](QDialog&) { NewCSV::Instance().PBOk()->click(); };
@@ -433,12 +436,12 @@ QString ImportCsv(const QByteArray& bytes)
         return QStringLiteral("a readable CSV file was refused: ") + app.fx.boxes.shown.first().text;
 
     // Every line with a field gives one pupil, its first two fields formatted.
-    QStringList expected = before;
+    Pupils expected = before;
     for (const QString& line : NewCSV::Lines(TextEncoding::macRoman().decode(bytes))) {
         const QStringList fields = NewCSV::Fields(line);
         if (!fields.isEmpty())
-            expected << AListModule::FormatField(fields.value(0)) + QLatin1Char('|')
-                            + AListModule::FormatField(fields.value(1)) + QStringLiteral("|-");
+            expected << QStringList{AListModule::FormatField(fields.value(0)),
+                                    AListModule::FormatField(fields.value(1)), QStringLiteral("-")};
     }
     if (pupils(AListModule::state().MyRecord) != expected)
         return QStringLiteral("the imported pupils are not the lines of the file, formatted");
