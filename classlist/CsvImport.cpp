@@ -1,5 +1,6 @@
 // The CSV import: pupils appended to the open list from a text file, one per
-// line, after a preview that leaves out leading lines.
+// line, after a preview that leaves out leading lines. A file larger than a
+// class, in bytes or in pupils, is refused before it is previewed.
 #include "ListDocument.h"
 
 #include "AListModule.h"
@@ -13,8 +14,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace ListDocument {
+
+namespace {
+
+// The pupils a text can give: its lines with a field.
+qsizetype pupilLines(const QString& text)
+{
+    const QStringList lines = NewCSV::Lines(text);
+    return std::count_if(lines.cbegin(), lines.cend(), [](const QString& line) { return !line.isEmpty(); });
+}
+
+} // namespace
 
 void DoImportExcel()
 {
@@ -23,12 +36,19 @@ void DoImportExcel()
     if (path.isEmpty())
         return;
 
+    const QString name = QFileInfo(path).fileName();
     QFile file(path);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kMostCsvBytes)
         bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        App::AfficheFileError(QFileInfo(path).fileName(), App::FileErrorCode(file, false));
+        App::AfficheFileError(name, App::FileErrorCode(file, false));
+        return;
+    }
+    const QString text = TextEncoding::macRoman().decode(bytes);
+    if (file.size() > kMostCsvBytes
+        || pupilLines(text) > ClassListFile::kMostPupils - AListModule::state().MyRecord.size()) {
+        ReadError(name);
         return;
     }
 
@@ -36,7 +56,7 @@ void DoImportExcel()
     dlg.IsOk = false;
     dlg.LinesToSkip = 0;
     dlg.LBCSV()->setRowCount(0);
-    dlg.SetText(TextEncoding::macRoman().decode(bytes));
+    dlg.SetText(text);
     dlg.ShowModal();
     if (!dlg.IsOk)
         return;

@@ -3,6 +3,7 @@
 // list commands that read and write it (open, merge, save, save as, privacy,
 // password change, CSV import and export, find and replace, rename), and the
 // state they keep. The window calls these and shows the result on refresh.
+#include "ClassListFile.h"
 #include "ModuleState.h"
 
 #include <QString>
@@ -31,9 +32,12 @@ inline void reset() { state() = State(); }
 
 // Class list file: the writer (true when the file was written whole; a
 // failure is reported and leaves the old file) and the reader (the whole file
-// is parsed before the open list changes).
+// is parsed before the open list changes; a merge that would bring the list
+// past ClassListFile::kMostPupils is refused).
 bool SaveBinData(const QString& file);
 void ReadBinData(const QString& file);
+// The box of a file that a list command could not read: "<name>: Read error.".
+void ReadError(const QString& name);
 
 // Open (or, while AListModule's Merge is set, merge) a file chosen by the user.
 void OpenBin();
@@ -57,6 +61,11 @@ void DoChangePsw();
 // Asks a new list password; the list is private under it, or public without
 // one when the user cancels. Neither marks the list changed nor refreshes.
 bool DoNewPassWord();
+
+// The largest CSV file the import reads: the most pupils a list holds, at 64
+// bytes a line. The import also refuses a file whose lines would bring the
+// list past ClassListFile::kMostPupils.
+inline constexpr qint64 kMostCsvBytes = 64 * qint64(ClassListFile::kMostPupils);
 
 // Find and replace, CSV, rename.
 void DoFindReplace();

@@ -40,12 +40,6 @@ QString nameBefore(const QString& name, const QString& extension)
     return at < 0 ? name : name.left(at);
 }
 
-void readError(const QString& name)
-{
-    const SabirBasic::State& t = SabirBasic::state();
-    MsgBox(name + QStringLiteral(": ") + t.ReadFileError, 48, t.Warning + QStringLiteral(" !"));
-}
-
 void setHidden(TPsw& holder, const QString& password)
 {
     holder = TPsw();
@@ -90,8 +84,9 @@ struct FileList {
 // Reads a class list file whole. Nothing when the file was refused (the
 // reason shown) or its password was not given; the ciphers then keep the key
 // they held, and a private file's key replaces it only when the whole file was
-// read. A file too large for memory is a read error.
-std::optional<FileList> readList(const QString& file, const QString& name)
+// read. A file too large for memory, or with more pupils than room, is a read
+// error.
+std::optional<FileList> readList(const QString& file, const QString& name, qsizetype room)
 {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -105,7 +100,7 @@ std::optional<FileList> readList(const QString& file, const QString& name)
         case ClassListFile::Reader::WrongFormat:
             MsgBox(AListModule::state().StrWrongFileFormat, 48, SabirBasic::state().ReadFileError);
             return std::nullopt;
-        case ClassListFile::Reader::Damaged: readError(name); return std::nullopt;
+        case ClassListFile::Reader::Damaged: ReadError(name); return std::nullopt;
         case ClassListFile::Reader::Ok: break;
         }
         FileList found;
@@ -114,21 +109,21 @@ std::optional<FileList> readList(const QString& file, const QString& name)
         if (found.isPrivate) {
             heldKey.emplace();
             if (reader.ReadMarker() != ClassListFile::Reader::Ok) {
-                readError(name);
+                ReadError(name);
                 return std::nullopt;
             }
             if (!askPassword(reader, name, found.password))
                 return std::nullopt;
         }
-        if (reader.ReadRecords(found.records) != ClassListFile::Reader::Ok) {
-            readError(name);
+        if (reader.ReadRecords(found.records) != ClassListFile::Reader::Ok || found.records.size() > room) {
+            ReadError(name);
             return std::nullopt;
         }
         if (heldKey)
             heldKey->Keep();
         return found;
     } catch (const std::bad_alloc&) {
-        readError(name);
+        ReadError(name);
         return std::nullopt;
     }
 }
@@ -142,6 +137,12 @@ bool level(bool found, const QString& parent, const QString& name)
 }
 
 } // namespace
+
+void ReadError(const QString& name)
+{
+    const SabirBasic::State& t = SabirBasic::state();
+    MsgBox(name + QStringLiteral(": ") + t.ReadFileError, 48, t.Warning + QStringLiteral(" !"));
+}
 
 bool SaveBinData(const QString& file)
 {
@@ -177,11 +178,14 @@ void ReadBinData(const QString& file)
     if (name.indexOf(QLatin1String(kOrv), 1) > 0)
         doc.Extension = QString::fromLatin1(kOrv);
 
-    std::optional<FileList> found = readList(file, name);
+    // A merge may bring the list up to the most pupils a list holds.
+    const bool merging = list.Merge;
+    std::optional<FileList> found =
+        readList(file, name, ClassListFile::kMostPupils - (merging ? list.MyRecord.size() : 0));
     if (!found)
         return;
 
-    const bool merging = list.Merge;
+
     const QString path = QFileInfo(file).absoluteFilePath();
     if (merging)
         list.MyRecord.append(found->records);

@@ -204,6 +204,15 @@ public:
         return tableProblem();
     }
 
+    // A box was shown: the input was refused, and the list must be as before.
+    QString Refused(const ListState& before, const QString& what) const
+    {
+        return ListState::Now() == before ? QString()
+                                          : QStringLiteral("a refused ") + what
+                                                + QStringLiteral(" changed the open list: ")
+                                                + fx.boxes.shown.first().text;
+    }
+
     ClassListFixture fx;
 };
 
@@ -267,11 +276,8 @@ QString openClassList(OpenList& app, const QByteArray& bytes)
     const ListState before = ListState::Now();
     const QString path = writeFile(app.Documents(QStringLiteral("fuzz.orv")), bytes);
     app.Open(path);
-    if (!app.fx.boxes.shown.isEmpty()) {
-        if (ListState::Now() != before)
-            return QStringLiteral("a refused file changed the open list: ") + app.fx.boxes.shown.first().text;
-        return QString();
-    }
+    if (!app.fx.boxes.shown.isEmpty())
+        return app.Refused(before, QStringLiteral("class list file"));
     const AListModule::State& list = AListModule::state();
     const OpenRecentModule_200::State& recents = OpenRecentModule_200::state();
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -427,16 +433,16 @@ QString ReadPupilRecord(const QByteArray& bytes)
 QString ImportCsv(const QByteArray& bytes)
 {
     OpenList app;
-    const Pupils before = pupils(AListModule::state().MyRecord);
+    const ListState before = ListState::Now();
     const QString path = writeFile(app.Documents(QStringLiteral("pupils.csv")), bytes);
     app.fx.files.answers << path;
     app.fx.dialogs.actions << [](QDialog&) { NewCSV::Instance().PBOk()->click(); };
     ListDocument::DoImportExcel();
     if (!app.fx.boxes.shown.isEmpty())
-        return QStringLiteral("a readable CSV file was refused: ") + app.fx.boxes.shown.first().text;
+        return app.Refused(before, QStringLiteral("CSV file"));
 
     // Every line with a field gives one pupil, its first two fields formatted.
-    Pupils expected = before;
+    Pupils expected = before.records;
     for (const QString& line : NewCSV::Lines(TextEncoding::macRoman().decode(bytes))) {
         const QStringList fields = NewCSV::Fields(line);
         if (!fields.isEmpty())

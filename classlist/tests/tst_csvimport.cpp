@@ -2,6 +2,7 @@
 // the pupils appended after OK, and a file that cannot be read.
 #include "AListModule.h"
 #include "App.h"
+#include "ClassListFile.h"
 #include "ClassListFixture.h"
 #include "ListDocument.h"
 #include "NewCSV.h"
@@ -236,6 +237,38 @@ private slots:
         QCOMPARE(pupils(fx), QStringList{pupil});
         const TRecord& stored = AListModule::state().MyRecord.last();
         QCOMPARE(stored.StudentName->StrOriginal + '|' + stored.StudentFirstName->StrOriginal + "|-", pupil);
+    }
+
+    void fileLargerThanAClassIsRefused_data()
+    {
+        QTest::addColumn<qint32>("held");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("refused");
+        const qint32 most = ClassListFile::kMostPupils;
+        QTest::newRow("lines up to the most pupils") << most - 2 << QByteArray("a;b\r\r\nc;d\r") << false;
+        QTest::newRow("one line too many") << most - 2 << QByteArray("a;b\rc;d\re") << true;
+        QTest::newRow("more bytes than a class") << 0 << QByteArray(ListDocument::kMostCsvBytes + 1, 'a') << true;
+    }
+    void fileLargerThanAClassIsRefused()
+    {
+        QFETCH(qint32, held);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, refused);
+        ClassListFixture fx;
+        AListModule::State& list = AListModule::state();
+        list.MyRecord = QList<TRecord>(held, TRecord::Make("Zola", "Emile", "-"));
+        list.NbrRecords = held;
+        import(fx, writeFile(fx, "school.csv", bytes), 0, true);
+        if (refused) {
+            QVERIFY(fx.dialogs.shown.isEmpty());
+            QCOMPARE(fx.boxes.shown.size(), 1);
+            QCOMPARE(fx.boxes.shown[0].text, QString("school.csv: Read error."));
+            QCOMPARE(list.MyRecord.size(), held);
+            QVERIFY(!App::state().SomeThingHasChanged);
+        } else {
+            QVERIFY(fx.boxes.shown.isEmpty());
+            QCOMPARE(list.NbrRecords, ClassListFile::kMostPupils);
+        }
     }
 
     void emptyFileMarksTheListChanged()

@@ -334,6 +334,43 @@ private slots:
         QCOMPARE(fx.boxes.shown.size(), 0);
     }
 
+    void mergeUpToTheMostPupils_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<qint32>("held");
+        QTest::addColumn<bool>("merged");
+        const qint32 most = ClassListFile::kMostPupils;
+        QTest::newRow("public, fills the list") << QString() << most - 2 << true;
+        QTest::newRow("public, one pupil too many") << QString() << most - 1 << false;
+        QTest::newRow("private, one pupil too many") << QString("tulipe") << most - 1 << false;
+    }
+    void mergeUpToTheMostPupils()
+    {
+        QFETCH(QString, password);
+        QFETCH(qint32, held);
+        QFETCH(bool, merged);
+        ClassListFixture fx;
+        AListModule::State& list = AListModule::state();
+        list.MyRecord = QList<TRecord>(held, TRecord::Make("Kept", "Pupil", "-"));
+        list.NbrRecords = held;
+        const QByteArray key = CryptModule::state().PassWordForCrypt;
+        fx.dialogs.actions = {typePassword(password)};
+        ListDocument::MergeFile(makeList(fx.home.Documents() + "/Two.orv", {"Martin", "Dupont"}, password));
+        if (merged) {
+            QVERIFY(fx.boxes.shown.isEmpty());
+            QCOMPARE(list.NbrRecords, ClassListFile::kMostPupils);
+            QCOMPARE(list.MyRecord.last().StudentName->StrOriginal, QString("Dupont"));
+        } else {
+            QCOMPARE(fx.boxes.shown.size(), 1);
+            QCOMPARE(fx.boxes.shown[0].text, QString("Two.orv: Read error."));
+            QCOMPARE(list.MyRecord.size(), held);
+            QCOMPARE(list.NbrRecords, held);
+            QCOMPARE(CryptModule::state().PassWordForCrypt, key);
+            QVERIFY(!list.CryptageActif);
+            QVERIFY(!App::state().SomeThingHasChanged);
+        }
+    }
+
     void saveIsAtomicAndReportsFailure()
     {
         ClassListFixture fx;
