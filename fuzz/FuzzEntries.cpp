@@ -320,26 +320,53 @@ QString OpenPrivateRecords(const QByteArray& bytes)
     return openClassList(app, PrivateFile(bytes));
 }
 
-QString ReadTextField(const QByteArray& bytes)
+namespace {
+
+// A plain field: a count that cannot be right reads nothing; a whole field
+// writes back its own bytes.
+QString plainField(const QByteArray& bytes)
 {
-    KeyedFoundation foundation;
     const qint32 n = firstCount(bytes);
-    {
-        BinaryStream in(bytes);
-        TCryptedString field;
-        field.ReadBin(in);
-        if (!plainCountFits(n, bytes.size()))
-            return in.ReadError() && field.StrOriginal.isEmpty()
-                       ? QString()
-                       : QStringLiteral("a plain field whose count cannot be right was taken");
-        if (in.ReadError())
-            return QStringLiteral("a whole plain field was refused");
-        QByteArray written;
-        BinaryStream out(&written);
-        field.WriteBin(out);
-        if (written != bytes.left(4 + n))
-            return QStringLiteral("a plain field writes back other bytes");
-    }
+    BinaryStream in(bytes);
+    TCryptedString field;
+    field.ReadBin(in);
+    if (!plainCountFits(n, bytes.size()))
+        return in.ReadError() && field.StrOriginal.isEmpty()
+                   ? QString()
+                   : QStringLiteral("a plain field whose count cannot be right was taken");
+    if (in.ReadError())
+        return QStringLiteral("a whole plain field was refused");
+    QByteArray written;
+    BinaryStream out(&written);
+    field.WriteBin(out);
+    return written == bytes.left(4 + n) ? QString() : QStringLiteral("a plain field writes back other bytes");
+}
+
+// A deciphered text, enciphered, stored and read back, is the same text.
+QString readsBackTheSame(const TCryptedString& field)
+{
+    TCryptedString again;
+    again.Set(field.StrOriginal);
+    if (again.StrOriginal != field.StrOriginal)
+        return QStringLiteral("a deciphered text is not a stored text");
+    again.CryptString();
+    QByteArray enciphered;
+    BinaryStream into(&enciphered);
+    again.WriteBinCrypted(into);
+    BinaryStream back(enciphered);
+    TCryptedString read;
+    read.ReadBinCrypted(back);
+    read.DecryptString();
+    return read.StrOriginal == field.StrOriginal ? QString()
+                                                 : QStringLiteral("a deciphered text reads back otherwise");
+}
+
+// An enciphered field: a count of zero keeps the field without bytes; one
+// that cannot be right reads nothing; a whole field writes back its bytes
+// and deciphers into a text.
+QString encipheredField(const QByteArray& bytes)
+{
+    const qint32 n = firstCount(bytes);
     BinaryStream in(bytes);
     TCryptedString field;
     field.ReadBinCrypted(in);
@@ -365,20 +392,39 @@ QString ReadTextField(const QByteArray& bytes)
     if (written != bytes.left(4 + n))
         return QStringLiteral("an enciphered field writes back other bytes");
     field.DecryptString();
-    TCryptedString again;
-    again.Set(field.StrOriginal);
-    if (again.StrOriginal != field.StrOriginal)
-        return QStringLiteral("a deciphered text is not a stored text");
-    again.CryptString();
-    QByteArray enciphered;
-    BinaryStream into(&enciphered);
-    again.WriteBinCrypted(into);
-    BinaryStream back(enciphered);
-    TCryptedString read;
-    read.ReadBinCrypted(back);
-    read.DecryptString();
-    return read.StrOriginal == field.StrOriginal ? QString()
-                                                 : QStringLiteral("a deciphered text reads back otherwise");
+    return readsBackTheSame(field);
+}
+
+// The whole blocks of the bytes as the clear padded source of an enciphered
+// field, whose ten length digits may then say anything: its text is a piece
+// of what follows them.
+QString clearPaddedSource(const QByteArray& bytes)
+{
+    const QByteArray clear = bytes.left(bytes.size() / 8 * 8);
+    if (clear.isEmpty())
+        return QString();
+    QByteArray stored;
+    BinaryStream out(&stored);
+    out.WriteInt32(qint32(clear.size()));
+    out.Write(CryptModule::state().EncryptBlowfish->EncryptBlocks(clear));
+    BinaryStream in(stored);
+    TCryptedString field;
+    field.ReadBinCrypted(in);
+    field.DecryptString();
+    if (!TextEncoding::macRoman().decode(clear.mid(10)).startsWith(field.StrOriginal))
+        return QStringLiteral("a deciphered text is not what its padded source holds");
+    return readsBackTheSame(field);
+}
+
+} // namespace
+
+QString ReadTextField(const QByteArray& bytes)
+{
+    KeyedFoundation foundation;
+    for (const Entry form : {plainField, encipheredField, clearPaddedSource})
+        if (const QString broken = form(bytes); !broken.isEmpty())
+            return broken;
+    return QString();
 }
 
 QString ReadPupilRecord(const QByteArray& bytes)

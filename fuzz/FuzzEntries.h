@@ -40,7 +40,8 @@ QByteArray PrivateFile(const QByteArray& records);
 // The record block of a private class list file: what follows its header
 // and marker field.
 QByteArray PrivateRecords(const QByteArray& file);
-// One stored text field, read in its plain and in its enciphered form.
+// One stored text field, read in its plain and in its enciphered form, and
+// taken as the clear padded source of an enciphered field.
 QString ReadTextField(const QByteArray& bytes);
 // One pupil record, read in its plain and in its enciphered form.
 QString ReadPupilRecord(const QByteArray& bytes);

@@ -113,9 +113,19 @@ QByteArray encipheredField(const QString& text)
     return bytes;
 }
 
+// The clear padded source of a text: ten length digits, the text, "@" up to whole blocks.
+QByteArray paddedSource(const QString& text)
+{
+    TCryptedString field;
+    field.Set(text);
+    field.CreatePaddedSource(8);
+    return *field.BinaryToCryptStream;
+}
+
 Seeds textFieldSeeds()
 {
     const QByteArray abc = encipheredField("abc");
+    const QByteArray padded = paddedSource("Zo\u00e9 L\u00e9v\u00eaque");
     return {
         {"seed-plain-abc", plainField("abc")},
         {"seed-plain-empty", plainField("")},
@@ -128,6 +138,10 @@ Seeds textFieldSeeds()
         {"seed-count-past-the-end", int32(4) + "abc"},
         {"seed-enciphered-not-whole-blocks", withInt(abc, 0, 12).chopped(4)},
         {"seed-short-count", QByteArray("\0\0", 2)},
+        {"seed-padded-source", padded},
+        {"seed-padded-source-digits-say-more", "0000000099" + padded.mid(10)},
+        {"seed-padded-source-digits-negative", "-000000005" + padded.mid(10)},
+        {"seed-padded-source-digits-exponent", "  1e9     " + padded.mid(10)},
     };
 }
 
