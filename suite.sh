@@ -116,6 +116,13 @@ fuzz_all() {
     export QT_QPA_PLATFORM=offscreen
     # A small quarantine keeps the long runs' memory down.
     export ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=64"
+    # The readers' fixtures write and remove files for every input: in memory
+    # that is several times faster than on disk.
+    if [ -w /dev/shm ]; then
+        TMPDIR="$(mktemp -d /dev/shm/suite-fuzz.XXXXXX)"
+        export TMPDIR
+        trap 'rm -rf "$TMPDIR"' EXIT
+    fi
     echo "Fuzzing every reader for $seconds s, $(nproc) at a time; logs in $fuzz_build/runs/"
     each_target fuzz_one "$seconds"
     echo "Looking for leaks in every input kept"
