@@ -185,7 +185,6 @@ void ReadBinData(const QString& file)
     if (!found)
         return;
 
-
     const QString path = QFileInfo(file).absoluteFilePath();
     if (merging)
         list.MyRecord.append(found->records);
