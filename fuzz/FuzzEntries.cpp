@@ -308,10 +308,9 @@ QByteArray PrivateFile(const QByteArray& records)
 
 QByteArray PrivateRecords(const QByteArray& file)
 {
-    BinaryStream in(file);
-    in.Read(12);
-    in.Read(in.ReadInt32());
-    return file.right(in.BytesLeft());
+    // The header's three integers, then the marker field's count and bytes.
+    const qint32 marker = firstCount(file.mid(12));
+    return file.mid(16 + qBound(qsizetype(0), qsizetype(marker), file.size() - 16));
 }
 
 QString OpenPrivateRecords(const QByteArray& bytes)
