@@ -80,18 +80,10 @@ QString TextEncoding::decode(const QByteArray& bytes) const
 
 QString TextEncoding::missing(const QString& text) const
 {
-    const auto& reverse = reverseMap(this);
     QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit < 0x80)
-            continue;
-        qsizetype length = 1;
-        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            length = 2;
-        const QString character = text.mid(i, length);
-        i += length - 1;
-        if ((length == 2 || !reverse.contains(unit)) && !out.contains(character))
+    for (const char32_t c : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if (!Holds(c) && !out.contains(character))
             out += character;
     }
     return out;
@@ -112,7 +104,15 @@ QString TextEncoding::decodeImported(const QByteArray& bytes) const
     return decode(bytes);
 }
 
+bool TextEncoding::Holds(char32_t c) const
+{
+    if (c < 0x80)
+        return true;
+    return c <= 0xFFFF && reverseMap(this).contains(char16_t(c));
+}
+
 bool TextEncoding::canEncode(const QString& text) const
 {
-    return missing(text).isEmpty();
+    const QList<uint> codes = text.toUcs4();
+    return std::all_of(codes.begin(), codes.end(), [this](uint c) { return Holds(char32_t(c)); });
 }

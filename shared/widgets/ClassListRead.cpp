@@ -1,13 +1,15 @@
 #include "ClassListRead.h"
 
-#include "ClassListFile.h"
 #include "CryptModule.h"
 
+#include <new>
 #include <optional>
 
 namespace ClassListRead {
 
-Result Read(const QByteArray& bytes, const QString& fileName, ListPassword::LastTry last)
+namespace {
+
+Result read(const QByteArray& bytes, const QString& fileName, ListPassword::LastTry last, qsizetype room)
 {
     Result result;
     ClassListFile::Reader reader(bytes);
@@ -33,7 +35,7 @@ Result Read(const QByteArray& bytes, const QString& fileName, ListPassword::Last
         }
         result.password = *password;
     }
-    if (reader.ReadRecords(result.records) != ClassListFile::Reader::Ok) {
+    if (reader.ReadRecords(result.records) != ClassListFile::Reader::Ok || result.records.size() > room) {
         result.records.clear();
         return result;
     }
@@ -41,6 +43,17 @@ Result Read(const QByteArray& bytes, const QString& fileName, ListPassword::Last
         heldKey->Keep();
     result.status = Result::Read;
     return result;
+}
+
+} // namespace
+
+Result Read(const QByteArray& bytes, const QString& fileName, ListPassword::LastTry last, qsizetype room)
+{
+    try {
+        return read(bytes, fileName, last, room);
+    } catch (const std::bad_alloc&) {
+        return Result();
+    }
 }
 
 } // namespace ClassListRead
