@@ -13,7 +13,11 @@
 #include "NameFormat.h"
 #include "NewCSV.h"
 #include "OpenRecentModule_200.h"
+#include "PreferenceReader.h"
+#include "Preferences.h"
+#include "PreferencesFile.h"
 #include "PupilTable.h"
+#include "SabirBasic.h"
 #include "TRecord.h"
 #include "TestProgram.h"
 #include "TextEncoding.h"
@@ -255,6 +259,7 @@ const Target kTargets[] = {
     {"pupilrecord", ReadPupilRecord},
     {"csvimport", ImportCsv},
     {"recentfiles", ReadRecentFiles},
+    {"preferences", ReadPreferences},
 };
 
 } // namespace
@@ -537,6 +542,31 @@ QString ReadRecentFiles(const QByteArray& bytes)
         return QStringLiteral("a written block does not end where it was written");
     if (s.FilePathName != paths || s.FileSurName != shortNames || s.IndexDefaultRecent != index)
         return QStringLiteral("a written block restores another list");
+    return QString();
+}
+
+QString ReadPreferences(const QByteArray& bytes)
+{
+    ClassListFixture fx;
+    Preferences::Locate();
+    writeFile(App::state().PrefFile, bytes);
+    Preferences::Read();
+    if (!fx.boxes.shown.isEmpty())
+        return QStringLiteral("a preferences file that reads was reported");
+    const SabirBasic::State& basic = SabirBasic::state();
+    if (basic.MWTop < 100 || basic.MWLeft < 0)
+        return QStringLiteral("the window position was not raised");
+    const OpenRecentModule_200::State& recents = OpenRecentModule_200::state();
+    if (recents.NbrRecents < 0 || recents.NbrRecents > OpenRecentModule_200::kMaxRecents
+        || recents.FilePathName.size() != recents.NbrRecents)
+        return QStringLiteral("the recent files do not hold their count");
+
+    // What was read, written with the window where the file said, reads back
+    // into the same file.
+    const QByteArray written = PreferenceReader::Bytes(PreferencesFile::Lines(basic.MWTop, basic.MWLeft));
+    PreferencesFile::ReadLines(PreferenceReader::Lines(written), basic.MWLeft);
+    if (PreferenceReader::Bytes(PreferencesFile::Lines(basic.MWTop, basic.MWLeft)) != written)
+        return QStringLiteral("a written preferences file reads back into another");
     return QString();
 }
 

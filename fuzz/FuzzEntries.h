@@ -49,5 +49,7 @@ QString ReadPupilRecord(const QByteArray& bytes);
 QString ImportCsv(const QByteArray& bytes);
 // The recent-files block of a preferences file, one "\n" line after another.
 QString ReadRecentFiles(const QByteArray& bytes);
+// The class-list program's preferences file, read at start-up.
+QString ReadPreferences(const QByteArray& bytes);
 
 } // namespace FuzzEntries

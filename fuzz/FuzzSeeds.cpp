@@ -3,6 +3,8 @@
 // ones made from them. Run it again after a writer changes:
 //     fuzz_seeds fuzz/corpus
 #include "AListModule.h"
+#include "App.h"
+#include "AutoLangModule.h"
 #include "BinaryStream.h"
 #include "ClassListFile.h"
 #include "ClassListFixture.h"
@@ -11,6 +13,9 @@
 #include "FuzzEntries.h"
 #include "ListDocument.h"
 #include "OpenRecentModule_200.h"
+#include "PreferenceReader.h"
+#include "PreferencesFile.h"
+#include "Startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -230,6 +235,44 @@ Seeds recentFilesSeeds()
     };
 }
 
+Seeds preferencesSeeds()
+{
+    auto file = [](const QStringList& lines) { return PreferenceReader::Bytes(lines); };
+    Startup::ProgramDefaults();
+    App::state().Longueur = 135;
+    App::state().Orientation = 1;
+    App::state().PrintSize = 7;
+    AutoLangModule::state().Automatic = true;
+    OpenRecentModule_200::InitRecents();
+    const QStringList defaults = PreferencesFile::Lines(144, 290);
+    OpenRecentModule_200::AddRecent(QStringLiteral("/home/teacher/Documents/QuimbalestradonData/CM1 été.orv"));
+    OpenRecentModule_200::AddRecent(QStringLiteral("/home/teacher/Documents/QuimbalestradonData/CE2.orv"));
+    const QStringList withRecents = PreferencesFile::Lines(144, 290);
+    QStringList lying = withRecents;
+    lying[14] = QStringLiteral("1000");
+    QStringList letters = defaults;
+    letters[3] = QStringLiteral("12,5cm");
+    letters[7] = QStringLiteral("fr");
+    letters[22] = QStringLiteral("12pt");
+    QStringList unknown = defaults;
+    unknown[1] = QStringLiteral("3");
+    unknown[7] = QStringLiteral("7");
+    unknown[17] = QStringLiteral("TRUE");
+    unknown[18] = QStringLiteral("0");
+    unknown[22] = QStringLiteral("0");
+    return {
+        {"seed-first-start", file(defaults)},
+        {"seed-two-recent-lists", file(withRecents)},
+        {"seed-empty", QByteArray()},
+        {"seed-cut-after-the-automatic-line", file(defaults.mid(0, 19))},
+        {"seed-count-that-lies", file(lying)},
+        {"seed-letters-in-values", file(letters)},
+        {"seed-values-out-of-range", file(unknown)},
+        {"seed-cr-lf", file(defaults).replace("\n", "\r\n")},
+        {"seed-no-last-line-end", file(defaults).chopped(1)},
+    };
+}
+
 bool writeSeeds(const QDir& corpus, const char* target, const Seeds& seeds)
 {
     const QString folder = corpus.filePath(QString::fromLatin1(target));
@@ -262,6 +305,7 @@ int main(int argc, char** argv)
                          && writeSeeds(corpus, "textfield", textFieldSeeds())
                          && writeSeeds(corpus, "pupilrecord", pupilRecordSeeds())
                          && writeSeeds(corpus, "csvimport", csvSeeds(fx))
-                         && writeSeeds(corpus, "recentfiles", recentFilesSeeds());
+                         && writeSeeds(corpus, "recentfiles", recentFilesSeeds())
+                         && writeSeeds(corpus, "preferences", preferencesSeeds());
     return written ? 0 : 1;
 }
