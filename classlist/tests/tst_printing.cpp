@@ -10,6 +10,7 @@
 #include "Printing.h"
 #include "PupilRows.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -174,9 +175,17 @@ private slots:
         ListDocument::state().STListName = "CM1 A";
         const QString longName = "Wolfeschlegelsteinhausenbergerdorff";
         fx.AddPupil(longName, "Hubert");
+        for (const char* name : {"Martin", "Dupont", "Bernard", "Petit"})
+            fx.AddPupil(name, "Léa");
         const QString pdf = fx.home.Documents() + "/long.pdf";
         fx.printing.prints << pdf;
         App::PrintListBox(fx.table);
+        // A look at the printed page beside the windows' pictures.
+        if (const QString dir = qEnvironmentVariable("SUITE_SNAPSHOT_DIR"); !dir.isEmpty()) {
+            QDir().mkpath(dir);
+            QFile::remove(dir + "/PrintedList.pdf");
+            QFile::copy(pdf, dir + "/PrintedList.pdf");
+        }
         const QString page = pageText(pdf, 1);
         QVERIFY2(page.contains("Wolfeschlegel") && !page.contains(longName), qPrintable(page));
         QVERIFY(page.contains(QString::fromUtf8("…")));
