@@ -28,6 +28,9 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        // Rows are selected whole: the current cell is drawn like the rest of
+        // its row, not with the paler text of a focused cell.
+        option->state &= ~QStyle::State_HasFocus;
         const QString password = index.sibling(index.row(), PupilTable::Password).data().toString();
         if (password != QLatin1String("-"))
             option->palette.setColor(QPalette::Text, PupilListBox::PasswordColor());

@@ -4,7 +4,8 @@
 // It never scrolls sideways: no horizontal scroll bar, and neither keys,
 // clicks nor the wheel move the columns. Rows of pupils who have a password
 // (any password cell but "-") are drawn in blue; the grid has dotted
-// horizontal and solid vertical lines.
+// horizontal and solid vertical lines. A selected row is drawn whole, the
+// current cell no differently from the others.
 #include <QTableWidget>
 
 class PupilListBox : public QTableWidget {

@@ -904,6 +904,28 @@ private slots:
         QVERIFY(w.STListName->text().endsWith(QString::fromUtf8("…")));
         QVERIFY(w.STListName->fontMetrics().horizontalAdvance(w.STListName->text()) <= w.STListName->width());
     }
+
+    // The selected row's name, the current cell, is as white as its first name.
+    void selectedRowIsDrawnWhole()
+    {
+        ClassListFixture fx;
+        MW& w = window();
+        showList(kClass);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        clickRow(rowOf("Martin"));
+        const QImage picture = table().viewport()->grab().toImage();
+        const auto whitest = [&](int column) {
+            const QRect cell = table().visualRect(table().model()->index(rowOf("Martin"), column));
+            int best = 0;
+            for (int y = cell.top() + 3; y < cell.bottom() - 3; ++y)
+                for (int x = cell.left() + 3; x < cell.right() - 3; ++x)
+                    best = qMax(best, qGray(picture.pixel(x, y)));
+            return best;
+        };
+        QCOMPARE(whitest(PupilTable::Name), whitest(PupilTable::FirstName));
+        w.hide();
+    }
 };
 
 QTEST_MAIN(TestMainWindow)

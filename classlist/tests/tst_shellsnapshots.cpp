@@ -58,7 +58,7 @@ private slots:
         App::state().SomeThingHasChanged = true;
         AListModule::PutRecordsToList();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        Snapshot(&w, "MW-" + suffix);
+        Snapshot(&w, "MW-shell-" + suffix);
         QCOMPARE(MainMenuBar::Find("FichierMenu")->text(), fileMenu);
 
         for (QAction* top : w.menuBar()->actions()) {
