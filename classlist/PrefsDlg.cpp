@@ -29,6 +29,9 @@ PrefsDlg::PrefsDlg(QWidget* parent)
                                                            STLangage, STOrientation, CBPortrait, CBLandscape})
         control->setFont(small);
     setFixedSize(539, 282);
+    QPalette red = Line1->palette();
+    red.setColor(QPalette::Window, QColor(0xFF, 0, 0));
+    Line1->setPalette(red);
     ImageWell1->setPixmap(Pictures::Pixmap(QStringLiteral("Icon128")));
 
     EditNum& size = *EFPrintSize;
