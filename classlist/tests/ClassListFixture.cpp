@@ -53,3 +53,11 @@ QStringList ClassListFixture::ShownNames() const
         names << PupilTable::Text(table, row, PupilTable::Name);
     return names;
 }
+
+QStringList ClassListFixture::ShownRows() const
+{
+    QStringList rows;
+    for (int row = 0; row < table.rowCount(); ++row)
+        rows << PupilTable::Text(table, row, PupilTable::Name) + '|' + PupilTable::Text(table, row, PupilTable::FirstName);
+    return rows;
+}

@@ -35,6 +35,8 @@ public:
     void AddPupil(const QString& name, const QString& firstName, const QString& psw = QStringLiteral("-"));
     // The names of the table's rows, in display order.
     QStringList ShownNames() const;
+    // The rows as "name|first name", in display order.
+    QStringList ShownRows() const;
 
 private:
     ProgramModule* m_previous;

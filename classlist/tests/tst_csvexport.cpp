@@ -23,15 +23,6 @@ QString exportPath(const ClassListFixture& fx, const QString& name = QStringLite
     return fx.home.Documents() + '/' + name;
 }
 
-QStringList shownRows(const ClassListFixture& fx)
-{
-    QStringList rows;
-    for (int row = 0; row < fx.table.rowCount(); ++row)
-        rows << PupilTable::Text(fx.table, row, PupilTable::Name) + '|'
-                + PupilTable::Text(fx.table, row, PupilTable::FirstName);
-    return rows;
-}
-
 } // namespace
 
 class TestCsvExport : public QObject {
@@ -147,7 +138,7 @@ private slots:
         fx.AddPupil("L\u00e9vy", "\u00c9lise");
         fx.AddPupil("O'Neil", "Zo\u00e9");
         PupilTable::SortOnNames(fx.table);
-        const QStringList before = shownRows(fx);
+        const QStringList before = fx.ShownRows();
         const QString path = exportPath(fx);
         QVERIFY(ListDocument::SaveCVSData(path));
 
@@ -160,7 +151,7 @@ private slots:
         QStringList twice;
         for (const QString& row : before)
             twice << row << row;
-        QCOMPARE(shownRows(fx), twice);
+        QCOMPARE(fx.ShownRows(), twice);
         QCOMPARE(AListModule::state().NbrRecords, 6);
     }
 
@@ -186,7 +177,7 @@ private slots:
         QCOMPARE(fx.boxes.shown[0].text, text);
         QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
         QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
-        QCOMPARE(shownRows(fx), QStringList{"Dupont|Jean"});
+        QCOMPARE(fx.ShownRows(), QStringList{"Dupont|Jean"});
         QCOMPARE(AListModule::state().NbrRecords, 1);
         QVERIFY(!App::state().SomeThingHasChanged);
         QCOMPARE(QDir(fx.home.Documents()).entryList(QDir::Files), QStringList{});

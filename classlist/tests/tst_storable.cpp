@@ -26,15 +26,6 @@ void importBytes(ClassListFixture& fx, const QByteArray& bytes)
     ListDocument::DoImportExcel();
 }
 
-QStringList names(const ClassListFixture& fx)
-{
-    QStringList rows;
-    for (int row = 0; row < fx.table.rowCount(); ++row)
-        rows << PupilTable::Text(fx.table, row, PupilTable::Name) + ' '
-                + PupilTable::Text(fx.table, row, PupilTable::FirstName);
-    return rows;
-}
-
 } // namespace
 
 class TestStorable : public QObject {
@@ -75,7 +66,7 @@ private slots:
         QVERIFY(stayedOpen);
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text, QString("A class list cannot store these letters: «ł»"));
-        QCOMPARE(names(fx), QStringList({"Nowak Lucja"}));
+        QCOMPARE(fx.ShownRows(), QStringList({"Nowak|Lucja"}));
     }
 
     void searchTextsAreRefusedToo()
@@ -91,7 +82,7 @@ private slots:
         ListDocument::DoFindReplace(fx.table);
         QCOMPARE(fx.boxes.shown.size(), 1);
         QVERIFY(fx.boxes.shown[0].text.endsWith("«Ł»"));
-        QCOMPARE(names(fx), QStringList({"Nowak Lucja"}));
+        QCOMPARE(fx.ShownRows(), QStringList({"Nowak|Lucja"}));
         QVERIFY(!App::state().SomeThingHasChanged);
     }
 
@@ -100,11 +91,11 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("pupils");
         QTest::newRow("UTF-8 from a spreadsheet")
-            << QByteArray("Nom;Pr\xC3\xA9nom\nB\xC3\xA9rard;L\xC3\xA9" "a\n") << QStringList{"Bérard Léa", "Nom Prénom"};
+            << QByteArray("Nom;Pr\xC3\xA9nom\nB\xC3\xA9rard;L\xC3\xA9" "a\n") << QStringList{"Bérard|Léa", "Nom|Prénom"};
         QTest::newRow("UTF-8 with its byte-order mark")
-            << QByteArray("\xEF\xBB\xBF" "Durand;Zo\xC3\xAB\n") << QStringList{"Durand Zoë"};
-        QTest::newRow("Mac Roman") << QByteArray("B\x8Erard;L\x8E" "a\n") << QStringList{"Bérard Léa"};
-        QTest::newRow("plain ASCII") << QByteArray("Petit;Hugo\n") << QStringList{"Petit Hugo"};
+            << QByteArray("\xEF\xBB\xBF" "Durand;Zo\xC3\xAB\n") << QStringList{"Durand|Zoë"};
+        QTest::newRow("Mac Roman") << QByteArray("B\x8Erard;L\x8E" "a\n") << QStringList{"Bérard|Léa"};
+        QTest::newRow("plain ASCII") << QByteArray("Petit;Hugo\n") << QStringList{"Petit|Hugo"};
     }
     void csvFileEncodings()
     {
@@ -112,14 +103,14 @@ private slots:
         QFETCH(QStringList, pupils);
         ClassListFixture fx;
         importBytes(fx, bytes);
-        QCOMPARE(names(fx), pupils);
+        QCOMPARE(fx.ShownRows(), pupils);
     }
 
     void csvNamesItCannotStoreAreNamedAndLeftOut()
     {
         ClassListFixture fx;
         importBytes(fx, "Nowak;\xC5\x81ucja\nPetit;Hugo\n");
-        QCOMPARE(names(fx), QStringList({"Petit Hugo"}));
+        QCOMPARE(fx.ShownRows(), QStringList({"Petit|Hugo"}));
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text,
                  QString("These pupils are left out: a class list cannot store a letter of their names.\nNowak Łucja"));

@@ -6,22 +6,9 @@
 
 namespace ModalDialogs {
 
-namespace {
-Script* current = nullptr;
-}
-
-Script::Script() : m_previous(current)
-{
-    current = this;
-}
-
-Script::~Script()
-{
-    current = m_previous;
-}
-
 void RunModal(QDialog& dialog)
 {
+    Script* current = Script::Current();
     if (!current) {
         dialog.exec();
         return;
@@ -37,28 +24,17 @@ void RunModal(QDialog& dialog)
 namespace FileDialogs {
 
 namespace {
-Script* current = nullptr;
-
 QString scripted(const QString& title, const QString& start, const QString& filter)
 {
+    Script* current = Script::Current();
     current->shown.append({title, start, filter});
     return current->answers.isEmpty() ? QString() : current->answers.takeFirst();
 }
 } // namespace
 
-Script::Script() : m_previous(current)
-{
-    current = this;
-}
-
-Script::~Script()
-{
-    current = m_previous;
-}
-
 QString GetOpenFile(const QString& title, const QString& folder, const QString& filter)
 {
-    if (current)
+    if (Script::Current())
         return scripted(title, folder, filter);
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
 }
@@ -66,7 +42,7 @@ QString GetOpenFile(const QString& title, const QString& folder, const QString& 
 QString GetSaveFile(const QString& title, const QString& prompt, const QString& suggestedPath,
                     const QString& filter)
 {
-    if (current)
+    if (Script::Current())
         return scripted(title, suggestedPath, filter);
     QFileDialog dialog(QApplication::activeWindow(), title, suggestedPath, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -3,6 +3,8 @@
 // a scripted modal dialog is handed to the next queued action (which fills
 // its fields and presses its buttons) instead of being shown; a scripted file
 // dialog answers the next queued path ("" for Cancel).
+#include "ScriptStack.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,21 +17,14 @@ namespace ModalDialogs {
 // Shows dialog modally; returns once it has hidden itself.
 void RunModal(QDialog& dialog);
 
-class Script {
+class Script : public ScriptStack<Script> {
 public:
     using Action = std::function<void(QDialog&)>;
-    Script();
-    ~Script();
-    Script(const Script&) = delete;
-    Script& operator=(const Script&) = delete;
 
     // Object names of the dialogs run, in order.
     QStringList shown;
     // An empty queue leaves the dialog untouched (as if the user closed it at once).
     QList<Action> actions;
-
-private:
-    Script* m_previous;
 };
 
 } // namespace ModalDialogs
@@ -42,24 +37,17 @@ QString GetOpenFile(const QString& title, const QString& folder, const QString& 
 QString GetSaveFile(const QString& title, const QString& prompt, const QString& suggestedPath,
                     const QString& filter);
 
-class Script {
+class Script : public ScriptStack<Script> {
 public:
     struct Request {
         QString title;
         QString startPath;
         QString filter;
     };
-    Script();
-    ~Script();
-    Script(const Script&) = delete;
-    Script& operator=(const Script&) = delete;
 
     QList<Request> shown;
     // Answers in order; an empty queue answers Cancel.
     QStringList answers;
-
-private:
-    Script* m_previous;
 };
 
 } // namespace FileDialogs

@@ -6,23 +6,9 @@
 
 namespace PrintDialogs {
 
-namespace {
-Script* current = nullptr;
-}
-
-Script::Script() : m_previous(current)
-{
-    current = this;
-}
-
-Script::~Script()
-{
-    current = m_previous;
-}
-
 bool PageSetup(QPrinter& printer)
 {
-    if (current) {
+    if (Script* current = Script::Current()) {
         ++current->pageSetupsShown;
         const std::optional<QPageLayout::Orientation> answer =
             current->pageSetups.isEmpty() ? std::nullopt : current->pageSetups.takeFirst();
@@ -36,7 +22,7 @@ bool PageSetup(QPrinter& printer)
 
 bool Print(QPrinter& printer)
 {
-    if (current) {
+    if (Script* current = Script::Current()) {
         ++current->printsShown;
         const QString file = current->prints.isEmpty() ? QString() : current->prints.takeFirst();
         if (file.isEmpty())

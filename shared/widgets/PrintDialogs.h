@@ -2,6 +2,8 @@
 // The page-setup and print dialogs, behind one layer that tests can script:
 // a scripted dialog is not shown; it changes the printer as its queued answer
 // says and answers whether the user confirmed.
+#include "ScriptStack.h"
+
 #include <QList>
 #include <QPageLayout>
 #include <QStringList>
@@ -18,13 +20,8 @@ bool PageSetup(QPrinter& printer);
 // chose to print (the printer then prints where the user said).
 bool Print(QPrinter& printer);
 
-class Script {
+class Script : public ScriptStack<Script> {
 public:
-    Script();
-    ~Script();
-    Script(const Script&) = delete;
-    Script& operator=(const Script&) = delete;
-
     // Page-setup answers in order: the orientation chosen, or nothing for
     // Cancel. An empty queue answers Cancel.
     QList<std::optional<QPageLayout::Orientation>> pageSetups;
@@ -33,9 +30,6 @@ public:
     QStringList prints;
     int pageSetupsShown = 0;
     int printsShown = 0;
-
-private:
-    Script* m_previous;
 };
 
 } // namespace PrintDialogs
