@@ -5,8 +5,8 @@
 // (it installs them at start-up; until then they do nothing, so the list
 // code runs without a shell in tests). Its operations have a header each by
 // topic: start-up (Startup.h), the preferences file (Preferences.h), menu
-// commands (MenuCommands.h), printing (Printing.h), the preferences dialog
-// (PrefsDlg.h), quitting and documents from the desktop (Quit.h).
+// commands (MenuCommands.h), printing (Printing.h), the preferences command
+// (PrefsCommand.h), quitting and documents from the desktop (Quit.h).
 #include "ModuleState.h"
 #include "NetworkData.h"
 

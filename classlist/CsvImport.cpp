@@ -67,7 +67,8 @@ void DoImportExcel()
     if (!dlg.IsOk)
         return;
 
-    // Pupils whose names a list file cannot hold are named and left out.
+    // Names a list file cannot hold are named, and the file is not imported:
+    // nothing is added until the file holds only what a list can store.
     const QTableWidget& preview = *dlg.LBCSV;
     QList<QStringList> pupils;
     QStringList refused;
@@ -80,9 +81,11 @@ void DoImportExcel()
         else
             refused << pupil.join(QLatin1Char(' '));
     }
-    if (!refused.isEmpty())
+    if (!refused.isEmpty()) {
         MsgBox(AListModule::state().StrUnstorableNames + QLatin1Char('\n') + refused.join(QLatin1Char('\n')),
                MessageBoxes::kCautionOk, SabirBasic::state().Warning + QStringLiteral("!"));
+        return;
+    }
     for (const QStringList& pupil : pupils)
         AListModule::AddARecord(pupil[0], pupil[1]);
     PupilTable::SortOnNames(*AListModule::state().Listbox1);

@@ -13,8 +13,9 @@ namespace ListDocument {
 inline constexpr qint64 kMostCsvBytes = 64 * qint64(ClassListFile::kMostPupils);
 
 // Asks a CSV file, shows its preview and adds the pupils it gives; a file
-// larger than a class, in bytes or in pupils, is refused with the read-error
-// box before the preview.
+// whose names hold letters a class list cannot store is refused with a
+// message naming them (Storable.h); a file larger than a class, in bytes or
+// in pupils, is refused with the read-error box before the preview.
 void DoImportExcel();
 
 } // namespace ListDocument

@@ -120,9 +120,9 @@ const TextRow<State> kTexts[] = {
      {"A class list cannot store these letters: ", "Une liste de classe ne peut pas enregistrer ces lettres : ",
       "Eine Klassenliste kann diese Buchstaben nicht speichern: "}},
     {"AListModule.StrUnstorableNames", &State::StrUnstorableNames,
-     {"These pupils are left out: a class list cannot store a letter of their names.",
-      "Ces élèves ne sont pas importés : une liste de classe ne peut pas enregistrer une lettre de leur nom.",
-      "Diese Schüler werden nicht übernommen: eine Klassenliste kann einen Buchstaben ihres Namens nicht speichern."}},
+     {"The file is not imported: a class list cannot store a letter of these names.",
+      "Le fichier n'est pas importé : une liste de classe ne peut pas enregistrer une lettre de ces noms.",
+      "Die Datei wird nicht importiert: eine Klassenliste kann einen Buchstaben dieser Namen nicht speichern."}},
     {"AListModule.StrPublic", &State::StrPublic, {"", "", ""}},
     {"AListModule.StrPrivate", &State::StrPrivate, {"", "", ""}},
 };

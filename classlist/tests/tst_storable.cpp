@@ -1,7 +1,7 @@
 // What a class list file can hold: letters without a Mac Roman byte are
 // refused with a message naming them, where they are typed (the pupil dialog,
-// the find-and-replace texts) and where they are imported (CSV); a CSV file
-// written as UTF-8 is read as UTF-8.
+// the find-and-replace texts) and where they are imported (a CSV file holding
+// one is not imported); a CSV file written as UTF-8 is read as UTF-8.
 #include "AListModule.h"
 #include "App.h"
 #include "ClassListFixture.h"
@@ -106,14 +106,15 @@ private slots:
         QCOMPARE(fx.ShownRows(), pupils);
     }
 
-    void csvNamesItCannotStoreAreNamedAndLeftOut()
+    void csvFileWithNamesItCannotStoreIsNotImported()
     {
         ClassListFixture fx;
-        importBytes(fx, "Nowak;\xC5\x81ucja\nPetit;Hugo\n");
-        QCOMPARE(fx.ShownRows(), QStringList({"Petit|Hugo"}));
+        importBytes(fx, "Nowak;\xC5\x81ucja\nPetit;Hugo\n\xF0\x9F\x98\x80;Zo\xC3\xAB\n");
+        QVERIFY(fx.ShownRows().isEmpty());
+        QVERIFY(!App::state().SomeThingHasChanged);
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text,
-                 QString("These pupils are left out: a class list cannot store a letter of their names.\nNowak Łucja"));
+                 QString("The file is not imported: a class list cannot store a letter of these names.\nNowak Łucja\n😀 Zoë"));
     }
 };
 
