@@ -1,5 +1,9 @@
 #include "App.h"
 
+#include "ShowHelp.h"
+
+#include <QCoreApplication>
+
 namespace App {
 
 void UpdateTools()
@@ -23,6 +27,11 @@ void SetWindowLangage()
 {
     if (state().SetWindowLangage)
         state().SetWindowLangage();
+}
+
+void ShowHelp()
+{
+    HelpFiles::ShowHelp(QCoreApplication::applicationFilePath());
 }
 
 void GetNetworkInterface()

@@ -85,5 +85,7 @@ void SetWindowLangage();
 // when there is none or the computer is not connected; shows the about box's
 // update hint and site link only when it is connected.
 void GetNetworkInterface();
+// The help document of the language in force, or its web copy when it is missing.
+void ShowHelp();
 
 } // namespace App

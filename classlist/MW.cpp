@@ -19,13 +19,11 @@
 #include "PupilTable.h"
 #include "Quit.h"
 #include "SabirBasic.h"
-#include "ShowHelp.h"
 #include "TextTable.h"
 #include "ToolsRefresh.h"
 #include "Widgets.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -351,7 +349,7 @@ void MW::closeEvent(QCloseEvent* e)
 
 void MW::CanvasHelp_MouseDown()
 {
-    HelpFiles::ShowHelp(QCoreApplication::applicationFilePath());
+    App::ShowHelp();
 }
 
 bool MW::eventFilter(QObject* watched, QEvent* e)

@@ -14,11 +14,9 @@
 #include "PupilTable.h"
 #include "RecentsMenu.h"
 #include "Search.h"
-#include "ShowHelp.h"
 #include "SparkleModule.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QTableWidget>
 
 namespace App {
@@ -103,7 +101,7 @@ bool _FilePrtOptions_Action()
 
 bool _AideHelp_Action()
 {
-    HelpFiles::ShowHelp(QCoreApplication::applicationFilePath());
+    ShowHelp();
     return false;
 }
 
