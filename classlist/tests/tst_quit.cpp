@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -65,6 +66,8 @@ private slots:
                                                    << true;
         QTest::newRow("Save, Save As cancelled: acts as Cancel") << true << int(M::YesPressed) << "" << false
                                                                 << false << false;
+        QTest::newRow("Save, the write fails: acts as Cancel") << true << int(M::YesPressed) << "unwritable" << true
+                                                              << false << false;
         QTest::newRow("Don't Save") << true << int(M::NoPressed) << "" << false << true << false;
         QTest::newRow("Cancel") << true << int(M::CancelPressed) << "" << false << false << false;
     }
@@ -80,18 +83,21 @@ private slots:
         int preferences = 0;
         App::state().WritePreferences = [&] { return ++preferences > 0; };
         const QString file = fx.home.Documents() + "/CM1 A.orv";
+        // A folder where the list's file should be: it cannot be written.
+        if (saveAsAnswer == "unwritable")
+            QDir().mkpath(file);
         changedList(fx, savedBefore ? file : QString());
         App::state().SomeThingHasChanged = changed;
         if (answer)
             fx.boxes.answers << answer;
-        if (!saveAsAnswer.isEmpty())
+        if (!saveAsAnswer.isEmpty() && !savedBefore)
             fx.files.answers << fx.home.Documents() + "/" + saveAsAnswer;
         fx.updates = 0;
         QCOMPARE(App::DoClose(), goesOn);
         QCOMPARE(preferences, 1);
         QCOMPARE(fx.boxes.dialogs.size(), changed ? 1 : 0);
         QCOMPARE(App::state().SomeThingHasChanged, changed && !goesOn);
-        QCOMPARE(QFile::exists(file), written);
+        QCOMPARE(QFileInfo(file).isFile(), written);
         QVERIFY(fx.updates >= 1);
     }
 
