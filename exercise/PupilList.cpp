@@ -5,18 +5,14 @@
 #include "ClassListFile.h"
 #include "ClassListRead.h"
 #include "CryptModule.h"
-#include "Dialogs.h"
 #include "FileErrorBox.h"
-#include "Folders.h"
 #include "ListNames.h"
 #include "MW.h"
 #include "MessageBox.h"
-#include "MyFiles.h"
 #include "OpenRecentModule_200.h"
 #include "QuimbalModule.h"
 #include "SabirBasic.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,17 +37,14 @@ void showListName(const QString& text)
 void OpenBinList()
 {
     QuimbalModule::State& module = QuimbalModule::state();
-    const QString folder = QDir(Folders::Documents()).filePath(QString::fromLatin1(kDataFolder));
-    if (!QDir().mkpath(folder)) {
-        MsgBox(module.StrNoFolderList);
+    const std::optional<QString> file = ClassListRead::AskListFile(module.StrSelectAList, module.StrNoFolderList);
+    if (!file)
         return;
-    }
-    const QString file = FileDialogs::GetOpenFile(module.StrSelectAList, folder, MyFiles::Bin().Filter());
-    if (file.isEmpty()) {
+    if (file->isEmpty()) {
         module.AListIsOpen = false;
         return;
     }
-    ReadBinData(file);
+    ReadBinData(*file);
 }
 
 void ReadBinData(const QString& path)

@@ -27,8 +27,6 @@ struct State {
 inline State& state() { return ModuleState<State>(); }
 inline void reset() { state() = State(); }
 
-inline constexpr char kDataFolder[] = "QuimbalestradonData";
-
 // The open dialog in the data folder (made when missing); a chosen file is
 // read; cancelled, no list is open.
 void OpenBinList();

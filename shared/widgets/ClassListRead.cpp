@@ -2,6 +2,12 @@
 
 #include "ClassListFile.h"
 #include "CryptModule.h"
+#include "Dialogs.h"
+#include "ListNames.h"
+#include "MessageBox.h"
+#include "MyFiles.h"
+
+#include <QDir>
 
 #include <optional>
 
@@ -41,6 +47,16 @@ Result Read(const QByteArray& bytes, const QString& fileName, ListPassword::Last
         heldKey->Keep();
     result.status = Result::Read;
     return result;
+}
+
+std::optional<QString> AskListFile(const QString& title, const QString& noFolder)
+{
+    const QString folder = ListNames::DataFolder();
+    if (!QDir().mkpath(folder)) {
+        MsgBox(noFolder);
+        return std::nullopt;
+    }
+    return FileDialogs::GetOpenFile(title, folder, MyFiles::Bin().Filter());
 }
 
 } // namespace ClassListRead

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace ClassListRead {
 
@@ -35,5 +36,10 @@ struct Result {
 // private list read whole; a read that fails leaves them keyed as they were.
 Result Read(const QByteArray& bytes, const QString& fileName,
             ListPassword::LastTry last = ListPassword::LastTry::InvalidBox);
+
+// Asks for a class list file in the open dialog, starting in the data folder,
+// which is made when missing. The file chosen, "" when the user cancelled,
+// or nothing when the data folder could not be made (noFolder is then shown).
+std::optional<QString> AskListFile(const QString& title, const QString& noFolder);
 
 } // namespace ClassListRead

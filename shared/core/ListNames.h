@@ -14,6 +14,11 @@
 namespace ListNames {
 
 inline constexpr char kListExtension[] = ".orv";
+// The top of the list folder tree, in the user's Documents folder.
+inline constexpr char kDataFolder[] = "QuimbalestradonData";
+
+// The absolute path of the data folder.
+QString DataFolder();
 
 // True when the first ".orv" of a display name starts after its first
 // character (letter case ignored).

@@ -1,11 +1,17 @@
 #include "ListNames.h"
 
 #include "ClassLib.h"
+#include "Folders.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace ListNames {
+
+QString DataFolder()
+{
+    return QDir(Folders::Documents()).filePath(QString::fromLatin1(kDataFolder));
+}
 
 bool HasListExtension(const QString& displayName)
 {
