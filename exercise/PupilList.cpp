@@ -37,14 +37,7 @@ void showListName(const QString& text)
 void OpenBinList()
 {
     QuimbalModule::State& module = QuimbalModule::state();
-    const std::optional<QString> file = ClassListRead::AskListFile(module.StrSelectAList, module.StrNoFolderList);
-    if (!file)
-        return;
-    if (file->isEmpty()) {
-        module.AListIsOpen = false;
-        return;
-    }
-    ReadBinData(*file);
+    ClassListRead::OpenListFile(module.StrSelectAList, module.StrNoFolderList, module.AListIsOpen, ReadBinData);
 }
 
 void ReadBinData(const QString& path)

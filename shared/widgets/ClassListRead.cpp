@@ -49,14 +49,19 @@ Result Read(const QByteArray& bytes, const QString& fileName, ListPassword::Last
     return result;
 }
 
-std::optional<QString> AskListFile(const QString& title, const QString& noFolder)
+void OpenListFile(const QString& title, const QString& noFolder, bool& listIsOpen,
+                  const std::function<void(const QString&)>& read)
 {
     const QString folder = ListNames::DataFolder();
     if (!QDir().mkpath(folder)) {
         MsgBox(noFolder);
-        return std::nullopt;
+        return;
     }
-    return FileDialogs::GetOpenFile(title, folder, MyFiles::Bin().Filter());
+    const QString file = FileDialogs::GetOpenFile(title, folder, MyFiles::Bin().Filter());
+    if (file.isEmpty())
+        listIsOpen = false;
+    else
+        read(file);
 }
 
 } // namespace ClassListRead

@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <optional>
+#include <functional>
 
 namespace ClassListRead {
 
@@ -38,8 +38,9 @@ Result Read(const QByteArray& bytes, const QString& fileName,
             ListPassword::LastTry last = ListPassword::LastTry::InvalidBox);
 
 // Asks for a class list file in the open dialog, starting in the data folder,
-// which is made when missing. The file chosen, "" when the user cancelled,
-// or nothing when the data folder could not be made (noFolder is then shown).
-std::optional<QString> AskListFile(const QString& title, const QString& noFolder);
+// which is made when missing (noFolder is shown when it cannot be). The file
+// chosen is handed to read; when the user cancels, listIsOpen becomes false.
+void OpenListFile(const QString& title, const QString& noFolder, bool& listIsOpen,
+                  const std::function<void(const QString&)>& read);
 
 } // namespace ClassListRead

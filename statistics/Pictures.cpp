@@ -1,0 +1,38 @@
+#include "Pictures.h"
+
+#include "SvgPictures.h"
+
+static void initStatisticsPictures()
+{
+    Q_INIT_RESOURCE(statistics_pictures);
+}
+
+namespace Pictures {
+
+namespace {
+
+QPixmap picture(const char* name, QSize size = QSize())
+{
+    static const bool loaded = (initStatisticsPictures(), true);
+    Q_UNUSED(loaded);
+    return SvgPictures::Render(QStringLiteral(":/statistics/%1.svg").arg(QLatin1String(name)), size);
+}
+
+} // namespace
+
+QPixmap Icon128()
+{
+    return picture("Icon128");
+}
+
+QPixmap IconeHelp24x24()
+{
+    return picture("IconeHelp24x24");
+}
+
+QPixmap Quimbalestradon32x32()
+{
+    return picture("Quimbalestradon32x32", QSize(32, 32));
+}
+
+} // namespace Pictures
