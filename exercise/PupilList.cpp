@@ -79,7 +79,7 @@ void ReadBinData(const QString& path)
     App::WritePreferences();
 
     s.CurrentFileName = ListNames::ListName(name, s.Extension);
-    showListName(ListNames::ListLabel(s.CurrentFileAbsolutePath, s.CurrentFileName));
+    showListName(ListNames::ListLabel(s.CurrentFileAbsolutePath, s.CurrentFileName, QStringLiteral("->")));
     App::state().SomeThingHasChanged = false;
     s.TargetFolderName = ListNames::TargetFolder(s.CurrentFileAbsolutePath);
     module.FileCryptageActif = module.CryptageActif;

@@ -62,7 +62,7 @@ void ReadBinData(const QString& path)
 
     s.CurrentFileName = ListNames::ListName(name, s.Extension);
     s.TargetFolderName = ListNames::TargetFolder(s.CurrentFileAbsolutePath);
-    MW::Instance().STListName->setText(ListNames::ListLabel(s.CurrentFileAbsolutePath, s.CurrentFileName));
+    MW::Instance().STListName->setText(ListNames::ListLabel(s.CurrentFileAbsolutePath, s.CurrentFileName, QStringLiteral(":")));
     PendraquolixModule::PutRecordsToList();
     module.AListIsOpen = true;
     Results::Clear();

@@ -22,6 +22,16 @@ QString timeFormat(const QLocale& locale)
     return locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed();
 }
 
+// The locale's short date with a two-digit year, so that the date column
+// keeps its width; day, month and year in figures where no country's
+// conventions are set.
+QString dateFormat(const QLocale& locale)
+{
+    if (locale.language() == QLocale::C)
+        return QStringLiteral("dd/MM/yy");
+    return locale.dateFormat(QLocale::ShortFormat).replace(QLatin1String("yyyy"), QLatin1String("yy"));
+}
+
 } // namespace
 
 QString Field(const QString& text, QChar separator, int n)
@@ -32,7 +42,7 @@ QString Field(const QString& text, QChar separator, int n)
 QString DateText(qint64 seconds, const QString& at, const QLocale& locale)
 {
     const QDateTime moment = ClassLib::FromTotalSeconds(seconds);
-    return locale.toString(moment.date(), QLocale::ShortFormat) + at + locale.toString(moment.time(), timeFormat(locale));
+    return locale.toString(moment.date(), dateFormat(locale)) + at + locale.toString(moment.time(), timeFormat(locale));
 }
 
 QString FindWeakPoints(const QStringList& records)

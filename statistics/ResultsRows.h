@@ -44,8 +44,8 @@ struct Made {
 // Field n (from 1) of text split at separator; empty beyond the last separator.
 QString Field(const QString& text, QChar separator, int n);
 
-// The date and time of a moment in total seconds: the short date, at, the
-// time with its seconds, in locale's formats.
+// The date and time of a moment in total seconds: the short date (two-digit
+// year), at, the time with its seconds, in locale's formats.
 QString DateText(qint64 seconds, const QString& at, const QLocale& locale);
 
 // The operator symbols of the wrong operations of records (verdict 0), each

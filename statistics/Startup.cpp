@@ -43,7 +43,8 @@ void Prepare()
     CryptModule::ResetPasswords();
 
     const QList<int> widths = window.ColumnWidths();
-    window.LBWidthMax = std::accumulate(widths.begin(), widths.end(), 0);
+    // The columns and the table's frame.
+    window.LBWidthMax = std::accumulate(widths.begin(), widths.end(), 2 * window.LBResults->frameWidth());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect free = screen->availableGeometry();
         window.resize(qMin(free.width() - 100, window.LBWidthMax + kMargins + window.EFHelp->width()),

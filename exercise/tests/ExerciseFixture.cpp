@@ -66,14 +66,6 @@ QString ExerciseFixture::ListFolder() const
     return QDir(home.Documents()).filePath("QuimbalestradonData/School/(2008-2009)/Grade4/Room2");
 }
 
-void LanguageRows()
-{
-    QTest::addColumn<int>("langage");
-    QTest::newRow("en") << 0;
-    QTest::newRow("fr") << 1;
-    QTest::newRow("de") << 2;
-}
-
 namespace Act {
 
 ModalDialogs::Script::Action TypePassword(const QString& password)

@@ -48,9 +48,6 @@ private:
     ProgramModule* m_previous = nullptr;
 };
 
-// The rows of a test run in each language: a column "langage", rows en, fr and de.
-void LanguageRows();
-
 // Dialog actions for ModalDialogs::Script.
 namespace Act {
 // Types a password in the password dialog (ask mode) and presses OK.

@@ -31,7 +31,9 @@ private slots:
         QFETCH(QString, folder);
         const QString display = path.section('/', -1);
         QCOMPARE(ListNames::ListName(display, ".orv"), name);
-        QCOMPARE(ListNames::ListLabel(path, name), label);
+        QCOMPARE(ListNames::ListLabel(path, name, "->"), label);
+        // The statistics program puts a colon before the list name.
+        QCOMPARE(ListNames::ListLabel(path, name, ":"), label.left(label.size() - name.size() - 2) + ":" + name);
         QCOMPARE(ListNames::TargetFolder(path), folder);
     }
 
