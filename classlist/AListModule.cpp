@@ -3,9 +3,13 @@
 #include "App.h"
 #include "CryptModule.h"
 #include "ListTexts.h"
+#include "MW.h"
+#include "Pictures.h"
 #include "ProgramModule.h"
 #include "Quit.h"
 #include "SetListLangage.h"
+
+#include <QCoreApplication>
 
 namespace AListModule {
 
@@ -20,6 +24,25 @@ public:
     const SabirBasic::LanguageVariant& Variant() const override { return ListTexts::Variant(); }
     void ReadThisFile(const QString& path) override { App::ReadThisFile(path); }
     bool WritePreferences() override { return App::WritePreferences(); }
+    ProgramVersion Version() const override
+    {
+        return {PROGRAM_VERSION_MAJOR, PROGRAM_VERSION_MINOR, PROGRAM_VERSION_REVISION, PROGRAM_BUILD};
+    }
+    QString ExecutableFile() const override { return QCoreApplication::applicationFilePath(); }
+    QString PictureFile(ProgramPicture picture) const override
+    {
+        switch (picture) {
+        case ProgramPicture::Icon128: return Pictures::Path(QStringLiteral("Icon128"));
+        case ProgramPicture::ADog: return Pictures::Path(QStringLiteral("ADog"));
+        case ProgramPicture::FileNew32x32: return Pictures::Path(QStringLiteral("FileNew32x32"));
+        }
+        return QString();
+    }
+    // The shared splash layout.
+    std::optional<SplashLayout> OwnSplashLayout() const override { return std::nullopt; }
+    void ShowMainWindow() override { MW::Instance().show(); }
+    void GetNetworkInterface() override { App::GetNetworkInterface(); }
+    QString IPAdress() const override { return App::state().Network.IPAdress; }
 };
 
 } // namespace

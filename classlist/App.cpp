@@ -1,6 +1,5 @@
 #include "App.h"
 
-
 namespace App {
 
 void UpdateTools()
@@ -24,6 +23,13 @@ void SetWindowLangage()
 {
     if (state().SetWindowLangage)
         state().SetWindowLangage();
+}
+
+void GetNetworkInterface()
+{
+    static const NetworkData::Identity offline{QStringLiteral("192.168.XXX.XXX"), QStringLiteral("XX:XX:XX:XX:XX:XX"),
+                                               QStringLiteral("XXX.XXX.XXX.0")};
+    state().Network = NetworkData::GetNetworkInterface(NetworkData::Rule::FirstInterface, offline);
 }
 
 } // namespace App

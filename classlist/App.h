@@ -4,6 +4,7 @@
 // shell provides (it installs them at start-up; until then they do nothing).
 // Closing the list and opening a recent file are in Quit.h.
 #include "ModuleState.h"
+#include "NetworkData.h"
 
 #include <functional>
 
@@ -12,6 +13,9 @@ namespace App {
 struct State {
     // The open list has unsaved changes.
     bool SomeThingHasChanged = false;
+    // The network data of the about box (IPAdress, MACAdress, SubnetMask),
+    // read by GetNetworkInterface.
+    NetworkData::Identity Network;
 
     // The refresh of toolbar, menus and labels from the list state.
     std::function<void()> UpdateTools;
@@ -31,5 +35,9 @@ void UpdateTools();
 bool WritePreferences();
 void CacheSplashScreen();
 void SetWindowLangage();
+// The network data of the about box from interface 0, or the placeholders
+// when there is none or the computer is not connected; shows the about box's
+// update hint and site link only when it is connected.
+void GetNetworkInterface();
 
 } // namespace App

@@ -45,10 +45,8 @@ Picture load(const QString& name)
         QStyleOption option;
         return {QIcon(QApplication::style()->generatedIconPixmap(QIcon::Disabled, normal, &option)), normal.size()};
     }
-    static const bool resources = (initPictureResources(), true);
-    Q_UNUSED(resources);
-    const QString path = QStringLiteral(":/pictures/%1.svg").arg(name);
-    if (!QFile::exists(path))
+    const QString path = Path(name);
+    if (path.isEmpty())
         return {};
     QSvgRenderer svg(path);
     QIcon icon;
@@ -71,6 +69,14 @@ const Picture& picture(const QString& name)
 QIcon Icon(const QString& name)
 {
     return picture(name).icon;
+}
+
+QString Path(const QString& name)
+{
+    static const bool resources = (initPictureResources(), true);
+    Q_UNUSED(resources);
+    const QString path = QStringLiteral(":/pictures/%1.svg").arg(name);
+    return QFile::exists(path) ? path : QString();
 }
 
 QPixmap Pixmap(const QString& name)

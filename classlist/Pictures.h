@@ -16,5 +16,7 @@ namespace Pictures {
 QIcon Icon(const QString& name);
 // The picture at its own size.
 QPixmap Pixmap(const QString& name);
+// The file of a picture that has one (not the greyed looks); "" for an unknown name.
+QString Path(const QString& name);
 
 } // namespace Pictures

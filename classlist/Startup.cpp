@@ -13,6 +13,8 @@
 #include "ProgramModule.h"
 #include "PswDlg.h"
 #include "SabirBasic.h"
+#include "SetLangageSparkle.h"
+#include "SharedWindows.h"
 #include "TextEncoding.h"
 
 #include <QGuiApplication>
@@ -22,6 +24,8 @@ namespace Startup {
 
 void RegisterLanguageRoutines()
 {
+    SharedWindows::Register(true);
+    SparkleModule::Register();
     CryptModule::Register();
     PswDlg::Register();
     OpenRecentModule_200::Register();

@@ -36,4 +36,11 @@ void ShowHelp()
 
 void UpdateMenus() {}
 
+void GetNetworkInterface()
+{
+    static const NetworkData::Identity offline{QStringLiteral("???.???.???.???"), QStringLiteral("XX:XX:XX:XX:XX:XX"),
+                                               QStringLiteral("XXX.XXX.XXX.0")};
+    state().Network = NetworkData::GetNetworkInterface(NetworkData::Rule::FirstWithAddress, offline);
+}
+
 } // namespace App

@@ -5,6 +5,7 @@
 // then they do their least). The routines of a pupil's turn are in Turns.h,
 // the pupil list text file in PupilListText.h.
 #include "ModuleState.h"
+#include "NetworkData.h"
 #include "TPsw.h"
 
 #include <QDateTime>
@@ -40,6 +41,8 @@ struct State {
     // Whether the update check runs at start.
     bool CheckAtStart = false;
     Turn CurrentTurn;
+    // The about box's network data, read by GetNetworkInterface.
+    NetworkData::Identity Network;
 
     // The clock: the current local date and time.
     std::function<QDateTime()> Now;
@@ -62,5 +65,8 @@ void CacheSplashScreen();
 void ShowHelp();
 // The menus' state after a series starts or ends: nothing to change here.
 void UpdateMenus();
+// The about box's network data: the first interface with an address, or
+// "???.???.???.???" and its companions offline.
+void GetNetworkInterface();
 
 } // namespace App

@@ -2,6 +2,8 @@
 
 #include "SvgPictures.h"
 
+#include <QFile>
+
 static void initExercisePictures()
 {
     Q_INIT_RESOURCE(exercise_pictures);
@@ -67,6 +69,14 @@ QPixmap IconePrivate24x24()
 QPixmap Icon128()
 {
     return picture("Quimbalestradon128x128");
+}
+
+QString Path(const QString& name)
+{
+    static const bool loaded = (initExercisePictures(), true);
+    Q_UNUSED(loaded);
+    const QString path = QStringLiteral(":/exercise/%1.svg").arg(name);
+    return QFile::exists(path) ? path : QString();
 }
 
 } // namespace Pictures

@@ -19,5 +19,8 @@ QPixmap IconePublic24x24();
 QPixmap IconePrivate24x24();
 // The program icon.
 QPixmap Icon128();
+// The file of a picture the shared windows show, by its name in the
+// program's pictures; "" when the program has none of that name.
+QString Path(const QString& name);
 
 } // namespace Pictures

@@ -1,6 +1,8 @@
 #include "QuimbalModule.h"
 
 #include "App.h"
+#include "MW.h"
+#include "Pictures.h"
 #include "CryptModule.h"
 #include "MessageBox.h"
 #include "ProgramModule.h"
@@ -10,6 +12,7 @@
 #include "SetLangageQuimbal.h"
 #include "TextEncoding.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace QuimbalModule {
@@ -25,6 +28,30 @@ public:
     const SabirBasic::LanguageVariant& Variant() const override { return QuimbalTexts::Variant(); }
     void ReadThisFile(const QString& path) override { PupilList::ReadBinData(path); }
     bool WritePreferences() override { return App::WritePreferences(); }
+    ProgramVersion Version() const override
+    {
+        return {PROGRAM_VERSION_MAJOR, PROGRAM_VERSION_MINOR, PROGRAM_VERSION_REVISION, PROGRAM_BUILD};
+    }
+    QString ExecutableFile() const override { return QCoreApplication::applicationFilePath(); }
+    QString PictureFile(ProgramPicture picture) const override
+    {
+        switch (picture) {
+        case ProgramPicture::Icon128: return Pictures::Path(QStringLiteral("Quimbalestradon128x128"));
+        case ProgramPicture::ADog: return Pictures::Path(QStringLiteral("ADog"));
+        case ProgramPicture::FileNew32x32: return QString();
+        }
+        return QString();
+    }
+    // The exercise program's own splash: wider, the hint below the welcome,
+    // an empty canvas over the program picture.
+    std::optional<SplashLayout> OwnSplashLayout() const override
+    {
+        return SplashLayout{QSize(569, 194), QRect(160, 14, 389, 126), QRect(160, 154, 389, 20),
+                            QRect(27, 25, 100, 100)};
+    }
+    void ShowMainWindow() override { MW::Instance().show(); }
+    void GetNetworkInterface() override { App::GetNetworkInterface(); }
+    QString IPAdress() const override { return App::state().Network.IPAdress; }
 };
 
 constexpr LevelValues kAddSub{20, 30, 40};

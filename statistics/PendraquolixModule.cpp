@@ -3,9 +3,13 @@
 #include "App.h"
 #include "CryptModule.h"
 #include "ListReading.h"
+#include "MW.h"
 #include "PendraTexts.h"
+#include "Pictures.h"
 #include "ProgramModule.h"
 #include "SetLangagePendra.h"
+
+#include <QCoreApplication>
 
 namespace PendraquolixModule {
 
@@ -20,6 +24,21 @@ public:
     const SabirBasic::LanguageVariant& Variant() const override { return PendraTexts::Variant(); }
     void ReadThisFile(const QString& path) override { ListReading::ReadBinData(path); }
     bool WritePreferences() override { return App::WritePreferences(); }
+    ProgramVersion Version() const override
+    {
+        return {PROGRAM_VERSION_MAJOR, PROGRAM_VERSION_MINOR, PROGRAM_VERSION_REVISION, PROGRAM_BUILD};
+    }
+    QString ExecutableFile() const override { return QCoreApplication::applicationFilePath(); }
+    // The splash backdrop and the tool palette's picture come with the program's shell.
+    QString PictureFile(ProgramPicture picture) const override
+    {
+        return picture == ProgramPicture::Icon128 ? Pictures::Path(QStringLiteral("Icon128")) : QString();
+    }
+    std::optional<SplashLayout> OwnSplashLayout() const override { return std::nullopt; }
+    void ShowMainWindow() override { MW::Instance().show(); }
+    // The network data of the about box come with the program's shell.
+    void GetNetworkInterface() override {}
+    QString IPAdress() const override { return QString(); }
 };
 
 } // namespace

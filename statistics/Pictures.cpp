@@ -2,6 +2,8 @@
 
 #include "SvgPictures.h"
 
+#include <QFile>
+
 static void initStatisticsPictures()
 {
     Q_INIT_RESOURCE(statistics_pictures);
@@ -13,12 +15,18 @@ namespace {
 
 QPixmap picture(const char* name, QSize size = QSize())
 {
-    static const bool loaded = (initStatisticsPictures(), true);
-    Q_UNUSED(loaded);
-    return SvgPictures::Render(QStringLiteral(":/statistics/%1.svg").arg(QLatin1String(name)), size);
+    return SvgPictures::Render(Path(QLatin1String(name)), size);
 }
 
 } // namespace
+
+QString Path(const QString& name)
+{
+    static const bool loaded = (initStatisticsPictures(), true);
+    Q_UNUSED(loaded);
+    const QString path = QStringLiteral(":/statistics/%1.svg").arg(name);
+    return QFile::exists(path) ? path : QString();
+}
 
 QPixmap Icon128()
 {

@@ -3,12 +3,40 @@
 // (the class-list, exercise or statistics module): it declares exactly what
 // the library calls. Each program installs its implementation at start-up;
 // tests install a small one of their own.
+#include <QRect>
 #include <QString>
+#include <optional>
 
 class TextEncoding;
 namespace SabirBasic {
 struct LanguageVariant;
 }
+
+// The version of a program as built: major, minor and revision numbers and
+// the build number.
+struct ProgramVersion {
+    int major = 0;
+    int minor = 0;
+    int revision = 0;
+    int build = 0;
+};
+
+// The pictures of a program that the shared windows show.
+enum class ProgramPicture {
+    Icon128,      // the program picture of the splash window and the about box
+    ADog,         // the splash window's backdrop
+    FileNew32x32, // the tool palette's first button
+};
+
+// A splash window laid out otherwise than the shared one (the exercise
+// program's): its size, the welcome and hint labels, and an empty canvas
+// over the program picture when it has one.
+struct SplashLayout {
+    QSize size;
+    QRect welcome;
+    QRect hint;
+    std::optional<QRect> canvas;
+};
 
 class ProgramModule {
 public:
@@ -31,6 +59,22 @@ public:
     // Writes the program's preferences file (the recent files with it); false
     // when it failed.
     virtual bool WritePreferences() = 0;
+
+    // The program's version as built.
+    virtual ProgramVersion Version() const = 0;
+    // Absolute path of the running program's executable; "" when it is not known.
+    virtual QString ExecutableFile() const = 0;
+    // The picture file (a resource path), or "" when the program has none.
+    virtual QString PictureFile(ProgramPicture picture) const = 0;
+    // The program's own splash layout, or nothing for the shared one.
+    virtual std::optional<SplashLayout> OwnSplashLayout() const = 0;
+    // Shows the program's main window (the splash window going away).
+    virtual void ShowMainWindow() = 0;
+    // Reads the network data of the about box and shows or hides its update
+    // hint and site link by the state of the network.
+    virtual void GetNetworkInterface() = 0;
+    // The local IP address the last GetNetworkInterface found.
+    virtual QString IPAdress() const = 0;
 };
 
 // The installed program module; raises ClassLib::NilObjectError when none is.

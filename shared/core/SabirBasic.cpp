@@ -138,6 +138,7 @@ void SetLangage()
     s.PBHeight = s.PBStandardHeight;
     s.ProgBarHeight = s.ProgBarStandardHeight;
 
+    runRoutine(LanguageRoutine::SharedWindows);
     for (LanguageRoutine routine : variant.routines)
         runRoutine(routine);
 }

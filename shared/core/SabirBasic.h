@@ -49,8 +49,11 @@ struct State {
     bool PaperScaling = false;
 };
 
-// The routines of other modules that the language routine calls after its own texts.
-enum class LanguageRoutine { Update, Program, Crypt, Recents, PswDlg };
+// The routines of other modules that the language routine calls after its own
+// texts. SharedWindows (the texts of the shared windows: the about box's
+// contact lines and the tool palette's title) always runs first, whatever
+// the program's order; the others run in the order the program names.
+enum class LanguageRoutine { SharedWindows, Update, Program, Crypt, Recents, PswDlg };
 
 // The language routines the modules registered (SetModuleRoutine).
 struct Routines {

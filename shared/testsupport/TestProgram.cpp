@@ -2,6 +2,8 @@
 
 #include "CryptModule.h"
 #include "PswDlg.h"
+#include "SetLangageSparkle.h"
+#include "SharedWindows.h"
 #include "TextEncoding.h"
 
 namespace {
@@ -40,6 +42,25 @@ TestProgram::TestProgram() : te(&TextEncoding::macRoman()), m_previous(InstallPr
     variant = {"Pendraquolix", kMenus, kTexts, {}, {R::Update, R::Recents, R::Program, R::Crypt, R::PswDlg}};
     CryptModule::Register();
     PswDlg::Register();
+    SparkleModule::Register();
+    SharedWindows::Register(true);
+}
+
+static void initTestPictures()
+{
+    Q_INIT_RESOURCE(testprogram_pictures);
+}
+
+QString TestProgram::PictureFile(ProgramPicture picture) const
+{
+    static const bool resources = (initTestPictures(), true);
+    Q_UNUSED(resources);
+    switch (picture) {
+    case ProgramPicture::Icon128: return QStringLiteral(":/testprogram/Icon128.svg");
+    case ProgramPicture::ADog: return QStringLiteral(":/testprogram/ADog.svg");
+    case ProgramPicture::FileNew32x32: return QStringLiteral(":/testprogram/FileNew32x32.svg");
+    }
+    return QString();
 }
 
 void TestProgram::SetPassWord(const QString& password)

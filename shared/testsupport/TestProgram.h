@@ -1,7 +1,9 @@
 #pragma once
 // A program module for the library's tests: it records what the library asks
-// of it, carries the statistics program's wording of the shared texts and
-// registers the library's language routines, as a program's start-up does.
+// of it (its language routine, the main window shown, the network data read),
+// carries the statistics program's wording of the shared texts, has pictures
+// of its own and registers the library's language routines, as a program's
+// start-up does.
 #include "ProgramModule.h"
 #include "SabirBasic.h"
 
@@ -23,6 +25,13 @@ public:
         ++preferenceWrites;
         return true;
     }
+    ProgramVersion Version() const override { return version; }
+    QString ExecutableFile() const override { return executable; }
+    QString PictureFile(ProgramPicture picture) const override;
+    std::optional<SplashLayout> OwnSplashLayout() const override { return splashLayout; }
+    void ShowMainWindow() override { calls << QStringLiteral("ShowMainWindow"); }
+    void GetNetworkInterface() override { calls << QStringLiteral("GetNetworkInterface"); }
+    QString IPAdress() const override { return ipAdress; }
 
     // What a program module's SetPassWord does.
     void SetPassWord(const QString& password);
@@ -33,6 +42,11 @@ public:
     QStringList calls;
     QStringList filesRead;
     int preferenceWrites = 0;
+    ProgramVersion version{1, 0, 0, 1};
+    // Absolute path of the executable; "" for none.
+    QString executable;
+    std::optional<SplashLayout> splashLayout;
+    QString ipAdress = QStringLiteral("10.1.2.3");
 
 private:
     ProgramModule* m_previous;

@@ -17,6 +17,8 @@ public:
             s_instance = new Window();
         return *s_instance;
     }
+    // The instance when it exists, without making it.
+    static Window* Existing() { return s_instance; }
     static void DestroyInstance()
     {
         delete s_instance;

@@ -13,6 +13,13 @@ QFont SystemFont(bool bold)
     return font;
 }
 
+void SetFontSize(QWidget* control, int pixels, bool bold)
+{
+    QFont font = SystemFont(bold);
+    font.setPixelSize(pixels);
+    control->setFont(font);
+}
+
 void UseSystemFont(QWidget* window)
 {
     window->setFont(SystemFont());

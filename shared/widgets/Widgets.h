@@ -7,6 +7,8 @@ class QWidget;
 namespace Widgets {
 // The system font at its default size, 13 pixels (the layouts' sizes are pixels).
 QFont SystemFont(bool bold = false);
+// Gives a control the system font at a size in pixels.
+void SetFontSize(QWidget* control, int pixels, bool bold = false);
 // Gives a window the system font.
 void UseSystemFont(QWidget* window);
 // Sets the height of a control, keeping its place and width.

@@ -44,7 +44,9 @@ private slots:
                                         &c.StrWarningForPublic, &c.StrPswTitle, &c.StrPswRequest,
                                         &c.StrBadPswLastChance, &c.StrBadPsw})
                 QVERIFY(!text->isEmpty());
-            QCOMPARE(s.MenuCaptions.size(), 9);
+            // The program's eight, the About item and the update module's MenuCheckUpdate.
+            QCOMPARE(s.MenuCaptions.size(), 10);
+            QVERIFY(s.MenuCaptions.contains("MenuCheckUpdate"));
         }
     }
 

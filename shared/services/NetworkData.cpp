@@ -1,0 +1,79 @@
+#include "NetworkData.h"
+
+#include "AboutDlg.h"
+
+#include <QHostAddress>
+#include <QNetworkInformation>
+#include <QNetworkInterface>
+
+namespace NetworkData {
+
+namespace {
+
+const QLatin1String kNoAddress("0.0.0.0");
+
+Identity identityOf(const QNetworkInterface& i)
+{
+    Identity id{kNoAddress, i.hardwareAddress(), QString()};
+    for (const QNetworkAddressEntry& entry : i.addressEntries()) {
+        if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) {
+            id.IPAdress = entry.ip().toString();
+            id.SubnetMask = entry.netmask().toString();
+            break;
+        }
+    }
+    return id;
+}
+
+bool systemConnected()
+{
+    static const bool backend = QNetworkInformation::loadDefaultBackend();
+    if (backend && QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Unknown)
+        return QNetworkInformation::instance()->reachability() != QNetworkInformation::Reachability::Disconnected;
+    const QNetworkInterface::InterfaceFlags needed = QNetworkInterface::IsUp | QNetworkInterface::IsRunning;
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces())
+        if ((i.flags() & needed) == needed && !(i.flags() & QNetworkInterface::IsLoopBack)
+            && !i.addressEntries().isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace
+
+QList<Identity> Interfaces()
+{
+    if (state().interfaces)
+        return state().interfaces();
+    QList<Identity> list;
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces())
+        list.append(identityOf(i));
+    return list;
+}
+
+bool IsConnected()
+{
+    return state().connected ? state().connected() : systemConnected();
+}
+
+Identity GetNetworkInterface(Rule rule, const Identity& offline)
+{
+    Identity found = offline;
+    for (const Identity& i : Interfaces()) {
+        if (rule == Rule::FirstInterface || i.IPAdress != kNoAddress) {
+            found = i;
+            break;
+        }
+    }
+    AboutDlg& about = AboutDlg::Instance();
+    about.STURL->setVisible(true);
+    about.STUpdate->setVisible(true);
+    if (!IsConnected()) {
+        found = offline;
+        about.STURL->setVisible(false);
+        about.STUpdate->setVisible(false);
+    }
+    about.hide();
+    return found;
+}
+
+} // namespace NetworkData

@@ -1,0 +1,140 @@
+#include "SUUpdater.h"
+
+#include "MessageBox.h"
+#include "ProgramTitle.h"
+#include "SUException.h"
+#include "SUFramework.h"
+#include "SUTexts.h"
+#include "SUUpdateAlert.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+Q_LOGGING_CATEGORY(lcUpdate, "koravendel.update")
+
+namespace {
+
+// The settings of the file's text: one feed address per group.
+QHash<QString, QString> readSettings(const QString& text)
+{
+    static const QRegularExpression group(QStringLiteral("^\\[([^\\]]+)\\]$"));
+    static const QRegularExpression setting(QStringLiteral("^([A-Za-z]+)\\s*=\\s*(.*)$"));
+    QHash<QString, QString> feeds;
+    QString current;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QString line = lines[n].trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')))
+            continue;
+        if (const QRegularExpressionMatch m = group.match(line); m.hasMatch()) {
+            current = m.captured(1).trimmed();
+            continue;
+        }
+        const QRegularExpressionMatch m = setting.match(line);
+        if (!m.hasMatch())
+            throw SUException(QStringLiteral("%1, line %2: not a setting").arg(SUFramework::kFileName).arg(n + 1));
+        if (m.captured(1) == QLatin1String(SUFramework::kFeedKey) && !current.isEmpty())
+            feeds.insert(current, m.captured(2).trimmed());
+    }
+    return feeds;
+}
+
+} // namespace
+
+bool SUUpdater::LoadFramework(const QString& path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.read(SUFramework::kMaxSettingsBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    if (data.size() > SUFramework::kMaxSettingsBytes)
+        throw SUException(QStringLiteral("%1 is larger than %2 bytes").arg(SUFramework::kFileName)
+                              .arg(SUFramework::kMaxSettingsBytes));
+    SUFramework::State& s = SUFramework::state();
+    s.feeds = readSettings(QString::fromUtf8(data));
+    s.loaded = true;
+    return true;
+}
+
+SUUpdater::SUUpdater()
+{
+    const SUFramework::State& s = SUFramework::state();
+    if (!s.loaded)
+        throw SUException(QStringLiteral("The update framework is not loaded."));
+    const QString product = ProgramTitle::ProductName();
+    m_feed = QUrl(s.feeds.value(product), QUrl::StrictMode);
+    if (!SUFramework::MayFetch(m_feed, true))
+        throw SUException(
+            QStringLiteral("%1 gives no https feed address for %2.").arg(SUFramework::kFileName, product));
+}
+
+void SUUpdater::checkForUpdates()
+{
+    check(true);
+}
+
+void SUUpdater::checkForUpdateInformation()
+{
+    check(false);
+}
+
+void SUUpdater::check(bool interactive)
+{
+    if (m_inProgress)
+        return;
+    m_inProgress = true;
+    SUFetch::Get(m_feed, true, this, [this, interactive](const SUFetch::Result& r) { feedLoaded(r, interactive); });
+}
+
+void SUUpdater::feedLoaded(const SUFetch::Result& result, bool interactive)
+{
+    if (!result.ok())
+        return failed(SUTexts::Reason(result), interactive);
+    QString error;
+    const std::optional<SUAppcast> appcast = SUAppcast::Parse(result.data, result.url.isLocalFile(), &error);
+    if (!appcast)
+        return failed(SUTexts::Current().BadFeed.arg(error), interactive);
+
+    Event_didFinishLoadingAppcast(*appcast);
+    const std::optional<SUAppcastItem> best = appcast->BestItem(ProgramTitle::Version());
+    if (!best) {
+        Event_updaterDidNotFindUpdate();
+        m_inProgress = false;
+        if (interactive)
+            MsgBox(SUTexts::Current().UpToDate.arg(ProgramTitle::ProductName(), ProgramTitle::ShortVersion()));
+        return;
+    }
+    Event_didFindValidUpdate(*best);
+    if (!interactive) {
+        m_inProgress = false;
+        return;
+    }
+    if (best->releaseNotesURL.isEmpty())
+        return offer(*best, SUFetch::Result());
+    SUFetch::Get(best->releaseNotesURL, result.url.isLocalFile(), this,
+                 [this, item = *best](const SUFetch::Result& notes) { offer(item, notes); });
+}
+
+void SUUpdater::offer(const SUAppcastItem& item, const SUFetch::Result& notes)
+{
+    m_inProgress = false;
+    if (!notes.ok())
+        qCWarning(lcUpdate) << "release notes of" << item.versionString << ":" << SUTexts::Reason(notes);
+    if (!SUUpdateAlert::Instance().Ask(item, QString::fromUtf8(notes.data)))
+        return;
+    Event_willInstallUpdate(item);
+    QDesktopServices::openUrl(item.fileURL);
+}
+
+void SUUpdater::failed(const QString& reason, bool interactive)
+{
+    m_inProgress = false;
+    if (interactive)
+        MsgBox(SUTexts::Current().CheckFailed.arg(reason));
+    else
+        qCWarning(lcUpdate).noquote() << "update check:" << reason;
+}

@@ -1,0 +1,82 @@
+#include "SparkleModule.h"
+
+#include "MessageBox.h"
+#include "NetworkData.h"
+#include "ProgramModule.h"
+#include "SUException.h"
+#include "SUFramework.h"
+#include "TSUUpdater.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace SparkleModule {
+
+void InitSparkle()
+{
+    State& s = state();
+    try {
+        const QString executable = Program().ExecutableFile();
+        if (executable.isEmpty()) {
+            MsgBox(QStringLiteral("Nil folder item"));
+            return;
+        }
+        const QString framework =
+            QFileInfo(executable).absoluteDir().filePath(QString::fromLatin1(SUFramework::kFileName));
+        if (!SUUpdater::LoadFramework(framework)) {
+            MsgBox(s.StrSparkleInitError);
+            return;
+        }
+        s.Sparkle = std::make_shared<TSUUpdater>();
+        s.gSparkleOn = true;
+        s.Sparkle->CheckVersion();
+        if (s.CheckAtStart) {
+            MsgBox(s.StrWarningForUpdate);
+            s.Sparkle->checkForUpdates();
+        }
+        s.MenuCheckUpdateVisible = s.gSparkleOn;
+    } catch (const SUException& e) {
+        MsgBox(e.Message());
+    }
+}
+
+void CheckUpdate(bool interactive)
+{
+    State& s = state();
+    if (!NetworkData::IsConnected()) {
+        MsgBox(s.StrNotWebConnected);
+        return;
+    }
+    MsgBox(s.StrWarningForUpdate);
+    if (!s.gSparkleOn) {
+        Program().GetNetworkInterface();
+        if (!s.gSparkleOn) {
+            MsgBox(s.StrSparkleInitError);
+            return;
+        }
+    }
+    if (interactive)
+        s.Sparkle->checkForUpdates();
+    else
+        s.Sparkle->checkForUpdateInformation();
+}
+
+void VerifieMiseAJour()
+{
+    CheckUpdate(true);
+}
+
+qsizetype ReadCheckStartPrefs(const QStringList& lines, qsizetype pos)
+{
+    const qsizetype value = pos + 1;
+    state().CheckAtStart =
+        value < lines.size() && lines[value].compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return std::max(pos, std::min(pos + 2, lines.size()));
+}
+
+void WriteCheckStartPrefs(QStringList& lines)
+{
+    lines << QString::fromLatin1(kPrefsLabel) << QString::fromLatin1(state().CheckAtStart ? "true" : "false");
+}
+
+} // namespace SparkleModule

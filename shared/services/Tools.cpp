@@ -1,0 +1,25 @@
+#include "Tools.h"
+
+#include "ServicePictures.h"
+#include "Widgets.h"
+
+#include <QApplication>
+
+Tools::Tools(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setupUi(this);
+    Widgets::UseSystemFont(this);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0x7F, 0x7F, 0x7F));
+    setPalette(grey);
+    BB1->setIcon(ServicePictures::OfProgram(ProgramPicture::FileNew32x32));
+    BBQuit->setIcon(ServicePictures::Own(QStringLiteral("IconeArret32x32")));
+    connect(BBQuit, &QToolButton::clicked, this, &Tools::BBQuit_Action);
+}
+
+void Tools::BBQuit_Action()
+{
+    QApplication::closeAllWindows();
+}

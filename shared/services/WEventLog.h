@@ -1,0 +1,22 @@
+#pragma once
+// The updater's event log window: each line the updater logs becomes a new
+// last row of its list. Created hidden on first use; nothing shows it, so the
+// rows collect unseen for the run.
+#include "SingleInstance.h"
+#include "ui_WEventLog.h"
+
+#include <QWidget>
+
+class WEventLog : public QWidget, public SingleInstance<WEventLog>, public Ui::WEventLog {
+    Q_OBJECT
+    friend class SingleInstance<WEventLog>;
+
+public:
+    // The window's own version text.
+    static constexpr char kVersion[] = "2.0.0";
+
+    void CheckVersion();
+
+private:
+    explicit WEventLog(QWidget* parent = nullptr);
+};
