@@ -6,7 +6,6 @@
 #include "ListReading.h"
 #include "PendraquolixModule.h"
 #include "Pictures.h"
-#include "ResultItem.h"
 #include "Results.h"
 #include "SabirBasic.h"
 #include "TableGeometry.h"
@@ -23,12 +22,6 @@ namespace {
 // The layout's size and column widths; columns 8 and 9 are hidden.
 constexpr QSize kDesign(1144, 707);
 constexpr int kColumnWidths[ResultsRows::kCells] = {140, 125, 125, 75, 75, 100, 95, 70, 0, 0};
-// Name and first name keep the default alignment; the other columns are centred.
-bool centred(int column)
-{
-    return column != ResultsRows::Name && column != ResultsRows::FirstName;
-}
-
 const QColor kHelpBackground(0xFF, 0xF9, 0xD9);
 
 } // namespace
@@ -52,10 +45,14 @@ MW::MW(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHi
     PBExamine->hide();
     PBReading->hide();
 
+    Order.setSourceModel(&Rows);
+    Order.setDynamicSortFilter(true);
+    LBResults->setModel(&Order);
     QHeaderView* header = LBResults->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setSortIndicatorShown(true);
+    LBResults->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     for (int c = 0; c < ResultsRows::kCells; ++c) {
         LBResults->setColumnWidth(c, kColumnWidths[c]);
         LBResults->setColumnHidden(c, c >= ResultsRows::kVisibleCells);
@@ -87,18 +84,12 @@ QList<int> MW::ColumnWidths() const
 
 void MW::SetHeadings(const QStringList& headings)
 {
-    QStringList labels = headings.mid(0, ResultsRows::kVisibleCells);
-    while (labels.size() < ResultsRows::kCells)
-        labels.append(QString());
-    LBResults->setHorizontalHeaderLabels(labels);
-    for (int c = 0; c < ResultsRows::kCells; ++c)
-        if (QTableWidgetItem* heading = LBResults->horizontalHeaderItem(c))
-            heading->setTextAlignment(centred(c) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    Rows.SetHeadings(headings.mid(0, ResultsRows::kVisibleCells));
 }
 
 void MW::ClearRows()
 {
-    LBResults->setRowCount(0);
+    Rows.Clear();
     PBExamine->hide();
     PBExamine->setEnabled(false);
     ExamineIndex = -1;
@@ -106,27 +97,7 @@ void MW::ClearRows()
 
 void MW::AddRows(const QList<ResultsRows::Row>& rows)
 {
-    if (rows.isEmpty())
-        return;
-    LBResults->setUpdatesEnabled(false);
-    LBResults->setSortingEnabled(false);
-    int r = LBResults->rowCount();
-    LBResults->setRowCount(r + int(rows.size()));
-    for (const ResultsRows::Row& row : rows) {
-        const qint32 series = ClassLib::ToInt32(ClassLib::Val(row.cells[ResultsRows::SeriesIndex]));
-        for (int c = 0; c < ResultsRows::kCells; ++c) {
-            const QString& text = row.cells[size_t(c)];
-            const std::optional<double> key =
-                c == ResultsRows::Date ? std::optional<double>(double(row.seconds)) : ResultsRows::NumberKey(c, text);
-            auto* item = new ResultItem(text, key, series);
-            if (centred(c))
-                item->setTextAlignment(Qt::AlignCenter);
-            LBResults->setItem(r, c, item);
-        }
-        ++r;
-    }
-    LBResults->setSortingEnabled(true);
-    LBResults->setUpdatesEnabled(true);
+    Rows.Append(rows);
 }
 
 void MW::SetReading(bool reading, int done, int total)
@@ -148,11 +119,15 @@ void MW::DoResize()
 
 int MW::RowOfSeries(qint32 series) const
 {
-    for (int r = 0; r < LBResults->rowCount(); ++r)
-        if (const QTableWidgetItem* item = LBResults->item(r, ResultsRows::SeriesIndex))
-            if (item->data(ResultItem::SeriesIndex).toInt() == series)
-                return r;
+    for (int r = 0; r < Order.rowCount(); ++r)
+        if (Order.index(r, 0).data(ResultsModel::SeriesIndex).toInt() == series)
+            return r;
     return -1;
+}
+
+QString MW::Cell(int row, int column) const
+{
+    return Order.index(row, column).data().toString();
 }
 
 void MW::Examine()
@@ -161,14 +136,11 @@ void MW::Examine()
         return;
     const int row = RowOfSeries(ExamineIndex);
     const QStringList& series = Results::state().Exercice;
-    if (row < 0 || ExamineIndex < 0 || ExamineIndex >= series.size())
+    if (row < 0 || ExamineIndex < 0 || ExamineIndex >= series.size() || Cell(row, ResultsRows::Operations).isEmpty())
         return;
-    const auto cell = [&](int c) { return LBResults->item(row, c)->text(); };
-    if (cell(ResultsRows::Operations).isEmpty())
-        return;
-    const qint32 count = ClassLib::ToInt32(ClassLib::Val(cell(ResultsRows::Operations)));
+    const qint32 count = ClassLib::ToInt32(ClassLib::Val(Cell(row, ResultsRows::Operations)));
     WReview::Instance().Review(count, series[ExamineIndex],
-                               cell(ResultsRows::FirstName) + QLatin1Char(' ') + cell(ResultsRows::Name));
+                               Cell(row, ResultsRows::FirstName) + QLatin1Char(' ') + Cell(row, ResultsRows::Name));
 }
 
 void MW::PBSelectList_Action()
@@ -203,7 +175,7 @@ void MW::Pressed(const QPoint& at)
     const QModelIndex cell = LBResults->indexAt(at);
     if (!cell.isValid() || FolderScan::Running())
         return;
-    ExamineIndex = LBResults->item(cell.row(), cell.column())->data(ResultItem::SeriesIndex).toInt();
+    ExamineIndex = cell.data(ResultsModel::SeriesIndex).toInt();
     PBExamine->show();
     PBExamine->setEnabled(true);
 }

@@ -5,6 +5,7 @@
 // the mouse, the help icon, the program picture, the progress of a folder
 // being read and the place and name of the open list. One window
 // (Instance()), created hidden on first use and kept until quit.
+#include "ResultsModel.h"
 #include "ResultsRows.h"
 #include "SingleInstance.h"
 #include "ui_MW.h"
@@ -23,6 +24,9 @@ public:
     qint32 ExamineIndex = -1;
     // The sum of the table's column widths: the widest the table grows.
     qint32 LBWidthMax = 0;
+    // The rows shown, and the order they are shown in.
+    ResultsModel Rows;
+    ResultsSort Order;
 
     // The column widths of the layout (hidden columns 0).
     QList<int> ColumnWidths() const;
@@ -52,8 +56,10 @@ private:
     void ShowHelpText(const QString& text);
     void ColumnHelp(int x);
     void Pressed(const QPoint& at);
-    // The row whose series index is series, or -1.
+    // The row shown whose series index is series, or -1.
     int RowOfSeries(qint32 series) const;
+    // The text of a cell of a row shown.
+    QString Cell(int row, int column) const;
     // Places the controls by the edges they keep their distance to: the
     // table stretches down, the list label right and down, the rest follows
     // the right edge.

@@ -76,9 +76,9 @@ std::optional<ResultsRows::Row> ReadExercises(const QString& path)
     std::optional<ResultsRows::Made> made = ResultsRows::Make(reading, index, rowTexts());
     if (!made)
         return std::nullopt;
+    // Series k and row k are appended together.
     s.NbrOps = reading.count.value_or(0);
-    s.Exercice.resize(index + 1);
-    s.Exercice[index] = made->series;
+    s.Exercice.append(made->series);
     s.LBStore.append(made->row);
     return made->row;
 }

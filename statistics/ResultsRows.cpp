@@ -2,6 +2,10 @@
 
 #include "ClassLib.h"
 
+#include <QDate>
+#include <QHash>
+#include <QTime>
+
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -32,26 +36,57 @@ QString dateFormat(const QLocale& locale)
     return locale.dateFormat(QLocale::ShortFormat).replace(QLatin1String("yyyy"), QLatin1String("yy"));
 }
 
+// Field n (from 1) of text, in place.
+QStringView fieldOf(QStringView text, QChar separator, int n)
+{
+    if (n < 1)
+        return QStringView();
+    qsizetype from = 0;
+    for (int k = 1; k < n; ++k) {
+        from = text.indexOf(separator, from);
+        if (from < 0)
+            return QStringView();
+        ++from;
+    }
+    const qsizetype to = text.indexOf(separator, from);
+    return text.mid(from, to < 0 ? text.size() - from : to - from);
+}
+
 } // namespace
 
 QString Field(const QString& text, QChar separator, int n)
 {
-    return n < 1 ? QString() : text.section(separator, n - 1, n - 1);
+    return fieldOf(text, separator, n).toString();
 }
 
 QString DateText(qint64 seconds, const QString& at, const QLocale& locale)
 {
-    const QDateTime moment = ClassLib::FromTotalSeconds(seconds);
-    return locale.toString(moment.date(), dateFormat(locale)) + at + locale.toString(moment.time(), timeFormat(locale));
+    // The formats of the last locale asked, worked out once for a folder's
+    // rows, and the texts of the days met (a class works many series a day).
+    struct Formats {
+        QLocale locale;
+        QString date, time;
+        QHash<qint64, QString> days;
+    };
+    static Formats kept{QLocale::c(), dateFormat(QLocale::c()), timeFormat(QLocale::c()), {}};
+    if (!(kept.locale == locale))
+        kept = {locale, dateFormat(locale), timeFormat(locale), {}};
+    // Wall-clock seconds since 1904: whole days and the second of the day.
+    constexpr qint64 kDay = 86400;
+    const qint64 day = seconds >= 0 ? seconds / kDay : -((-seconds + kDay - 1) / kDay);
+    auto known = kept.days.constFind(day);
+    if (known == kept.days.constEnd())
+        known = kept.days.insert(day, locale.toString(QDate(1904, 1, 1).addDays(day), kept.date));
+    return *known + at + locale.toString(QTime(0, 0).addSecs(int(seconds - day * kDay)), kept.time);
 }
 
 QString FindWeakPoints(const QStringList& records)
 {
     QString weak;
     for (const QString& record : records) {
-        if (ClassLib::Val(Field(record, kFieldSeparator, 6)) != 0)
+        if (ClassLib::Val(fieldOf(record, kFieldSeparator, 6)) != 0)
             continue;
-        const QString op = Field(record, kFieldSeparator, 2);
+        const QStringView op = fieldOf(record, kFieldSeparator, 2);
         if (!weak.contains(op))
             weak += op;
     }
@@ -62,7 +97,7 @@ QString MeanTimeText(const QString& lastRecord, qint32 count)
 {
     if (count <= 0)
         return QString();
-    return ClassLib::Format(ResultsFile::ElapsedSeconds(Field(lastRecord, kFieldSeparator, 9)) / count,
+    return ClassLib::Format(ResultsFile::ElapsedSeconds(fieldOf(lastRecord, kFieldSeparator, 9).toString()) / count,
                             QStringLiteral("00.00"));
 }
 
@@ -90,8 +125,14 @@ std::optional<Made> Make(const ResultsFile::Reading& reading, qint32 index, cons
         return made;
     const qint32 count = *reading.count;
     cells[Operations] = QString::number(count);
+    qsizetype length = 0;
     for (const QString& record : series.records)
-        made.series += record + kRecordEnd;
+        length += record.size() + 1;
+    made.series.reserve(length);
+    for (const QString& record : series.records) {
+        made.series += record;
+        made.series += kRecordEnd;
+    }
     cells[WeakPoints] = FindWeakPoints(series.records);
     if (!series.records.isEmpty())
         cells[MeanTime] = MeanTimeText(series.records.last(), count);

@@ -138,10 +138,21 @@ QByteArray Write(const Series& series, bool enciphered)
 
 qint32 Level(const QString& difficultyLine)
 {
-    const QString text = difficultyLine.section(QLatin1Char(':'), 1, 1).trimmed();
-    for (qint32 level = 0; level < qint32(kLevelCaptions.size()); ++level)
-        for (const char* caption : kLevelCaptions[size_t(level)])
-            if (ClassLib::TextEquals(text, QString::fromUtf8(caption)))
+    // The captions of every language, level by level, made once.
+    static const QList<QStringList> captions = [] {
+        QList<QStringList> all;
+        for (const auto& level : kLevelCaptions)
+            all.append({QString::fromUtf8(level[0]), QString::fromUtf8(level[1]), QString::fromUtf8(level[2])});
+        return all;
+    }();
+    const qsizetype colon = difficultyLine.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return 0;
+    const qsizetype end = difficultyLine.indexOf(QLatin1Char(':'), colon + 1);
+    const QString text = difficultyLine.mid(colon + 1, end < 0 ? -1 : end - colon - 1).trimmed();
+    for (qint32 level = 0; level < qint32(captions.size()); ++level)
+        for (const QString& caption : captions[level])
+            if (ClassLib::TextEquals(text, caption))
                 return level;
     return ClassLib::ToInt32(ClassLib::Val(text));
 }
@@ -162,7 +173,10 @@ Reading Read(const QByteArray& bytes, const QString& password)
         return reading;
     }
     reading.enciphered = reader.IsPrivate();
-    const CryptModule::KeySnapshot held;
+    // The ciphers come back as they were, unless they hold the file's key already.
+    std::optional<CryptModule::KeySnapshot> held;
+    if (!CryptModule::HoldsKey(password))
+        held.emplace();
     if (reading.enciphered) {
         if (reader.ReadMarker() != ClassListFile::Reader::Ok)
             return reading;

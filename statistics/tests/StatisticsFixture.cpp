@@ -73,12 +73,12 @@ bool StatisticsFixture::WaitForFolder()
 
 QList<QStringList> StatisticsFixture::Rows() const
 {
-    const QTableWidget* table = MW::Instance().LBResults;
+    const QAbstractItemModel* table = MW::Instance().LBResults->model();
     QList<QStringList> rows;
     for (int r = 0; r < table->rowCount(); ++r) {
         QStringList cells;
         for (int c = 0; c < ResultsRows::kVisibleCells; ++c)
-            cells << table->item(r, c)->text();
+            cells << table->index(r, c).data().toString();
         rows << cells;
     }
     return rows;

@@ -16,9 +16,9 @@ namespace {
 QStringList headings()
 {
     QStringList shown;
-    const QTableWidget* table = MW::Instance().LBResults;
+    const QAbstractItemModel* table = MW::Instance().LBResults->model();
     for (int c = 0; c < table->columnCount(); ++c)
-        shown << (table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text() : QString());
+        shown << table->headerData(c, Qt::Horizontal).toString();
     return shown;
 }
 
@@ -72,8 +72,11 @@ private slots:
         for (const QString& help : t.HelpCololumn)
             QVERIFY(!help.isEmpty());
         // Name and first name keep the default alignment; the others are centred.
-        QCOMPARE(w.LBResults->horizontalHeaderItem(1)->textAlignment() & Qt::AlignHCenter, 0);
-        QCOMPARE(int(w.LBResults->horizontalHeaderItem(4)->textAlignment() & Qt::AlignHCenter), int(Qt::AlignHCenter));
+        const auto alignment = [&w](int c) {
+            return w.LBResults->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter;
+        };
+        QCOMPARE(alignment(1), 0);
+        QCOMPARE(alignment(4), int(Qt::AlignHCenter));
     }
 
     // An unknown index keeps the texts, yet applies the OK caption and the headings again.

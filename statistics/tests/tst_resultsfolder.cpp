@@ -6,6 +6,7 @@
 #include "FolderScan.h"
 #include "MW.h"
 #include "PendraquolixModule.h"
+#include "ResultsModel.h"
 #include "Results.h"
 #include "StatisticsFixture.h"
 
@@ -174,7 +175,7 @@ private slots:
         Results::RestoreList();
         QCOMPARE(names(fx.Rows()), QStringList({"Anna", "Bea", "Carl"}));
         for (int r = 0; r < 3; ++r)
-            QCOMPARE(w.LBResults->item(r, ResultsRows::SeriesIndex)->text(), QString::number(r));
+            QCOMPARE(w.LBResults->model()->index(r, 0).data(ResultsModel::SeriesIndex).toInt(), r);
         // Never more rows than were read whole.
         Results::state().NbrExercices = 7;
         Results::RestoreList();
