@@ -46,21 +46,8 @@ void ReadBinData(const QString& path)
     QuimbalModule::State& module = QuimbalModule::state();
     CryptModule::State& c = CryptModule::state();
     App::CacheSplashScreen();
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    if (ListNames::HasListExtension(name))
-        s.Extension = QString::fromLatin1(ListNames::kListExtension);
-
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = in.readAll();
-    in.close();
-
-    ClassListRead::Result read = ClassListRead::Read(bytes, name, ListPassword::LastTry::Silent);
-    s.ComputerSourceID = read.platform;
-    if (read.status == ClassListRead::Result::WrongFormat)
-        MsgBox(module.StrWrongFileFormat, MessageBoxes::kCautionOk, SabirBasic::state().ReadFileError);
+    ClassListRead::Result read =
+        ClassListRead::ReadListFile(path, s, module.StrWrongFileFormat, ListPassword::LastTry::Silent);
     if (read.status != ClassListRead::Result::Read)
         return;
 
@@ -74,14 +61,12 @@ void ReadBinData(const QString& path)
         setScrambled(*c.CurrentPassWord, QString());
     }
     QuimbalModule::DoUpdate();
-    s.CurrentFileAbsolutePath = info.absoluteFilePath();
+    ClassListRead::TakeNames(s, path);
     OpenRecentModule_200::AddRecent(s.CurrentFileAbsolutePath);
     App::WritePreferences();
 
-    s.CurrentFileName = ListNames::ListName(name, s.Extension);
     showListName(ListNames::ListLabel(s.CurrentFileAbsolutePath, s.CurrentFileName, QStringLiteral("->")));
     App::state().SomeThingHasChanged = false;
-    s.TargetFolderName = ListNames::TargetFolder(s.CurrentFileAbsolutePath);
     module.FileCryptageActif = module.CryptageActif;
     QuimbalModule::PutRecordsToList();
     module.AListIsOpen = true;

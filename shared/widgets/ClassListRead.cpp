@@ -6,8 +6,11 @@
 #include "ListNames.h"
 #include "MessageBox.h"
 #include "MyFiles.h"
+#include "SabirBasic.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -47,6 +50,29 @@ Result Read(const QByteArray& bytes, const QString& fileName, ListPassword::Last
         heldKey->Keep();
     result.status = Result::Read;
     return result;
+}
+
+Result ReadListFile(const QString& path, ListFile& file, const QString& wrongFormat, ListPassword::LastTry last)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (ListNames::HasListExtension(name))
+        file.Extension = QString::fromLatin1(ListNames::kListExtension);
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxListBytes)
+        return Result();
+    Result read = Read(in.readAll(), name, last);
+    file.ComputerSourceID = read.platform;
+    if (read.status == Result::WrongFormat)
+        MsgBox(wrongFormat, MessageBoxes::kCautionOk, SabirBasic::state().ReadFileError);
+    return read;
+}
+
+void TakeNames(ListFile& file, const QString& path)
+{
+    const QFileInfo info(path);
+    file.CurrentFileAbsolutePath = info.absoluteFilePath();
+    file.CurrentFileName = ListNames::ListName(info.fileName(), file.Extension);
+    file.TargetFolderName = ListNames::TargetFolder(file.CurrentFileAbsolutePath);
 }
 
 void OpenListFile(const QString& title, const QString& noFolder, bool& listIsOpen,
