@@ -3,16 +3,32 @@
 #   ./suite.sh          install what is missing, configure and build
 #   ./suite.sh test     the same, then run every test
 #   ./suite.sh run [program] [files...]   build, then start a program (Orvantelline by default)
+#   ./suite.sh fuzz [seconds]   build the fuzz targets with clang and the sanitizers
+#                               (build-fuzz/) and run each for that long (300 s by default)
+# SANITIZE=1 builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
+# in build-asan/, so that `SANITIZE=1 ./suite.sh test` runs every test under them.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-build="${BUILD_DIR:-$here/build}"
+sanitize="${SANITIZE:-0}"
+if [ "$sanitize" = 1 ]; then
+    build="${BUILD_DIR:-$here/build-asan}"
+else
+    build="${BUILD_DIR:-$here/build}"
+fi
 packages=(qt6-base-dev qt6-svg-dev libssl-dev fonts-dejavu-core fonts-liberation2 cmake ninja-build g++
           xvfb xauth poppler-utils imagemagick)
+# What ./suite.sh fuzz needs besides: clang, libFuzzer and the sanitizer
+# runtimes, llvm-symbolizer for the stack traces.
+fuzz_packages=(clang libclang-rt-14-dev llvm)
+sanitizers=(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:check_initialization_order=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/fuzz/lsan.supp:print_suppressions=0}"
 
 install_missing() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -26,14 +42,102 @@ install_missing() {
 
 build_all() {
     if [ ! -f "$build/build.ninja" ]; then
-        cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+        local flags=()
+        [ "$sanitize" = 1 ] && flags=(-DCMAKE_CXX_FLAGS="${sanitizers[*]}" -DCMAKE_EXE_LINKER_FLAGS="${sanitizers[0]}")
+        cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${flags[@]}"
     fi
     cmake --build "$build" --parallel "$(nproc)"
 }
 
+# One fuzz target (the second argument) for the given seconds: new inputs go to its scratch corpus
+# in the fuzz build folder, the committed corpus is only read, and whatever
+# breaks a reader is kept there as crash-*, timeout-* or oom-*. Leaks are
+# looked for afterwards (fuzz_leaks): the readers' fixtures hold state from
+# one input to the next, which would make libFuzzer search for a leak after
+# nearly every input.
+fuzz_one() {
+    local seconds="$1" exe="$2" name="${2##*/fuzz_}"
+    local runs="$fuzz_build/runs/$name" dict=()
+    mkdir -p "$runs/corpus"
+    [ -f "$here/fuzz/dict/$name.dict" ] && dict=(-dict="$here/fuzz/dict/$name.dict")
+    "$exe" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=8192 -detect_leaks=0 \
+        -print_final_stats=1 -artifact_prefix="$runs/" "${dict[@]}" "$runs/corpus" "$here/fuzz/corpus/$name" \
+        >"$runs/log" 2>&1
+}
+
+# Every input a target kept, and every committed one, run once more with
+# LeakSanitizer after each input; a leak is kept as leak-*.
+fuzz_leaks() {
+    local exe="$1" name="${1##*/fuzz_}"
+    local runs="$fuzz_build/runs/$name"
+    "$exe" -runs=0 -rss_limit_mb=2048 -timeout=10 -detect_leaks=1 -artifact_prefix="$runs/" \
+        "$runs/corpus" "$here/fuzz/corpus/$name" >"$runs/leaks.log" 2>&1
+}
+
+# Runs a step for every fuzz target, at most one per core at a time.
+each_target() {
+    local jobs
+    jobs="$(nproc)"
+    for exe in "$fuzz_build"/fuzz-targets/fuzz_*; do
+        while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+        "$@" "$exe" &
+    done
+    wait || true
+}
+
+# Per target: the inputs run, the coverage reached and what was found.
+fuzz_report() {
+    local found_any=0
+    printf '%-20s %12s %8s %8s %8s  %s\n' target runs cov ft rss_mb found
+    for exe in "$fuzz_build"/fuzz-targets/fuzz_*; do
+        local name="${exe##*/fuzz_}" runs="$fuzz_build/runs/${exe##*/fuzz_}"
+        local log="$runs/log" last found
+        last="$(grep -E '^#[0-9]+' "$log" | tail -n 1 || true)"
+        found="$(find "$runs" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) -printf '%f ')"
+        [ -n "$found" ] && found_any=1
+        printf '%-20s %12s %8s %8s %8s  %s\n' "$name" \
+            "$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")" \
+            "$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")" \
+            "$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")" \
+            "$(sed -n 's/^stat::peak_rss_mb: *//p' "$log")" \
+            "${found:-nothing}"
+    done
+    [ "$found_any" = 0 ]
+}
+
+fuzz_all() {
+    local seconds="$1"
+    fuzz_build="${FUZZ_BUILD_DIR:-$here/build-fuzz}"
+    if [ ! -f "$fuzz_build/build.ninja" ]; then
+        CC=clang CXX=clang++ cmake -S "$here" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_FUZZ=ON \
+            -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link ${sanitizers[*]}" -DCMAKE_EXE_LINKER_FLAGS="${sanitizers[0]}"
+    fi
+    cmake --build "$fuzz_build" --parallel "$(nproc)" --target fuzz_targets
+    export QT_QPA_PLATFORM=offscreen
+    # A small quarantine keeps the long runs' memory down.
+    export ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=64"
+    # The readers' fixtures write and remove files for every input: in memory
+    # that is several times faster than on disk.
+    if [ -w /dev/shm ]; then
+        TMPDIR="$(mktemp -d /dev/shm/suite-fuzz.XXXXXX)"
+        export TMPDIR
+        trap 'rm -rf "$TMPDIR"' EXIT
+    fi
+    echo "Fuzzing every reader for $seconds s, $(nproc) at a time; logs in $fuzz_build/runs/"
+    each_target fuzz_one "$seconds"
+    echo "Looking for leaks in every input kept"
+    each_target fuzz_leaks
+    fuzz_report
+}
+
 cmd="${1:-build}"
 [ $# -gt 0 ] && shift
-install_missing
+if [ "$cmd" = fuzz ]; then
+    install_missing "${packages[@]}" "${fuzz_packages[@]}"
+    fuzz_all "${1:-300}"
+    exit
+fi
+install_missing "${packages[@]}"
 build_all
 case "$cmd" in
     build) ;;
@@ -46,5 +150,5 @@ case "$cmd" in
         exe="$build/bin/$program"
         if [ ! -x "$exe" ]; then echo "No program named $program yet." >&2; exit 1; fi
         exec "$exe" "$@" ;;
-    *) echo "usage: $0 [build|test|run [program] [files...]]" >&2; exit 2 ;;
+    *) echo "usage: $0 [build|test|run [program] [files...]|fuzz [seconds]]" >&2; exit 2 ;;
 esac

@@ -1,11 +1,13 @@
 // The CSV import: pupils appended to the open list from a text file, one per
-// line, after a preview that leaves out leading lines.
+// line, after a preview that leaves out leading lines. A file larger than a
+// class, in bytes or in pupils, is refused before it is previewed.
 #include "CsvImport.h"
 
 #include "AListModule.h"
 #include "App.h"
 #include "Dialogs.h"
 #include "FileErrorBox.h"
+#include "ListFile.h"
 #include "MyFiles.h"
 #include "NewCSV.h"
 #include "PupilRows.h"
@@ -15,8 +17,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace ListDocument {
+
+namespace {
+
+// The pupils a text can give: its lines with a field.
+qsizetype pupilLines(const QString& text)
+{
+    const QStringList lines = NewCSV::Lines(text);
+    return std::count_if(lines.cbegin(), lines.cend(), [](const QString& line) { return !line.isEmpty(); });
+}
+
+} // namespace
 
 void DoImportExcel()
 {
@@ -25,12 +39,19 @@ void DoImportExcel()
     if (path.isEmpty())
         return;
 
+    const QString name = QFileInfo(path).fileName();
     QFile file(path);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kMostCsvBytes)
         bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        FileErrors::AfficheFileError(QFileInfo(path).fileName(), FileErrors::CodeOf(file, false));
+        FileErrors::AfficheFileError(name, FileErrors::CodeOf(file, false));
+        return;
+    }
+    const QString text = TextEncoding::macRoman().decode(bytes);
+    if (file.size() > kMostCsvBytes
+        || pupilLines(text) > ClassListFile::kMostPupils - AListModule::state().MyRecord.size()) {
+        ReadError(name);
         return;
     }
 
@@ -38,7 +59,7 @@ void DoImportExcel()
     dlg.IsOk = false;
     dlg.LinesToSkip = 0;
     dlg.LBCSV->setRowCount(0);
-    dlg.SetText(TextEncoding::macRoman().decode(bytes));
+    dlg.SetText(text);
     dlg.ShowModal();
     if (!dlg.IsOk)
         return;

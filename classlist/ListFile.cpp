@@ -39,12 +39,6 @@ QString nameBefore(const QString& name, const QString& extension)
     return at < 0 ? name : name.left(at);
 }
 
-void readError(const QString& name)
-{
-    const SabirBasic::State& t = SabirBasic::state();
-    MsgBox(name + QStringLiteral(": ") + t.ReadFileError, MessageBoxes::kCautionOk, t.Warning + QStringLiteral(" !"));
-}
-
 void setHidden(TPsw& holder, const QString& password)
 {
     holder = TPsw();
@@ -63,6 +57,12 @@ bool level(bool found, const QString& parent, const QString& name)
 }
 
 } // namespace
+
+void ReadError(const QString& name)
+{
+    const SabirBasic::State& t = SabirBasic::state();
+    MsgBox(name + QStringLiteral(": ") + t.ReadFileError, MessageBoxes::kCautionOk, t.Warning + QStringLiteral(" !"));
+}
 
 bool SaveBinData(const QString& file)
 {
@@ -103,19 +103,21 @@ void ReadBinData(const QString& file)
     const QByteArray bytes = in.readAll();
     in.close();
 
-    ClassListRead::Result read = ClassListRead::Read(bytes, name);
+    // A merge may bring the list up to the most pupils a list holds.
+    const bool merging = list.Merge;
+    ClassListRead::Result read = ClassListRead::Read(bytes, name, ListPassword::LastTry::InvalidBox,
+                                                     ClassListFile::kMostPupils - (merging ? list.MyRecord.size() : 0));
     switch (read.status) {
     case ClassListRead::Result::WrongFormat:
         MsgBox(list.StrWrongFileFormat, MessageBoxes::kCautionOk, SabirBasic::state().ReadFileError);
         return;
-    case ClassListRead::Result::Damaged: readError(name); return;
+    case ClassListRead::Result::Damaged: ReadError(name); return;
     case ClassListRead::Result::Refused: return;
     case ClassListRead::Result::Read: break;
     }
     QList<TRecord>& records = read.records;
     const QString& typed = read.password;
 
-    const bool merging = list.Merge;
     const QString path = QFileInfo(file).absoluteFilePath();
     if (merging)
         list.MyRecord.append(records);

@@ -7,9 +7,12 @@ namespace ListDocument {
 
 // Class list file: the writer (true when the file was written whole; a
 // failure is reported and leaves the old file) and the reader (the whole file
-// is parsed before the open list changes).
+// is parsed before the open list changes; a merge that would bring the list
+// past ClassListFile::kMostPupils is refused).
 bool SaveBinData(const QString& file);
 void ReadBinData(const QString& file);
+// The box of a file that a list command could not read: "<name>: Read error.".
+void ReadError(const QString& name);
 
 // Open (or, while AListModule's Merge is set, merge) a file chosen by the user.
 void OpenBin();

@@ -2,6 +2,9 @@
 
 #include "AListModule.h"
 
+#include "ProgramModule.h"
+#include "TextEncoding.h"
+
 #include <QChar>
 #include <QList>
 
@@ -11,17 +14,25 @@ namespace {
 
 using CodePoints = QList<uint>;
 
+// A case change of c, unless its result has no byte in the stored encoding:
+// the letter then stays as it was, so that a formatted name is stored as shown
+// (the micro sign's capital, Greek capital mu, is not a Mac Roman character).
+uint storable(uint c, char32_t changed)
+{
+    return changed == c || StoredEncoding().Holds(changed) ? changed : c;
+}
+
 // Upper or lower case of one character, always one character: a letter whose
 // upper case is several characters keeps its single-character mapping, so
 // nothing is ever inserted into a name.
 uint upper(uint c)
 {
-    return QChar::toUpper(char32_t(c));
+    return storable(c, QChar::toUpper(char32_t(c)));
 }
 
 uint lower(uint c)
 {
-    return QChar::toLower(char32_t(c));
+    return storable(c, QChar::toLower(char32_t(c)));
 }
 
 // Title case between two apostrophes: words are separated by spaces; the

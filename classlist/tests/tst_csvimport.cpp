@@ -2,6 +2,7 @@
 // the pupils appended after OK, and a file that cannot be read.
 #include "AListModule.h"
 #include "App.h"
+#include "ClassListFile.h"
 #include "ClassListFixture.h"
 #include "CsvImport.h"
 #include "ListDocument.h"
@@ -207,6 +208,58 @@ private slots:
         // The same file again adds every pupil again.
         import(fx, path, 1, true);
         QCOMPARE(list.NbrRecords, 5);
+    }
+
+    void importedNamesAreStoredAsFormatted_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("pupil");
+        // Mac Roman B5 is the micro sign, B9 small pi, BD capital omega, C4 the florin.
+        QTest::newRow("micro sign and pi first") << QByteArray("\xb5ller;\xb9" "erre") << QString("\u00b5ller|\u03c0erre|-");
+        QTest::newRow("omega and florin inside") << QByteArray("A\xbd;B-\xc4") << QString("A\u03a9|B-\u0192|-");
+        QTest::newRow("accents change case") << QByteArray("\x8el\x8ene;\xd8ric") << QString("\u00c9l\u00e9ne|\u0178ric|-");
+    }
+    void importedNamesAreStoredAsFormatted()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, pupil);
+        ClassListFixture fx;
+        import(fx, WriteFile(fx.home.Documents() + "/greek.csv", bytes), 0, true);
+        QCOMPARE(pupils(fx), QStringList{pupil});
+        const TRecord& stored = AListModule::state().MyRecord.last();
+        QCOMPARE(stored.StudentName->StrOriginal + '|' + stored.StudentFirstName->StrOriginal + "|-", pupil);
+    }
+
+    void fileLargerThanAClassIsRefused_data()
+    {
+        QTest::addColumn<qint32>("held");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("refused");
+        const qint32 most = ClassListFile::kMostPupils;
+        QTest::newRow("lines up to the most pupils") << most - 2 << QByteArray("a;b\r\r\nc;d\r") << false;
+        QTest::newRow("one line too many") << most - 2 << QByteArray("a;b\rc;d\re") << true;
+        QTest::newRow("more bytes than a class") << 0 << QByteArray(ListDocument::kMostCsvBytes + 1, 'a') << true;
+    }
+    void fileLargerThanAClassIsRefused()
+    {
+        QFETCH(qint32, held);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, refused);
+        ClassListFixture fx;
+        AListModule::State& list = AListModule::state();
+        list.MyRecord = QList<TRecord>(held, TRecord::Make("Zola", "Emile", "-"));
+        list.NbrRecords = held;
+        import(fx, WriteFile(fx.home.Documents() + "/school.csv", bytes), 0, true);
+        if (refused) {
+            QVERIFY(fx.dialogs.shown.isEmpty());
+            QCOMPARE(fx.boxes.shown.size(), 1);
+            QCOMPARE(fx.boxes.shown[0].text, QString("school.csv: Read error."));
+            QCOMPARE(list.MyRecord.size(), held);
+            QVERIFY(!App::state().SomeThingHasChanged);
+        } else {
+            QVERIFY(fx.boxes.shown.isEmpty());
+            QCOMPARE(list.NbrRecords, ClassListFile::kMostPupils);
+        }
     }
 
     void emptyFileMarksTheListChanged()

@@ -15,6 +15,18 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+// AddressSanitizer reserves terabytes of address space: a limit on it cannot be tested there.
+#if defined(__SANITIZE_ADDRESS__)
+#define SUITE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SUITE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
 
 // A class list file of these pupils, public or under password.
@@ -36,6 +48,37 @@ QStringList recordNames()
         names << r.StudentName->StrOriginal;
     return names;
 }
+
+// A public class list of count pupils with empty texts.
+QByteArray emptyPupils(qint32 count)
+{
+    QByteArray bytes = QByteArray::fromHex("00000000 000000C8 12B9B0A1");
+    BinaryStream(&bytes).WriteInt32(count);
+    bytes.append(qsizetype(count) * ClassListFile::kPlainRecordBytes, '\0');
+    return bytes;
+}
+
+// While it lives, the process may take only `more` bytes of address space
+// beyond what it holds.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(rlim_t more)
+    {
+        getrlimit(RLIMIT_AS, &m_old);
+        QFile statm("/proc/self/statm");
+        statm.open(QIODevice::ReadOnly);
+        const rlim_t held = statm.readAll().split(' ').value(0).toULongLong() * rlim_t(sysconf(_SC_PAGESIZE));
+        rlimit limited = m_old;
+        limited.rlim_cur = held + more;
+        setrlimit(RLIMIT_AS, &limited);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &m_old); }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+private:
+    rlimit m_old{};
+};
 
 void openFile(const QString& path)
 {
@@ -143,6 +186,7 @@ private slots:
         QTest::newRow("count past the end") << header + QByteArray::fromHex("00000003 00000001 41");
         QTest::newRow("truncated") << header + QByteArray::fromHex("00000001 00000005 4142");
         QTest::newRow("private without marker") << QByteArray::fromHex("00000001 000000C8 12B9B0A1 00000000");
+        QTest::newRow("more pupils than a class") << emptyPupils(ClassListFile::kMostPupils + 1);
     }
     void damagedFilesChangeNothing()
     {
@@ -160,6 +204,25 @@ private slots:
         QCOMPARE(HeldPassword(), QString("own"));
         QVERIFY(App::state().SomeThingHasChanged);
         QCOMPARE(ListDocument::state().CurrentFileAbsolutePath, mine);
+    }
+
+    void listTooLargeForMemoryIsAReadError()
+    {
+#ifdef SUITE_ADDRESS_SANITIZER
+        QSKIP("the address space cannot be limited under AddressSanitizer");
+#endif
+        ClassListFixture fx;
+        fx.AddPupil("Kept", "Pupil");
+        const QString path = WriteFile(fx.home.Documents() + "/huge.orv", emptyPupils(ClassListFile::kMostPupils));
+        {
+            // Room for the file, not for its pupils.
+            AddressSpaceLimit limit(16 << 20);
+            openFile(path);
+        }
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text, QString("huge.orv: Read error."));
+        QCOMPARE(recordNames(), QStringList({"Kept"}));
+        QCOMPARE(fx.ShownNames(), QStringList({"Kept"}));
     }
 
     void mergePublicIntoPrivateKeepsItPrivate_data()
@@ -227,6 +290,43 @@ private slots:
         ListDocument::MergeList();
         QVERIFY(App::state().SomeThingHasChanged);
         QCOMPARE(fx.boxes.shown.size(), 0);
+    }
+
+    void mergeUpToTheMostPupils_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<qint32>("held");
+        QTest::addColumn<bool>("merged");
+        const qint32 most = ClassListFile::kMostPupils;
+        QTest::newRow("public, fills the list") << QString() << most - 2 << true;
+        QTest::newRow("public, one pupil too many") << QString() << most - 1 << false;
+        QTest::newRow("private, one pupil too many") << QString("tulipe") << most - 1 << false;
+    }
+    void mergeUpToTheMostPupils()
+    {
+        QFETCH(QString, password);
+        QFETCH(qint32, held);
+        QFETCH(bool, merged);
+        ClassListFixture fx;
+        AListModule::State& list = AListModule::state();
+        list.MyRecord = QList<TRecord>(held, TRecord::Make("Kept", "Pupil", "-"));
+        list.NbrRecords = held;
+        const QByteArray key = CryptModule::state().PassWordForCrypt;
+        fx.dialogs.actions = {PswAnswers::Type(password)};
+        ListDocument::MergeFile(makeList(fx.home.Documents() + "/Two.orv", {"Martin", "Dupont"}, password));
+        if (merged) {
+            QVERIFY(fx.boxes.shown.isEmpty());
+            QCOMPARE(list.NbrRecords, ClassListFile::kMostPupils);
+            QCOMPARE(list.MyRecord.last().StudentName->StrOriginal, QString("Dupont"));
+        } else {
+            QCOMPARE(fx.boxes.shown.size(), 1);
+            QCOMPARE(fx.boxes.shown[0].text, QString("Two.orv: Read error."));
+            QCOMPARE(list.MyRecord.size(), held);
+            QCOMPARE(list.NbrRecords, held);
+            QCOMPARE(CryptModule::state().PassWordForCrypt, key);
+            QVERIFY(!list.CryptageActif);
+            QVERIFY(!App::state().SomeThingHasChanged);
+        }
     }
 
     void saveIsAtomicAndReportsFailure()

@@ -46,6 +46,25 @@ private slots:
         QCOMPARE(AListModule::FormatField(typed), result);
     }
 
+    void caseChangeLeavingMacRomanKeepsTheLetter_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("micro sign first") << QString("\u00b5ller") << QString("\u00b5ller");
+        QTest::newRow("small pi first") << QString("\u03c0erre") << QString("\u03c0erre");
+        QTest::newRow("florin after a hyphen") << QString("anne-\u0192") << QString("Anne-\u0192");
+        QTest::newRow("capital omega inside") << QString("A\u03a9") << QString("A\u03a9");
+        QTest::newRow("y diaeresis has a Mac Roman capital") << QString("\u00ffves") << QString("\u0178ves");
+        QTest::newRow("capital y diaeresis has a Mac Roman small") << QString("A\u0178") << QString("A\u00ff");
+    }
+    void caseChangeLeavingMacRomanKeepsTheLetter()
+    {
+        ClassListFixture fx;
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        QCOMPARE(AListModule::FormatField(typed), result);
+    }
+
     void preferenceOffKeepsTheTextAsTyped_data()
     {
         QTest::addColumn<QString>("typed");

@@ -106,7 +106,7 @@ Reader::Status Reader::ReadRecords(QList<TRecord>& records)
 {
     const qint32 count = m_stream.ReadInt32();
     const qint64 smallest = IsPrivate() ? kEncipheredRecordBytes : kPlainRecordBytes;
-    if (m_stream.ReadError() || count < 0 || qint64(count) * smallest > m_stream.BytesLeft())
+    if (m_stream.ReadError() || count < 0 || count > kMostPupils || qint64(count) * smallest > m_stream.BytesLeft())
         return Damaged;
     records.clear();
     records.reserve(count);

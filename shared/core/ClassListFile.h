@@ -18,6 +18,9 @@ inline constexpr qint32 kExerciseCipher = 100;
 // fields of at least one 8-byte-padded block pair each.
 inline constexpr qint64 kPlainRecordBytes = 12;
 inline constexpr qint64 kEncipheredRecordBytes = 60;
+// The most pupils a class list file may hold: far more than any class. A file
+// that claims more is damaged and is refused before room is made for them.
+inline constexpr qint32 kMostPupils = 100000;
 
 // 314159265, 271828182 and 123456789 are accepted; only the first is written.
 bool IsKnownPlatform(qint32 platform);
@@ -57,6 +60,8 @@ public:
     bool TryPassword(const QString& password);
 
     // The record block: plain, or enciphered under the key that proved right.
+    // Damaged for a count above kMostPupils or beyond what the rest of the
+    // file can hold. Running out of memory raises std::bad_alloc.
     Status ReadRecords(QList<TRecord>& records);
 
 protected:

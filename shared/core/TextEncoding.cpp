@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringDecoder>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -77,11 +78,15 @@ QString TextEncoding::decode(const QByteArray& bytes) const
     return out;
 }
 
+bool TextEncoding::Holds(char32_t c) const
+{
+    if (c < 0x80)
+        return true;
+    return c <= 0xFFFF && reverseMap(this).contains(char16_t(c));
+}
+
 bool TextEncoding::canEncode(const QString& text) const
 {
-    const auto& reverse = reverseMap(this);
-    for (const QChar c : text)
-        if (c.unicode() >= 0x80 && !reverse.contains(c.unicode()))
-            return false;
-    return true;
+    const QList<uint> codes = text.toUcs4();
+    return std::all_of(codes.begin(), codes.end(), [this](uint c) { return Holds(char32_t(c)); });
 }

@@ -15,6 +15,8 @@ public:
     // low 8 bits of its code.
     QByteArray encode(const QString& text) const;
     QString decode(const QByteArray& bytes) const;
+    // True when the encoding has a byte for the character c.
+    bool Holds(char32_t c) const;
     // True when every character of text has a byte of its own in the encoding.
     bool canEncode(const QString& text) const;
 

@@ -12,11 +12,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <new>
 #include <optional>
 
 namespace ClassListRead {
 
-Result Read(const QByteArray& bytes, const QString& fileName, ListPassword::LastTry last)
+namespace {
+
+Result read(const QByteArray& bytes, const QString& fileName, ListPassword::LastTry last, qsizetype room)
 {
     Result result;
     ClassListFile::Reader reader(bytes);
@@ -42,7 +45,7 @@ Result Read(const QByteArray& bytes, const QString& fileName, ListPassword::Last
         }
         result.password = *password;
     }
-    if (reader.ReadRecords(result.records) != ClassListFile::Reader::Ok) {
+    if (reader.ReadRecords(result.records) != ClassListFile::Reader::Ok || result.records.size() > room) {
         result.records.clear();
         return result;
     }
@@ -50,6 +53,17 @@ Result Read(const QByteArray& bytes, const QString& fileName, ListPassword::Last
         heldKey->Keep();
     result.status = Result::Read;
     return result;
+}
+
+} // namespace
+
+Result Read(const QByteArray& bytes, const QString& fileName, ListPassword::LastTry last, qsizetype room)
+{
+    try {
+        return read(bytes, fileName, last, room);
+    } catch (const std::bad_alloc&) {
+        return Result();
+    }
 }
 
 Result ReadListFile(const QString& path, ListFile& file, const QString& wrongFormat, ListPassword::LastTry last)

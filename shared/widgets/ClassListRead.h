@@ -2,6 +2,7 @@
 // Reading a class list file whole, as every program opens one: the header,
 // the list password of a private list (asked in the password dialog, three
 // tries), then the records. The programs decide what the list read becomes.
+#include "ClassListFile.h"
 #include "ListPassword.h"
 #include "TRecord.h"
 
@@ -34,8 +35,11 @@ struct Result {
 // Reads the bytes of a class list file; fileName is shown in the password
 // dialog. Nothing outside changes, except that the ciphers keep the key of a
 // private list read whole; a read that fails leaves them keyed as they were.
+// A file with more pupils than room (a merge's room left in the open list),
+// or too large for memory, is Damaged.
 Result Read(const QByteArray& bytes, const QString& fileName,
-            ListPassword::LastTry last = ListPassword::LastTry::InvalidBox);
+            ListPassword::LastTry last = ListPassword::LastTry::InvalidBox,
+            qsizetype room = ClassListFile::kMostPupils);
 
 // The file of the open class list, as the programs that read one keep it.
 struct ListFile {

@@ -147,6 +147,35 @@ private slots:
         QCOMPARE(int(reader.ReadRecords(records)), status);
     }
 
+    void pupilCountIsBounded_data()
+    {
+        QTest::addColumn<qint32>("count");
+        QTest::addColumn<int>("status");
+        QTest::newRow("the most pupils") << ClassListFile::kMostPupils << int(ClassListFile::Reader::Ok);
+        QTest::newRow("one more") << ClassListFile::kMostPupils + 1 << int(ClassListFile::Reader::Damaged);
+    }
+    void pupilCountIsBounded()
+    {
+        QFETCH(qint32, count);
+        QFETCH(int, status);
+        LibraryFixture fx;
+        QByteArray bytes = Hex(kHeaderPublic);
+        BinaryStream(&bytes).WriteInt32(count);
+        bytes.append(qsizetype(count) * ClassListFile::kPlainRecordBytes, '\0');
+        ClassListFile::Reader reader(bytes);
+        QCOMPARE(reader.ReadHeader(), ClassListFile::Reader::Ok);
+        QList<TRecord> records(1);
+        const qsizetype room = records.capacity();
+        QCOMPARE(int(reader.ReadRecords(records)), status);
+        if (status == ClassListFile::Reader::Ok) {
+            QCOMPARE(records.size(), count);
+        } else {
+            // Refused before room was made for the pupils it claims.
+            QCOMPARE(records.size(), 1);
+            QCOMPARE(records.capacity(), room);
+        }
+    }
+
     void encipheredCountsNeedSixtyBytesEach()
     {
         LibraryFixture fx;

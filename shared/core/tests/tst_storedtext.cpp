@@ -50,6 +50,29 @@ private slots:
         QCOMPARE(TextEncoding::macRoman().canEncode(text), storable);
     }
 
+    void holdsOnlyCharactersWithAByte_data()
+    {
+        QTest::addColumn<uint>("character");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("ascii") << uint('a') << true;
+        QTest::newRow("NUL") << 0u << true;
+        QTest::newRow("e acute") << 0xE9u << true;
+        QTest::newRow("micro sign") << 0xB5u << true;
+        QTest::newRow("capital mu") << 0x39Cu << false;
+        QTest::newRow("small pi") << 0x3C0u << true;
+        QTest::newRow("capital pi") << 0x3A0u << false;
+        QTest::newRow("capital omega") << 0x3A9u << true;
+        QTest::newRow("small omega") << 0x3C9u << false;
+        QTest::newRow("snowman") << 0x2603u << false;
+        QTest::newRow("beyond 16 bits") << 0x1F600u << false;
+    }
+    void holdsOnlyCharactersWithAByte()
+    {
+        QFETCH(uint, character);
+        QFETCH(bool, held);
+        QCOMPARE(TextEncoding::macRoman().Holds(char32_t(character)), held);
+    }
+
     void everyByteRoundTrips()
     {
         for (const TextEncoding* enc : {&TextEncoding::macRoman(), &TextEncoding::windows1252()}) {

@@ -1,0 +1,543 @@
+#include "FuzzEntries.h"
+
+#include "AListModule.h"
+#include "App.h"
+#include "BinaryStream.h"
+#include "ClassLib.h"
+#include "ClassListFile.h"
+#include "ClassListFixture.h"
+#include "CryptModule.h"
+#include "CsvImport.h"
+#include "ListDocument.h"
+#include "ListFile.h"
+#include "NameFormat.h"
+#include "NewCSV.h"
+#include "OpenRecentModule_200.h"
+#include "PupilTable.h"
+#include "TRecord.h"
+#include "TestProgram.h"
+#include "TextEncoding.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <array>
+
+namespace FuzzEntries {
+
+namespace {
+
+using Field = std::optional<TCryptedString> TRecord::*;
+constexpr std::array<Field, 3> kFields = {&TRecord::StudentName, &TRecord::StudentFirstName, &TRecord::StudentPsw};
+
+// The password of the list that is open before each read.
+constexpr char kOpenListPassword[] = "ancien";
+
+QString writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A pupil's name, first name and password; a missing field is left out.
+QStringList pupil(const TRecord& record)
+{
+    QStringList texts;
+    for (Field f : kFields)
+        if (record.*f)
+            texts << (record.*f)->StrOriginal;
+    return texts;
+}
+
+using Pupils = QList<QStringList>;
+
+Pupils pupils(const QList<TRecord>& records)
+{
+    Pupils all;
+    for (const TRecord& record : records)
+        all << pupil(record);
+    return all;
+}
+
+bool hasEveryField(const TRecord& record)
+{
+    return record.StudentName && record.StudentFirstName && record.StudentPsw;
+}
+
+// The pupil table and the records must tell the same list: one row per
+// record, each row pointing at its own record and showing its texts.
+QString tableProblem()
+{
+    const AListModule::State& list = AListModule::state();
+    const QTableWidget& table = *list.Listbox1;
+    if (list.NbrRecords != list.MyRecord.size() || table.rowCount() != list.MyRecord.size())
+        return QStringLiteral("the pupil count, the records and the table rows disagree");
+    QSet<qint32> seen;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const qint32 index = PupilTable::RecordIndex(table, row);
+        if (index < 0 || index >= list.MyRecord.size() || seen.contains(index))
+            return QStringLiteral("a table row does not point at a record of its own");
+        seen.insert(index);
+        const TRecord& record = list.MyRecord[index];
+        if (!hasEveryField(record))
+            return QStringLiteral("a record lacks a field");
+        const QStringList shownTexts = {PupilTable::Text(table, row, PupilTable::Name),
+                                        PupilTable::Text(table, row, PupilTable::FirstName),
+                                        PupilTable::Text(table, row, PupilTable::Password)};
+        if (shownTexts != pupil(record))
+            return QStringLiteral("a table row shows other texts than its record");
+    }
+    return QString();
+}
+
+QByteArray shown(const TPsw& password)
+{
+    return password.Str + (password.Hidden ? "/hidden" : "/shown");
+}
+
+// Everything a class list read or a CSV import may change.
+struct ListState {
+    Pupils records;
+    QStringList rows;
+    qint32 count = 0;
+    bool open = false;
+    bool isPrivate = false;
+    bool changed = false;
+    bool wasCrypted = false;
+    QByteArray current, merge, key;
+    QString path, name, label;
+    QStringList recents;
+
+    static ListState Now()
+    {
+        const AListModule::State& list = AListModule::state();
+        const CryptModule::State& c = CryptModule::state();
+        const ListDocument::State& doc = ListDocument::state();
+        ListState s;
+        s.records = pupils(list.MyRecord);
+        for (int row = 0; row < list.Listbox1->rowCount(); ++row)
+            s.rows << PupilTable::Text(*list.Listbox1, row, PupilTable::Name);
+        s.count = list.NbrRecords;
+        s.open = list.AListIsOpen;
+        s.isPrivate = list.CryptageActif;
+        s.changed = App::state().SomeThingHasChanged;
+        s.wasCrypted = doc.fileWasCrypted;
+        s.current = shown(*c.CurrentPassWord);
+        s.merge = shown(*c.MergePassWord);
+        s.key = c.PassWordForCrypt;
+        s.path = doc.CurrentFileAbsolutePath;
+        s.name = doc.CurrentFileName;
+        s.label = doc.STListName;
+        s.recents = OpenRecentModule_200::state().FilePathName;
+        return s;
+    }
+    bool operator==(const ListState&) const = default;
+};
+
+// The class-list program with a changed private list open: one pupil, a file,
+// a password, one recent file.
+class OpenList {
+public:
+    OpenList()
+    {
+        AListModule::State& list = AListModule::state();
+        fx.AddPupil(QStringLiteral("Ancien"), QStringLiteral("\u00c9l\u00e8ve"), QStringLiteral("x"));
+        AListModule::SetPassWord(QString::fromLatin1(kOpenListPassword));
+        TPsw held;
+        held.SetText(QString::fromLatin1(kOpenListPassword));
+        held.HidePsw();
+        *CryptModule::state().CurrentPassWord = held;
+        *CryptModule::state().MergePassWord = held;
+        list.AListIsOpen = true;
+        ListDocument::State& doc = ListDocument::state();
+        doc.CurrentFileAbsolutePath = Documents(QStringLiteral("Ancien.orv"));
+        doc.CurrentFileName = doc.STListName = QStringLiteral("Ancien");
+        doc.Extension = QStringLiteral(".orv");
+        doc.fileWasCrypted = true;
+        OpenRecentModule_200::AddRecent(doc.CurrentFileAbsolutePath);
+        App::state().SomeThingHasChanged = true;
+    }
+
+    QString Documents(const QString& name) const { return QDir(fx.home.Documents()).filePath(name); }
+
+    // Opens a class list file; a password request is answered with password,
+    // three times at most.
+    void Open(const QString& path, const QString& password = QString::fromLatin1(kPassword))
+    {
+        for (int i = 0; i < 3; ++i)
+            fx.dialogs.actions << [password](QDialog& dialog) {
+                dialog.findChild<QLineEdit*>(QStringLiteral("EFPsw"))->setText(password);
+                dialog.findChild<QPushButton*>(QStringLiteral("PBPswOk"))->click();
+            };
+        AListModule::state().Merge = false;
+        ListDocument::ReadBinData(path);
+        fx.dialogs.actions.clear();
+    }
+
+    // Saves the open list into a new file and opens that file: the same
+    // pupils must come back, and saving them again must write the same bytes.
+    QString ReadsBackTheSame(const QString& what)
+    {
+        const Pupils before = pupils(AListModule::state().MyRecord);
+        TPsw password = *CryptModule::state().CurrentPassWord;
+        password.ShowPsw();
+        const QString first = Documents(QStringLiteral("first.orv"));
+        const QString second = Documents(QStringLiteral("second.orv"));
+        if (!ListDocument::SaveBinData(first) || !fx.boxes.shown.isEmpty())
+            return what + QStringLiteral(" could not be saved");
+        Open(first, password.Text());
+        if (!fx.boxes.shown.isEmpty())
+            return QStringLiteral("the file saved from ") + what + QStringLiteral(" was refused: ")
+                   + fx.boxes.shown.first().text;
+        if (pupils(AListModule::state().MyRecord) != before)
+            return QStringLiteral("the file saved from ") + what + QStringLiteral(" reads back other pupils");
+        if (!ListDocument::SaveBinData(second) || readFile(second) != readFile(first))
+            return QStringLiteral("the pupils read back from ") + what + QStringLiteral(" save to other bytes");
+        return tableProblem();
+    }
+
+    // A box was shown: the input was refused, and the list must be as before.
+    QString Refused(const ListState& before, const QString& what) const
+    {
+        return ListState::Now() == before ? QString()
+                                          : QStringLiteral("a refused ") + what
+                                                + QStringLiteral(" changed the open list: ")
+                                                + fx.boxes.shown.first().text;
+    }
+
+    ClassListFixture fx;
+};
+
+// The stored text field and the pupil record on their own: the foundation
+// of a program, its ciphers keyed with kPassword.
+class KeyedFoundation {
+public:
+    KeyedFoundation()
+    {
+        ResetAll();
+        CryptModule::KeyCiphers(QString::fromLatin1(kPassword));
+    }
+    ~KeyedFoundation() { ResetAll(); }
+    KeyedFoundation(const KeyedFoundation&) = delete;
+    KeyedFoundation& operator=(const KeyedFoundation&) = delete;
+
+private:
+    TestProgram m_program;
+};
+
+qint32 firstCount(const QByteArray& bytes)
+{
+    return BinaryStream(bytes).ReadInt32();
+}
+
+// What a plain field of stored count n takes from a stream of size bytes:
+// the count and n bytes, or nothing past the count when n cannot be right.
+bool plainCountFits(qint32 n, qsizetype size)
+{
+    return size >= 4 && n >= 0 && n <= size - 4;
+}
+
+const Target kTargets[] = {
+    {"classlist", OpenClassList},
+    {"classlist_private", OpenPrivateRecords},
+    {"textfield", ReadTextField},
+    {"pupilrecord", ReadPupilRecord},
+    {"csvimport", ImportCsv},
+    {"recentfiles", ReadRecentFiles},
+};
+
+} // namespace
+
+std::span<const Target> Targets()
+{
+    return kTargets;
+}
+
+const Target* Find(const QString& name)
+{
+    for (const Target& t : kTargets)
+        if (name == QLatin1String(t.name))
+            return &t;
+    return nullptr;
+}
+
+namespace {
+
+QString openClassList(OpenList& app, const QByteArray& bytes)
+{
+    const ListState before = ListState::Now();
+    const QString path = writeFile(app.Documents(QStringLiteral("fuzz.orv")), bytes);
+    app.Open(path);
+    if (!app.fx.boxes.shown.isEmpty())
+        return app.Refused(before, QStringLiteral("class list file"));
+    const AListModule::State& list = AListModule::state();
+    const OpenRecentModule_200::State& recents = OpenRecentModule_200::state();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!list.AListIsOpen || list.CryptageActif != (firstCount(bytes) != 0) || App::state().SomeThingHasChanged
+        || ListDocument::state().CurrentFileAbsolutePath != absolute
+        || recents.FilePathName.value(recents.NbrRecents - 1) != absolute)
+        return QStringLiteral("an opened file did not become the open list");
+    if (const QString problem = tableProblem(); !problem.isEmpty())
+        return problem;
+    return app.ReadsBackTheSame(QStringLiteral("an opened file"));
+}
+
+} // namespace
+
+QString OpenClassList(const QByteArray& bytes)
+{
+    OpenList app;
+    return openClassList(app, bytes);
+}
+
+QByteArray PrivateFile(const QByteArray& records)
+{
+    CryptModule::KeySnapshot held;
+    CryptModule::KeyCiphers(QString::fromLatin1(kPassword));
+    QList<TRecord> none;
+    return ClassListFile::Write(none, true).chopped(4) + records;
+}
+
+QByteArray PrivateRecords(const QByteArray& file)
+{
+    // The header's three integers, then the marker field's count and bytes.
+    const qint32 marker = firstCount(file.mid(12));
+    return file.mid(16 + qBound(qsizetype(0), qsizetype(marker), file.size() - 16));
+}
+
+QString OpenPrivateRecords(const QByteArray& bytes)
+{
+    OpenList app;
+    return openClassList(app, PrivateFile(bytes));
+}
+
+namespace {
+
+// A plain field: a count that cannot be right reads nothing; a whole field
+// writes back its own bytes.
+QString plainField(const QByteArray& bytes)
+{
+    const qint32 n = firstCount(bytes);
+    BinaryStream in(bytes);
+    TCryptedString field;
+    field.ReadBin(in);
+    if (!plainCountFits(n, bytes.size()))
+        return in.ReadError() && field.StrOriginal.isEmpty()
+                   ? QString()
+                   : QStringLiteral("a plain field whose count cannot be right was taken");
+    if (in.ReadError())
+        return QStringLiteral("a whole plain field was refused");
+    QByteArray written;
+    BinaryStream out(&written);
+    field.WriteBin(out);
+    return written == bytes.left(4 + n) ? QString() : QStringLiteral("a plain field writes back other bytes");
+}
+
+// A deciphered text, enciphered, stored and read back, is the same text.
+QString readsBackTheSame(const TCryptedString& field)
+{
+    TCryptedString again;
+    again.Set(field.StrOriginal);
+    if (again.StrOriginal != field.StrOriginal)
+        return QStringLiteral("a deciphered text is not a stored text");
+    again.CryptString();
+    QByteArray enciphered;
+    BinaryStream into(&enciphered);
+    again.WriteBinCrypted(into);
+    BinaryStream back(enciphered);
+    TCryptedString read;
+    read.ReadBinCrypted(back);
+    read.DecryptString();
+    return read.StrOriginal == field.StrOriginal ? QString()
+                                                 : QStringLiteral("a deciphered text reads back otherwise");
+}
+
+// An enciphered field: a count of zero keeps the field without bytes; one
+// that cannot be right reads nothing; a whole field writes back its bytes
+// and deciphers into a text.
+QString encipheredField(const QByteArray& bytes)
+{
+    const qint32 n = firstCount(bytes);
+    BinaryStream in(bytes);
+    TCryptedString field;
+    field.ReadBinCrypted(in);
+    if (n == 0 || bytes.size() < 4) {
+        if (field.BinaryCryptedStream)
+            return QStringLiteral("an enciphered field without bytes holds some");
+        try {
+            field.DecryptString();
+            return QStringLiteral("an enciphered field without bytes was deciphered");
+        } catch (const ClassLib::NilObjectError&) {
+            return QString();
+        }
+    }
+    if (n < 0 || n > bytes.size() - 4)
+        return in.ReadError() && !field.BinaryCryptedStream
+                   ? QString()
+                   : QStringLiteral("an enciphered field whose count cannot be right was taken");
+    if (in.ReadError() || field.BinaryCryptedStream != bytes.mid(4, n))
+        return QStringLiteral("an enciphered field was not read whole");
+    QByteArray written;
+    BinaryStream out(&written);
+    field.WriteBinCrypted(out);
+    if (written != bytes.left(4 + n))
+        return QStringLiteral("an enciphered field writes back other bytes");
+    field.DecryptString();
+    return readsBackTheSame(field);
+}
+
+// The whole blocks of the bytes as the clear padded source of an enciphered
+// field, whose ten length digits may then say anything: its text is a piece
+// of what follows them.
+QString clearPaddedSource(const QByteArray& bytes)
+{
+    const QByteArray clear = bytes.left(bytes.size() / 8 * 8);
+    if (clear.isEmpty())
+        return QString();
+    QByteArray stored;
+    BinaryStream out(&stored);
+    out.WriteInt32(qint32(clear.size()));
+    out.Write(CryptModule::state().EncryptBlowfish->EncryptBlocks(clear));
+    BinaryStream in(stored);
+    TCryptedString field;
+    field.ReadBinCrypted(in);
+    field.DecryptString();
+    if (!TextEncoding::macRoman().decode(clear.mid(10)).startsWith(field.StrOriginal))
+        return QStringLiteral("a deciphered text is not what its padded source holds");
+    return readsBackTheSame(field);
+}
+
+} // namespace
+
+QString ReadTextField(const QByteArray& bytes)
+{
+    KeyedFoundation foundation;
+    for (const Entry form : {plainField, encipheredField, clearPaddedSource})
+        if (const QString broken = form(bytes); !broken.isEmpty())
+            return broken;
+    return QString();
+}
+
+QString ReadPupilRecord(const QByteArray& bytes)
+{
+    KeyedFoundation foundation;
+    {
+        BinaryStream in(bytes);
+        TRecord record;
+        record.ReadBin(in);
+        if (!hasEveryField(record))
+            return QStringLiteral("a plain record lacks a field");
+        if (!in.ReadError()) {
+            QByteArray written;
+            BinaryStream out(&written);
+            record.WriteBin(out);
+            if (written != bytes.left(written.size()) || written.size() != bytes.size() - in.BytesLeft())
+                return QStringLiteral("a plain record writes back other bytes");
+        }
+    }
+    const TRecord earlier = TRecord::Make(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
+    TRecord record = earlier;
+    BinaryStream in(bytes);
+    try {
+        record.ReadBinCrypted(in);
+    } catch (const ClassLib::NilObjectError&) {
+        // The field that held no enciphered bytes is new; those after it are
+        // as they were.
+        qsizetype k = 0;
+        while (k < 3 && (record.*kFields[size_t(k)])->BinaryCryptedStream)
+            ++k;
+        if (k == 3)
+            return QStringLiteral("a record whose fields all hold bytes was not deciphered");
+        for (qsizetype later = k + 1; later < 3; ++later)
+            if ((record.*kFields[size_t(later)])->StrOriginal != (earlier.*kFields[size_t(later)])->StrOriginal)
+                return QStringLiteral("a failed read changed a field after the one that failed");
+        return QString();
+    }
+    if (in.ReadError())
+        return QString();
+    TRecord copy;
+    copy.Create();
+    copy.Set(record);
+    QByteArray enciphered;
+    BinaryStream out(&enciphered);
+    copy.WriteBinCrypted(out);
+    BinaryStream back(enciphered);
+    TRecord read;
+    read.ReadBinCrypted(back);
+    return pupil(read) == pupil(record) ? QString() : QStringLiteral("a deciphered record reads back otherwise");
+}
+
+QString ImportCsv(const QByteArray& bytes)
+{
+    OpenList app;
+    const ListState before = ListState::Now();
+    const QString path = writeFile(app.Documents(QStringLiteral("pupils.csv")), bytes);
+    app.fx.files.answers << path;
+    app.fx.dialogs.actions << [](QDialog&) { NewCSV::Instance().PBOk->click(); };
+    ListDocument::DoImportExcel();
+    if (!app.fx.boxes.shown.isEmpty())
+        return app.Refused(before, QStringLiteral("CSV file"));
+
+    // Every line with a field gives one pupil, its first two fields formatted.
+    Pupils expected = before.records;
+    for (const QString& line : NewCSV::Lines(TextEncoding::macRoman().decode(bytes))) {
+        const QStringList fields = NewCSV::Fields(line);
+        if (!fields.isEmpty())
+            expected << QStringList{AListModule::FormatField(fields.value(0)),
+                                    AListModule::FormatField(fields.value(1)), QStringLiteral("-")};
+    }
+    if (pupils(AListModule::state().MyRecord) != expected)
+        return QStringLiteral("the imported pupils are not the lines of the file, formatted");
+    if (!App::state().SomeThingHasChanged)
+        return QStringLiteral("an import did not mark the list changed");
+    if (const QString problem = tableProblem(); !problem.isEmpty())
+        return problem;
+    return app.ReadsBackTheSame(QStringLiteral("an imported list"));
+}
+
+QString ReadRecentFiles(const QByteArray& bytes)
+{
+    OpenRecentModule_200::reset();
+    const OpenRecentModule_200::State& s = OpenRecentModule_200::state();
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    const qsizetype end = OpenRecentModule_200::ReadPreferenceLines(lines, 0);
+    if (end < 0 || end > lines.size())
+        return QStringLiteral("the block ends outside the lines");
+    if (s.NbrRecents < 0 || s.NbrRecents > OpenRecentModule_200::kMaxRecents || s.FilePathName.size() != s.NbrRecents
+        || s.FileSurName.size() != s.NbrRecents)
+        return QStringLiteral("the recent files do not hold their count");
+    for (qsizetype i = 0; i < s.NbrRecents; ++i) {
+        const QString& path = s.FilePathName[i];
+        if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')))
+            return QStringLiteral("a recent file holds a line end");
+        if (s.FilePathName.indexOf(path) != i)
+            return QStringLiteral("a recent file is listed twice");
+        if (s.FileSurName[i] != OpenRecentModule_200::ShortName(path))
+            return QStringLiteral("a recent file's short name is not its path's");
+    }
+
+    // The block written back, between the lines around it in a preferences
+    // file, restores the same list and ends where it was written.
+    const QStringList paths = s.FilePathName, shortNames = s.FileSurName;
+    const qint32 index = s.IndexDefaultRecent;
+    const QStringList block = OpenRecentModule_200::PreferenceLines();
+    const QStringList file = QStringList{QStringLiteral("0")} + block + QStringList{QStringLiteral("CheckAtStart")};
+    if (OpenRecentModule_200::ReadPreferenceLines(file, 1) != 1 + block.size())
+        return QStringLiteral("a written block does not end where it was written");
+    if (s.FilePathName != paths || s.FileSurName != shortNames || s.IndexDefaultRecent != index)
+        return QStringLiteral("a written block restores another list");
+    return QString();
+}
+
+} // namespace FuzzEntries

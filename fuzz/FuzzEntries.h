@@ -1,0 +1,53 @@
+#pragma once
+// One entry per reader of outside input, shared by the fuzz targets and by the
+// replay of their corpora in the tests. Each entry hands the bytes to the
+// routine the program itself reads them with, every box and dialog scripted so
+// that nothing waits for a user, and checks what that reader promises: it
+// refuses the input with a reason and changes nothing, or it takes what the
+// input holds, and what it took reads back the same once written.
+//
+// An entry returns the promise that was broken, or an empty text.
+#include <QByteArray>
+#include <QString>
+#include <span>
+
+namespace FuzzEntries {
+
+using Entry = QString (*)(const QByteArray& bytes);
+
+struct Target {
+    // Names the fuzz target (fuzz_<name>) and its corpus folder.
+    const char* name;
+    Entry run;
+};
+
+// Every reader of outside input.
+std::span<const Target> Targets();
+// The target called name, or nullptr.
+const Target* Find(const QString& name);
+
+// The password the user types at every password request of the entries.
+inline constexpr char kPassword[] = "fuzz";
+
+// A class list file, opened as the open command opens it.
+QString OpenClassList(const QByteArray& bytes);
+// The record block of a private class list: the bytes follow a header and a
+// marker field written under kPassword, and the file is opened as above.
+QString OpenPrivateRecords(const QByteArray& bytes);
+// The private class list file whose record block is records, its marker
+// field under kPassword; the program's marker must be set.
+QByteArray PrivateFile(const QByteArray& records);
+// The record block of a private class list file: what follows its header
+// and marker field.
+QByteArray PrivateRecords(const QByteArray& file);
+// One stored text field, read in its plain and in its enciphered form, and
+// taken as the clear padded source of an enciphered field.
+QString ReadTextField(const QByteArray& bytes);
+// One pupil record, read in its plain and in its enciphered form.
+QString ReadPupilRecord(const QByteArray& bytes);
+// A CSV file imported into the open list, the preview confirmed as shown.
+QString ImportCsv(const QByteArray& bytes);
+// The recent-files block of a preferences file, one "\n" line after another.
+QString ReadRecentFiles(const QByteArray& bytes);
+
+} // namespace FuzzEntries

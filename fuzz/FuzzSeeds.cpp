@@ -1,0 +1,267 @@
+// Writes the seed inputs of every fuzz target into <corpus>/<target>/seed-*:
+// small valid inputs made by the program's own writers, and a few damaged
+// ones made from them. Run it again after a writer changes:
+//     fuzz_seeds fuzz/corpus
+#include "AListModule.h"
+#include "BinaryStream.h"
+#include "ClassListFile.h"
+#include "ClassListFixture.h"
+#include "CryptModule.h"
+#include "CsvExport.h"
+#include "FuzzEntries.h"
+#include "ListDocument.h"
+#include "OpenRecentModule_200.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+#include <cstdio>
+
+namespace {
+
+using Seeds = QList<std::pair<const char*, QByteArray>>;
+
+QList<TRecord> somePupils()
+{
+    return {TRecord::Make("Dupont", "Jean", "-"), TRecord::Make("L\u00e9v\u00eaque", "Zo\u00e9", "tulipe"),
+            TRecord::Make("O'Neil", "Anne-\u00c9lise", "-")};
+}
+
+// bytes with the 32-bit big-endian integer at offset replaced by value.
+QByteArray withInt(QByteArray bytes, qsizetype offset, qint32 value)
+{
+    qToBigEndian(value, bytes.data() + offset);
+    return bytes;
+}
+
+QByteArray int32(qint32 value)
+{
+    return withInt(QByteArray(4, '\0'), 0, value);
+}
+
+// A class list written under password (public when empty).
+QByteArray classList(QList<TRecord> records, const QString& password, qint32 cipher = ClassListFile::kClassListCipher)
+{
+    CryptModule::KeySnapshot keep;
+    if (!password.isEmpty())
+        CryptModule::KeyCiphers(password);
+    return ClassListFile::Write(records, !password.isEmpty(), cipher);
+}
+
+Seeds classListSeeds()
+{
+    const QString password = QString::fromLatin1(FuzzEntries::kPassword);
+    const QByteArray pupils = classList(somePupils(), QString());
+    const QByteArray hidden = classList(somePupils(), password);
+    // Public offsets: 12 the count, 16 the first field's count.
+    return {
+        {"seed-public-empty.orv", classList({}, QString())},
+        {"seed-public-pupils.orv", pupils},
+        {"seed-public-exercise-cipher.orv", classList(somePupils(), QString(), ClassListFile::kExerciseCipher)},
+        {"seed-public-second-platform.orv", withInt(pupils, 8, 271828182)},
+        {"seed-private-empty.orv", classList({}, password)},
+        {"seed-private-pupils.orv", hidden},
+        {"seed-private-flag-two.orv", withInt(hidden, 0, 2)},
+        {"seed-private-other-password.orv", classList(somePupils(), QStringLiteral("autre"))},
+        {"seed-wrong-platform.orv", withInt(pupils, 8, 0)},
+        {"seed-short-header.orv", pupils.left(8)},
+        {"seed-count-past-the-end.orv", withInt(pupils, 12, 4)},
+        {"seed-negative-count.orv", withInt(pupils, 12, -1)},
+        {"seed-count-above-the-most-pupils.orv", withInt(pupils, 12, ClassListFile::kMostPupils + 1)},
+        {"seed-field-length-lies.orv", withInt(pupils, 16, 0x7FFFFFFF)},
+        {"seed-truncated-record.orv", pupils.chopped(3)},
+        {"seed-private-truncated-marker.orv", hidden.left(30)},
+    };
+}
+
+Seeds privateRecordSeeds()
+{
+    const QString password = QString::fromLatin1(FuzzEntries::kPassword);
+    const QByteArray block = FuzzEntries::PrivateRecords(classList(somePupils(), password));
+    // Offsets in the block: 0 the count, 4 the first field's count.
+    return {
+        {"seed-empty", FuzzEntries::PrivateRecords(classList({}, password))},
+        {"seed-pupils", block},
+        {"seed-count-past-the-end", withInt(block, 0, 4)},
+        {"seed-count-near-the-limit", withInt(block, 0, 0x7FFFFFFF)},
+        {"seed-field-of-no-bytes", withInt(block, 4, 0)},
+        {"seed-field-not-whole-blocks", withInt(block, 4, 12)},
+        {"seed-field-length-negative", withInt(block, 4, -16)},
+        {"seed-field-length-lies", withInt(block, 4, 0x7FFFFFF8)},
+        {"seed-truncated", block.chopped(5)},
+    };
+}
+
+QByteArray plainField(const QString& text)
+{
+    TCryptedString field;
+    field.Set(text);
+    QByteArray bytes;
+    BinaryStream out(&bytes);
+    field.WriteBin(out);
+    return bytes;
+}
+
+QByteArray encipheredField(const QString& text)
+{
+    TCryptedString field;
+    field.Set(text);
+    field.CryptString();
+    QByteArray bytes;
+    BinaryStream out(&bytes);
+    field.WriteBinCrypted(out);
+    return bytes;
+}
+
+// The clear padded source of a text: ten length digits, the text, "@" up to whole blocks.
+QByteArray paddedSource(const QString& text)
+{
+    TCryptedString field;
+    field.Set(text);
+    field.CreatePaddedSource(8);
+    return *field.BinaryToCryptStream;
+}
+
+Seeds textFieldSeeds()
+{
+    const QByteArray abc = encipheredField("abc");
+    const QByteArray padded = paddedSource("Zo\u00e9 L\u00e9v\u00eaque");
+    return {
+        {"seed-plain-abc", plainField("abc")},
+        {"seed-plain-empty", plainField("")},
+        {"seed-plain-accents", plainField("Zo\u00e9 L\u00e9v\u00eaque \u2020\u00b5")},
+        {"seed-enciphered-abc", abc},
+        {"seed-enciphered-empty", encipheredField("")},
+        {"seed-enciphered-seven-letters", encipheredField("abcdefg")},
+        {"seed-count-negative", int32(-1) + "abc"},
+        {"seed-count-near-the-limit", int32(0x7FFFFFFF) + "abc"},
+        {"seed-count-past-the-end", int32(4) + "abc"},
+        {"seed-enciphered-not-whole-blocks", withInt(abc, 0, 12).chopped(4)},
+        {"seed-short-count", QByteArray("\0\0", 2)},
+        {"seed-padded-source", padded},
+        {"seed-padded-source-digits-say-more", "0000000099" + padded.mid(10)},
+        {"seed-padded-source-digits-negative", "-000000005" + padded.mid(10)},
+        {"seed-padded-source-digits-exponent", "  1e9     " + padded.mid(10)},
+    };
+}
+
+QByteArray plainRecord(const TRecord& record)
+{
+    QByteArray bytes;
+    BinaryStream out(&bytes);
+    record.WriteBin(out);
+    return bytes;
+}
+
+QByteArray encipheredRecord(TRecord record)
+{
+    QByteArray bytes;
+    BinaryStream out(&bytes);
+    record.WriteBinCrypted(out);
+    return bytes;
+}
+
+// Where the second field of a record begins: after the first one's count and bytes.
+qsizetype secondField(const QByteArray& record)
+{
+    return 4 + qFromBigEndian<qint32>(record.constData());
+}
+
+Seeds pupilRecordSeeds()
+{
+    const TRecord pupil = TRecord::Make("L\u00e9v\u00eaque", "Zo\u00e9", "tulipe");
+    const QByteArray plain = plainRecord(pupil);
+    const QByteArray enciphered = encipheredRecord(pupil);
+    return {
+        {"seed-plain", plain},
+        {"seed-plain-empty", plainRecord(TRecord::Make("", "", ""))},
+        {"seed-enciphered", enciphered},
+        {"seed-enciphered-empty", encipheredRecord(TRecord::Make("", "", ""))},
+        {"seed-plain-second-count-lies", withInt(plain, secondField(plain), 0x7FFFFFFF)},
+        {"seed-enciphered-second-field-of-no-bytes", withInt(enciphered, secondField(enciphered), 0)},
+        {"seed-enciphered-truncated", enciphered.chopped(9)},
+    };
+}
+
+Seeds csvSeeds(ClassListFixture& fx)
+{
+    fx.AddPupil("Dupont", "Jean");
+    fx.AddPupil("L\u00e9v\u00eaque", "Zo\u00e9");
+    fx.AddPupil("O'Neil", "Anne-\u00c9lise");
+    const QString path = QDir(fx.home.Documents()).filePath("export.csv");
+    ListDocument::SaveCVSData(path);
+    QFile exported(path);
+    exported.open(QIODevice::ReadOnly);
+    return {
+        {"seed-export.csv", exported.readAll()},
+        {"seed-empty.csv", QByteArray()},
+        {"seed-cr.csv", "Nom;Pr\x8enom\rdupont;jean\rMARTIN;\x83ve\r"},
+        {"seed-cr-lf.csv", "dupont;jean-luc\r\nabel;eve;12\r\n\r\n"},
+        {"seed-lf-cr.csv", "a;b\n\rc;d\n\r"},
+        {"seed-mixed-line-ends.csv", "a;b\r\n;\n;c\rd;\r\n\n\r;;"},
+        {"seed-kept-as-written.csv", "\"Du pont\" ;\tJean \r'o'neil;d'arbois-"},
+        {"seed-mac-roman-cases.csv", "\xb5ller;\xb9" "erre\r\xbd;\xc4\r\xd8;\xd9"},
+    };
+}
+
+Seeds recentFilesSeeds()
+{
+    auto block = [](const QStringList& paths) {
+        OpenRecentModule_200::InitRecents();
+        for (const QString& p : paths)
+            OpenRecentModule_200::AddRecent(p);
+        return OpenRecentModule_200::PreferenceLines().join('\n').toUtf8();
+    };
+    QStringList fifteen;
+    for (int i = 0; i < OpenRecentModule_200::kMaxRecents; ++i)
+        fifteen << QStringLiteral("/home/teacher/Classes/list%1.orv").arg(i);
+    return {
+        {"seed-none", block({})},
+        {"seed-one", block({"/home/teacher/Documents/Class 4B/pupils.orv"})},
+        {"seed-fifteen", block(fifteen)},
+        {"seed-count-past-the-end", "NbrRecents\n5\n/a/b.orv\n-1"},
+        {"seed-count-negative", "NbrRecents\n-3\n/a/b.orv\n-1"},
+        {"seed-count-near-the-limit", "NbrRecents\n2147483647\n/a.orv\n/b.orv"},
+        {"seed-no-index-line", "NbrRecents\n1\n/a/b.orv"},
+        {"seed-one-path-twice", "NbrRecents\n3\n/a.orv\n/b.orv\n/a.orv\n7"},
+        {"seed-relative-and-odd-paths", "NbrRecents\n4\nlist.orv\n\n/dir/\nC:\\x\\y.orv\n0"},
+        {"seed-more-than-fifteen", block(fifteen) + "\n" + QByteArray("/x.orv\n/y.orv")},
+    };
+}
+
+bool writeSeeds(const QDir& corpus, const char* target, const Seeds& seeds)
+{
+    const QString folder = corpus.filePath(QString::fromLatin1(target));
+    QDir().mkpath(folder);
+    for (const auto& [name, bytes] : seeds) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds <corpus folder>\n");
+        return 2;
+    }
+    const QDir corpus(QString::fromLocal8Bit(argv[1]));
+    ClassListFixture fx;
+    CryptModule::KeyCiphers(QString::fromLatin1(FuzzEntries::kPassword));
+    const bool written = writeSeeds(corpus, "classlist", classListSeeds())
+                         && writeSeeds(corpus, "classlist_private", privateRecordSeeds())
+                         && writeSeeds(corpus, "textfield", textFieldSeeds())
+                         && writeSeeds(corpus, "pupilrecord", pupilRecordSeeds())
+                         && writeSeeds(corpus, "csvimport", csvSeeds(fx))
+                         && writeSeeds(corpus, "recentfiles", recentFilesSeeds());
+    return written ? 0 : 1;
+}
