@@ -49,5 +49,8 @@ QString ReadPupilRecord(const QByteArray& bytes);
 QString ImportCsv(const QByteArray& bytes);
 // The recent-files block of a preferences file, one "\n" line after another.
 QString ReadRecentFiles(const QByteArray& bytes);
+// A results file, read by the library's reader as the statistics program
+// reads one beside a private list whose password is kPassword.
+QString ReadResultsFile(const QByteArray& bytes);
 
 } // namespace FuzzEntries
