@@ -37,6 +37,8 @@ bool ReviewCanvas::event(QEvent* e)
         default: break;
         }
     }
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+        update();
     return QWidget::event(e);
 }
 
@@ -57,4 +59,10 @@ void ReviewCanvas::paintEvent(QPaintEvent*)
     p.setPen(QPen(kMark, ReviewGraph::kPen, Qt::SolidLine, Qt::SquareCap));
     for (const QLine& segment : m_segments)
         p.drawLine(segment);
+    // The focus ring: the keys step through the operations while it shows.
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(1, 1, w - 2, h - 2));
+    }
 }

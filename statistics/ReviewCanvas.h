@@ -1,7 +1,8 @@
 #pragma once
 // The review window's graph: the grid and the segments of the running mark
 // that it was last given, drawn again at every repaint. The arrow keys and
-// the tab key step through the operations.
+// the tab key step through the operations while it has the focus, which its
+// ring shows.
 #include <QLine>
 #include <QList>
 #include <QWidget>
