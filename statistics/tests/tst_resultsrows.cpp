@@ -7,6 +7,7 @@
 #include "ResultsRows.h"
 
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -148,6 +149,31 @@ private slots:
         QVERIFY(made);
         QCOMPARE(cells(made->row), row);
         QCOMPARE(made->series, series);
+    }
+
+    // The three platform numbers of the suite are read alike; any cipher number is taken.
+    void platforms_data()
+    {
+        QTest::addColumn<qint32>("platform");
+        QTest::addColumn<qint32>("cipher");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("314159265") << 314159265 << 100 << true;
+        QTest::newRow("271828182") << 271828182 << 100 << true;
+        QTest::newRow("123456789, cipher 200") << 123456789 << 200 << true;
+        QTest::newRow("0") << 0 << 100 << false;
+    }
+    void platforms()
+    {
+        QFETCH(qint32, platform);
+        QFETCH(qint32, cipher);
+        QFETCH(bool, read);
+        LibraryFixture fx;
+        QByteArray bytes = ResultsFile::Write(series("1"), false);
+        qToBigEndian(cipher, bytes.data() + 4);
+        qToBigEndian(platform, bytes.data() + 8);
+        const ResultsFile::Reading reading = ResultsFile::Read(bytes, kPassword);
+        QCOMPARE(reading.platform, platform);
+        QCOMPARE(make(bytes).has_value(), read);
     }
 
     void noRow_data()
