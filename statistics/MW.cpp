@@ -193,11 +193,12 @@ bool MW::eventFilter(QObject* watched, QEvent* e)
         }
     }
     if (watched == LBResults->viewport()) {
-        const auto* mouse = static_cast<QMouseEvent*>(e);
-        if (e->type() == QEvent::MouseButtonPress)
-            Pressed(mouse->position().toPoint());
-        else if (e->type() == QEvent::MouseButtonDblClick && LBResults->indexAt(mouse->position().toPoint()).isValid())
-            Examine();
+        if (e->type() == QEvent::MouseButtonPress) {
+            Pressed(static_cast<QMouseEvent*>(e)->position().toPoint());
+        } else if (e->type() == QEvent::MouseButtonDblClick) {
+            if (LBResults->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint()).isValid())
+                Examine();
+        }
     }
     if (watched == CnvsHelp && e->type() == QEvent::MouseButtonPress)
         App::ShowHelp();
