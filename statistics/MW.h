@@ -7,6 +7,7 @@
 // (Instance()), created hidden on first use and kept until quit.
 #include "ResultsModel.h"
 #include "ResultsRows.h"
+#include "ResultsSort.h"
 #include "SingleInstance.h"
 #include "ui_MW.h"
 

@@ -7,7 +7,6 @@
 
 #include <QAbstractTableModel>
 #include <QList>
-#include <QSortFilterProxyModel>
 #include <QStringList>
 
 class ResultsModel : public QAbstractTableModel {
@@ -37,17 +36,4 @@ private:
     QList<ResultsRows::Row> m_rows;
     QList<qint32> m_series;
     QStringList m_headings;
-};
-
-// The results table's order: a heading sorts by its column's keys where the
-// cells have them (an empty number cell first), by the texts otherwise; no
-// column sorted, the rows in reading order.
-class ResultsSort : public QSortFilterProxyModel {
-    Q_OBJECT
-
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-
-protected:
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 };

@@ -3,7 +3,6 @@
 #include "MW.h"
 #include "PendraquolixModule.h"
 #include "ResultsFile.h"
-#include "ResultsRows.h"
 #include "SabirBasic.h"
 #include "TextTable.h"
 #include "WReview.h"
