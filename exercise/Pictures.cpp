@@ -1,10 +1,8 @@
 #include "Pictures.h"
 
+#include "SvgPictures.h"
+
 #include <QFile>
-#include <QHash>
-#include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 
 static void initExercisePictures()
 {
@@ -15,24 +13,11 @@ namespace Pictures {
 
 namespace {
 
-// Rendered at twice its size, for sharp pictures on dense screens.
 QPixmap picture(const char* name)
 {
-    static QHash<QByteArray, QPixmap> kept;
-    const auto found = kept.constFind(name);
-    if (found != kept.constEnd())
-        return *found;
     static const bool loaded = (initExercisePictures(), true);
     Q_UNUSED(loaded);
-    QSvgRenderer svg(QStringLiteral(":/exercise/%1.svg").arg(QLatin1String(name)));
-    QImage image(svg.defaultSize() * 2, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    svg.render(&painter);
-    painter.end();
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(2);
-    return *kept.insert(name, pixmap);
+    return SvgPictures::Render(QStringLiteral(":/exercise/%1.svg").arg(QLatin1String(name)));
 }
 
 } // namespace

@@ -5,18 +5,14 @@
 #include "ClassListFile.h"
 #include "ClassListRead.h"
 #include "CryptModule.h"
-#include "Dialogs.h"
 #include "FileErrorBox.h"
-#include "Folders.h"
 #include "ListNames.h"
 #include "MW.h"
 #include "MessageBox.h"
-#include "MyFiles.h"
 #include "OpenRecentModule_200.h"
 #include "QuimbalModule.h"
 #include "SabirBasic.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,17 +37,7 @@ void showListName(const QString& text)
 void OpenBinList()
 {
     QuimbalModule::State& module = QuimbalModule::state();
-    const QString folder = QDir(Folders::Documents()).filePath(QString::fromLatin1(kDataFolder));
-    if (!QDir().mkpath(folder)) {
-        MsgBox(module.StrNoFolderList);
-        return;
-    }
-    const QString file = FileDialogs::GetOpenFile(module.StrSelectAList, folder, MyFiles::Bin().Filter());
-    if (file.isEmpty()) {
-        module.AListIsOpen = false;
-        return;
-    }
-    ReadBinData(file);
+    ClassListRead::OpenListFile(module.StrSelectAList, module.StrNoFolderList, module.AListIsOpen, ReadBinData);
 }
 
 void ReadBinData(const QString& path)
@@ -60,21 +46,8 @@ void ReadBinData(const QString& path)
     QuimbalModule::State& module = QuimbalModule::state();
     CryptModule::State& c = CryptModule::state();
     App::CacheSplashScreen();
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    if (ListNames::HasListExtension(name))
-        s.Extension = QString::fromLatin1(ListNames::kListExtension);
-
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = in.readAll();
-    in.close();
-
-    ClassListRead::Result read = ClassListRead::Read(bytes, name, ListPassword::LastTry::Silent);
-    s.ComputerSourceID = read.platform;
-    if (read.status == ClassListRead::Result::WrongFormat)
-        MsgBox(module.StrWrongFileFormat, MessageBoxes::kCautionOk, SabirBasic::state().ReadFileError);
+    ClassListRead::Result read =
+        ClassListRead::ReadListFile(path, s, module.StrWrongFileFormat, ListPassword::LastTry::Silent);
     if (read.status != ClassListRead::Result::Read)
         return;
 
@@ -88,14 +61,12 @@ void ReadBinData(const QString& path)
         setScrambled(*c.CurrentPassWord, QString());
     }
     QuimbalModule::DoUpdate();
-    s.CurrentFileAbsolutePath = info.absoluteFilePath();
+    ClassListRead::TakeNames(s, path);
     OpenRecentModule_200::AddRecent(s.CurrentFileAbsolutePath);
     App::WritePreferences();
 
-    s.CurrentFileName = ListNames::ListName(name, s.Extension);
-    showListName(ListNames::ListLabel(s.CurrentFileAbsolutePath, s.CurrentFileName));
+    showListName(ListNames::ListLabel(s.CurrentFileAbsolutePath, s.CurrentFileName, QStringLiteral("->")));
     App::state().SomeThingHasChanged = false;
-    s.TargetFolderName = ListNames::TargetFolder(s.CurrentFileAbsolutePath);
     module.FileCryptageActif = module.CryptageActif;
     QuimbalModule::PutRecordsToList();
     module.AListIsOpen = true;

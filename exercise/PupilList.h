@@ -4,6 +4,7 @@
 // password is proven), and written again when a pupil has chosen his
 // password. The list left behind gives the folder, the privacy and the
 // password of the results files.
+#include "ClassListRead.h"
 #include "ModuleState.h"
 
 #include <QString>
@@ -12,22 +13,10 @@ class TPsw;
 
 namespace PupilList {
 
-struct State {
-    // ".orv", once a file whose name holds it after its first character was read.
-    QString Extension;
-    // The platform number of the last header read, accepted or not.
-    qint32 ComputerSourceID = 0;
-    QString CurrentFileAbsolutePath;
-    // The list name: the file's name cut before ".orv".
-    QString CurrentFileName;
-    // The folder of the open list, ending with the path separator.
-    QString TargetFolderName;
-};
+using State = ClassListRead::ListFile;
 
 inline State& state() { return ModuleState<State>(); }
 inline void reset() { state() = State(); }
-
-inline constexpr char kDataFolder[] = "QuimbalestradonData";
 
 // The open dialog in the data folder (made when missing); a chosen file is
 // read; cancelled, no list is open.

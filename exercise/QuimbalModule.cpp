@@ -100,15 +100,7 @@ void PutRecordsToList()
 {
     State& s = state();
     s.NbrRecords = qint32(s.MyRecord.size());
-    s.LBStudents.clear();
-    for (qint32 i = 0; i < s.NbrRecords; ++i) {
-        const TRecord& r = s.MyRecord[i];
-        s.LBStudents.append({r.StudentName ? r.StudentName->StrOriginal : QString(),
-                             r.StudentFirstName ? r.StudentFirstName->StrOriginal : QString(), i});
-    }
-    std::stable_sort(s.LBStudents.begin(), s.LBStudents.end(), [](const PupilRow& a, const PupilRow& b) {
-        return a.firstName.compare(b.firstName, Qt::CaseInsensitive) < 0;
-    });
+    s.LBStudents = PupilIndex::ByFirstName(s.MyRecord);
     DoUpdate();
 }
 

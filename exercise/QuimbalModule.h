@@ -5,6 +5,7 @@
 // text of the program. Its texts and the window texts are set by
 // SetLangageQuimbal (SetLangageQuimbal.h).
 #include "ModuleState.h"
+#include "PupilIndex.h"
 #include "Series.h"
 #include "TRecord.h"
 
@@ -20,11 +21,7 @@ namespace QuimbalModule {
 
 // One pupil of the pupil table: the names as the class list writes them and
 // the index of his record, from which his password is read when compared.
-struct PupilRow {
-    QString name;
-    QString firstName;
-    qint32 record = 0;
-};
+using PupilRow = PupilIndex::Row;
 
 using LevelValues = std::array<qint32, 3>;
 

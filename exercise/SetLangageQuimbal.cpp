@@ -5,6 +5,7 @@
 #include "MW.h"
 #include "PrefsDlg.h"
 #include "QuimbalModule.h"
+#include "ResultsFile.h"
 #include "SabirBasic.h"
 #include "TextTable.h"
 
@@ -20,9 +21,9 @@ const TextRow<State> kTexts[] = {
     {"MW.STNbrOps", &State::STNbrOps, {"Number of operations:", "Nombre d'opérations:", "Anzahl der Operations:"}},
     {"MW.STAverage", &State::STAverage, {"Average:", "Moyenne:", "Durchschnitt:"}},
     {"MW.GBHardness", &State::GBHardness, {"Difficulty", "Difficulté", "Schwierigkeit"}},
-    {"MW.RBBasse", &State::RBBasse, {"Beginner", "Débutant", "Anfänger"}},
-    {"MW.RBMoyenne", &State::RBMoyenne, {"Standard", "Standard", "Standard"}},
-    {"MW.RBElevee", &State::RBElevee, {"Expert", "Expert", "Expert"}},
+    {"MW.RBBasse", &State::RBBasse, ResultsFile::kLevelCaptions[0]},
+    {"MW.RBMoyenne", &State::RBMoyenne, ResultsFile::kLevelCaptions[1]},
+    {"MW.RBElevee", &State::RBElevee, ResultsFile::kLevelCaptions[2]},
     {"BilanDlg.Title", &State::BilanDlgTitle, {"Summary", "Bilan", "Bilanz"}},
     {"QuimbalModule.STBilanText1", &State::STBilanText1, {"After ", "Après ", "Nach "}},
     {"QuimbalModule.STBilanText2", &State::STBilanText2,

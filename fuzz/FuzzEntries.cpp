@@ -17,6 +17,7 @@
 #include "Preferences.h"
 #include "PreferencesFile.h"
 #include "PupilTable.h"
+#include "ResultsFile.h"
 #include "SabirBasic.h"
 #include "TRecord.h"
 #include "TestProgram.h"
@@ -259,6 +260,7 @@ const Target kTargets[] = {
     {"pupilrecord", ReadPupilRecord},
     {"csvimport", ImportCsv},
     {"recentfiles", ReadRecentFiles},
+    {"resultsfile", ReadResultsFile},
     {"preferences", ReadPreferences},
 };
 
@@ -567,6 +569,40 @@ QString ReadPreferences(const QByteArray& bytes)
     PreferencesFile::ReadLines(PreferenceReader::Lines(written), basic.MWLeft);
     if (PreferenceReader::Bytes(PreferencesFile::Lines(basic.MWTop, basic.MWLeft)) != written)
         return QStringLiteral("a written preferences file reads back into another");
+    return QString();
+}
+
+QString ReadResultsFile(const QByteArray& bytes)
+{
+    KeyedFoundation foundation;
+    CryptModule::SetMarker();
+    const QString password = QString::fromLatin1(kPassword);
+    const CryptModule::State& c = CryptModule::state();
+    const QByteArray key = c.PassWordForCrypt;
+    const Blowfish* const cipher = c.EncryptBlowfish.get();
+    const QByteArray marker = c.CurrentMarker;
+    const ResultsFile::Reading read = ResultsFile::Read(bytes, password);
+    if (c.PassWordForCrypt != key || c.EncryptBlowfish.get() != cipher || c.CurrentMarker != marker)
+        return QStringLiteral("reading a results file changed the ciphers' key or the marker");
+    const qsizetype records = read.series.records.size();
+    if (read.lines < 0 || read.lines > 3 || (read.count && (read.lines != 3 || records > *read.count))
+        || (!read.count && records > 0))
+        return QStringLiteral("a reading holds more than the file gave");
+    if (read.outcome == ResultsFile::Outcome::Ok && (!read.count || records != *read.count))
+        return QStringLiteral("a results file taken lacks records");
+    ResultsFile::Level(read.series.difficulty);
+    for (const QString& record : read.series.records)
+        ResultsFile::ElapsedSeconds(record.section(QLatin1Char(';'), 8, 8));
+    if (read.outcome != ResultsFile::Outcome::Ok)
+        return QString();
+    const QByteArray written = ResultsFile::Write(read.series, read.enciphered);
+    const ResultsFile::Reading again = ResultsFile::Read(written, password);
+    if (again.outcome != ResultsFile::Outcome::Ok || again.series.identity != read.series.identity
+        || again.series.difficulty != read.series.difficulty || again.series.heading != read.series.heading
+        || again.series.records != read.series.records)
+        return QStringLiteral("a results file taken reads back otherwise once written");
+    if (ResultsFile::Write(again.series, again.enciphered) != written)
+        return QStringLiteral("a results file taken writes other bytes the second time");
     return QString();
 }
 

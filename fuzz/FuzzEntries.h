@@ -51,5 +51,8 @@ QString ImportCsv(const QByteArray& bytes);
 QString ReadRecentFiles(const QByteArray& bytes);
 // The class-list program's preferences file, read at start-up.
 QString ReadPreferences(const QByteArray& bytes);
+// A results file, read by the library's reader as the statistics program
+// reads one beside a private list whose password is kPassword.
+QString ReadResultsFile(const QByteArray& bytes);
 
 } // namespace FuzzEntries

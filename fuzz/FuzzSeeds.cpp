@@ -15,6 +15,7 @@
 #include "OpenRecentModule_200.h"
 #include "PreferenceReader.h"
 #include "PreferencesFile.h"
+#include "ResultsFile.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -273,6 +274,45 @@ Seeds preferencesSeeds()
     };
 }
 
+// A series written by the library's writer, enciphered under the key the ciphers hold or plain.
+QByteArray resultsFile(const QString& caption, const QString& level, const QStringList& records, bool enciphered)
+{
+    ResultsFile::Series series;
+    series.identity = ResultsFile::IdentityLine("Zo\u00e9", "L\u00e9v\u00eaque", QDateTime(QDate(2009, 5, 7), QTime(14, 32, 7)));
+    series.difficulty = ResultsFile::DifficultyLine(caption, level);
+    series.records = records;
+    return ResultsFile::Write(series, enciphered);
+}
+
+Seeds resultsFileSeeds()
+{
+    const QStringList records = {"45;-;17;28;28;1;1;20.0;12 (s);1", "12;x;7;84;;0;0.8;05.3;95 (s);2"};
+    const QByteArray plain = resultsFile("Difficulty", "Expert", records, false);
+    const QByteArray enciphered = resultsFile("Difficulty", "2", records, true);
+    // The count stands after the three lines, right before the records.
+    const qsizetype count = resultsFile("Difficulty", "Expert", {}, false).size() - 4;
+    QByteArray other;
+    {
+        CryptModule::KeySnapshot keep;
+        CryptModule::KeyCiphers(QStringLiteral("autre"));
+        other = resultsFile("Difficulty", "1", records, true);
+    }
+    return {
+        {"seed-plain.sec", plain},
+        {"seed-enciphered.sec", enciphered},
+        {"seed-plain-french-caption.sec", resultsFile("Difficult\u00e9", "D\u00e9butant", records, false)},
+        {"seed-no-operation.sec", resultsFile("Difficulty", "0", {}, true)},
+        {"seed-level-out-of-range.sec", resultsFile("Difficulty", "3", records, false)},
+        {"seed-other-password.sec", other},
+        {"seed-wrong-platform.sec", withInt(plain, 8, 0)},
+        {"seed-count-past-the-end.sec", withInt(plain, count, 1000)},
+        {"seed-count-negative.sec", withInt(plain, count, -1)},
+        {"seed-count-near-the-limit.sec", withInt(plain, count, 0x7FFFFFFF)},
+        {"seed-truncated.sec", plain.chopped(7)},
+        {"seed-enciphered-truncated-marker.sec", enciphered.left(30)},
+    };
+}
+
 bool writeSeeds(const QDir& corpus, const char* target, const Seeds& seeds)
 {
     const QString folder = corpus.filePath(QString::fromLatin1(target));
@@ -306,6 +346,7 @@ int main(int argc, char** argv)
                          && writeSeeds(corpus, "pupilrecord", pupilRecordSeeds())
                          && writeSeeds(corpus, "csvimport", csvSeeds(fx))
                          && writeSeeds(corpus, "recentfiles", recentFilesSeeds())
+                         && writeSeeds(corpus, "resultsfile", resultsFileSeeds())
                          && writeSeeds(corpus, "preferences", preferencesSeeds());
     return written ? 0 : 1;
 }

@@ -1,9 +1,7 @@
 #include "ExerciseFixture.h"
 
 #include "App.h"
-#include "ClassListFile.h"
 #include "LanguagePopup.h"
-#include "CryptModule.h"
 #include "MW.h"
 #include "ProgramModule.h"
 #include "Startup.h"
@@ -11,7 +9,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -57,25 +54,6 @@ void ExerciseFixture::Answer(const QString& answer)
     window().PBStartVerif->click();
 }
 
-QString ExerciseFixture::MakeList(const QString& path, const QList<Pupil>& pupils, const QString& password)
-{
-    QList<TRecord> records;
-    for (const Pupil& p : pupils)
-        records.append(TRecord::Make(p.name, p.firstName, p.psw));
-    QByteArray bytes;
-    {
-        CryptModule::KeySnapshot keep;
-        if (!password.isEmpty())
-            CryptModule::KeyCiphers(password);
-        bytes = ClassListFile::Write(records, !password.isEmpty());
-    }
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return QFileInfo(path).absoluteFilePath();
-}
-
 QByteArray ExerciseFixture::ReadFile(const QString& path)
 {
     QFile f(path);
@@ -86,14 +64,6 @@ QByteArray ExerciseFixture::ReadFile(const QString& path)
 QString ExerciseFixture::ListFolder() const
 {
     return QDir(home.Documents()).filePath("QuimbalestradonData/School/(2008-2009)/Grade4/Room2");
-}
-
-void LanguageRows()
-{
-    QTest::addColumn<int>("langage");
-    QTest::newRow("en") << 0;
-    QTest::newRow("fr") << 1;
-    QTest::newRow("de") << 2;
 }
 
 namespace Act {

@@ -6,6 +6,7 @@
 // is reset again when the test ends.
 #include "LibraryFixture.h"
 #include "Series.h"
+#include "TestLists.h"
 
 #include <QDateTime>
 #include <QList>
@@ -24,13 +25,6 @@ private:
     QList<qint32>* m_draws;
 };
 
-// One pupil of a class list file made by a test.
-struct Pupil {
-    QString name;
-    QString firstName;
-    QString psw = QStringLiteral("-");
-};
-
 class ExerciseFixture : public LibraryFixture {
 public:
     explicit ExerciseFixture(int langage = 0);
@@ -46,8 +40,6 @@ public:
     void Draw(qint32 kind, qint32 x1, qint32 x2);
     // Types an answer and presses the check button.
     void Answer(const QString& answer);
-    // A class list file of pupils at path, plain or enciphered under password.
-    static QString MakeList(const QString& path, const QList<Pupil>& pupils, const QString& password = QString());
     static QByteArray ReadFile(const QString& path);
     // The folder of class lists under Documents.
     QString ListFolder() const;
@@ -55,9 +47,6 @@ public:
 private:
     ProgramModule* m_previous = nullptr;
 };
-
-// The rows of a test run in each language: a column "langage", rows en, fr and de.
-void LanguageRows();
 
 // Dialog actions for ModalDialogs::Script.
 namespace Act {

@@ -21,7 +21,7 @@ private slots:
     {
         ExerciseFixture fx;
         MW& w = fx.window();
-        const QString listPath = ExerciseFixture::MakeList(
+        const QString listPath = MakeList(
             fx.ListFolder() + "/List1.orv", {{"Martin", "Zoé"}, {"Dupont", "Anna", "rose"}}, "Ciel d'été");
 
         // The teacher: evaluation mode, the list and its password, three operations a series.
@@ -77,10 +77,10 @@ private slots:
         // The results file beside it, enciphered under the list password.
         const QStringList found = QDir(fx.ListFolder()).entryList({"*.sec"});
         QCOMPARE(found, QStringList{QString::fromUtf8("MaZo(07-05-09 14h32mn7s).sec")});
-        ResultsFile::Series series;
-        QCOMPARE(ResultsFile::Read(ExerciseFixture::ReadFile(QDir(fx.ListFolder()).filePath(found[0])), series,
-                                   QString::fromUtf8("Ciel d'été")),
-                 ResultsFile::Outcome::Ok);
+        const ResultsFile::Reading read = ResultsFile::Read(
+            ExerciseFixture::ReadFile(QDir(fx.ListFolder()).filePath(found[0])), QString::fromUtf8("Ciel d'été"));
+        QCOMPARE(read.outcome, ResultsFile::Outcome::Ok);
+        const ResultsFile::Series& series = read.series;
         QCOMPARE(series.identity, QString::fromUtf8("Zoé;Martin;3324551527"));
         QCOMPARE(series.difficulty, QString("Difficulty: 2"));
         QCOMPARE(series.records, QStringList({"8;x;7;56;56;1;1;20.0;0 (s);1", "18;/;3;6;6;1;1.8;18.0;9 (s);2",

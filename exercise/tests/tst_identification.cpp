@@ -19,7 +19,7 @@ const QList<Pupil> kPupils = {{"Martin", "Zoé", "-"},   {"Dupont", "Anna", "ros
 // Opens a class list of kPupils, private under password when one is given.
 QString openList(ExerciseFixture& fx, const QString& password = QString())
 {
-    const QString path = ExerciseFixture::MakeList(fx.ListFolder() + "/List1.orv", kPupils, password);
+    const QString path = MakeList(fx.ListFolder() + "/List1.orv", kPupils, password);
     if (!password.isEmpty())
         fx.dialogs.actions << Act::TypePassword(password);
     PupilList::ReadBinData(path);
@@ -291,7 +291,7 @@ private slots:
     void listWithoutPupils()
     {
         ExerciseFixture fx;
-        PupilList::ReadBinData(ExerciseFixture::MakeList(fx.ListFolder() + "/Empty.orv", {}));
+        PupilList::ReadBinData(MakeList(fx.ListFolder() + "/Empty.orv", {}));
         QVERIFY(!identify(fx, {Act::Identify("Dupont", "Anna")}));
         QCOMPARE(boxTexts(fx), QStringList{"You are not a student of this class"});
     }

@@ -80,7 +80,7 @@ private slots:
         ExerciseFixture fx;
         int preferenceWrites = 0;
         App::state().WritePreferences = [&] { return ++preferenceWrites > 0; };
-        const QString path = ExerciseFixture::MakeList(fx.ListFolder() + "/List1.orv", kPupils);
+        const QString path = MakeList(fx.ListFolder() + "/List1.orv", kPupils);
         PupilList::ReadBinData(path);
         const QuimbalModule::State& m = QuimbalModule::state();
         QCOMPARE(recordNames(), QStringList({"Martin", "Dupont", "Bernard"}));
@@ -127,7 +127,7 @@ private slots:
         QFETCH(bool, blowfishChosen);
         ExerciseFixture fx;
         const QString password = flag != 0 ? "tulipe" : QString();
-        const QString path = ExerciseFixture::MakeList(fx.ListFolder() + "/List1.orv", kPupils, password);
+        const QString path = MakeList(fx.ListFolder() + "/List1.orv", kPupils, password);
         patchHeader(path, flag, cipher, platform);
         CryptModule::state().kKORCrypting = true;
         if (flag != 0)
@@ -171,7 +171,7 @@ private slots:
         QFETCH(int, questions);
         QFETCH(bool, opened);
         ExerciseFixture fx;
-        const QString path = ExerciseFixture::MakeList(fx.ListFolder() + "/List1.orv", kPupils, "tulipe");
+        const QString path = MakeList(fx.ListFolder() + "/List1.orv", kPupils, "tulipe");
         for (const QString& t : typed.split(' ', Qt::SkipEmptyParts))
             fx.dialogs.actions << Act::TypePassword(t);
         if (typed.isEmpty())
@@ -212,14 +212,14 @@ private slots:
     {
         QFETCH(QString, how);
         ExerciseFixture fx;
-        const QString first = ExerciseFixture::MakeList(fx.ListFolder() + "/List1.orv", kPupils, "alpha");
+        const QString first = MakeList(fx.ListFolder() + "/List1.orv", kPupils, "alpha");
         fx.dialogs.actions << Act::TypePassword("alpha");
         PupilList::ReadBinData(first);
         QVERIFY(QuimbalModule::state().AListIsOpen);
         const QString label = fx.window().STListName->text();
 
         const QString other =
-            ExerciseFixture::MakeList(fx.home.Documents() + "/Other/List2.orv", {{"Petit", "Paul"}}, "beta");
+            MakeList(fx.home.Documents() + "/Other/List2.orv", {{"Petit", "Paul"}}, "beta");
         QByteArray bytes = ExerciseFixture::ReadFile(other);
         if (how == "count") {
             // A public file claiming more records than its bytes hold.
@@ -276,7 +276,7 @@ private slots:
     {
         QFETCH(QString, password);
         ExerciseFixture fx;
-        const QString path = ExerciseFixture::MakeList(fx.ListFolder() + "/List1.orv", kPupils, password);
+        const QString path = MakeList(fx.ListFolder() + "/List1.orv", kPupils, password);
         if (!password.isEmpty())
             fx.dialogs.actions << Act::TypePassword(password);
         PupilList::ReadBinData(path);
@@ -308,7 +308,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, message);
         ExerciseFixture fx;
-        const QString path = ExerciseFixture::MakeList(fx.ListFolder() + "/List1.orv", kPupils);
+        const QString path = MakeList(fx.ListFolder() + "/List1.orv", kPupils);
         PupilList::ReadBinData(path);
         const QByteArray before = ExerciseFixture::ReadFile(path);
         QString target = path;
@@ -338,7 +338,7 @@ private slots:
         ExerciseFixture fx;
         QuimbalModule::state().AListIsOpen = true;
         const QString data = fx.home.Documents() + "/QuimbalestradonData";
-        const QString path = ExerciseFixture::MakeList(fx.ListFolder() + "/List1.orv", kPupils);
+        const QString path = MakeList(fx.ListFolder() + "/List1.orv", kPupils);
         if (choose)
             fx.files.answers << path;
         PupilList::OpenBinList();
@@ -365,7 +365,7 @@ private slots:
     void emptyList()
     {
         ExerciseFixture fx;
-        PupilList::ReadBinData(ExerciseFixture::MakeList(fx.ListFolder() + "/Empty.orv", {}));
+        PupilList::ReadBinData(MakeList(fx.ListFolder() + "/Empty.orv", {}));
         QVERIFY(QuimbalModule::state().AListIsOpen);
         QCOMPARE(QuimbalModule::state().NbrRecords, 0);
         QVERIFY(QuimbalModule::state().LBStudents.isEmpty());

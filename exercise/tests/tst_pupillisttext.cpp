@@ -71,7 +71,7 @@ private slots:
         QFETCH(bool, changed);
         QFETCH(bool, fileSet);
         ExerciseFixture fx;
-        PupilList::ReadBinData(ExerciseFixture::MakeList(fx.ListFolder() + "/List1.orv",
+        PupilList::ReadBinData(MakeList(fx.ListFolder() + "/List1.orv",
                                                          {{"Martin", "Zoé"}, {"Dupont", "Anna"}}));
         const QString path = fx.home.Documents() + "/pupils.txt";
         App::state().ListFile = fileSet ? path : QString();

@@ -27,7 +27,7 @@ bool offered(const QPushButton* b)
 QString enterEvaluation(ExerciseFixture& fx, const QString& folder, const QString& password = QString(),
                         const QList<Pupil>& pupils = kPupils)
 {
-    const QString path = ExerciseFixture::MakeList(folder + "/List1.orv", pupils, password);
+    const QString path = MakeList(folder + "/List1.orv", pupils, password);
     fx.files.answers << path;
     if (!password.isEmpty())
         fx.dialogs.actions << Act::TypePassword(password);
@@ -58,11 +58,10 @@ QStringList resultsFiles(const QString& folder)
 
 ResultsFile::Series readResults(const QString& path, const QString& password = QString())
 {
-    ResultsFile::Series series;
-    const ResultsFile::Outcome outcome = ResultsFile::Read(ExerciseFixture::ReadFile(path), series, password);
-    if (outcome != ResultsFile::Outcome::Ok)
-        series.identity = "unreadable";
-    return series;
+    ResultsFile::Reading read = ResultsFile::Read(ExerciseFixture::ReadFile(path), password);
+    if (read.outcome != ResultsFile::Outcome::Ok)
+        read.series.identity = "unreadable";
+    return read.series;
 }
 
 } // namespace
@@ -99,7 +98,7 @@ private slots:
     void listFromTheRecentFiles()
     {
         ExerciseFixture fx;
-        QuimbalModule::Module().ReadThisFile(ExerciseFixture::MakeList(fx.ListFolder() + "/List1.orv", kPupils));
+        QuimbalModule::Module().ReadThisFile(MakeList(fx.ListFolder() + "/List1.orv", kPupils));
         fx.window().PBEntrainement->click();
         QVERIFY(!App::state().ModeEntrainement);
         QVERIFY(fx.files.shown.isEmpty() && fx.dialogs.shown.isEmpty());
@@ -248,7 +247,7 @@ private slots:
         enterEvaluation(fx, fx.ListFolder(), "alpha");
         nextPupil(fx, "Dupont", "Anna", "rose");
         answerRight(fx, 2);
-        const QString other = ExerciseFixture::MakeList(fx.home.Documents() + "/Other/List2.orv",
+        const QString other = MakeList(fx.home.Documents() + "/Other/List2.orv",
                                                         {{"Dupont", "Anna", "x"}}, "beta");
         fx.dialogs.actions << Act::TypePassword("beta");
         PupilList::ReadBinData(other);
@@ -266,7 +265,7 @@ private slots:
     void settingsCancelled()
     {
         ExerciseFixture fx;
-        const QString path = ExerciseFixture::MakeList(fx.ListFolder() + "/List1.orv", kPupils);
+        const QString path = MakeList(fx.ListFolder() + "/List1.orv", kPupils);
         fx.files.answers << path;
         fx.dialogs.actions << [](QDialog& d) {
             PrefsDlg& prefs = static_cast<PrefsDlg&>(d);

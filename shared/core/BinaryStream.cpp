@@ -4,13 +4,7 @@
 
 BinaryStream::BinaryStream(QIODevice* device) : m_device(device) {}
 
-BinaryStream::BinaryStream(const QByteArray& bytes)
-    : m_ownBuffer(std::make_unique<QBuffer>())
-{
-    m_ownBuffer->setData(bytes);
-    m_ownBuffer->open(QIODevice::ReadOnly);
-    m_device = m_ownBuffer.get();
-}
+BinaryStream::BinaryStream(const QByteArray& bytes) : m_bytes(bytes) {}
 
 BinaryStream::BinaryStream(QByteArray* bytes)
     : m_ownBuffer(std::make_unique<QBuffer>(bytes))
@@ -21,6 +15,16 @@ BinaryStream::BinaryStream(QByteArray* bytes)
 
 qint32 BinaryStream::ReadInt32()
 {
+    if (!m_device) {
+        if (m_bytes.size() - m_at < 4) {
+            m_at = m_bytes.size();
+            m_readError = true;
+            return 0;
+        }
+        const qint32 value = qFromBigEndian<qint32>(m_bytes.constData() + m_at);
+        m_at += 4;
+        return value;
+    }
     const QByteArray raw = Read(4);
     if (raw.size() != 4)
         return 0;
@@ -31,6 +35,13 @@ QByteArray BinaryStream::Read(qint64 count)
 {
     if (count <= 0)
         return {};
+    if (!m_device) {
+        const QByteArray out = m_bytes.mid(m_at, count);
+        m_at += out.size();
+        if (out.size() != count)
+            m_readError = true;
+        return out;
+    }
     QByteArray out = m_device->read(count);
     if (out.size() != count)
         m_readError = true;
@@ -48,11 +59,13 @@ void BinaryStream::Write(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return;
-    if (m_device->write(bytes) != bytes.size())
+    if (!m_device || m_device->write(bytes) != bytes.size())
         m_writeError = true;
 }
 
 qint64 BinaryStream::BytesLeft() const
 {
+    if (!m_device)
+        return m_bytes.size() - m_at;
     return m_device->isSequential() ? m_device->bytesAvailable() : m_device->size() - m_device->pos();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A binary stream over a device (file, save file or byte buffer): 32-bit
-// signed big-endian integers and raw bytes. A short read sets the read-error
-// state and never throws.
+// A binary stream over a device (file, save file or byte buffer) or over
+// bytes in memory: 32-bit signed big-endian integers and raw bytes. A short
+// read sets the read-error state and never throws.
 #include <QByteArray>
 #include <QBuffer>
 #include <QIODevice>
@@ -29,7 +29,10 @@ public:
 
 private:
     std::unique_ptr<QBuffer> m_ownBuffer;
-    QIODevice* m_device;
+    // Over a device, or over bytes read in place (m_device null).
+    QIODevice* m_device = nullptr;
+    QByteArray m_bytes;
+    qsizetype m_at = 0;
     bool m_readError = false;
     bool m_writeError = false;
 };

@@ -24,7 +24,7 @@ int InStr(int start, const QString& s, const QString& find);
 QString Mid(const QString& s, int start, int len = -1);
 
 // Lenient conversion: the number a text begins with (after leading blanks), else 0.
-double Val(const QString& s);
+double Val(QStringView s);
 // A real converted to a 32-bit integer: fraction dropped, clamped to the range.
 qint32 ToInt32(double x);
 // True when the whole text (blanks around it allowed) reads as a decimal number.

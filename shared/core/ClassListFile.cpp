@@ -4,6 +4,8 @@
 #include "CryptModule.h"
 #include "TextEncoding.h"
 
+#include <optional>
+
 namespace ClassListFile {
 
 namespace {
@@ -85,13 +87,18 @@ bool Reader::TryPassword(const QString& password)
 {
     if (password.isEmpty())
         return false;
-    CryptModule::KeySnapshot held;
-    CryptModule::KeyCiphers(password);
+    // Ciphers already keyed with it are tried as they are: nothing to set aside.
+    std::optional<CryptModule::KeySnapshot> held;
+    if (!CryptModule::HoldsKey(password)) {
+        held.emplace();
+        CryptModule::KeyCiphers(password);
+    }
     TCryptedString marker = m_marker;
     marker.DecryptString();
     if (!ClassLib::TextEquals(marker.StrOriginal, markerText()))
         return false;
-    held.Keep();
+    if (held)
+        held->Keep();
     return true;
 }
 

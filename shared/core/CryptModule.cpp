@@ -103,6 +103,16 @@ void KeyCiphers(const QString& password)
     s.EncryptBlowfish->SetKey(key);
 }
 
+bool HoldsKey(const QString& password)
+{
+    const State& s = state();
+    if (password.isEmpty() || !s.EncryptAMBS || !s.EncryptK || !s.EncryptBlowfish || !s.EncryptBlowfish->IsKeyed())
+        return false;
+    QByteArray held = s.PassWordForCrypt;
+    ShowPsw(held);
+    return held == StoredEncoding().encode(password);
+}
+
 void SetPassWord(const QString& password, bool& cryptageActif)
 {
     if (password.isEmpty()) {

@@ -72,6 +72,9 @@ void Register();
 // case counts). The clear copy of the new key is emptied on both paths.
 void KeyCiphers(const QString& password);
 
+// True when the cipher objects exist and are keyed with password (letter case counts).
+bool HoldsKey(const QString& password);
+
 // Every program module's SetPassWord: an empty password makes the list
 // public (cryptageActif false) and keys nothing; any other keys the ciphers
 // and makes the list private.

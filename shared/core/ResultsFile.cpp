@@ -40,6 +40,39 @@ QString readString(BinaryStream& in, bool enciphered)
     return field.StrOriginal;
 }
 
+// The reader of the parts after the header and marker.
+class SeriesReader : public ClassListFile::Reader {
+public:
+    using ClassListFile::Reader::Reader;
+
+    // Reads into reading as far as the bytes go; Ok only when all was read.
+    void ReadSeries(Reading& reading)
+    {
+        BinaryStream& in = Stream();
+        const bool enciphered = IsPrivate();
+        Series& series = reading.series;
+        for (QString* line : {&series.identity, &series.difficulty, &series.heading}) {
+            *line = readString(in, enciphered);
+            if (in.ReadError())
+                return;
+            ++reading.lines;
+        }
+        const qint32 count = in.ReadInt32();
+        const qint64 smallest = enciphered ? kEncipheredFieldBytes : kPlainFieldBytes;
+        if (in.ReadError() || count < 0 || qint64(count) * smallest > in.BytesLeft())
+            return;
+        reading.count = count;
+        series.records.reserve(count);
+        for (qint32 i = 0; i < count; ++i) {
+            const QString record = readString(in, enciphered);
+            if (in.ReadError())
+                return;
+            series.records.append(record);
+        }
+        reading.outcome = Outcome::Ok;
+    }
+};
+
 } // namespace
 
 QString IdentityLine(const QString& firstName, const QString& name, const QDateTime& moment)
@@ -103,46 +136,61 @@ QByteArray Write(const Series& series, bool enciphered)
     return bytes;
 }
 
-Reader::Status Reader::ReadSeries(Series& series)
+qint32 Level(const QString& difficultyLine)
 {
-    BinaryStream& in = Stream();
-    const bool enciphered = IsPrivate();
-    Series read;
-    try {
-        read.identity = readString(in, enciphered);
-        read.difficulty = readString(in, enciphered);
-        read.heading = readString(in, enciphered);
-        const qint32 count = in.ReadInt32();
-        const qint64 smallest = enciphered ? kEncipheredFieldBytes : kPlainFieldBytes;
-        if (in.ReadError() || count < 0 || qint64(count) * smallest > in.BytesLeft())
-            return Damaged;
-        for (qint32 i = 0; i < count && !in.ReadError(); ++i)
-            read.records.append(readString(in, enciphered));
-    } catch (const ClassLib::NilObjectError&) {
-        return Damaged;
-    }
-    if (in.ReadError())
-        return Damaged;
-    series = std::move(read);
-    return Ok;
+    // The captions of every language, level by level, made once.
+    static const QList<QStringList> captions = [] {
+        QList<QStringList> all;
+        for (const auto& level : kLevelCaptions)
+            all.append({QString::fromUtf8(level[0]), QString::fromUtf8(level[1]), QString::fromUtf8(level[2])});
+        return all;
+    }();
+    const qsizetype colon = difficultyLine.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return 0;
+    const qsizetype end = difficultyLine.indexOf(QLatin1Char(':'), colon + 1);
+    const QString text = difficultyLine.mid(colon + 1, end < 0 ? -1 : end - colon - 1).trimmed();
+    for (qint32 level = 0; level < qint32(captions.size()); ++level)
+        for (const QString& caption : captions[level])
+            if (ClassLib::TextEquals(text, caption))
+                return level;
+    return ClassLib::ToInt32(ClassLib::Val(text));
 }
 
-Outcome Read(const QByteArray& bytes, Series& series, const QString& password)
+double ElapsedSeconds(const QString& elapsedField)
 {
-    Reader reader(bytes);
-    switch (reader.ReadHeader()) {
-    case Reader::WrongFormat: return Outcome::WrongFormat;
-    case Reader::Damaged: return Outcome::Damaged;
-    case Reader::Ok: break;
+    return ClassLib::Val(elapsedField.chopped(qMin<qsizetype>(4, elapsedField.size())));
+}
+
+Reading Read(const QByteArray& bytes, const QString& password)
+{
+    Reading reading;
+    SeriesReader reader(bytes);
+    const ClassListFile::Reader::Status header = reader.ReadHeader();
+    reading.platform = reader.Platform();
+    if (header != ClassListFile::Reader::Ok) {
+        reading.outcome = header == ClassListFile::Reader::WrongFormat ? Outcome::WrongFormat : Outcome::Damaged;
+        return reading;
     }
-    const CryptModule::KeySnapshot held;
-    if (reader.IsPrivate()) {
-        if (reader.ReadMarker() != Reader::Ok)
-            return Outcome::Damaged;
-        if (!reader.TryPassword(password))
-            return Outcome::WrongPassword;
+    reading.enciphered = reader.IsPrivate();
+    // The ciphers come back as they were, unless they hold the file's key already.
+    std::optional<CryptModule::KeySnapshot> held;
+    if (!CryptModule::HoldsKey(password))
+        held.emplace();
+    if (reading.enciphered) {
+        if (reader.ReadMarker() != ClassListFile::Reader::Ok)
+            return reading;
+        if (!reader.TryPassword(password)) {
+            reading.outcome = Outcome::WrongPassword;
+            return reading;
+        }
     }
-    return reader.ReadSeries(series) == Reader::Ok ? Outcome::Ok : Outcome::Damaged;
+    try {
+        reader.ReadSeries(reading);
+    } catch (const ClassLib::NilObjectError&) {
+        reading.outcome = Outcome::Damaged;
+    }
+    return reading;
 }
 
 } // namespace ResultsFile

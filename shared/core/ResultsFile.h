@@ -12,6 +12,8 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <optional>
 
 namespace ResultsFile {
 
@@ -54,19 +56,46 @@ QString FreeName(const QString& folder, const QString& name);
 // or plain. The cipher flags become Blowfish alone.
 QByteArray Write(const Series& series, bool enciphered);
 
-// Reads a results file after its header (and, for an enciphered one, its
-// marker and password): the three lines, the count and the records.
-class Reader : public ClassListFile::Reader {
-public:
-    using ClassListFile::Reader::Reader;
-    // Damaged for a short file, a count that the bytes left cannot hold, or a
-    // string that does not decipher. series changes only when Ok.
-    Status ReadSeries(Series& series);
-};
+// The captions of the three levels in the three languages (rows: levels 0
+// Beginner, 1 Standard, 2 Expert; columns: English, French, German). The
+// exercise program writes its level caption into a plain file's difficulty line.
+inline constexpr std::array<std::array<const char*, 3>, 3> kLevelCaptions{{
+    {"Beginner", "Débutant", "Anfänger"},
+    {"Standard", "Standard", "Standard"},
+    {"Expert", "Expert", "Expert"},
+}};
+
+// The level a difficulty line names: the text after its first ":" (up to a
+// second one), blanks aside, is a level caption of any language (letter case
+// ignored), or a number, whose whole part is taken as it stands (it may lie
+// outside 0 to 2); any other text is level 0.
+qint32 Level(const QString& difficultyLine);
+
+// The seconds an operation record's elapsed-time field holds ("95 (s)"):
+// the field less its last four characters, as a number.
+double ElapsedSeconds(const QString& elapsedField);
 
 enum class Outcome { Ok, WrongFormat, Damaged, WrongPassword };
-// Parses a whole file; an enciphered one is read under password. The cipher
-// objects and their key are as they were afterwards.
-Outcome Read(const QByteArray& bytes, Series& series, const QString& password = QString());
+
+// What the reading of one results file gave.
+struct Reading {
+    Outcome outcome = Outcome::Damaged;
+    // The header's platform number (also when it was refused).
+    qint32 platform = 0;
+    // The header says enciphered.
+    bool enciphered = false;
+    // What was read before the end or a failure, in file order: lines counts
+    // the three lines read (identity, difficulty, heading), count is set once
+    // the bytes left can hold that many records, and records holds those read.
+    Series series;
+    int lines = 0;
+    std::optional<qint32> count;
+};
+
+// Reads a whole results file from its bytes; an enciphered one is read
+// under password (an empty password opens none). Nothing outside changes:
+// the cipher objects and their key are as they were afterwards. Counts are
+// checked against the bytes left before anything is allocated.
+Reading Read(const QByteArray& bytes, const QString& password = QString());
 
 } // namespace ResultsFile

@@ -5,13 +5,25 @@
 #include "ProgramModule.h"
 #include "TextEncoding.h"
 
+#include <algorithm>
+
 namespace {
 
 // The text of a deciphered padded source: as many characters after the ten
 // length digits as the number they begin with says (the padding is ignored).
+// The number of the ten length digits; as ClassLib::Val reads them.
+qint32 lengthDigits(const QByteArray& padded)
+{
+    constexpr qsizetype kDigits = 10;
+    if (padded.size() >= kDigits
+        && std::all_of(padded.constBegin(), padded.constBegin() + kDigits, [](char c) { return c >= '0' && c <= '9'; }))
+        return ClassLib::ToInt32(double(padded.left(kDigits).toLongLong()));
+    return ClassLib::ToInt32(ClassLib::Val(QString::fromLatin1(padded.left(kDigits))));
+}
+
 QString lengthRule(const QByteArray& padded)
 {
-    const qint32 count = ClassLib::ToInt32(ClassLib::Val(QString::fromLatin1(padded.left(10))));
+    const qint32 count = lengthDigits(padded);
     if (count <= 0)
         return QString();
     return TextEncoding::macRoman().decode(padded.mid(10, count));

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <QWidget>
 
 void ResetAll()
@@ -18,6 +19,14 @@ void ApplyLangage(int langage)
 {
     SabirBasic::state().Langage = langage;
     SabirBasic::SetLangage();
+}
+
+void LanguageRows()
+{
+    QTest::addColumn<int>("langage");
+    QTest::newRow("en") << 0;
+    QTest::newRow("fr") << 1;
+    QTest::newRow("de") << 2;
 }
 
 void Snapshot(QWidget* window, const QString& name)

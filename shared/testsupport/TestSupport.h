@@ -11,6 +11,10 @@ void ResetAll();
 // Runs the language routine for langage.
 void ApplyLangage(int langage);
 
+// The rows of a data-driven test run in each language: a column "langage",
+// rows en, fr and de.
+void LanguageRows();
+
 // Saves a picture of a window as <name>.png in $SUITE_SNAPSHOT_DIR, when set.
 void Snapshot(QWidget* window, const QString& name);
 

@@ -1,6 +1,16 @@
 #include "ClassListRead.h"
 
+#include "ClassListFile.h"
 #include "CryptModule.h"
+#include "Dialogs.h"
+#include "ListNames.h"
+#include "MessageBox.h"
+#include "MyFiles.h"
+#include "SabirBasic.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <new>
 #include <optional>
@@ -54,6 +64,44 @@ Result Read(const QByteArray& bytes, const QString& fileName, ListPassword::Last
     } catch (const std::bad_alloc&) {
         return Result();
     }
+}
+
+Result ReadListFile(const QString& path, ListFile& file, const QString& wrongFormat, ListPassword::LastTry last)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (ListNames::HasListExtension(name))
+        file.Extension = QString::fromLatin1(ListNames::kListExtension);
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxListBytes)
+        return Result();
+    Result read = Read(in.readAll(), name, last);
+    file.ComputerSourceID = read.platform;
+    if (read.status == Result::WrongFormat)
+        MsgBox(wrongFormat, MessageBoxes::kCautionOk, SabirBasic::state().ReadFileError);
+    return read;
+}
+
+void TakeNames(ListFile& file, const QString& path)
+{
+    const QFileInfo info(path);
+    file.CurrentFileAbsolutePath = info.absoluteFilePath();
+    file.CurrentFileName = ListNames::ListName(info.fileName(), file.Extension);
+    file.TargetFolderName = ListNames::TargetFolder(file.CurrentFileAbsolutePath);
+}
+
+void OpenListFile(const QString& title, const QString& noFolder, bool& listIsOpen,
+                  const std::function<void(const QString&)>& read)
+{
+    const QString folder = ListNames::DataFolder();
+    if (!QDir().mkpath(folder)) {
+        MsgBox(noFolder);
+        return;
+    }
+    const QString file = FileDialogs::GetOpenFile(title, folder, MyFiles::Bin().Filter());
+    if (file.isEmpty())
+        listIsOpen = false;
+    else
+        read(file);
 }
 
 } // namespace ClassListRead

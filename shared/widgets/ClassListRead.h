@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace ClassListRead {
 
@@ -39,5 +40,37 @@ struct Result {
 Result Read(const QByteArray& bytes, const QString& fileName,
             ListPassword::LastTry last = ListPassword::LastTry::InvalidBox,
             qsizetype room = ClassListFile::kMostPupils);
+
+// The file of the open class list, as the programs that read one keep it.
+struct ListFile {
+    // ".orv", once a file whose name holds it after its first character was read.
+    QString Extension;
+    // The platform number of the last header read, accepted or not.
+    qint32 ComputerSourceID = 0;
+    QString CurrentFileAbsolutePath;
+    // The list name: the file's name cut before its extension.
+    QString CurrentFileName;
+    // The folder of the open list, ending with the path separator.
+    QString TargetFolderName;
+};
+
+// A file larger than this is no class list.
+inline constexpr qint64 kMaxListBytes = 64 << 20;
+
+// Reads the class list file at path whole, as a program opens one: a name
+// holding ".orv" sets file's extension, the header's platform number is kept
+// in file, and a platform that is not the suite's is told in a box with
+// wrongFormat. A file that cannot be read, or is larger than any class list,
+// is Damaged. The list's names in file change only with TakeNames.
+Result ReadListFile(const QString& path, ListFile& file, const QString& wrongFormat, ListPassword::LastTry last);
+
+// The names of the list read at path: its absolute path, its name and its folder.
+void TakeNames(ListFile& file, const QString& path);
+
+// Asks for a class list file in the open dialog, starting in the data folder,
+// which is made when missing (noFolder is shown when it cannot be). The file
+// chosen is handed to read; when the user cancels, listIsOpen becomes false.
+void OpenListFile(const QString& title, const QString& noFolder, bool& listIsOpen,
+                  const std::function<void(const QString&)>& read);
 
 } // namespace ClassListRead

@@ -11,9 +11,13 @@ namespace ListPassword {
 bool DoGetPsw(const QString& fileName, bool needed)
 {
     TPsw& current = *CryptModule::state().CurrentPassWord;
-    current.ShowPsw();
-    const QString held = current.Text();
-    current.HidePsw();
+    // The held password goes into the dialog only when the typed one must match it.
+    QString held;
+    if (needed) {
+        current.ShowPsw();
+        held = current.Text();
+        current.HidePsw();
+    }
     const std::optional<QString> typed =
         PswDlg::Ask({PswDlg::AskMode, CryptModule::state().StrPswRequest, needed, held, fileName});
     if (!typed)

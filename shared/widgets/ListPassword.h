@@ -12,8 +12,8 @@ class Reader;
 namespace ListPassword {
 
 // Asks an existing password in the password dialog, the file (or pupil)
-// named under the field, starting from the held password. With needed the
-// typed password must equal the held one. True with the typed password in
+// named under the field. With needed the typed password must equal the held
+// one, which the dialog is given; otherwise the dialog never sees it. True with the typed password in
 // clear in CryptModule's CurrentPassWord; false, and the held password
 // untouched, when the user cancels.
 bool DoGetPsw(const QString& fileName, bool needed);

@@ -211,6 +211,48 @@ private slots:
         QVERIFY(reader.TryPassword("secret"));
         QCOMPARE(ClassListFile::Write(one, true), underSecret);
     }
+
+    // Ciphers already keyed with the password tried are used as they are:
+    // the same objects, right or wrong.
+    void heldKeyTriedInPlace_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("the held key opens it") << "secret" << true;
+        QTest::newRow("the held key does not") << "another" << false;
+    }
+    void heldKeyTriedInPlace()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, right);
+        LibraryFixture fx;
+        fx.program.SetPassWord(file);
+        QList<TRecord> none;
+        ClassListFile::Reader reader(ClassListFile::Write(none, true));
+        reader.ReadHeader();
+        reader.ReadMarker();
+        fx.program.SetPassWord("secret");
+        const Blowfish* const held = CryptModule::state().EncryptBlowfish.get();
+        QVERIFY(CryptModule::HoldsKey("secret"));
+        QVERIFY(!CryptModule::HoldsKey("Secret"));
+        QCOMPARE(reader.TryPassword("secret"), right);
+        QCOMPARE(CryptModule::state().EncryptBlowfish.get(), held);
+        QVERIFY(CryptModule::HoldsKey("secret"));
+    }
+
+    // Bytes read in place: a count past the end is a read error, never a read past it.
+    void shortReadsInPlace()
+    {
+        BinaryStream in(QByteArray::fromHex("00000001 0203"));
+        QCOMPARE(in.ReadInt32(), 1);
+        QCOMPARE(in.BytesLeft(), 2);
+        QCOMPARE(in.Read(3), QByteArray::fromHex("0203"));
+        QVERIFY(in.ReadError());
+        QCOMPARE(in.BytesLeft(), 0);
+        QCOMPARE(in.ReadInt32(), 0);
+        in.Write("x");
+        QVERIFY(in.WriteError());
+    }
 };
 
 QTEST_MAIN(TestClassListFile)

@@ -107,8 +107,12 @@ private slots:
         const ResultsFile::Series written = plainSeries();
         const QByteArray bytes = ResultsFile::Write(written, enciphered);
         fx.program.SetPassWord("another key");
-        ResultsFile::Series read;
-        QCOMPARE(ResultsFile::Read(bytes, read, kListPassword), ResultsFile::Outcome::Ok);
+        const ResultsFile::Reading reading = ResultsFile::Read(bytes, kListPassword);
+        QCOMPARE(reading.outcome, ResultsFile::Outcome::Ok);
+        QCOMPARE(reading.enciphered, enciphered);
+        QCOMPARE(reading.lines, 3);
+        QCOMPARE(reading.count, std::optional<qint32>(2));
+        const ResultsFile::Series& read = reading.series;
         QCOMPARE(read.identity, written.identity);
         QCOMPARE(read.difficulty, written.difficulty);
         QCOMPARE(read.heading, QString(ResultsFile::kHeading));
@@ -119,38 +123,110 @@ private slots:
         QCOMPARE(held, QByteArray("another key"));
     }
 
+    // A damaged file gives what was read before the damage.
     void readRefuses_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("outcome");
-        const QByteArray head = hex(kPlainHeader) + hex(kPlainIdentity) + hex(kPlainDifficulty) + hex("00000000");
-        QTest::newRow("unknown platform") << hex("00000000 00000064 00000000") << int(ResultsFile::Outcome::WrongFormat);
-        QTest::newRow("short header") << hex("00000000 00000064") << int(ResultsFile::Outcome::Damaged);
-        QTest::newRow("count past the end") << head + hex("7FFFFFFF") << int(ResultsFile::Outcome::Damaged);
-        QTest::newRow("negative count") << head + hex("FFFFFFFF") << int(ResultsFile::Outcome::Damaged);
-        QTest::newRow("record cut short") << head + hex("00000001 0000001f 3435") << int(ResultsFile::Outcome::Damaged);
-        QTest::newRow("no records") << head + hex("00000000") << int(ResultsFile::Outcome::Ok);
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("records");
+        const QByteArray heading = QByteArray::fromHex(QByteArray("0000005F") + QByteArray(ResultsFile::kHeading).toHex());
+        const QByteArray head = hex(kPlainHeader) + hex(kPlainIdentity) + hex(kPlainDifficulty) + heading;
+        const int none = -1;
+        QTest::newRow("unknown platform") << hex("00000000 00000064 00000000") << int(ResultsFile::Outcome::WrongFormat)
+                                          << 0 << none << 0;
+        QTest::newRow("short header") << hex("00000000 00000064") << int(ResultsFile::Outcome::Damaged) << 0 << none
+                                      << 0;
+        QTest::newRow("identity only") << hex(kPlainHeader) + hex(kPlainIdentity) << int(ResultsFile::Outcome::Damaged)
+                                       << 1 << none << 0;
+        QTest::newRow("count past the end") << head + hex("7FFFFFFF") << int(ResultsFile::Outcome::Damaged) << 3 << none
+                                            << 0;
+        QTest::newRow("negative count") << head + hex("FFFFFFFF") << int(ResultsFile::Outcome::Damaged) << 3 << none
+                                        << 0;
+        QTest::newRow("second record cut short")
+            << head + hex("00000002") + hex(kPlainRecord1) + hex("0000001e 3132") << int(ResultsFile::Outcome::Damaged)
+            << 3 << 2 << 1;
+        QTest::newRow("no records") << head + hex("00000000") << int(ResultsFile::Outcome::Ok) << 3 << 0 << 0;
     }
     void readRefuses()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(int, outcome);
+        QFETCH(int, lines);
+        QFETCH(int, count);
+        QFETCH(int, records);
         LibraryFixture fx;
-        ResultsFile::Series read;
-        read.identity = "kept";
-        QCOMPARE(int(ResultsFile::Read(bytes, read)), outcome);
-        if (outcome != int(ResultsFile::Outcome::Ok))
-            QCOMPARE(read.identity, QString("kept"));
+        const ResultsFile::Reading read = ResultsFile::Read(bytes);
+        QCOMPARE(int(read.outcome), outcome);
+        QCOMPARE(read.lines, lines);
+        QCOMPARE(read.count.value_or(-1), count);
+        QCOMPARE(read.series.records.size(), records);
+        if (lines >= 1)
+            QCOMPARE(read.series.identity, QString::fromUtf8("Léa;Dupré;3324551527"));
     }
 
+    void wrongPassword_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("another list's") << "pupil password";
+        QTest::newRow("none") << "";
+    }
     void wrongPassword()
     {
+        QFETCH(QString, password);
         LibraryFixture fx;
         fx.program.SetPassWord(kListPassword);
         const QByteArray bytes = ResultsFile::Write(cipheredSeries(), true);
-        ResultsFile::Series read;
-        QCOMPARE(ResultsFile::Read(bytes, read, "pupil password"), ResultsFile::Outcome::WrongPassword);
-        QVERIFY(read.records.isEmpty());
+        const QByteArray marker = CryptModule::state().CurrentMarker;
+        const ResultsFile::Reading read = ResultsFile::Read(bytes, password);
+        QCOMPARE(read.outcome, ResultsFile::Outcome::WrongPassword);
+        QVERIFY(read.enciphered);
+        QCOMPARE(read.lines, 0);
+        // The marker stays scrambled on every path.
+        QCOMPARE(CryptModule::state().CurrentMarker, marker);
+    }
+
+    // The exercise program writes a plain file's level as its caption, in
+    // the language of the moment; the level number where the file holds one.
+    void levels_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("level");
+        for (int level = 0; level < 3; ++level)
+            for (int lang = 0; lang < 3; ++lang)
+                QTest::addRow("caption %d in %d", level, lang)
+                    << "Difficulty: " + QString::fromUtf8(ResultsFile::kLevelCaptions[level][lang]) << level;
+        QTest::newRow("letter case") << QString::fromUtf8("Schwierigkeit: anfÄnger") << 0;
+        QTest::newRow("number") << "Difficulty: 2" << 2;
+        QTest::newRow("number and more") << "Difficulty: 1.7 x" << 1;
+        QTest::newRow("out of range") << "Difficulty: 3" << 3;
+        QTest::newRow("negative") << "Difficulty: -1" << -1;
+        QTest::newRow("no number") << "Difficulty: hard" << 0;
+        QTest::newRow("no colon") << "Difficulty 2" << 0;
+        QTest::newRow("second colon") << "Difficulty: 2: 1" << 2;
+    }
+    void levels()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, level);
+        QCOMPARE(ResultsFile::Level(line), level);
+    }
+
+    void elapsedSeconds_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("whole") << "125 (s)" << 125.0;
+        QTest::newRow("short") << "9 (s)" << 9.0;
+        QTest::newRow("fewer than five characters") << "9 (s" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
+    }
+    void elapsedSeconds()
+    {
+        QFETCH(QString, field);
+        QFETCH(double, seconds);
+        QCOMPARE(ResultsFile::ElapsedSeconds(field), seconds);
     }
 
     void lines()

@@ -1,11 +1,17 @@
 #include "ListNames.h"
 
 #include "ClassLib.h"
+#include "Folders.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace ListNames {
+
+QString DataFolder()
+{
+    return QDir(Folders::Documents()).filePath(QString::fromLatin1(kDataFolder));
+}
 
 bool HasListExtension(const QString& displayName)
 {
@@ -23,11 +29,11 @@ QStringList PathFields(const QString& absolutePath)
     return QDir::fromNativeSeparators(absolutePath).split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
 
-QString ListLabel(const QString& absolutePath, const QString& listName)
+QString ListLabel(const QString& absolutePath, const QString& listName, const QString& nameSeparator)
 {
     const QStringList fields = PathFields(absolutePath);
     const qsizetype n = fields.size();
-    QString label = QStringLiteral("->") + listName;
+    QString label = nameSeparator + listName;
     for (qsizetype k = n - 1; k >= n - 4; --k)
         label.prepend(QStringLiteral("->") + (k >= 1 ? fields[k - 1] : QString()));
     return label.mid(2);

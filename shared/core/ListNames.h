@@ -14,6 +14,11 @@
 namespace ListNames {
 
 inline constexpr char kListExtension[] = ".orv";
+// The top of the list folder tree, in the user's Documents folder.
+inline constexpr char kDataFolder[] = "QuimbalestradonData";
+
+// The absolute path of the data folder.
+QString DataFolder();
 
 // True when the first ".orv" of a display name starts after its first
 // character (letter case ignored).
@@ -23,9 +28,9 @@ bool HasListExtension(const QString& displayName);
 QString ListName(const QString& displayName, const QString& extension);
 // The fields of an absolute path.
 QStringList PathFields(const QString& absolutePath);
-// The four folder names above the file, from the outermost, and the list
-// name, joined by "->"; missing folders are empty.
-QString ListLabel(const QString& absolutePath, const QString& listName);
+// The four folder names above the file, from the outermost, joined by "->",
+// then nameSeparator and the list name; missing folders are empty.
+QString ListLabel(const QString& absolutePath, const QString& listName, const QString& nameSeparator);
 // The folder of the file, ending with the path separator.
 QString TargetFolder(const QString& absolutePath);
 // The first two characters of the name followed by the first two of the

@@ -1,0 +1,22 @@
+#include "PupilIndex.h"
+
+#include <algorithm>
+
+namespace PupilIndex {
+
+QList<Row> ByFirstName(const QList<TRecord>& records)
+{
+    QList<Row> rows;
+    rows.reserve(records.size());
+    for (qint32 i = 0; i < qint32(records.size()); ++i) {
+        const TRecord& r = records[i];
+        rows.append({r.StudentName ? r.StudentName->StrOriginal : QString(),
+                     r.StudentFirstName ? r.StudentFirstName->StrOriginal : QString(), i});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        return a.firstName.compare(b.firstName, Qt::CaseInsensitive) < 0;
+    });
+    return rows;
+}
+
+} // namespace PupilIndex

@@ -1,0 +1,17 @@
+#pragma once
+// Class list files made by the library's writer, for the tests of every
+// program that reads them.
+#include <QList>
+#include <QString>
+
+// One pupil of a class list file made by a test.
+struct Pupil {
+    QString name;
+    QString firstName;
+    QString psw = QStringLiteral("-");
+};
+
+// Writes a class list file of pupils at path (making its folder), plain, or
+// enciphered under password; the ciphers keep the key they held. Its
+// absolute path.
+QString MakeList(const QString& path, const QList<Pupil>& pupils, const QString& password = QString());

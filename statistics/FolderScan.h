@@ -1,0 +1,35 @@
+#pragma once
+// Reading the results files of a class list's folder: one listing, then the
+// files read whole in batches that the event loop drives, each batch's rows
+// added to the table at once, so that the window repaints and shows its
+// progress between batches. While it runs the commands are off.
+#include "ModuleState.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+
+namespace FolderScan {
+
+struct State {
+    std::unique_ptr<QTimer> timer;
+    // The results files of the folder and the next one to read.
+    QStringList files;
+    qsizetype next = 0;
+    bool running = false;
+};
+
+inline State& state() { return ModuleState<State>(); }
+inline void reset() { state() = State(); }
+
+// The time one batch reads files before the window gets its turn.
+inline constexpr int kBatchMilliseconds = 40;
+
+// True for the name of a results file: it ends with ").sec", letter case ignored.
+bool IsResultsFile(const QString& name);
+// Starts reading the results files of folder (a reading under way is dropped).
+void Start(const QString& folder);
+bool Running();
+
+} // namespace FolderScan

@@ -1,0 +1,238 @@
+#include "MW.h"
+
+#include "App.h"
+#include "ClassLib.h"
+#include "FolderScan.h"
+#include "ListReading.h"
+#include "PendraquolixModule.h"
+#include "Pictures.h"
+#include "Results.h"
+#include "SabirBasic.h"
+#include "TableGeometry.h"
+#include "WReview.h"
+#include "Widgets.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace {
+
+// The layout's size and column widths; columns 8 and 9 are hidden.
+constexpr QSize kDesign(1144, 707);
+constexpr int kColumnWidths[ResultsRows::kCells] = {140, 125, 125, 75, 75, 100, 95, 70, 0, 0};
+const QColor kHelpBackground(0xFF, 0xF9, 0xD9);
+
+} // namespace
+
+MW::MW(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                  | Qt::WindowMinimizeButtonHint)
+{
+    setupUi(this);
+    Widgets::UseSystemFont(this);
+    for (QWidget* w : centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        m_design.insert(w, w->geometry());
+    QFont help = Widgets::SystemFont();
+    help.setPixelSize(10);
+    EFHelp->setFont(help);
+    QPalette p = EFHelp->palette();
+    p.setColor(QPalette::Base, kHelpBackground);
+    p.setColor(QPalette::Text, Qt::black);
+    EFHelp->setPalette(p);
+    Canvas1->setPixmap(Pictures::Icon128());
+    CnvsHelp->setPixmap(Pictures::IconeHelp24x24());
+    PBExamine->hide();
+    PBReading->hide();
+
+    Order.setSourceModel(&Rows);
+    Order.setDynamicSortFilter(true);
+    LBResults->setModel(&Order);
+    QHeaderView* header = LBResults->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setSortIndicatorShown(true);
+    LBResults->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int c = 0; c < ResultsRows::kCells; ++c) {
+        LBResults->setColumnWidth(c, kColumnWidths[c]);
+        LBResults->setColumnHidden(c, c >= ResultsRows::kVisibleCells);
+    }
+    LBResults->setSortingEnabled(true);
+    LBResults->setMouseTracking(true);
+    LBResults->viewport()->setMouseTracking(true);
+    header->setMouseTracking(true);
+    LBResults->viewport()->installEventFilter(this);
+    header->installEventFilter(this);
+    CnvsHelp->installEventFilter(this);
+
+    const int height = SabirBasic::state().PBHeight;
+    for (QPushButton* b : {PBSelectList, PBExamine})
+        if (height > 0)
+            Widgets::SetHeight(b, height);
+    connect(PBSelectList, &QPushButton::clicked, this, &MW::PBSelectList_Action);
+    connect(PBExamine, &QPushButton::clicked, this, &MW::Examine);
+    DoResize();
+}
+
+QList<int> MW::ColumnWidths() const
+{
+    QList<int> widths;
+    for (int c = 0; c < ResultsRows::kCells; ++c)
+        widths.append(LBResults->isColumnHidden(c) ? 0 : LBResults->columnWidth(c));
+    return widths;
+}
+
+void MW::SetHeadings(const QStringList& headings)
+{
+    Rows.SetHeadings(headings.mid(0, ResultsRows::kVisibleCells));
+}
+
+void MW::ClearRows()
+{
+    Rows.Clear();
+    PBExamine->hide();
+    PBExamine->setEnabled(false);
+    ExamineIndex = -1;
+}
+
+void MW::AddRows(const QList<ResultsRows::Row>& rows)
+{
+    Rows.Append(rows);
+}
+
+void MW::SetReading(bool reading, int done, int total)
+{
+    PBSelectList->setEnabled(!reading);
+    if (reading) {
+        PBExamine->hide();
+        PBExamine->setEnabled(false);
+        PBReading->setRange(0, qMax(total, 1));
+        PBReading->setValue(done);
+    }
+    PBReading->setVisible(reading);
+}
+
+void MW::DoResize()
+{
+    LBResults->resize(TableGeometry::TableWidth(width(), EFHelp->width(), LBWidthMax), LBResults->height());
+}
+
+int MW::RowOfSeries(qint32 series) const
+{
+    for (int r = 0; r < Order.rowCount(); ++r)
+        if (Order.index(r, 0).data(ResultsModel::SeriesIndex).toInt() == series)
+            return r;
+    return -1;
+}
+
+QString MW::Cell(int row, int column) const
+{
+    return Order.index(row, column).data().toString();
+}
+
+void MW::Examine()
+{
+    if (FolderScan::Running())
+        return;
+    const int row = RowOfSeries(ExamineIndex);
+    const QStringList& series = Results::state().Exercice;
+    if (row < 0 || ExamineIndex < 0 || ExamineIndex >= series.size() || Cell(row, ResultsRows::Operations).isEmpty())
+        return;
+    const qint32 count = ClassLib::ToInt32(ClassLib::Val(Cell(row, ResultsRows::Operations)));
+    WReview::Instance().Review(count, series[ExamineIndex],
+                               Cell(row, ResultsRows::FirstName) + QLatin1Char(' ') + Cell(row, ResultsRows::Name));
+}
+
+void MW::PBSelectList_Action()
+{
+    ListReading::OpenBinList();
+}
+
+void MW::ShowHelpText(const QString& text)
+{
+    EFHelp->setPlainText(text);
+    QTextCursor all = EFHelp->textCursor();
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centre;
+    centre.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centre);
+}
+
+void MW::ColumnHelp(int x)
+{
+    const std::optional<int> k = TableGeometry::ColumnAt(x, ColumnWidths(), PendraquolixModule::kHelpColumns);
+    if (!k)
+        return;
+    const PendraquolixModule::State& t = PendraquolixModule::state();
+    ShowHelpText(t.StrColumn + QLatin1Char(' ') + QString::number(*k) + QLatin1Char('\n')
+                 + t.HelpCololumn[size_t(*k - 1)]);
+}
+
+void MW::Pressed(const QPoint& at)
+{
+    PBExamine->hide();
+    PBExamine->setEnabled(false);
+    const QModelIndex cell = LBResults->indexAt(at);
+    if (!cell.isValid() || FolderScan::Running())
+        return;
+    ExamineIndex = cell.data(ResultsModel::SeriesIndex).toInt();
+    PBExamine->show();
+    PBExamine->setEnabled(true);
+}
+
+bool MW::eventFilter(QObject* watched, QEvent* e)
+{
+    const int scrolled = LBResults->horizontalScrollBar()->value();
+    if (watched == LBResults->viewport() || watched == LBResults->horizontalHeader()) {
+        switch (e->type()) {
+        case QEvent::MouseMove:
+            ColumnHelp(static_cast<QMouseEvent*>(e)->position().toPoint().x() + scrolled);
+            break;
+        case QEvent::Leave: EFHelp->clear(); break;
+        default: break;
+        }
+    }
+    if (watched == LBResults->viewport()) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            Pressed(static_cast<QMouseEvent*>(e)->position().toPoint());
+        } else if (e->type() == QEvent::MouseButtonDblClick) {
+            if (LBResults->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint()).isValid())
+                Examine();
+        }
+    }
+    if (watched == CnvsHelp && e->type() == QEvent::MouseButtonPress)
+        App::ShowHelp();
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void MW::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    FollowEdges();
+    DoResize();
+}
+
+void MW::FollowEdges()
+{
+    const int right = width() - kDesign.width();
+    const int bottom = height() - kDesign.height();
+    for (auto at = m_design.constBegin(); at != m_design.constEnd(); ++at) {
+        QWidget* w = at.key();
+        const QRect& r = at.value();
+        if (w == LBResults)
+            w->resize(w->width(), r.height() + bottom);
+        else if (w == STListName)
+            w->setGeometry(r.x(), r.y() + bottom, r.width() + right, r.height());
+        else
+            w->move(r.x() + right, r.y());
+    }
+}
+
+void MW::closeEvent(QCloseEvent* e)
+{
+    // No quit while a folder is read.
+    if (FolderScan::Running())
+        e->ignore();
+    else
+        QMainWindow::closeEvent(e);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The statistics main window: the results table of the open class list (one
+// row per series; a heading click sorts it), the button that asks for a
+// class list, the button that reviews the row clicked, the column help under
+// the mouse, the help icon, the program picture, the progress of a folder
+// being read and the place and name of the open list. One window
+// (Instance()), created hidden on first use and kept until quit.
+#include "ResultsModel.h"
+#include "ResultsRows.h"
+#include "ResultsSort.h"
+#include "SingleInstance.h"
+#include "ui_MW.h"
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+#include <QStringList>
+
+class MW : public QMainWindow, public SingleInstance<MW>, public Ui::MW {
+    Q_OBJECT
+    friend class SingleInstance<MW>;
+
+public:
+    // The series index of the row last clicked, or -1 for none.
+    qint32 ExamineIndex = -1;
+    // The sum of the table's column widths: the widest the table grows.
+    qint32 LBWidthMax = 0;
+    // The rows shown, and the order they are shown in.
+    ResultsModel Rows;
+    ResultsSort Order;
+
+    // The column widths of the layout (hidden columns 0).
+    QList<int> ColumnWidths() const;
+    // The headings of the visible columns.
+    void SetHeadings(const QStringList& headings);
+    // Empties the table; the Examine button goes with the rows.
+    void ClearRows();
+    // Adds rows at the end, in one step, keeping the order the user sorted by.
+    void AddRows(const QList<ResultsRows::Row>& rows);
+    // While a folder is read the commands are off and its progress shows.
+    void SetReading(bool reading, int done, int total);
+    // The table's width from the window's.
+    void DoResize();
+    // Reviews the series of the row last clicked, when it has one to review.
+    void Examine();
+    void PBSelectList_Action();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    explicit MW(QWidget* parent = nullptr);
+    ~MW() override = default;
+
+    void ShowHelpText(const QString& text);
+    void ColumnHelp(int x);
+    void Pressed(const QPoint& at);
+    // The row shown whose series index is series, or -1.
+    int RowOfSeries(qint32 series) const;
+    // The text of a cell of a row shown.
+    QString Cell(int row, int column) const;
+    // Places the controls by the edges they keep their distance to: the
+    // table stretches down, the list label right and down, the rest follows
+    // the right edge.
+    void FollowEdges();
+
+    // The controls' places in the layout.
+    QHash<QWidget*, QRect> m_design;
+};

@@ -1,0 +1,46 @@
+#include "Pictures.h"
+
+#include "SvgPictures.h"
+
+#include <QFile>
+
+static void initStatisticsPictures()
+{
+    Q_INIT_RESOURCE(statistics_pictures);
+}
+
+namespace Pictures {
+
+namespace {
+
+QPixmap picture(const char* name, QSize size = QSize())
+{
+    return SvgPictures::Render(Path(QLatin1String(name)), size);
+}
+
+} // namespace
+
+QString Path(const QString& name)
+{
+    static const bool loaded = (initStatisticsPictures(), true);
+    Q_UNUSED(loaded);
+    const QString path = QStringLiteral(":/statistics/%1.svg").arg(name);
+    return QFile::exists(path) ? path : QString();
+}
+
+QPixmap Icon128()
+{
+    return picture("Icon128");
+}
+
+QPixmap IconeHelp24x24()
+{
+    return picture("IconeHelp24x24");
+}
+
+QPixmap Quimbalestradon32x32()
+{
+    return picture("Quimbalestradon32x32", QSize(32, 32));
+}
+
+} // namespace Pictures

@@ -1,0 +1,94 @@
+#include "Results.h"
+
+#include "CryptModule.h"
+#include "MW.h"
+#include "MessageBox.h"
+#include "PendraquolixModule.h"
+#include "SabirBasic.h"
+
+#include <QFile>
+#include <QHeaderView>
+
+namespace Results {
+
+namespace {
+
+QByteArray readWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+        return {};
+    return file.read(kMaxFileBytes);
+}
+
+// The open list's password in clear, or "" for a public list.
+QString listPassword()
+{
+    if (!PendraquolixModule::state().CryptageActif)
+        return QString();
+    TPsw held = *CryptModule::state().CurrentPassWord;
+    held.ShowPsw();
+    return held.Text();
+}
+
+ResultsRows::Texts rowTexts()
+{
+    const PendraquolixModule::State& t = PendraquolixModule::state();
+    return {t.StrAt, t.StrDifficultyX, t.StrNoWeakPoints};
+}
+
+// Tells why a file gives no row; true when it was refused.
+bool refused(const ResultsFile::Reading& reading)
+{
+    const PendraquolixModule::State& t = PendraquolixModule::state();
+    if (reading.outcome == ResultsFile::Outcome::WrongFormat) {
+        MsgBox(t.StrWrongFileFormat, MessageBoxes::kCautionOk, SabirBasic::state().ReadFileError);
+        return true;
+    }
+    if (reading.outcome != ResultsFile::Outcome::WrongPassword)
+        return false;
+    if (t.CryptageActif)
+        MsgBox(t.StrDontMixCrypted);
+    else
+        MsgBox(t.StrDontMixCrypted, MessageBoxes::kCautionYesNo, t.StrError);
+    return true;
+}
+
+} // namespace
+
+void Clear()
+{
+    state() = State();
+    MW::Instance().ClearRows();
+}
+
+std::optional<ResultsRows::Row> ReadExercises(const QString& path)
+{
+    State& s = state();
+    const QByteArray bytes = readWhole(path);
+    if (bytes.isEmpty())
+        return std::nullopt;
+    const ResultsFile::Reading reading = ResultsFile::Read(bytes, listPassword());
+    s.ComputerSourceID = reading.platform;
+    if (refused(reading))
+        return std::nullopt;
+    const qint32 index = qint32(s.LBStore.size());
+    std::optional<ResultsRows::Made> made = ResultsRows::Make(reading, index, rowTexts());
+    if (!made)
+        return std::nullopt;
+    // Series k and row k are appended together.
+    s.NbrOps = reading.count.value_or(0);
+    s.Exercice.append(made->series);
+    s.LBStore.append(made->row);
+    return made->row;
+}
+
+void RestoreList()
+{
+    MW& mw = MW::Instance();
+    mw.ClearRows();
+    mw.LBResults->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    mw.AddRows(state().LBStore.mid(0, state().NbrExercices));
+}
+
+} // namespace Results

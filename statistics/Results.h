@@ -1,0 +1,41 @@
+#pragma once
+// The results of the open class list: each results file of its folder read
+// into a row of the results table, with its series text for the review;
+// the rows in reading order, from which the table is rebuilt.
+#include "ModuleState.h"
+#include "ResultsRows.h"
+
+#include <QList>
+#include <QStringList>
+#include <optional>
+
+namespace Results {
+
+struct State {
+    // Element k: the series text of the row whose series index is k.
+    QStringList Exercice;
+    // The rows read, in reading order.
+    QList<ResultsRows::Row> LBStore;
+    // The number of rows read when the folder was read whole.
+    qint32 NbrExercices = 0;
+    // The count of operations of the last file read.
+    qint32 NbrOps = 0;
+    // The platform number of the last results file header read.
+    qint32 ComputerSourceID = 0;
+};
+
+inline State& state() { return ModuleState<State>(); }
+inline void reset() { state() = State(); }
+
+// A results file larger than this is no results file and is passed over.
+inline constexpr qint64 kMaxFileBytes = 1 << 20;
+
+// Forgets the rows and series of the list read before.
+void Clear();
+// Reads one results file into a new row, stored with its series; the row,
+// or nothing for a file refused (told in a message box) or unreadable.
+std::optional<ResultsRows::Row> ReadExercises(const QString& path);
+// The table again from the stored rows, in reading order.
+void RestoreList();
+
+} // namespace Results

@@ -1,0 +1,162 @@
+#include "ResultsRows.h"
+
+#include "ClassLib.h"
+
+#include <QDate>
+#include <QHash>
+#include <QTime>
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace ResultsRows {
+
+namespace {
+
+// Seconds beyond some ten thousand years either way name no date.
+constexpr double kSecondsRange = 3.2e11;
+
+constexpr QChar kFieldSeparator(u';');
+constexpr QChar kRecordEnd(u'@');
+
+// The locale's long time, without the time zone: the stored seconds are wall-clock time.
+QString timeFormat(const QLocale& locale)
+{
+    static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
+    return locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed();
+}
+
+// The locale's short date with a two-digit year, so that the date column
+// keeps its width; day, month and year in figures where no country's
+// conventions are set.
+QString dateFormat(const QLocale& locale)
+{
+    if (locale.language() == QLocale::C)
+        return QStringLiteral("dd/MM/yy");
+    return locale.dateFormat(QLocale::ShortFormat).replace(QLatin1String("yyyy"), QLatin1String("yy"));
+}
+
+// Field n (from 1) of text, in place.
+QStringView fieldOf(QStringView text, QChar separator, int n)
+{
+    if (n < 1)
+        return QStringView();
+    qsizetype from = 0;
+    for (int k = 1; k < n; ++k) {
+        from = text.indexOf(separator, from);
+        if (from < 0)
+            return QStringView();
+        ++from;
+    }
+    const qsizetype to = text.indexOf(separator, from);
+    return text.mid(from, to < 0 ? text.size() - from : to - from);
+}
+
+} // namespace
+
+QString Field(const QString& text, QChar separator, int n)
+{
+    return fieldOf(text, separator, n).toString();
+}
+
+QString DateText(qint64 seconds, const QString& at, const QLocale& locale)
+{
+    // The formats of the last locale asked, worked out once for a folder's
+    // rows, and the texts of the days met (a class works many series a day).
+    struct Formats {
+        QLocale locale;
+        QString date, time;
+        QHash<qint64, QString> days;
+    };
+    static Formats kept{QLocale::c(), dateFormat(QLocale::c()), timeFormat(QLocale::c()), {}};
+    if (!(kept.locale == locale))
+        kept = {locale, dateFormat(locale), timeFormat(locale), {}};
+    // Wall-clock seconds since 1904: whole days and the second of the day.
+    constexpr qint64 kDay = 86400;
+    const qint64 day = seconds >= 0 ? seconds / kDay : -((-seconds + kDay - 1) / kDay);
+    auto known = kept.days.constFind(day);
+    if (known == kept.days.constEnd())
+        known = kept.days.insert(day, locale.toString(QDate(1904, 1, 1).addDays(day), kept.date));
+    return *known + at + locale.toString(QTime(0, 0).addSecs(int(seconds - day * kDay)), kept.time);
+}
+
+QString FindWeakPoints(const QStringList& records)
+{
+    QString weak;
+    for (const QString& record : records) {
+        if (ClassLib::Val(fieldOf(record, kFieldSeparator, 6)) != 0)
+            continue;
+        const QStringView op = fieldOf(record, kFieldSeparator, 2);
+        if (!weak.contains(op))
+            weak += op;
+    }
+    return weak;
+}
+
+QString MeanTimeText(const QString& lastRecord, qint32 count)
+{
+    if (count <= 0)
+        return QString();
+    return ClassLib::Format(ResultsFile::ElapsedSeconds(fieldOf(lastRecord, kFieldSeparator, 9).toString()) / count,
+                            QStringLiteral("00.00"));
+}
+
+std::optional<Made> Make(const ResultsFile::Reading& reading, qint32 index, const Texts& texts, const QLocale& locale)
+{
+    if (reading.lines < 1)
+        return std::nullopt;
+    Made made;
+    Row& row = made.row;
+    auto& cells = row.cells;
+    const ResultsFile::Series& series = reading.series;
+    cells[SeriesIndex] = QString::number(index);
+    cells[Name] = Field(series.identity, kFieldSeparator, 2);
+    cells[FirstName] = Field(series.identity, kFieldSeparator, 1);
+    cells[Seconds] = Field(series.identity, kFieldSeparator, 3);
+    row.seconds = qint64(std::clamp(ClassLib::Val(cells[Seconds]), -kSecondsRange, kSecondsRange));
+    cells[Date] = DateText(row.seconds, texts.at, locale);
+    if (reading.lines < 2)
+        return made;
+    const qint32 level = ResultsFile::Level(series.difficulty);
+    if (level < 0 || level >= qint32(texts.levels.size()))
+        return made;
+    cells[Level] = texts.levels[size_t(level)];
+    if (reading.lines < 3 || !reading.count)
+        return made;
+    const qint32 count = *reading.count;
+    cells[Operations] = QString::number(count);
+    qsizetype length = 0;
+    for (const QString& record : series.records)
+        length += record.size() + 1;
+    made.series.reserve(length);
+    for (const QString& record : series.records) {
+        made.series += record;
+        made.series += kRecordEnd;
+    }
+    cells[WeakPoints] = FindWeakPoints(series.records);
+    if (!series.records.isEmpty())
+        cells[MeanTime] = MeanTimeText(series.records.last(), count);
+    if (reading.outcome != ResultsFile::Outcome::Ok)
+        return made;
+    if (reading.enciphered && cells[WeakPoints].isEmpty())
+        cells[WeakPoints] = texts.noWeakPoints;
+    if (!series.records.isEmpty())
+        cells[Mark] = Field(series.records.last(), kFieldSeparator, 8);
+    return made;
+}
+
+std::optional<double> NumberKey(int cell, const QString& text)
+{
+    if ((cell != Mark && cell != Operations && cell != MeanTime) || text.isEmpty())
+        return std::nullopt;
+    return ClassLib::Val(text);
+}
+
+QStringList Records(const QString& series)
+{
+    QStringList records = series.split(kRecordEnd);
+    records.removeLast();
+    return records;
+}
+
+} // namespace ResultsRows

@@ -1,0 +1,74 @@
+#pragma once
+// The rows of the results table, made from the results files read: one row
+// of ten text cells per series (date and time, name, first name, level, mark
+// out of 20, number of operations, weak points, mean time per operation, and
+// two hidden cells: the index of the row's series text and the moment of the
+// series in seconds), with its series text, the operation records each
+// followed by "@". No widgets here.
+#include "ResultsFile.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace ResultsRows {
+
+enum Cell { Date, Name, FirstName, Level, Mark, Operations, WeakPoints, MeanTime, SeriesIndex, Seconds };
+inline constexpr int kCells = 10;
+// The visible cells; the hidden ones follow them.
+inline constexpr int kVisibleCells = 8;
+
+struct Row {
+    std::array<QString, kCells> cells;
+    // The moment of the series in total seconds: the date's sort key.
+    qint64 seconds = 0;
+};
+
+// The texts a row is made with, in the language of the moment.
+struct Texts {
+    // Between the date and the time.
+    QString at;
+    std::array<QString, 3> levels;
+    // The weak points of an enciphered file without a wrong answer.
+    QString noWeakPoints;
+};
+
+struct Made {
+    Row row;
+    // The series text: the operation records read, each followed by "@".
+    QString series;
+};
+
+// Field n (from 1) of text split at separator; empty beyond the last separator.
+QString Field(const QString& text, QChar separator, int n);
+
+// The date and time of a moment in total seconds: the short date (two-digit
+// year), at, the time with its seconds, in locale's formats.
+QString DateText(qint64 seconds, const QString& at, const QLocale& locale);
+
+// The operator symbols of the wrong operations of records (verdict 0), each
+// once, in the order of their first wrong occurrence.
+QString FindWeakPoints(const QStringList& records);
+
+// The mean time per operation: the seconds of the last record read over
+// count, "00.00".
+QString MeanTimeText(const QString& lastRecord, qint32 count);
+
+// The row of a results file whose reading gave at least its identity line,
+// added as row index; nothing for a file that gave none. The row is filled as
+// far as the file was read: a level outside 0 to 2 stops it after the
+// identity cells, and the mark and the "none" of the weak points come only
+// with a whole file. Every row knows its series from the start.
+std::optional<Made> Make(const ResultsFile::Reading& reading, qint32 index, const Texts& texts,
+                         const QLocale& locale = QLocale::system());
+
+// The number a cell sorts by in the number columns (mark, operations, mean
+// time): its value, or nothing for an empty cell, which sorts first.
+std::optional<double> NumberKey(int cell, const QString& text);
+
+// The records of a series text.
+QStringList Records(const QString& series);
+
+} // namespace ResultsRows

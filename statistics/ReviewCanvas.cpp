@@ -1,0 +1,68 @@
+#include "ReviewCanvas.h"
+
+#include "ReviewGraph.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+const QColor kGrid(0xBF, 0xBF, 0xBF);
+const QColor kFrame(0x00, 0x00, 0xFF);
+const QColor kMark(0xFF, 0x00, 0x00);
+} // namespace
+
+ReviewCanvas::ReviewCanvas(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ReviewCanvas::SetGraph(const QList<int>& columns, const QList<int>& rows, const QList<QLine>& segments)
+{
+    m_columns = columns;
+    m_rows = rows;
+    m_segments = segments;
+    update();
+}
+
+bool ReviewCanvas::event(QEvent* e)
+{
+    // The keys step, and go on to their usual handling (a tab moves the focus on).
+    if (e->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Right:
+        case Qt::Key_Tab: emit StepForward(); break;
+        case Qt::Key_Down:
+        case Qt::Key_Left: emit StepBack(); break;
+        default: break;
+        }
+    }
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+        update();
+    return QWidget::event(e);
+}
+
+void ReviewCanvas::paintEvent(QPaintEvent*)
+{
+    const int w = width();
+    const int h = height();
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(QPen(kGrid, 1));
+    for (int x : m_columns)
+        p.drawLine(x, 0, x, h);
+    for (int y : m_rows)
+        p.drawLine(0, y, w, y);
+    p.setPen(QPen(kFrame, 1));
+    p.drawRect(0, 0, w - 1, h - 1);
+    p.drawLine(0, h / 2, w, h / 2);
+    p.setPen(QPen(kMark, ReviewGraph::kPen, Qt::SolidLine, Qt::SquareCap));
+    for (const QLine& segment : m_segments)
+        p.drawLine(segment);
+    // The focus ring: the keys step through the operations while it shows.
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(1, 1, w - 2, h - 2));
+    }
+}

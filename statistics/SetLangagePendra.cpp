@@ -1,0 +1,104 @@
+#include "SetLangagePendra.h"
+
+#include "MW.h"
+#include "PendraquolixModule.h"
+#include "ResultsFile.h"
+#include "SabirBasic.h"
+#include "TextTable.h"
+#include "WReview.h"
+
+namespace PendraquolixModule {
+
+namespace {
+
+const TextRow<State> kTexts[] = {
+    {"PendraquolixModule.StrError", &State::StrError, {"Error", "Erreur", "Fehler"}},
+    {"PendraquolixModule.StrForfile", &State::StrForfile,
+     {"File requesting a password : ", "Fichier demandant un mot de passe : ", "Datei Passwort:"}},
+    {"PendraquolixModule.StrSelectAList", &State::StrSelectAList,
+     {"Select a list of students", "Sélectionner une liste d'élèves", "Wählen Sie eine Liste von Schülern"}},
+    {"PendraquolixModule.StrSelect", &State::StrSelect, {"Select", "Sélectionner", "Wählen Sie"}},
+    {"PendraquolixModule.StrNoFolderList", &State::StrNoFolderList,
+     {"Unable to create folder QuimbalestradonData", "Impossible de créer le dossier QuimbalestradonData",
+      "Konnte nicht erstellt werden Ordner QuimbalestradonData"}},
+    {"PendraquolixModule.StrWrongFileFormat", &State::StrWrongFileFormat,
+     {"Wrong file format.", "Fichier de format incorrect.", "Datei-Format falsch."}},
+    {"PendraquolixModule.StrInitFileName", &State::StrInitFileName, {"Untitled", "Sans_Titre", "Ohne_Titel"}},
+    {"PendraquolixModule.StrDate", &State::StrDate, {"Date", "Date", "Datum"}},
+    {"PendraquolixModule.StrName", &State::StrName, {"Name", "Nom", "Name"}},
+    {"PendraquolixModule.StrFirstName", &State::StrFirstName, {"First name", "Prénom", "Vorname"}},
+    {"PendraquolixModule.StrDifficulty", &State::StrDifficulty, {"Difficulty", "Difficulté", "Schwierigkeit"}},
+    {"PendraquolixModule.StrNote", &State::StrNote, {"Note/20", "Note/20", "Note/20"}},
+    {"PendraquolixModule.StrNbrTry", &State::StrNbrTry,
+     {"Number of operations", "Nombre d'operations", "Anzahl der Operations"}},
+    {"PendraquolixModule.StrWeakPoints", &State::StrWeakPoints, {"WeakPoints", "Point(s) faible(s)", "Schwächen"}},
+    {"PendraquolixModule.StrTimes", &State::StrTimes, {"Time (s)", "Temps (s)", "Zeit (s)"}},
+    {"PendraquolixModule.StrQuestion", &State::StrQuestion, {", Operation # ", ", Opération # ", ", Operation Nr. "}},
+    {"PendraquolixModule.StrBad", &State::StrBad, {"Bad", "Mauvais", "Schlecht"}},
+    {"PendraquolixModule.StrGood", &State::StrGood, {"Good", "Bien", "Gut"}},
+    {"PendraquolixModule.StrDontMixCrypted", &State::StrDontMixCrypted,
+     {"You should not mix results linked to an encrypted list and non encrypted list",
+      "Vous ne devez pas mélanger des résultats liés à une liste cryptée et une liste non cryptée",
+      "Sie müssen nicht mischen Ergebnisse mit einer verschlüsselten Liste und einer unverschlüsselten Liste"}},
+    {"PendraquolixModule.StrAt", &State::StrAt, {" at ", " à ", " um "}},
+    {"PendraquolixModule.StrNumberOfEssais", &State::StrNumberOfEssais,
+     {" Number of try:", " Nombre d'essais:", " Anzahl der Versuche:"}},
+    {"PendraquolixModule.StrColumn", &State::StrColumn, {"Column", "Colonne", "Spalte"}},
+    {"PendraquolixModule.StrNoWeakPoints", &State::StrNoWeakPoints, {"none", "aucun", "keine"}},
+    {"MW.PBSelectList", &State::PBSelectList,
+     {"Select a students list", "Sélectionnez une liste d'élèves", "Wählen Sie eine Liste von Schülern"}},
+    {"MW.PBExamine", &State::PBExamine, {"Review", "Examine", "Prüfen"}},
+    {"WReview.Title", &State::WReviewTitle, {"Review", "Revue", "Review"}},
+    {"WReview.PBPrevious", &State::PBPrevious, {"Previous", "Précédent", "Zurück"}},
+    {"WReview.PBNext", &State::PBNext, {"Next", "Suivant", "Weiter"}},
+};
+
+// The help of the eight visible columns; the weak points' help has five lines.
+const std::array<const char*, 3> kColumnHelp[kHelpColumns] = {
+    {"Date and time of the exercice", "Date et heure de l'exercice", "Datum und Uhrzeit der Übung"},
+    {"Student Name", "Nom de l'élève", "Name des Schülers"},
+    {"First name of student", "Prénom de l'élève", "Vorname des Schülers"},
+    {"Difficulty in the exercice", "Difficulté de l'exercice", "Schwierigkeit der Übung"},
+    {"Note the exercice on 20 points", "Note de l'exercice sur 20 points", "Bewertung der Übung auf 20 Punkte"},
+    {"Number of operations that involved the exercise", "Nombre d'opérations que comportait l'exercice",
+     "Anzahl der Operationen, in die Übung"},
+    {"Weaknesses of the student in the exercise\n+ addition\n- removing\nx multiplication\n/ division",
+     "Points faibles de l'élève dans l'exercice\n+ addtion\n- soustraction\nx multiplication\n/ division",
+     "Schwächen der Schüler in der Übung\n+ addtion\n- Subtraktion \nx Multiplikation\n/ Division "},
+    {"Average time spent by the student for an operation", "Temps moyen passé par l'élève pour une opération",
+     "Die durchschnittliche Zeit, die Schüler für eine Operation"},
+};
+
+void applyWindowTexts(const State& t)
+{
+    MW& mw = MW::Instance();
+    mw.PBSelectList->setText(t.PBSelectList);
+    mw.PBExamine->setText(t.PBExamine);
+    WReview& review = WReview::Instance();
+    review.setWindowTitle(t.WReviewTitle);
+    review.PBPrevious->setText(t.PBPrevious);
+    review.PBNext->setText(t.PBNext);
+}
+
+} // namespace
+
+void SetLangagePendra()
+{
+    State& s = state();
+    const int langage = SabirBasic::state().Langage;
+    if (IsKnownLangage(langage)) {
+        const auto overrides = SabirBasic::Overrides();
+        ApplyTexts<State>(s, kTexts, langage, overrides);
+        for (int k = 0; k < kHelpColumns; ++k)
+            s.HelpCololumn[size_t(k)] = LocalizedText("PendraquolixModule.HelpCololumn", kColumnHelp[k], langage, {});
+        for (size_t level = 0; level < s.StrDifficultyX.size(); ++level)
+            s.StrDifficultyX[level] =
+                LocalizedText("PendraquolixModule.StrDifficultyX", ResultsFile::kLevelCaptions[level], langage, {});
+        applyWindowTexts(s);
+    }
+    WReview::Instance().PBOk->setText(SabirBasic::state().StrOk);
+    MW::Instance().SetHeadings({s.StrDate, s.StrName, s.StrFirstName, s.StrDifficulty, s.StrNote, s.StrNbrTry,
+                                s.StrWeakPoints, s.StrTimes});
+}
+
+} // namespace PendraquolixModule

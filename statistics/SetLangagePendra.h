@@ -1,0 +1,13 @@
+#pragma once
+// The statistics program's language routine: its module's texts, the column
+// help, the level names and the texts of the main and review windows in
+// English, French and German.
+namespace PendraquolixModule {
+
+// For SabirBasic's language 0, 1 or 2, the module's texts and the windows'
+// texts (creating any window not made yet); any other index sets none. In
+// every case, then, the review window's OK caption, the centring of the
+// results table's columns and its headings are applied from the current texts.
+void SetLangagePendra();
+
+} // namespace PendraquolixModule

@@ -1,0 +1,44 @@
+#pragma once
+// The statistics program in its start-up state, for one test: its module
+// installed, its texts in a language, the main window made, message boxes
+// and dialogs scripted, and Documents in a private folder (LibraryFixture).
+// Results files are made by the library's writer. Everything is reset again
+// when the test ends.
+#include "LibraryFixture.h"
+#include "ResultsFile.h"
+#include "TestLists.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+class MW;
+
+class StatisticsFixture : public LibraryFixture {
+public:
+    explicit StatisticsFixture(int langage = 0);
+    ~StatisticsFixture();
+
+    MW& window();
+    // The folder of class lists under Documents.
+    QString ListFolder() const;
+
+    // A results file named name in folder: plain, or enciphered under password.
+    static QString MakeResults(const QString& folder, const QString& name, const ResultsFile::Series& series,
+                               const QString& password = QString());
+    // A series of pupil firstName name at moment, at level (as the difficulty
+    // line holds it), with records.
+    static ResultsFile::Series MakeSeries(const QString& firstName, const QString& name, const QDateTime& moment,
+                                          const QString& level, const QStringList& records);
+
+    // Opens the class list at path as the teacher does (Select list, the open
+    // dialog), answering the password dialog with passwords, and waits until
+    // its folder is read.
+    void Open(const QString& path, const QStringList& passwords = {});
+    // Waits until the folder being read is read whole.
+    static bool WaitForFolder();
+    // The visible cells of the table's rows, as shown.
+    QList<QStringList> Rows() const;
+
+private:
+    ProgramModule* m_previous = nullptr;
+};

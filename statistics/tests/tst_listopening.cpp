@@ -1,0 +1,262 @@
+// Opening a class list in the statistics program, driven through the Select
+// list button: public and private lists (right password, wrong then right,
+// three wrong, Cancel, No), accepted and refused platform numbers, the list
+// name and label, the password held afterwards, a second list in place of
+// the first, and the password dialog that never sees the held password.
+#include "CryptModule.h"
+#include "ListReading.h"
+#include "MW.h"
+#include "MessageBox.h"
+#include "OpenRecentModule_200.h"
+#include "PendraquolixModule.h"
+#include "PswAnswers.h"
+#include "PswDlg.h"
+#include "Results.h"
+#include "StatisticsFixture.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+const QList<Pupil> kPupils = {{"Martin", "Zoé", "lilas"}, {"Dupont", "Anna"}, {"Bernard", "Marc"}};
+const QString kPassword = QString::fromUtf8("Ciel d'été");
+const QDateTime kMoment(QDate(2009, 5, 7), QTime(14, 32, 7));
+
+// One results file of Zoé Martin beside the list.
+void addSeries(const QString& folder, const QString& password = QString())
+{
+    StatisticsFixture::MakeResults(folder, "MaZo(07-05-09 14h32mn7s).sec",
+                                   StatisticsFixture::MakeSeries(QString::fromUtf8("Zoé"), "Martin", kMoment, "1",
+                                                                 {"8;x;7;56;56;1;1;20.0;9 (s);1"}),
+                                   password);
+}
+
+QStringList firstNames()
+{
+    QStringList names;
+    for (const PupilIndex::Row& row : PendraquolixModule::state().LBStudents)
+        names << row.firstName;
+    return names;
+}
+
+// The header of a class list file: private flag, cipher number, platform number.
+QByteArray header(qint32 privateFlag, qint32 cipher, qint32 platform)
+{
+    QByteArray bytes;
+    BinaryStream out(&bytes);
+    out.WriteInt32(privateFlag);
+    out.WriteInt32(cipher);
+    out.WriteInt32(platform);
+    return bytes;
+}
+
+} // namespace
+
+class TestListOpening : public QObject {
+    Q_OBJECT
+private slots:
+    void publicList()
+    {
+        StatisticsFixture fx;
+        const QString path = MakeList(fx.ListFolder() + "/CM1 A.orv", kPupils);
+        addSeries(fx.ListFolder());
+        fx.Open(path);
+        const PendraquolixModule::State& m = PendraquolixModule::state();
+        QVERIFY(fx.dialogs.shown.isEmpty());
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QCOMPARE(fx.files.shown.size(), 1);
+        QCOMPARE(fx.files.shown[0].title, QString("Select a list of students"));
+        QCOMPARE(fx.files.shown[0].startPath, QDir(fx.home.Documents()).filePath("QuimbalestradonData"));
+        QCOMPARE(m.NbrRecords, 3);
+        QCOMPARE(firstNames(), QStringList({"Anna", "Marc", QString::fromUtf8("Zoé")}));
+        QVERIFY(!m.CryptageActif);
+        QVERIFY(m.AListIsOpen);
+        QCOMPARE(HeldPassword(), QString());
+        QCOMPARE(ListReading::state().CurrentFileName, QString("CM1 A"));
+        QCOMPARE(fx.window().STListName->text(), QString("School->(2008-2009)->Grade4->Room2:CM1 A"));
+        QCOMPARE(OpenRecentModule_200::state().FilePathName.value(0), path);
+        QCOMPARE(fx.Rows().size(), 1);
+    }
+
+    void privateList_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("opened");
+        const QString bad = "This was a wrong password. Try again ?";
+        const QString last = "This was a wrong password. Last chance, try again ?";
+        const QString invalid = "Invalid password !";
+        const int yes = MessageBoxes::YesPressed;
+        QTest::newRow("right") << QStringList({kPassword}) << QList<int>() << QStringList() << true;
+        QTest::newRow("wrong then right") << QStringList({"tulipe", kPassword}) << QList<int>({yes})
+                                          << QStringList({bad}) << true;
+        QTest::newRow("three wrong") << QStringList({"a", "b", "c"}) << QList<int>({yes, yes})
+                                     << QStringList({bad, last, invalid}) << false;
+        QTest::newRow("wrong and No") << QStringList({"a"}) << QList<int>({MessageBoxes::NoPressed})
+                                      << QStringList({bad}) << false;
+        QTest::newRow("cancelled") << QStringList() << QList<int>() << QStringList() << false;
+    }
+    void privateList()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, opened);
+        StatisticsFixture fx;
+        const QString path = MakeList(fx.ListFolder() + "/List1.orv", kPupils, kPassword);
+        addSeries(fx.ListFolder(), kPassword);
+        fx.boxes.answers = answers;
+        if (typed.isEmpty())
+            fx.dialogs.actions << PswAnswers::Cancel();
+        fx.Open(path, typed);
+        QStringList shown;
+        for (const MessageBoxes::Script::Box& box : fx.boxes.shown)
+            shown << box.text;
+        QCOMPARE(shown, boxes);
+        const PendraquolixModule::State& m = PendraquolixModule::state();
+        QCOMPARE(m.AListIsOpen, opened);
+        QCOMPARE(m.CryptageActif, opened);
+        QCOMPARE(m.NbrRecords, opened ? 3 : 0);
+        QCOMPARE(HeldPassword(), opened ? typed.last() : QString());
+        // The enciphered results file opens under the list's password.
+        QCOMPARE(fx.Rows().size(), opened ? 1 : 0);
+        QCOMPARE(fx.window().STListName->text().isEmpty(), !opened);
+    }
+
+    void platforms_data()
+    {
+        QTest::addColumn<qint32>("platform");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("314159265") << 314159265 << true;
+        QTest::newRow("271828182") << 271828182 << true;
+        QTest::newRow("123456789") << 123456789 << true;
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("314159266") << 314159266 << false;
+    }
+    void platforms()
+    {
+        QFETCH(qint32, platform);
+        QFETCH(bool, accepted);
+        StatisticsFixture fx;
+        fx.Open(MakeList(fx.ListFolder() + "/First.orv", {{"Old", "Pupil"}}));
+        const QString path =
+            WriteFile(fx.ListFolder() + "/Other.orv", header(0, 200, platform) + QByteArray::fromHex("00000000"));
+        fx.Open(path);
+        QCOMPARE(ListReading::state().ComputerSourceID, platform);
+        QCOMPARE(PendraquolixModule::state().NbrRecords, accepted ? 0 : 1);
+        QCOMPARE(fx.window().STListName->text().endsWith(accepted ? ":Other" : ":First"), true);
+        QCOMPARE(fx.boxes.shown.size(), accepted ? 0 : 1);
+        if (!accepted) {
+            QCOMPARE(fx.boxes.shown[0].text, QString("Wrong file format."));
+            QCOMPARE(fx.boxes.shown[0].title, QString("Read error."));
+            QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
+        }
+    }
+
+    void cipherFlags_data()
+    {
+        QTest::addColumn<qint32>("cipher");
+        QTest::addColumn<bool>("blowfishAlone");
+        QTest::newRow("100") << 100 << true;
+        QTest::newRow("200") << 200 << false;
+    }
+    void cipherFlags()
+    {
+        QFETCH(qint32, cipher);
+        QFETCH(bool, blowfishAlone);
+        StatisticsFixture fx;
+        CryptModule::state().kKORCrypting = true;
+        fx.Open(WriteFile(fx.ListFolder() + "/L.orv", header(0, cipher, 314159265) + QByteArray::fromHex("00000000")));
+        QCOMPARE(!CryptModule::state().kKORCrypting, blowfishAlone);
+        QVERIFY(PendraquolixModule::state().AListIsOpen);
+    }
+
+    // A private flag of 2 counts as private: the marker is asked for.
+    void privateFlagTwo()
+    {
+        StatisticsFixture fx;
+        QByteArray bytes = ReadFile(MakeList(fx.ListFolder() + "/L.orv", kPupils, kPassword));
+        bytes[3] = 2;
+        fx.Open(WriteFile(fx.ListFolder() + "/L.orv", bytes), {kPassword});
+        QCOMPARE(fx.dialogs.shown, QStringList({"PswDlg"}));
+        QVERIFY(PendraquolixModule::state().CryptageActif);
+    }
+
+    void listNames_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("with extension") << QStringList({"CM1 A.orv"}) << "CM1 A";
+        QTest::newRow("no extension first") << QStringList({"CM2"}) << "CM2";
+        QTest::newRow("no extension after one") << QStringList({"CM1 A.orv", "CM2"}) << "CM2";
+        QTest::newRow("capitals") << QStringList({"CE2.ORV"}) << "CE2";
+    }
+    void listNames()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, name);
+        StatisticsFixture fx;
+        for (const QString& file : files)
+            fx.Open(MakeList(fx.ListFolder() + "/" + file, kPupils));
+        QCOMPARE(ListReading::state().CurrentFileName, name);
+    }
+
+    // Another list replaces the rows, the stored rows and the series; a
+    // cancelled opening keeps what is shown.
+    void secondList()
+    {
+        StatisticsFixture fx;
+        fx.Open(MakeList(fx.ListFolder() + "/List1.orv", kPupils));
+        addSeries(fx.ListFolder());
+        fx.Open(MakeList(fx.ListFolder() + "/List1.orv", kPupils));
+        QCOMPARE(fx.Rows().size(), 1);
+        const QString other = fx.home.Documents() + "/Elsewhere/A/B/C/List2.orv";
+        fx.Open(MakeList(other, {{"Petit", "Paul"}}));
+        QCOMPARE(fx.Rows().size(), 0);
+        QCOMPARE(Results::state().LBStore.size(), 0);
+        QCOMPARE(Results::state().Exercice.size(), 0);
+        QCOMPARE(fx.window().STListName->text(), QString("Elsewhere->A->B->C:List2"));
+        fx.window().PBSelectList->click();
+        QCOMPARE(fx.window().STListName->text(), QString("Elsewhere->A->B->C:List2"));
+        QVERIFY(!PendraquolixModule::state().AListIsOpen);
+        QCOMPARE(PendraquolixModule::state().NbrRecords, 1);
+    }
+
+    // The password of the open list is never handed to the dialog that asks another list's.
+    void dialogNeverSeesTheHeldPassword()
+    {
+        StatisticsFixture fx;
+        fx.Open(MakeList(fx.ListFolder() + "/List1.orv", kPupils, kPassword), {kPassword});
+        QString offered = "unseen";
+        fx.dialogs.actions << [&offered](QDialog& d) {
+            offered = static_cast<PswDlg&>(d).ThePsw + static_cast<PswDlg&>(d).EFPsw->text();
+            PswAnswers::Cancel()(d);
+        };
+        fx.Open(MakeList(fx.ListFolder() + "/List2.orv", kPupils, "other"));
+        QCOMPARE(offered, QString());
+        QCOMPARE(HeldPassword(), kPassword);
+    }
+
+    void damagedList_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::newRow("count past the end") << QByteArray::fromHex("7FFFFFFF");
+        QTest::newRow("negative count") << QByteArray::fromHex("FFFFFFFF");
+        QTest::newRow("record cut short") << QByteArray::fromHex("00000001 00000005 4D61");
+    }
+    void damagedList()
+    {
+        QFETCH(QByteArray, tail);
+        StatisticsFixture fx;
+        fx.Open(MakeList(fx.ListFolder() + "/First.orv", kPupils));
+        fx.Open(WriteFile(fx.ListFolder() + "/Bad.orv", header(0, 200, 314159265) + tail));
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QCOMPARE(PendraquolixModule::state().NbrRecords, 3);
+        QVERIFY(fx.window().STListName->text().endsWith(":First"));
+    }
+};
+
+QTEST_MAIN(TestListOpening)
+#include "tst_listopening.moc"

@@ -1,0 +1,108 @@
+// The statistics program's texts in three languages: the module's, the
+// column help, the level names, the windows' captions and the table's
+// headings; an unknown language index keeps them; the language routines in
+// the program's order.
+#include "MW.h"
+#include "PendraquolixModule.h"
+#include "ProgramModule.h"
+#include "SabirBasic.h"
+#include "StatisticsFixture.h"
+#include "WReview.h"
+
+#include <QTest>
+
+namespace {
+
+QStringList headings()
+{
+    QStringList shown;
+    const QAbstractItemModel* table = MW::Instance().LBResults->model();
+    for (int c = 0; c < table->columnCount(); ++c)
+        shown << table->headerData(c, Qt::Horizontal).toString();
+    return shown;
+}
+
+} // namespace
+
+class TestPendraTexts : public QObject {
+    Q_OBJECT
+private slots:
+    void languages_data()
+    {
+        LanguageRows();
+    }
+    void languages()
+    {
+        QFETCH(int, langage);
+        StatisticsFixture fx(langage);
+        const PendraquolixModule::State& t = PendraquolixModule::state();
+        const MW& w = fx.window();
+        const WReview& r = WReview::Instance();
+        const char* const examine[] = {"Review", "Examine", "Prüfen"};
+        const char* const select[] = {"Select a students list", "Sélectionnez une liste d'élèves",
+                                      "Wählen Sie eine Liste von Schülern"};
+        const char* const title[] = {"Review", "Revue", "Review"};
+        const char* const previous[] = {"Previous", "Précédent", "Zurück"};
+        const char* const next[] = {"Next", "Suivant", "Weiter"};
+        const char* const forFile[] = {"File requesting a password : ", "Fichier demandant un mot de passe : ",
+                                       "Datei Passwort:"};
+        const char* const beginner[] = {"Beginner", "Débutant", "Anfänger"};
+        const char* const date[] = {"Date", "Date", "Datum"};
+        const char* const times[] = {"Time (s)", "Temps (s)", "Zeit (s)"};
+        QCOMPARE(w.PBExamine->text(), QString::fromUtf8(examine[langage]));
+        QCOMPARE(w.PBSelectList->text(), QString::fromUtf8(select[langage]));
+        QCOMPARE(r.windowTitle(), QString::fromUtf8(title[langage]));
+        QCOMPARE(r.PBPrevious->text(), QString::fromUtf8(previous[langage]));
+        QCOMPARE(r.PBNext->text(), QString::fromUtf8(next[langage]));
+        QCOMPARE(r.PBOk->text(), QString("Ok"));
+        QCOMPARE(Program().StrForfile(), QString::fromUtf8(forFile[langage]));
+        QCOMPARE(t.StrDifficultyX[0], QString::fromUtf8(beginner[langage]));
+        QCOMPARE(t.StrDifficultyX[2], QString("Expert"));
+        QCOMPARE(headings().value(0), QString::fromUtf8(date[langage]));
+        QCOMPARE(headings().value(7), QString::fromUtf8(times[langage]));
+        QCOMPARE(headings().mid(8), QStringList({"", ""}));
+        // The weak points' help has five lines; French and German keep "addtion".
+        const QStringList lines = t.HelpCololumn[6].split('\n');
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[1], langage == 0 ? QString("+ addition") : QString("+ addtion"));
+        if (langage == 2) {
+            QCOMPARE(lines[2], QString("- Subtraktion "));
+            QCOMPARE(lines[4], QString("/ Division "));
+        }
+        for (const QString& help : t.HelpCololumn)
+            QVERIFY(!help.isEmpty());
+        // Name and first name keep the default alignment; the others are centred.
+        const auto alignment = [&w](int c) {
+            return w.LBResults->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter;
+        };
+        QCOMPARE(alignment(1), 0);
+        QCOMPARE(alignment(4), int(Qt::AlignHCenter));
+    }
+
+    // An unknown index keeps the texts, yet applies the OK caption and the headings again.
+    void unknownLanguage()
+    {
+        StatisticsFixture fx(1);
+        ApplyLangage(2);
+        ApplyLangage(3);
+        QCOMPARE(fx.window().PBExamine->text(), QString::fromUtf8("Prüfen"));
+        QCOMPARE(PendraquolixModule::state().StrNoWeakPoints, QString("keine"));
+        QCOMPARE(headings().value(0), QString("Datum"));
+        QCOMPARE(WReview::Instance().PBOk->text(), QString("Ok"));
+        ApplyLangage(0);
+        QCOMPARE(fx.window().PBExamine->text(), QString("Review"));
+    }
+
+    // The recent files' routine runs before the program's, the ciphers' after it.
+    void routineOrder()
+    {
+        using R = SabirBasic::LanguageRoutine;
+        StatisticsFixture fx;
+        QCOMPARE(Program().Variant().routines,
+                 (std::vector<R>{R::Update, R::Recents, R::Program, R::Crypt, R::PswDlg}));
+        QCOMPARE(Program().Variant().productName, "Pendraquolix");
+    }
+};
+
+QTEST_MAIN(TestPendraTexts)
+#include "tst_pendratexts.moc"

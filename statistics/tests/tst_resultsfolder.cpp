@@ -1,0 +1,220 @@
+// The results files of a class list's folder read into the table: which
+// files are taken, the refusals and what follows them, the rows of a
+// private list, the count of series, and the table rebuilt from the rows
+// stored in reading order.
+#include "CryptModule.h"
+#include "FolderScan.h"
+#include "MW.h"
+#include "PendraquolixModule.h"
+#include "ResultsModel.h"
+#include "Results.h"
+#include "StatisticsFixture.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+namespace {
+
+const QList<Pupil> kPupils = {{"Martin", "Zoé"}, {"Dupont", "Anna"}};
+const QString kPassword = "rose des vents";
+const QDateTime kMay(QDate(2009, 5, 7), QTime(14, 32, 7));
+
+ResultsFile::Series series(const QString& firstName, const QString& name, int day, const QString& mark = "15.0")
+{
+    return StatisticsFixture::MakeSeries(firstName, name, kMay.addDays(day), "2",
+                                         {"8;x;7;56;56;1;1;" + mark + ";12 (s);1"});
+}
+
+QStringList names(const QList<QStringList>& rows)
+{
+    QStringList shown;
+    for (const QStringList& row : rows)
+        shown << row[2];
+    return shown;
+}
+
+QStringList boxTexts(const MessageBoxes::Script& boxes)
+{
+    QStringList texts;
+    for (const MessageBoxes::Script::Box& box : boxes.shown)
+        texts << box.text;
+    return texts;
+}
+
+} // namespace
+
+class TestResultsFolder : public QObject {
+    Q_OBJECT
+private slots:
+    // Only names ending with ").sec" (letter case aside) are read; a pupil
+    // who is not in the list gets his row too.
+    void whichFiles()
+    {
+        StatisticsFixture fx;
+        const QString folder = fx.ListFolder();
+        const QString list = MakeList(folder + "/List1.orv", kPupils);
+        StatisticsFixture::MakeResults(folder, "MaZo(07-05-09 14h32mn7s).sec", series(QString::fromUtf8("Zoé"), "Martin", 0));
+        StatisticsFixture::MakeResults(folder, "PePa(08-05-09 10h00mn0s).SEC", series("Paul", "Petit", 1));
+        StatisticsFixture::MakeResults(folder, "notes.sec", series("Anna", "Dupont", 2));
+        WriteFile(folder + "/notes.txt", "text");
+        QDir().mkpath(folder + "/Old(1).sec");
+        fx.Open(list);
+        QCOMPARE(names(fx.Rows()), QStringList({QString::fromUtf8("Zoé"), "Paul"}));
+        QCOMPARE(Results::state().NbrExercices, 2);
+        QVERIFY(fx.boxes.shown.isEmpty());
+    }
+
+    void emptyFolder()
+    {
+        StatisticsFixture fx;
+        fx.Open(MakeList(fx.ListFolder() + "/List1.orv", kPupils));
+        QVERIFY(fx.Rows().isEmpty());
+        QCOMPARE(Results::state().NbrExercices, 0);
+        QCOMPARE(fx.window().STListName->text(), QString("School->(2008-2009)->Grade4->Room2:List1"));
+    }
+
+    // A file refused or unreadable never hides the files after it.
+    void refusals_data()
+    {
+        QTest::addColumn<bool>("privateList");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("title");
+        const QString mix = "You should not mix results linked to an encrypted list and non encrypted list";
+        const QByteArray wrongPlatform = QByteArray::fromHex("00000000 00000064 00000007");
+        QByteArray enciphered;
+        QByteArray foreign;
+        {
+            LibraryFixture keys;
+            CryptModule::KeyCiphers(kPassword);
+            enciphered = ResultsFile::Write(series("Anna", "Dupont", 0), true);
+            CryptModule::KeyCiphers("another list");
+            foreign = ResultsFile::Write(series("Anna", "Dupont", 0), true);
+        }
+        QTest::newRow("first file of an unknown platform") << false << wrongPlatform << "Wrong file format."
+                                                           << MessageBoxes::kCautionOk << "Read error.";
+        QTest::newRow("enciphered beside a public list") << false << enciphered << mix << MessageBoxes::kCautionYesNo
+                                                         << "Error";
+        QTest::newRow("another private list's") << true << foreign << mix << 0 << "";
+        QTest::newRow("empty file") << false << QByteArray() << "" << 0 << "";
+        QTest::newRow("damaged enciphered file") << true << enciphered.left(30) << "" << 0 << "";
+    }
+    void refusals()
+    {
+        QFETCH(bool, privateList);
+        QFETCH(QByteArray, first);
+        QFETCH(QString, box);
+        QFETCH(int, flags);
+        QFETCH(QString, title);
+        StatisticsFixture fx;
+        const QString folder = fx.ListFolder();
+        const QString password = privateList ? kPassword : QString();
+        const QString list = MakeList(folder + "/List1.orv", kPupils, password);
+        WriteFile(folder + "/AA(01-01-09 08h00mn0s).sec", first);
+        StatisticsFixture::MakeResults(folder, "DuAn(07-05-09 14h32mn7s).sec", series("Anna", "Dupont", 0), password);
+        StatisticsFixture::MakeResults(folder, "MaZo(08-05-09 14h32mn7s).sec",
+                                       series(QString::fromUtf8("Zoé"), "Martin", 1), password);
+        const QByteArray marker = CryptModule::state().CurrentMarker;
+        fx.Open(list, privateList ? QStringList({kPassword}) : QStringList());
+        QCOMPARE(names(fx.Rows()), QStringList({"Anna", QString::fromUtf8("Zoé")}));
+        QCOMPARE(Results::state().NbrExercices, 2);
+        QCOMPARE(boxTexts(fx.boxes), box.isEmpty() ? QStringList() : QStringList({box}));
+        if (!box.isEmpty()) {
+            QCOMPARE(fx.boxes.shown[0].flags, flags);
+            QCOMPARE(fx.boxes.shown[0].title, title);
+        }
+        // The marker is scrambled again whatever happened, and the ciphers keep the list's key.
+        QCOMPARE(CryptModule::state().CurrentMarker, marker);
+        QCOMPARE(HeldPassword(), password);
+        // Each row reviews its own series.
+        for (int r = 0; r < 2; ++r)
+            QCOMPARE(Results::state().Exercice.value(r), QString("8;x;7;56;56;1;1;15.0;12 (s);1@"));
+    }
+
+    // A plain file beside a private list is read like any plain file.
+    void plainBesidePrivate()
+    {
+        StatisticsFixture fx;
+        const QString list = MakeList(fx.ListFolder() + "/List1.orv", kPupils, kPassword);
+        StatisticsFixture::MakeResults(fx.ListFolder(), "DuAn(07-05-09 14h32mn7s).sec", series("Anna", "Dupont", 0));
+        fx.Open(list, {kPassword});
+        QCOMPARE(fx.Rows().value(0).value(6), QString());
+        QVERIFY(fx.boxes.shown.isEmpty());
+    }
+
+    // Several enciphered files beside a public list: one box each, no row; a
+    // private list opened afterwards is read normally.
+    void encipheredThenPrivate()
+    {
+        StatisticsFixture fx;
+        const QString folder = fx.ListFolder();
+        for (int day = 0; day < 3; ++day)
+            StatisticsFixture::MakeResults(folder, QString("An(0%1-05-09 14h32mn7s).sec").arg(day + 1),
+                                           series("Anna", "Dupont", day), kPassword);
+        fx.Open(MakeList(folder + "/Public.orv", kPupils));
+        QCOMPARE(fx.boxes.shown.size(), 3);
+        QVERIFY(fx.Rows().isEmpty());
+        fx.Open(MakeList(folder + "/Private.orv", kPupils, kPassword), {kPassword});
+        QCOMPARE(fx.Rows().size(), 3);
+        QCOMPARE(fx.Rows()[0][6], QString("none"));
+    }
+
+    // After a sort, the preferences' rebuild gives the rows in reading order again.
+    void restoreList()
+    {
+        StatisticsFixture fx;
+        const QString folder = fx.ListFolder();
+        StatisticsFixture::MakeResults(folder, "A(1).sec", series("Anna", "Dupont", 3, "07.5"));
+        StatisticsFixture::MakeResults(folder, "B(1).sec", series("Bea", "Dupont", 1, "15.0"));
+        StatisticsFixture::MakeResults(folder, "C(1).sec", series("Carl", "Dupont", 2, "12.5"));
+        fx.Open(MakeList(folder + "/List1.orv", kPupils));
+        MW& w = fx.window();
+        w.LBResults->sortByColumn(ResultsRows::Date, Qt::AscendingOrder);
+        QCOMPARE(names(fx.Rows()), QStringList({"Bea", "Carl", "Anna"}));
+        Results::RestoreList();
+        QCOMPARE(names(fx.Rows()), QStringList({"Anna", "Bea", "Carl"}));
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(w.LBResults->model()->index(r, 0).data(ResultsModel::SeriesIndex).toInt(), r);
+        // Never more rows than were read whole.
+        Results::state().NbrExercices = 7;
+        Results::RestoreList();
+        QCOMPARE(fx.Rows().size(), 3);
+    }
+
+    // While a folder is read the commands are off and the window shows how far it is.
+    void commandsOffWhileReading()
+    {
+        StatisticsFixture fx;
+        const QString folder = fx.ListFolder();
+        for (int i = 0; i < 4; ++i)
+            StatisticsFixture::MakeResults(folder, QString("F%1(1).sec").arg(i), series("Anna", "Dupont", i));
+        const QString list = MakeList(folder + "/List1.orv", kPupils);
+        MW& w = fx.window();
+        fx.files.answers << list;
+        w.PBSelectList->click();
+        QVERIFY(FolderScan::Running());
+        QVERIFY(!w.PBSelectList->isEnabled());
+        QVERIFY(w.PBReading->isVisibleTo(&w));
+        QCOMPARE(w.PBReading->maximum(), 4);
+        QVERIFY(!w.close());
+        openAgain(fx, list);
+        QVERIFY(StatisticsFixture::WaitForFolder());
+        QVERIFY(w.PBSelectList->isEnabled());
+        QVERIFY(!w.PBReading->isVisibleTo(&w));
+        QCOMPARE(fx.Rows().size(), 4);
+        QCOMPARE(fx.files.shown.size(), 1);
+    }
+
+private:
+    // A second opening asked while the folder is read does nothing.
+    static void openAgain(StatisticsFixture& fx, const QString& list)
+    {
+        fx.files.answers << list;
+        fx.window().PBSelectList->click();
+        PendraquolixModule::Module().ReadThisFile(list);
+    }
+};
+
+QTEST_MAIN(TestResultsFolder)
+#include "tst_resultsfolder.moc"
