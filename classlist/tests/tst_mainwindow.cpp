@@ -6,6 +6,7 @@
 #include "ClassListFixture.h"
 #include "ListAnswers.h"
 #include "CryptModule.h"
+#include "FindReplaceDlg.h"
 #include "ListDocument.h"
 #include "ListToolBar.h"
 #include "MW.h"
@@ -924,6 +925,31 @@ private slots:
             return best;
         };
         QCOMPARE(whitest(PupilTable::Name), whitest(PupilTable::FirstName));
+        w.hide();
+    }
+
+    // The find dialog moves off the row it found, so that the row stays in sight.
+    void findDialogLeavesTheRowFoundVisible()
+    {
+        ClassListFixture fx;
+        MW& w = window();
+        showList(kClass);
+        w.move(100, 100);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        FindReplaceDlg& find = FindReplaceDlg::Instance();
+        const int row = rowOf("Petit");
+        const QRect cell = table().visualRect(table().model()->index(row, PupilTable::Name));
+        const QPoint rowTop = table().viewport()->mapToGlobal(cell.topLeft());
+        fx.dialogs.actions << [&](QDialog& d) {
+            // Over the row it is about to find.
+            d.move(rowTop - QPoint(0, 40));
+            find.EFStringToFind->setText("Petit");
+            find.PBSearchNext->click();
+        };
+        tool("FindReplaceTool")->trigger();
+        const QRect found(table().viewport()->mapToGlobal(cell.topLeft()), QSize(table().viewport()->width(), cell.height()));
+        QVERIFY(!find.frameGeometry().intersects(found));
         w.hide();
     }
 };
