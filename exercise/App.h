@@ -30,6 +30,22 @@ struct Turn {
 };
 
 struct State {
+    // The preferences file: its name, folder and path, true while in hand,
+    // and the format version written.
+    QString PreferencesFileName;
+    QString PrefsFolder;
+    QString PrefFile;
+    bool PreferencesFileInUse = false;
+    qint32 PrefVersion = 6;
+    // Kept in the preferences file and acted on by nothing in this program:
+    // the reference length in millimetres (Scale is a five-hundredth of it),
+    // its unit (0 millimetres, 1 inches), the page orientation (1 portrait, 2
+    // landscape) and the competition flag.
+    double Longueur = 135;
+    double Scale = 135.0 / 500;
+    qint32 Unit = 0;
+    qint32 Orientation = 1;
+    bool OkForCompetition = false;
     // Training mode (true) or evaluation mode.
     bool ModeEntrainement = true;
     // Operations in a series; see SeriesLength.
@@ -38,8 +54,6 @@ struct State {
     QString ExeFile;
     QString ListFile;
     bool SomeThingHasChanged = false;
-    // Whether the update check runs at start.
-    bool CheckAtStart = false;
     Turn CurrentTurn;
     // The about box's network data, read by GetNetworkInterface.
     NetworkData::Identity Network;

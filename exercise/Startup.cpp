@@ -7,6 +7,7 @@
 #include "MW.h"
 #include "MyFiles.h"
 #include "OpenRecentModule_200.h"
+#include "Preferences.h"
 #include "PrefsDlg.h"
 #include "ProgramModule.h"
 #include "PswDlg.h"
@@ -61,6 +62,10 @@ void Prepare()
     }
     SabirBasic::state().MWLeft = window.x();
     SabirBasic::state().MWTop = window.y();
+    Preferences::Locate();
+    App::state().WritePreferences = &Preferences::Write;
+    Preferences::Read();
+    SabirBasic::SetLangage();
 
     window.TimerBlink.stop();
     window.setWindowTitle(QStringLiteral("Quimbalestradon"));

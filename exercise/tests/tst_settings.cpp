@@ -6,6 +6,7 @@
 #include "PrefsDlg.h"
 #include "QuimbalModule.h"
 #include "SabirBasic.h"
+#include "SparkleModule.h"
 #include "Turns.h"
 
 #include <QTest>
@@ -123,7 +124,7 @@ private slots:
         QCOMPARE(m.gSubMax, (QuimbalModule::LevelValues{20, 30, 40}));
         QCOMPARE(m.gMulMax, (QuimbalModule::LevelValues{10, 20, 30}));
         QCOMPARE(m.gDivMax, (QuimbalModule::LevelValues{10, 19, 29}));
-        QVERIFY(App::state().CheckAtStart);
+        QVERIFY(SparkleModule::state().CheckAtStart);
         QCOMPARE(App::state().NbrMaxEssais, 12);
         QCOMPARE(fx.window().Cnvs->Columns(), 12);
         QCOMPARE(writes, 1);
