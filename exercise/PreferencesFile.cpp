@@ -16,6 +16,8 @@ namespace {
 
 const QString kLengthMask = QStringLiteral("###.00000");
 constexpr double kDefaultLength = 135;
+// The least length the file can hold: five decimals.
+constexpr double kLeastLength = 0.00001;
 constexpr qint32 kDefaultOperations = 10;
 
 QString flag(bool on)
@@ -79,7 +81,7 @@ void ReadLines(const QStringList& lines)
     const qint32 version = in.NextInt();
     in.Skip();
     app.Longueur = in.NextReal();
-    if (!(app.Longueur > 0))
+    if (!(app.Longueur >= kLeastLength))
         app.Longueur = kDefaultLength;
     app.Scale = app.Longueur / 500;
     in.Skip();
