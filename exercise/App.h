@@ -3,7 +3,8 @@
 // operations of a series, the pupil of the current turn, the clock, and the
 // services the program shell provides (it installs them at start-up; until
 // then they do their least). The routines of a pupil's turn are in Turns.h,
-// the pupil list text file in PupilListText.h.
+// the pupil list text file in PupilListText.h, the menu commands in
+// MenuCommands.h, quitting in Quit.h.
 #include "ModuleState.h"
 #include "NetworkData.h"
 #include "TPsw.h"
@@ -46,6 +47,10 @@ struct State {
     qint32 Unit = 0;
     qint32 Orientation = 1;
     bool OkForCompetition = false;
+    // The program closed (DoClose): the quit goes on.
+    bool Quitter = false;
+    // Room left for the menu bar when the main window is centred.
+    qint32 WindowBarHeight = 20;
     // Training mode (true) or evaluation mode.
     bool ModeEntrainement = true;
     // Operations in a series; see SeriesLength.

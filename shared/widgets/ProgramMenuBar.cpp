@@ -103,6 +103,29 @@ QStringList ProgramMenuBar::NamesOf(std::span<const Row> tree)
     return names;
 }
 
+void ProgramMenuBar::Bind(std::span<const Binding> bindings)
+{
+    for (const Binding& b : bindings)
+        if (QAction* item = Item(QString::fromLatin1(b.item)))
+            connect(item, &QAction::triggered, item, [handler = b.handler] { handler(); });
+}
+
+ProgramMenuBar::Handler ProgramMenuBar::HandlerIn(std::span<const Binding> bindings, const QString& item)
+{
+    for (const Binding& b : bindings)
+        if (item == QLatin1String(b.item))
+            return b.handler;
+    return nullptr;
+}
+
+QStringList ProgramMenuBar::NamesIn(std::span<const Binding> bindings)
+{
+    QStringList names;
+    for (const Binding& b : bindings)
+        names << QString::fromLatin1(b.item);
+    return names;
+}
+
 void ProgramMenuBar::SetCaptions()
 {
     const QMap<QString, QString>& captions = SabirBasic::state().MenuCaptions;

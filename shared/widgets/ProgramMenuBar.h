@@ -25,6 +25,14 @@ public:
         const char* shortcut;
     };
 
+    // A command handler bound to an item name; true when it handled a
+    // command of the program's document, the recent files or the update check.
+    using Handler = bool (*)();
+    struct Binding {
+        const char* item;
+        Handler handler;
+    };
+
     ProgramMenuBar(std::span<const Row> tree, QWidget* parent);
     ~ProgramMenuBar() override;
 
@@ -34,6 +42,12 @@ public:
     static QAction* Find(const QString& name);
     // The names of the menus and of their items in tree, in display order.
     static QStringList NamesOf(std::span<const Row> tree);
+
+    // Binds every item whose name has a handler in bindings to that handler.
+    void Bind(std::span<const Binding> bindings);
+    // The handler bound to item in bindings, or nullptr; the bound names in order.
+    static Handler HandlerIn(std::span<const Binding> bindings, const QString& item);
+    static QStringList NamesIn(std::span<const Binding> bindings);
 
     // Gives every item the caption the language routines set for it.
     void SetCaptions();

@@ -1,0 +1,183 @@
+// The exercise program's shell: the start-up (the splash window in front, the
+// main window revealed once when it goes away), the menu bar and its bound
+// commands, quitting once whichever way, and the splash's backdrop.
+#include "App.h"
+#include "ExerciseFixture.h"
+#include "MW.h"
+#include "MainMenuBar.h"
+#include "MenuCommands.h"
+#include "OpenRecentModule_200.h"
+#include "Quit.h"
+#include "SabirBasic.h"
+#include "ServiceLayout.h"
+#include "SplashScreen.h"
+#include "Startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+// Counts the times a widget is shown.
+class ShowCounter : public QObject {
+public:
+    int shown = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestExerciseShell : public QObject {
+    Q_OBJECT
+private slots:
+    void openEventLeavesTheSplashInFrontAndTheWindowHidden_data() { LanguageRows(); }
+    void openEventLeavesTheSplashInFrontAndTheWindowHidden()
+    {
+        QFETCH(int, langage);
+        ExerciseFixture fx(langage);
+        MW& w = fx.window();
+        w.hide();
+        ShowCounter counter;
+        w.installEventFilter(&counter);
+        Startup::Event_Open();
+        SplashScreen& splash = SplashScreen::Instance();
+        QVERIFY(splash.isVisible());
+        QVERIFY(splash.TimerSplash.isActive());
+        QCOMPARE(splash.size(), QSize(569, 194));
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.windowTitle(), QString("Quimbalestradon  Version 1.0.0 (Build 1)"));
+        QVERIFY(splash.STSplash->text().endsWith("\nQuimbalestradon  Version 1.0.0 (Build 1) !"));
+        QVERIFY(App::state().ModeEntrainement);
+        QVERIFY(!App::state().Quitter);
+        QVERIFY(w.TimerExe.isActive());
+        QVERIFY(w.STListName->text().isEmpty());
+
+        // The timer sends the splash away and reveals the window; a later
+        // request (a class list read) reveals nothing more.
+        splash.TimerSplash_Action();
+        QVERIFY(!splash.isVisible());
+        QVERIFY(w.isVisible());
+        App::CacheSplashScreen();
+        SplashScreen::CacheIfVisible();
+        QCOMPARE(counter.shown, 1);
+        w.removeEventFilter(&counter);
+    }
+
+    void menuBarHoldsTheItemsInOrderWithTheToolsHidden()
+    {
+        ExerciseFixture fx;
+        QStringList expected{"FichierMenu", "MenuOpenRecent"};
+        for (int k = 0; k < 15; ++k)
+            expected << QString("SubMenu%1").arg(k);
+        expected << "UntitledSeparator" << "MenuSuppress" << "FilePrtOptions" << "FileQuit" << "EditMenu"
+                 << "EditUndo" << "UntitledMenu1" << "EditCut" << "EditCopy" << "EditPaste" << "EditEffacer"
+                 << "UntitledMenu0" << "EditSelectAll" << "MenuTools" << "MenuShowHideTools" << "AideMenu"
+                 << "AideHelp" << "UntitledSeparator0" << "AideApropos" << "MenuCheckUpdate";
+        QCOMPARE(MainMenuBar::Names(), expected);
+        QCOMPARE(expected.size(), 37);
+        for (const QString& name : expected)
+            QVERIFY2(MainMenuBar::Find(name), qPrintable(name));
+        QVERIFY(!MainMenuBar::Find("MenuTools")->isVisible());
+        QVERIFY(!MainMenuBar::Find("MenuShowHideTools")->isVisible());
+        QVERIFY(!MainMenuBar::Find("MenuOpenRecent")->isVisible());
+        QCOMPARE(MainMenuBar::Find("FileQuit")->shortcut(), QKeySequence("Ctrl+Q"));
+        QCOMPARE(MainMenuBar::Find("AideHelp")->shortcut(), QKeySequence("F1"));
+        QCOMPARE(MainMenuBar::Find("EditCopy")->text(), QString("&Copier"));
+    }
+
+    void commandsAreBoundByName()
+    {
+        ExerciseFixture fx;
+        QStringList expected{"AideApropos", "AideHelp", "MenuShowHideTools"};
+        for (int k = 0; k < 10; ++k)
+            expected << QString("SubMenu%1").arg(k);
+        expected << "MenuSuppress" << "MenuCheckUpdate";
+        for (int k = 10; k < 15; ++k)
+            expected << QString("SubMenu%1").arg(k);
+        QCOMPARE(App::BoundNames(), expected);
+        QVERIFY(!App::HandlerOf("FileQuit"));
+        QVERIFY(!App::HandlerOf("EditCopy"));
+        QVERIFY(!App::_MenuShowHideTools_Action());
+    }
+
+    // Clearing the recent files hides the submenu's entry and writes the file
+    // with no path.
+    void clearingTheRecentFiles()
+    {
+        ExerciseFixture fx;
+        OpenRecentModule_200::AddRecent(fx.ListFolder() + "/CM1.orv");
+        QVERIFY(MainMenuBar::Find("MenuOpenRecent")->isVisible());
+        int writes = 0;
+        App::state().WritePreferences = [&] {
+            ++writes;
+            return OpenRecentModule_200::state().NbrRecents == 0;
+        };
+        MainMenuBar::Find("MenuSuppress")->trigger();
+        QCOMPARE(writes, 1);
+        QVERIFY(!MainMenuBar::Find("MenuOpenRecent")->isVisible());
+    }
+
+    // The Quit item, the close box and the desktop's logging out all close
+    // once: one preferences write, no question, and the quit goes on.
+    void quittingClosesOnce_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Quit item") << "quit";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("logging out, then the windows closed") << "logout";
+    }
+    void quittingClosesOnce()
+    {
+        QFETCH(QString, way);
+        ExerciseFixture fx;
+        MW& w = fx.window();
+        w.show();
+        int writes = 0;
+        App::state().WritePreferences = [&] { return ++writes > 0; };
+        if (way == "quit") {
+            MainMenuBar::Find("FileQuit")->trigger();
+        } else if (way == "close") {
+            QVERIFY(w.close());
+        } else {
+            QVERIFY(!App::Event_CancelClose());
+            QVERIFY(w.close());
+        }
+        QVERIFY(!w.isVisible());
+        QVERIFY(App::state().Quitter);
+        QCOMPARE(writes, 1);
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QVERIFY(!App::Event_CancelClose());
+        QCOMPARE(writes, 1);
+    }
+
+    // The part of a picture that fills the splash window: a band or a strip
+    // with the window's proportions, centred.
+    void backdropCrop_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QRect>("source");
+        QTest::newRow("400 x 300 on the splash: a band") << QSize(400, 300) << QSize(569, 194)
+                                                         << QRect(0, 82, 400, 136);
+        QTest::newRow("the window's proportions: all of it") << QSize(1138, 388) << QSize(569, 194)
+                                                             << QRect(0, 0, 1138, 388);
+        QTest::newRow("wider than the window: a strip") << QSize(2000, 194) << QSize(569, 194)
+                                                        << QRect(715, 0, 569, 194);
+    }
+    void backdropCrop()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, window);
+        QFETCH(QRect, source);
+        QCOMPARE(ServiceLayout::BackdropSource(picture, window), source);
+    }
+};
+
+QTEST_MAIN(TestExerciseShell)
+#include "tst_exerciseshell.moc"
