@@ -156,6 +156,50 @@ private slots:
         QCOMPARE(writes, 1);
     }
 
+    void menuCaptionsAndHelpDocumentFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<QString>("about");
+        QTest::addColumn<QString>("document");
+        QTest::newRow("en") << 0 << "&File" << "Quimbalestradon help..." << "About Quimbalestradon..."
+                            << "MacHelpUserManual.pdf";
+        QTest::newRow("fr") << 1 << "&Fichier" << "Aide de Quimbalestradon..." << "À propos de Quimbalestradon..."
+                            << "MacHelpModeDemploi.pdf";
+        QTest::newRow("de") << 2 << "&Datei" << "HilfeQuimbalestradon..." << "Über Quimbalestradon..."
+                            << "MacHelpGebrauchanweisung.pdf";
+    }
+    void menuCaptionsAndHelpDocumentFollowTheLanguage()
+    {
+        QFETCH(int, langage);
+        QFETCH(QString, file);
+        QFETCH(QString, help);
+        QFETCH(QString, about);
+        QFETCH(QString, document);
+        ExerciseFixture fx;
+        SabirBasic::state().Langage = langage;
+        SabirBasic::SetLangage();
+        SabirBasic::SetLangage();
+        QCOMPARE(MainMenuBar::Find("FichierMenu")->text(), file);
+        QCOMPARE(MainMenuBar::Find("AideHelp")->text(), help);
+        QCOMPARE(MainMenuBar::Find("AideApropos")->text(), about);
+        QCOMPARE(MainMenuBar::Find("EditCopy")->text(), QString("&Copier"));
+        QCOMPARE(SabirBasic::state().HelpFileName, document);
+        QVERIFY(SabirBasic::state().URLHelpFileName.endsWith("/Contents/Quimbalestradon/" + document));
+    }
+
+    // A language outside the three changes no text.
+    void languageOutsideTheThreeChangesNoText()
+    {
+        ExerciseFixture fx(1);
+        SabirBasic::state().Langage = 3;
+        SabirBasic::SetLangage();
+        QCOMPARE(MainMenuBar::Find("FichierMenu")->text(), QString("&Fichier"));
+        QCOMPARE(SabirBasic::state().Warning, QString("Attention"));
+        QCOMPARE(SabirBasic::state().HelpFileName, QString("MacHelp"));
+    }
+
     // The part of a picture that fills the splash window: a band or a strip
     // with the window's proportions, centred.
     void backdropCrop_data()
