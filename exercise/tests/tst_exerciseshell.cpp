@@ -7,14 +7,19 @@
 #include "MainMenuBar.h"
 #include "MenuCommands.h"
 #include "OpenRecentModule_200.h"
+#include "OpenedUrls.h"
 #include "Quit.h"
 #include "SabirBasic.h"
+#include "ShowHelp.h"
 #include "ServiceLayout.h"
 #include "SplashScreen.h"
 #include "Startup.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -187,6 +192,46 @@ private slots:
         QCOMPARE(MainMenuBar::Find("EditCopy")->text(), QString("&Copier"));
         QCOMPARE(SabirBasic::state().HelpFileName, document);
         QVERIFY(SabirBasic::state().URLHelpFileName.endsWith("/Contents/Quimbalestradon/" + document));
+    }
+
+    // The help document of the language beside the program, or a message
+    // and its web copy.
+    void helpDocumentFoundOrNot_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("en, present") << 0 << true << QString();
+        QTest::newRow("en, missing") << 0 << false
+                                     << "Unable to find file MacHelpUserManual.pdf.\nTry to locate the file on the web.";
+        QTest::newRow("de, missing") << 2 << false
+                                     << "Datei nicht gefundenMacHelpGebrauchanweisung.pdf.\nVersuch, um die Datei auf "
+                                        "dem Web.";
+    }
+    void helpDocumentFoundOrNot()
+    {
+        QFETCH(int, langage);
+        QFETCH(bool, present);
+        QFETCH(QString, message);
+        ExerciseFixture fx(langage);
+        OpenedUrls opened;
+        if (present) {
+            // The help command of the program finds the document built beside it.
+            const QString document = QDir(QCoreApplication::applicationDirPath())
+                                         .filePath("../Resources/Documentation Mac/" + SabirBasic::state().HelpFileName);
+            QVERIFY(QFile::exists(document));
+            MainMenuBar::Find("AideHelp")->trigger();
+            QCOMPARE(opened.urls.size(), 1);
+            QCOMPARE(QFileInfo(opened.urls[0].toLocalFile()).canonicalFilePath(),
+                     QFileInfo(document).canonicalFilePath());
+            QVERIFY(fx.boxes.shown.isEmpty());
+        } else {
+            HelpFiles::ShowHelp(fx.home.Documents() + "/app/bin/Quimbalestradon");
+            QCOMPARE(fx.boxes.shown.size(), 1);
+            QCOMPARE(fx.boxes.shown[0].text, message);
+            QCOMPARE(fx.boxes.shown[0].flags, 0);
+            QCOMPARE(opened.urls, QList<QUrl>({QUrl(SabirBasic::state().URLHelpFileName)}));
+        }
     }
 
     // A language outside the three changes no text.
