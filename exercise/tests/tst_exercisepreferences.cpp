@@ -2,6 +2,7 @@
 // start, a round trip, files of older versions, values read by position and
 // those out of their range, and the file that is missing or cannot be read.
 #include "App.h"
+#include "FileErrorBox.h"
 #include "AutoLangModule.h"
 #include "ExerciseFixture.h"
 #include "MW.h"
@@ -245,6 +246,43 @@ private slots:
         QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
         QVERIFY(fx.boxes.shown[1].text.startsWith("MacPrefsQuimbalestradon.txt: "));
         QVERIFY(!App::WritePreferences());
+    }
+
+    // The file error box of the preferences file by code, in the three
+    // languages; an access refused names the preferences folder.
+    void fileErrorTextsByCode_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("en 100") << 0 << 100 << "Destination does not exist" << "Warning !";
+        QTest::newRow("en 101") << 0 << 101 << "File not found" << "Warning !";
+        QTest::newRow("en 102 names the folder") << 0 << 102
+                                                 << "Access denied. Adjust your access right in folder {folder}"
+                                                 << "Warning !";
+        QTest::newRow("en 103") << 0 << 103 << "Out of memory" << "Warning !";
+        QTest::newRow("en 104") << 0 << 104 << "File in use" << "Warning !";
+        QTest::newRow("en 105") << 0 << 105 << "Invalid name" << "Warning !";
+        QTest::newRow("en -5000 alone") << 0 << -5000 << "Access denied. Adjust your access right in folder "
+                                        << "Warning !";
+        QTest::newRow("en -7") << 0 << -7 << "Unknown error I/O  (-7)." << "Warning !";
+        QTest::newRow("fr 104") << 1 << 104 << "Fichier en cours d'utilisation" << "Attention !";
+        QTest::newRow("de 101") << 2 << 101 << "Datei nicht gefunden" << "Warnung !";
+    }
+    void fileErrorTextsByCode()
+    {
+        QFETCH(int, langage);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        ExerciseFixture fx(langage);
+        FileErrors::AfficheFileError(App::state().PreferencesFileName, code, App::state().PrefsFolder);
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text,
+                 "MacPrefsQuimbalestradon.txt: " + QString(text).replace("{folder}", App::state().PrefsFolder));
+        QCOMPARE(fx.boxes.shown[0].title, title);
+        QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
     }
 };
 
