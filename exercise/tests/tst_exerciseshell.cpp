@@ -55,6 +55,9 @@ private slots:
         QVERIFY(splash.isVisible());
         QVERIFY(splash.TimerSplash.isActive());
         QCOMPARE(splash.size(), QSize(569, 194));
+        // The program's backdrop picture fills the splash window.
+        QVERIFY(splash.autoFillBackground());
+        QVERIFY(!splash.palette().brush(QPalette::Window).texture().isNull());
         QVERIFY(!w.isVisible());
         QCOMPARE(w.windowTitle(), QString("Quimbalestradon  Version 1.0.0 (Build 1)"));
         QVERIFY(splash.STSplash->text().endsWith("\nQuimbalestradon  Version 1.0.0 (Build 1) !"));
