@@ -7,6 +7,7 @@
 // MenuCommands.h, quitting in Quit.h.
 #include "ModuleState.h"
 #include "NetworkData.h"
+#include "PageSetup.h"
 #include "TPsw.h"
 
 #include <QDateTime>
@@ -30,7 +31,8 @@ struct Turn {
     TPsw listPassword;
 };
 
-struct State {
+// The page values (PageSetup.h) are the application's own.
+struct State : PageSetup::Values {
     // The preferences file: its name, folder and path, true while in hand,
     // and the format version written.
     QString PreferencesFileName;
@@ -84,6 +86,10 @@ void CacheSplashScreen();
 void ShowHelp();
 // The menus' state after a series starts or ends: nothing to change here.
 void UpdateMenus();
+// The page-setup dialog: confirmed, its page and orientation are kept.
+void PrinterSetUp();
+// The page values of the stored orientation, without a dialog.
+void DefaultPrinter();
 // The about box's network data: the first interface with an address, or
 // "???.???.???.???" and its companions offline.
 void GetNetworkInterface();

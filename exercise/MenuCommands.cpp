@@ -15,6 +15,7 @@ namespace {
 // Names bound at start-up, in this order.
 const ProgramMenuBar::Binding kBindings[] = {
     {"AideApropos", &_AideApropos_Action},
+    {"FilePrtOptions", &_FilePrtOptions_Action},
     {"AideHelp", &_AideHelp_Action},
     {"MenuShowHideTools", &_MenuShowHideTools_Action},
     {"SubMenu0", &_SubMenu_Action<0>},
@@ -41,6 +42,12 @@ const ProgramMenuBar::Binding kBindings[] = {
 bool _AideApropos_Action()
 {
     AboutDlg::Instance().ShowModal();
+    return false;
+}
+
+bool _FilePrtOptions_Action()
+{
+    PrinterSetUp();
     return false;
 }
 

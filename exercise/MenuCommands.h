@@ -2,7 +2,8 @@
 // The menu commands: one handler per command item, named after the item (an
 // underscore before, "_Action" after), bound to the item's name at start-up.
 // Each returns true when it handled a command of the recent files or the
-// update check, false for the application's own windows (about, help).
+// update check, false for the application's own windows (about, page
+// setup, help).
 // Items without a bound name (the menus, separators, Quit and the standard
 // edit items) run no program code.
 #include "ProgramMenuBar.h"
@@ -17,6 +18,7 @@ namespace App {
 using MenuHandler = ProgramMenuBar::Handler;
 
 bool _AideApropos_Action();
+bool _FilePrtOptions_Action();
 bool _AideHelp_Action();
 bool _MenuShowHideTools_Action();
 // The recent-file items SubMenu0 to SubMenu14 open the entry they show.

@@ -112,6 +112,7 @@ void Event_Open()
     SabirBasic::SetLangage();
 
     SplashScreen::Instance().ShowWelcome();
+    App::DefaultPrinter();
     App::GetNetworkInterface();
     window.TimerBlink.stop();
     window.setWindowTitle(ProgramTitle::WindowTitle());

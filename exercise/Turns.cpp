@@ -129,6 +129,7 @@ void DoPrefs()
             (*maxima[op])[size_t(level)] = ClassLib::ToInt32(ClassLib::Val(dlg.ValueLabel(op, level)->text()));
     SparkleModule::state().CheckAtStart = dlg.CBUpdAtStart->isChecked();
     state().NbrMaxEssais = dlg.NbrMaxEssais;
+    PageSetup::TakeOrientation(state(), state().Orientation);
     MW::Instance().InitCanvas();
     WritePreferences();
 }

@@ -8,6 +8,7 @@
 #include "MenuCommands.h"
 #include "OpenRecentModule_200.h"
 #include "OpenedUrls.h"
+#include "PrintDialogs.h"
 #include "Quit.h"
 #include "SabirBasic.h"
 #include "ShowHelp.h"
@@ -102,7 +103,7 @@ private slots:
     void commandsAreBoundByName()
     {
         ExerciseFixture fx;
-        QStringList expected{"AideApropos", "AideHelp", "MenuShowHideTools"};
+        QStringList expected{"AideApropos", "FilePrtOptions", "AideHelp", "MenuShowHideTools"};
         for (int k = 0; k < 10; ++k)
             expected << QString("SubMenu%1").arg(k);
         expected << "MenuSuppress" << "MenuCheckUpdate";
@@ -246,6 +247,32 @@ private slots:
         QCOMPARE(MainMenuBar::Find("FichierMenu")->text(), QString("&Fichier"));
         QCOMPARE(SabirBasic::state().Warning, QString("Attention"));
         QCOMPARE(SabirBasic::state().HelpFileName, QString("MacHelp"));
+    }
+
+    // Page setup: confirmed, its page and orientation are kept; cancelled,
+    // nothing changes. The settings' OK takes the page values of the stored
+    // orientation again.
+    void pageSetup_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("landscape confirmed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void pageSetup()
+    {
+        QFETCH(bool, confirmed);
+        ExerciseFixture fx;
+        QVERIFY(App::state().PrinterExist);
+        QCOMPARE(App::state().HorizontalResolution, 72);
+        QCOMPARE(App::state().HPixelsPerMM, 72 / 25.4);
+        const int width = App::state().PrintableWidthInPixels;
+        PrintDialogs::Script script;
+        if (confirmed)
+            script.pageSetups << QPageLayout::Landscape;
+        MainMenuBar::Find("FilePrtOptions")->trigger();
+        QCOMPARE(script.pageSetupsShown, 1);
+        QCOMPARE(App::state().Orientation, confirmed ? 2 : 1);
+        QCOMPARE(App::state().PrintableWidthInPixels > width, confirmed);
     }
 
     // The part of a picture that fills the splash window: a band or a strip
