@@ -6,15 +6,20 @@
 #include "MW.h"
 #include "MainMenuBar.h"
 #include "MenuCommands.h"
+#include "AutoLangModule.h"
 #include "OpenRecentModule_200.h"
 #include "OpenedUrls.h"
+#include "PreferenceReader.h"
 #include "PrintDialogs.h"
+#include "ProgressGraph.h"
+#include "QuimbalModule.h"
 #include "Quit.h"
 #include "SabirBasic.h"
 #include "ShowHelp.h"
 #include "ServiceLayout.h"
 #include "SplashScreen.h"
 #include "Startup.h"
+#include "TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,6 +81,39 @@ private slots:
         SplashScreen::CacheIfVisible();
         QCOMPARE(counter.shown, 1);
         w.removeEventFilter(&counter);
+    }
+
+    // On a French system the stored language wins unless the automatic
+    // choice was stored; the stored settings reach the screen and the splash.
+    void storedLanguageAndSettingsWin_data()
+    {
+        QTest::addColumn<QString>("automatic");
+        QTest::addColumn<QString>("welcome");
+        QTest::addColumn<bool>("followsSystem");
+        QTest::newRow("German stored") << "0" << "Willkommen" << false;
+        QTest::newRow("automatic: the system's") << "1" << "Bienvenue dans" << true;
+    }
+    void storedLanguageAndSettingsWin()
+    {
+        QFETCH(QString, automatic);
+        QFETCH(QString, welcome);
+        QFETCH(bool, followsSystem);
+        ExerciseFixture fx;
+        QLocale::setDefault(QLocale(QLocale::French));
+        QStringList lines = PreferenceReader::Lines(ReadFile(App::state().PrefFile));
+        lines[7] = "2";
+        lines[18] = automatic;
+        lines[22] = "25";
+        lines[24] = "55";
+        WriteFile(App::state().PrefFile, PreferenceReader::Bytes(lines));
+        Startup::Event_Open();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(AutoLangModule::state().Automatic, followsSystem);
+        QVERIFY(SplashScreen::Instance().STSplash->text().startsWith(welcome + "\n"));
+        QCOMPARE(App::state().NbrMaxEssais, 25);
+        QCOMPARE(fx.window().Cnvs->Columns(), 25);
+        QCOMPARE(QuimbalModule::state().gAddMax[0], 55);
+        QCOMPARE(fx.window().PPLangage->currentIndex(), followsSystem ? 0 : 3);
     }
 
     void menuBarHoldsTheItemsInOrderWithTheToolsHidden()
