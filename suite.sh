@@ -55,13 +55,21 @@ build_all() {
 # looked for afterwards (fuzz_leaks): the readers' fixtures hold state from
 # one input to the next, which would make libFuzzer search for a leak after
 # nearly every input.
+# The committed corpus of a target: in the corpus folder of its program.
+corpus_of() {
+    local name="$1" folder
+    for folder in "$here"/fuzz/corpus "$here"/fuzz/corpus-*; do
+        [ -d "$folder/$name" ] && { echo "$folder/$name"; return; }
+    done
+}
+
 fuzz_one() {
     local seconds="$1" exe="$2" name="${2##*/fuzz_}"
     local runs="$fuzz_build/runs/$name" dict=()
     mkdir -p "$runs/corpus"
     [ -f "$here/fuzz/dict/$name.dict" ] && dict=(-dict="$here/fuzz/dict/$name.dict")
     "$exe" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=8192 -detect_leaks=0 \
-        -print_final_stats=1 -artifact_prefix="$runs/" "${dict[@]}" "$runs/corpus" "$here/fuzz/corpus/$name" \
+        -print_final_stats=1 -artifact_prefix="$runs/" "${dict[@]}" "$runs/corpus" "$(corpus_of "$name")" \
         >"$runs/log" 2>&1
 }
 
@@ -71,7 +79,7 @@ fuzz_leaks() {
     local exe="$1" name="${1##*/fuzz_}"
     local runs="$fuzz_build/runs/$name"
     "$exe" -runs=0 -rss_limit_mb=2048 -timeout=10 -detect_leaks=1 -artifact_prefix="$runs/" \
-        "$runs/corpus" "$here/fuzz/corpus/$name" >"$runs/leaks.log" 2>&1
+        "$runs/corpus" "$(corpus_of "$name")" >"$runs/leaks.log" 2>&1
 }
 
 # Runs a step for every fuzz target, at most one per core at a time.

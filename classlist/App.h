@@ -9,16 +9,15 @@
 // (PrefsCommand.h), quitting and documents from the desktop (Quit.h).
 #include "ModuleState.h"
 #include "NetworkData.h"
+#include "PageSetup.h"
 
 #include <QString>
 #include <functional>
-#include <memory>
-
-class QPrinter;
 
 namespace App {
 
-struct State {
+// The page values (PageSetup.h) are the application's own.
+struct State : PageSetup::Values {
     // The open list has unsaved changes.
     bool SomeThingHasChanged = false;
     // The network data of the about box (IPAdress, MACAdress, SubnetMask),
@@ -44,17 +43,6 @@ struct State {
     qint32 Unit = 0;
     qint32 Orientation = 0;
     qint32 PrintSize = 0;
-
-    // Page values, from the page setup (Printing.h): the printer, whether its
-    // values were taken, the page and its printable area in printer pixels in
-    // the orientation in force, the resolutions in pixels per inch and per
-    // millimetre.
-    std::shared_ptr<QPrinter> PtrSp;
-    bool PrinterExist = false;
-    qint32 PageTop = 0, PageLeft = 0, PageHeight = 0, PageWidth = 0;
-    qint32 PrintableHeightInPixels = 0, PrintableWidthInPixels = 0;
-    qint32 HorizontalResolution = 0, VerticalResolution = 0;
-    double HPixelsPerMM = 0, VPixelsPerMM = 0;
 
     // Height allowed for a title bar when the main window is placed.
     qint32 WindowBarHeight = 0;

@@ -16,7 +16,6 @@
 #include "Search.h"
 #include "SparkleModule.h"
 
-#include <QAction>
 #include <QTableWidget>
 
 namespace App {
@@ -34,13 +33,8 @@ void tickAll(bool ticked)
         PupilTable::SetTicked(table(), row, ticked);
 }
 
-struct Binding {
-    const char* item;
-    MenuHandler handler;
-};
-
 // Names bound at start-up, in this order.
-const Binding kBindings[] = {
+const ProgramMenuBar::Binding kBindings[] = {
     {"AidePreferences", &_AidePreferences_Action},
     {"AideApropos", &_AideApropos_Action},
     {"FilePrtOptions", &_FilePrtOptions_Action},
@@ -222,25 +216,17 @@ bool _MenuRenameListItem_Action()
 
 MenuHandler HandlerOf(const QString& item)
 {
-    for (const Binding& b : kBindings)
-        if (item == QLatin1String(b.item))
-            return b.handler;
-    return nullptr;
+    return ProgramMenuBar::HandlerIn(kBindings, item);
 }
 
 QStringList BoundNames()
 {
-    QStringList names;
-    for (const Binding& b : kBindings)
-        names << QString::fromLatin1(b.item);
-    return names;
+    return ProgramMenuBar::NamesIn(kBindings);
 }
 
 void _ApplicationAddMenuHandlers(MainMenuBar& bar)
 {
-    for (const Binding& b : kBindings)
-        if (QAction* item = bar.Item(QString::fromLatin1(b.item)))
-            QObject::connect(item, &QAction::triggered, item, [handler = b.handler] { handler(); });
+    bar.Bind(kBindings);
 }
 
 } // namespace App

@@ -5,13 +5,15 @@
 // or the update check, false for the application's own dialogs (preferences,
 // about, page setup, help). Items without a bound name (the menus, separators, Quit and the
 // standard edit items) run no program code.
+#include "ProgramMenuBar.h"
+
 #include <QString>
 
 class MainMenuBar;
 
 namespace App {
 
-using MenuHandler = bool (*)();
+using MenuHandler = ProgramMenuBar::Handler;
 
 bool _AidePreferences_Action();
 bool _AideApropos_Action();

@@ -3,6 +3,7 @@
 #include "AListModule.h"
 #include "App.h"
 #include "ListDocument.h"
+#include "PageSetup.h"
 #include "PrintDialogs.h"
 #include "PrintLayout.h"
 #include "PupilTable.h"
@@ -15,44 +16,6 @@
 namespace App {
 
 namespace {
-
-constexpr int kResolution = 72;
-
-// The fallback when a printer gives no page: 72 pixels per inch and a
-// printable area of 559 × 783 (783 × 559 in landscape).
-void fallbackValues()
-{
-    State& s = state();
-    s.HorizontalResolution = s.VerticalResolution = kResolution;
-    const bool landscape = s.Orientation == 2;
-    s.PrintableWidthInPixels = landscape ? 783 : 559;
-    s.PrintableHeightInPixels = landscape ? 559 : 783;
-}
-
-// The page values of printer; false when it gives no page.
-bool takePageValues(const QPrinter& printer)
-{
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    if (page.isEmpty())
-        return false;
-    State& s = state();
-    s.PageTop = int(paper.top() - page.top());
-    s.PageLeft = int(paper.left() - page.left());
-    s.PageHeight = int(paper.height());
-    s.PageWidth = int(paper.width());
-    s.PrintableHeightInPixels = int(page.height());
-    s.PrintableWidthInPixels = int(page.width());
-    s.HorizontalResolution = s.VerticalResolution = printer.resolution();
-    return true;
-}
-
-void pixelsPerMillimetre()
-{
-    State& s = state();
-    s.HPixelsPerMM = s.HorizontalResolution / 25.4;
-    s.VPixelsPerMM = s.VerticalResolution / 25.4;
-}
 
 QFont printFont(int size, bool bold, bool underline)
 {
@@ -69,40 +32,22 @@ QFont printFont(int size, bool bold, bool underline)
 
 QPrinter& Printer()
 {
-    State& s = state();
-    if (!s.PtrSp) {
-        s.PtrSp = std::make_shared<QPrinter>(QPrinter::HighResolution);
-        s.PtrSp->setResolution(kResolution);
-    }
-    return *s.PtrSp;
+    return PageSetup::Printer(state());
 }
 
 void PrinterSetUp()
 {
-    QPrinter& printer = Printer();
-    State& s = state();
-    if (PrintDialogs::PageSetup(printer) && takePageValues(printer)) {
-        s.PrinterExist = true;
-        s.Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
-    }
-    pixelsPerMillimetre();
+    PageSetup::PrinterSetUp(state(), state().Orientation);
 }
 
 void DefaultPrinter()
 {
-    state().PrinterExist = true;
-    TakeOrientation();
+    PageSetup::DefaultPrinter(state(), state().Orientation);
 }
 
 void TakeOrientation()
 {
-    State& s = state();
-    QPrinter& printer = Printer();
-    printer.setPageOrientation(s.Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    s.PrinterExist = s.PrinterExist && takePageValues(printer);
-    if (!s.PrinterExist)
-        fallbackValues();
-    pixelsPerMillimetre();
+    PageSetup::TakeOrientation(state(), state().Orientation);
 }
 
 PrintLayout::Input PrintInput(const QTableWidget& list)
@@ -135,7 +80,7 @@ void PrintListBox(const QTableWidget& list)
     QPainter painter;
     if (!painter.begin(&printer))
         return;
-    painter.scale(printer.resolution() / double(kResolution), printer.resolution() / double(kResolution));
+    painter.scale(printer.resolution() / double(PageSetup::kResolution), printer.resolution() / double(PageSetup::kResolution));
     const PrintLayout::Input in = PrintInput(list);
     const QList<PrintLayout::Page> pages = PrintLayout::Pages(in);
     for (qsizetype p = 0; p < pages.size(); ++p) {

@@ -36,6 +36,16 @@ void ShowHelp()
 
 void UpdateMenus() {}
 
+void PrinterSetUp()
+{
+    PageSetup::PrinterSetUp(state(), state().Orientation);
+}
+
+void DefaultPrinter()
+{
+    PageSetup::DefaultPrinter(state(), state().Orientation);
+}
+
 void GetNetworkInterface()
 {
     static const NetworkData::Identity offline{QStringLiteral("???.???.???.???"), QStringLiteral("XX:XX:XX:XX:XX:XX"),

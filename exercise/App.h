@@ -3,9 +3,11 @@
 // operations of a series, the pupil of the current turn, the clock, and the
 // services the program shell provides (it installs them at start-up; until
 // then they do their least). The routines of a pupil's turn are in Turns.h,
-// the pupil list text file in PupilListText.h.
+// the pupil list text file in PupilListText.h, the menu commands in
+// MenuCommands.h, quitting in Quit.h.
 #include "ModuleState.h"
 #include "NetworkData.h"
+#include "PageSetup.h"
 #include "TPsw.h"
 
 #include <QDateTime>
@@ -29,7 +31,28 @@ struct Turn {
     TPsw listPassword;
 };
 
-struct State {
+// The page values (PageSetup.h) are the application's own.
+struct State : PageSetup::Values {
+    // The preferences file: its name, folder and path, true while in hand,
+    // and the format version written.
+    QString PreferencesFileName;
+    QString PrefsFolder;
+    QString PrefFile;
+    bool PreferencesFileInUse = false;
+    qint32 PrefVersion = 6;
+    // Kept in the preferences file and acted on by nothing in this program:
+    // the reference length in millimetres (Scale is a five-hundredth of it),
+    // its unit (0 millimetres, 1 inches), the page orientation (1 portrait, 2
+    // landscape) and the competition flag.
+    double Longueur = 135;
+    double Scale = 135.0 / 500;
+    qint32 Unit = 0;
+    qint32 Orientation = 1;
+    bool OkForCompetition = false;
+    // The program closed (DoClose): the quit goes on.
+    bool Quitter = false;
+    // Room left for the menu bar when the main window is centred.
+    qint32 WindowBarHeight = 20;
     // Training mode (true) or evaluation mode.
     bool ModeEntrainement = true;
     // Operations in a series; see SeriesLength.
@@ -38,8 +61,6 @@ struct State {
     QString ExeFile;
     QString ListFile;
     bool SomeThingHasChanged = false;
-    // Whether the update check runs at start.
-    bool CheckAtStart = false;
     Turn CurrentTurn;
     // The about box's network data, read by GetNetworkInterface.
     NetworkData::Identity Network;
@@ -65,6 +86,10 @@ void CacheSplashScreen();
 void ShowHelp();
 // The menus' state after a series starts or ends: nothing to change here.
 void UpdateMenus();
+// The page-setup dialog: confirmed, its page and orientation are kept.
+void PrinterSetUp();
+// The page values of the stored orientation, without a dialog.
+void DefaultPrinter();
 // The about box's network data: the first interface with an address, or
 // "???.???.???.???" and its companions offline.
 void GetNetworkInterface();

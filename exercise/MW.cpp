@@ -5,10 +5,13 @@
 #include "ClassLib.h"
 #include "Graph.h"
 #include "LanguagePopup.h"
+#include "MainMenuBar.h"
 #include "Marks.h"
+#include "MenuCommands.h"
 #include "Pictures.h"
 #include "PupilList.h"
 #include "QuimbalModule.h"
+#include "Quit.h"
 #include "SabirBasic.h"
 #include "Turns.h"
 #include "Widgets.h"
@@ -71,7 +74,11 @@ MW::MW(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHi
 {
     setupUi(this);
     Widgets::UseSystemFont(this);
-    setFixedSize(880, 529);
+    auto* bar = new MainMenuBar(this);
+    setMenuBar(bar);
+    App::_ApplicationAddMenuHandlers(*bar);
+    // The design's 880 x 529 below the menu bar.
+    setFixedSize(880, 529 + bar->sizeHint().height());
     NewRandom = clockRandom;
 
     EFResult->setFont(arial(40, true));
@@ -395,6 +402,14 @@ void MW::PPLangage_Change(int row)
     SabirBasic::SetLangage();
     STLangage->setText(SabirBasic::state().STLangageText);
     AutoLangModule::SetPrefsLangage(*PPLangage);
+}
+
+void MW::closeEvent(QCloseEvent* e)
+{
+    if (App::Event_CancelClose())
+        e->ignore();
+    else
+        e->accept();
 }
 
 bool MW::eventFilter(QObject* watched, QEvent* e)

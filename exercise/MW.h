@@ -72,6 +72,8 @@ public:
     void ShowListPrivacy();
 
 protected:
+    // The close box quits the program (Quit.h).
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -83,6 +83,11 @@ void DefaultMaxima()
     s.gDivMax = kMulDiv;
 }
 
+qint32 DefaultMaximum(qint32 operation, qint32 level)
+{
+    return (operation < 2 ? kAddSub : kMulDiv)[size_t(std::clamp(level, 0, 2))];
+}
+
 Maxima LevelMaxima(qint32 level)
 {
     const State& s = state();

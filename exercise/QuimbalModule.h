@@ -67,6 +67,9 @@ ProgramModule& Module();
 // The maxima of a new run: 20, 30, 40 for additions and subtractions, 10,
 // 20, 30 for multiplications and divisions.
 void DefaultMaxima();
+// The default maximum of operation (0 addition, 1 subtraction, 2
+// multiplication, 3 division) at level 0 to 2.
+qint32 DefaultMaximum(qint32 operation, qint32 level);
 // The maxima of level for the draw. A value the draw cannot use (below 1, or
 // so large that a product or sum of two operands would overflow) gives way
 // to the default of its operation and level.

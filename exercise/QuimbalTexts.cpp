@@ -1,13 +1,43 @@
 #include "QuimbalTexts.h"
 
+#include "TextTable.h"
+
 namespace QuimbalTexts {
+
+namespace {
+
+using SabirBasic::State;
+
+const SabirBasic::MenuCaptionRow kMenus[] = {
+    {"FichierMenu", {"&File", "&Fichier", "&Datei"}},
+    {"FilePrtOptions", {"Printer options...", "Mise en page...", "Seite einrichten ..."}},
+    {"EditMenu", {"Edit", "Édition", "Bearbeiten"}},
+    {"AideMenu", {"Help", "Aide", "Hilfe"}},
+    {"MenuTools", {"Tools", "Outils", "Extras"}},
+    {"MenuShowHideTools", {"Show tools", "Montrer les outils", "Zeige die Werkzeuge"}},
+    {"AideHelp", {"Quimbalestradon help...", "Aide de Quimbalestradon...", "HilfeQuimbalestradon..."}},
+};
+
+const TextRow<State> kTexts[] = {
+    {"SabirBasic.HelpDocument", &State::HelpDocument, {"UserManual.pdf", "ModeDemploi.pdf", "Gebrauchanweisung.pdf"}},
+    {"SabirBasic.STLocalIPText", &State::STLocalIPText, {"Local IP adress", "Adresse IP locale", "Lokale IP-Adresse"}},
+    {"SabirBasic.AboutStr", &State::AboutStr,
+     {"     Quimbalestradon is a practice of mental arithmetic for fourth grade students.\n     Type F1 for access\n"
+      "to the help file.\n     Modificaion date: January 30 2012\n     Creation date     : April 19 2009",
+      "     Quimbalestradon est un programme de pratique du calcul mental pour élèves de CM1.\n"
+      "     Tapez F1 fpour accéder\nau fichier d'aide.\n     Date de modification: 30 janvier 2012\n"
+      "     Date de création       : 19 avril 2009",
+      "   Quimbalestradon ist eine Praxis der Kopfrechnen für die vierte Klasse.\nGeben Sie F1 für Zugriff\n"
+      "in der Hilfe.\n\nDatum der Änderung: 30. Januar 2012\nErstellt: 19. April 2009"}},
+};
+
+} // namespace
 
 const SabirBasic::LanguageVariant& Variant()
 {
     using R = SabirBasic::LanguageRoutine;
-    // The menu captions and the program's own shared texts come with its menu bar.
     static const SabirBasic::LanguageVariant variant{
-        "Quimbalestradon", {}, {}, {}, {R::Update, R::Program, R::Crypt, R::Recents, R::PswDlg}};
+        "Quimbalestradon", kMenus, kTexts, {}, {R::Update, R::Program, R::Crypt, R::Recents, R::PswDlg}};
     return variant;
 }
 

@@ -4,6 +4,7 @@
 #include "GetStudentDlg.h"
 #include "MW.h"
 #include "PrefsDlg.h"
+#include "ProgramMenuBar.h"
 #include "QuimbalModule.h"
 #include "ResultsFile.h"
 #include "SabirBasic.h"
@@ -152,6 +153,7 @@ void applyWindowTexts(const State& t)
 void SetProgramLangage()
 {
     const SabirBasic::State& shared = SabirBasic::state();
+    static_cast<ProgramMenuBar*>(MW::Instance().menuBar())->SetCaptions();
     PrefsDlg& prefs = PrefsDlg::Instance();
     prefs.PBOk->setText(shared.StrOk);
     prefs.PBCancel->setText(shared.StrCancel);

@@ -5,28 +5,57 @@
 #include "CryptModule.h"
 #include "LanguagePopup.h"
 #include "MW.h"
+#include "MainMenuBar.h"
 #include "MyFiles.h"
 #include "OpenRecentModule_200.h"
+#include "Preferences.h"
 #include "PrefsDlg.h"
 #include "ProgramModule.h"
+#include "ProgramTitle.h"
 #include "PswDlg.h"
 #include "PupilList.h"
 #include "QuimbalModule.h"
+#include "Quit.h"
 #include "SabirBasic.h"
+#include "SetLangageSparkle.h"
+#include "SharedWindows.h"
+#include "ShowHelp.h"
+#include "SparkleModule.h"
+#include "SplashScreen.h"
 #include "TextEncoding.h"
 
-#include <QGuiApplication>
+#include <QAction>
+#include <QApplication>
 #include <QScreen>
+#include <QSessionManager>
 
 namespace Startup {
 
 namespace {
-// The window's top stands this much lower than the centre would put it.
-constexpr int kWindowBarHeight = 20;
+
+void hideItem(const char* name)
+{
+    if (QAction* item = MainMenuBar::Find(QString::fromLatin1(name)))
+        item->setVisible(false);
+}
+
+// The main window centred on the main screen's free area, pushed down by the
+// menu bar's allowance; not kept on the screen.
+void centre(MW& window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const double left = free.left() + (free.width() - window.width()) / 2.0;
+    const double top = free.top() + App::state().WindowBarHeight + (free.height() - window.height()) / 2.0;
+    window.move(int(left), int(top));
+}
+
 } // namespace
 
 void RegisterLanguageRoutines()
 {
+    SharedWindows::Register(false);
+    SparkleModule::Register();
     CryptModule::Register();
     PswDlg::Register();
     OpenRecentModule_200::Register();
@@ -34,38 +63,69 @@ void RegisterLanguageRoutines()
 
 void Defaults()
 {
+    App::State& app = App::state();
+    app.Longueur = 135;
+    app.Unit = 0;
+    app.Orientation = 1;
+    app.OkForCompetition = false;
+    app.NbrMaxEssais = 10;
     QuimbalModule::DefaultMaxima();
-    App::state().NbrMaxEssais = 10;
-    QuimbalModule::state().CryptageActif = false;
-    QuimbalModule::state().FileCryptageActif = false;
 }
 
-void Prepare()
+void ProcessStart()
 {
     InstallProgram(&QuimbalModule::Module());
     MyFiles::_Initialize(MyFiles::Set::AllTypes);
-    QuimbalModule::state().TE = &TextEncoding::macRoman();
-    RegisterLanguageRoutines();
-    Defaults();
+    MW::Instance();
+}
 
+void Event_Open()
+{
+    App::State& app = App::state();
+    SabirBasic::State& basic = SabirBasic::state();
     MW& window = MW::Instance();
+    app.PrefVersion = 6;
+    QuimbalModule::state().TE = &TextEncoding::macRoman();
+    hideItem("MenuTools");
+    app.Quitter = false;
+    SplashScreen::Instance().SetBackdrop();
+    OpenRecentModule_200::InitRecents();
+    basic.PaperScaling = false;
     PrefsDlg::Instance();
-    SabirBasic::state().Langage = AutoLangModule::GetAutomaticLangage();
+    app.WindowBarHeight = 20;
+    centre(window);
+
+    Preferences::Locate();
+    Defaults();
+    RegisterLanguageRoutines();
+    basic.Langage = AutoLangModule::GetAutomaticLangage();
     SabirBasic::SetLangage();
-    CryptModule::ResetPasswords();
+    SparkleModule::state().CheckAtStart = false;
+    basic.MWLeft = window.x();
+    basic.MWTop = window.y();
+    app.PreferencesFileInUse = false;
+    app.WritePreferences = &Preferences::Write;
+    app.CacheSplashScreen = &SplashScreen::CacheIfVisible;
+    app.ShowHelp = [] { HelpFiles::ShowHelp(QCoreApplication::applicationFilePath()); };
+    Preferences::Read();
+    app.Scale = app.Longueur / 500;
+    SabirBasic::SetLangage();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect free = screen->availableGeometry();
-        window.move(free.left() + (free.width() - window.width()) / 2,
-                    free.top() + kWindowBarHeight + (free.height() - window.height()) / 2);
-    }
-    SabirBasic::state().MWLeft = window.x();
-    SabirBasic::state().MWTop = window.y();
-
+    SplashScreen::Instance().ShowWelcome();
+    App::DefaultPrinter();
+    App::GetNetworkInterface();
     window.TimerBlink.stop();
-    window.setWindowTitle(QStringLiteral("Quimbalestradon"));
+    window.setWindowTitle(ProgramTitle::WindowTitle());
+    app.SomeThingHasChanged = false;
+    hideItem("MenuShowHideTools");
+    SparkleModule::InitSparkle();
+    if (QAction* check = MainMenuBar::Find(QString::fromLatin1(SparkleModule::kMenuCheckUpdate)))
+        check->setVisible(SparkleModule::state().MenuCheckUpdateVisible);
     window.STListName->clear();
     AutoLangModule::SetPrefsLangage(*window.PPLangage);
+    QuimbalModule::state().CryptageActif = false;
+    QuimbalModule::state().FileCryptageActif = false;
+    CryptModule::ResetPasswords();
     PupilList::state().CurrentFileAbsolutePath.clear();
     PupilList::state().CurrentFileName = QuimbalModule::state().StrInitFileName;
     window.CnvsPublicPrivate->hide();
@@ -74,14 +134,22 @@ void Prepare()
     window.PBEntrainement->setDefault(false);
     window.series.ElapsedTime = 0;
     window.TimerExe.start();
-    App::state().ModeEntrainement = true;
+    App::UpdateMenus();
+    app.ModeEntrainement = true;
     window.InitStudent();
 }
 
 void Run()
 {
-    Prepare();
-    MW::Instance().show();
+    ProcessStart();
+    Event_Open();
+    QObject::connect(
+        qApp, &QGuiApplication::commitDataRequest, qApp,
+        [](QSessionManager& session) {
+            if (App::Event_CancelClose())
+                session.cancel();
+        },
+        Qt::DirectConnection);
 }
 
 } // namespace Startup

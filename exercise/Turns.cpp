@@ -14,6 +14,7 @@
 #include "QuimbalModule.h"
 #include "ResultsFile.h"
 #include "SabirBasic.h"
+#include "SparkleModule.h"
 
 #include <QDir>
 
@@ -113,7 +114,7 @@ void DoPrefs()
     SabirBasic::State& shared = SabirBasic::state();
     dlg.Ok = false;
     const qint32 kept = shared.Langage;
-    dlg.CBUpdAtStart->setChecked(state().CheckAtStart);
+    dlg.CBUpdAtStart->setChecked(SparkleModule::state().CheckAtStart);
     dlg.NbrMaxEssais = state().NbrMaxEssais;
     dlg.ShowModal();
     if (!dlg.Ok) {
@@ -126,8 +127,9 @@ void DoPrefs()
     for (int level = 0; level < 3; ++level)
         for (int op = 0; op < 4; ++op)
             (*maxima[op])[size_t(level)] = ClassLib::ToInt32(ClassLib::Val(dlg.ValueLabel(op, level)->text()));
-    state().CheckAtStart = dlg.CBUpdAtStart->isChecked();
+    SparkleModule::state().CheckAtStart = dlg.CBUpdAtStart->isChecked();
     state().NbrMaxEssais = dlg.NbrMaxEssais;
+    PageSetup::TakeOrientation(state(), state().Orientation);
     MW::Instance().InitCanvas();
     WritePreferences();
 }

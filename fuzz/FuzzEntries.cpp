@@ -271,14 +271,6 @@ std::span<const Target> Targets()
     return kTargets;
 }
 
-const Target* Find(const QString& name)
-{
-    for (const Target& t : kTargets)
-        if (name == QLatin1String(t.name))
-            return &t;
-    return nullptr;
-}
-
 namespace {
 
 QString openClassList(OpenList& app, const QByteArray& bytes)

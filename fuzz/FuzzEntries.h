@@ -21,10 +21,18 @@ struct Target {
     Entry run;
 };
 
-// Every reader of outside input.
+// Every reader of outside input of the program whose entries are linked:
+// the class-list program's here, the exercise program's in
+// ExerciseFuzzEntries.h (the two programs cannot be linked together).
 std::span<const Target> Targets();
 // The target called name, or nullptr.
-const Target* Find(const QString& name);
+inline const Target* Find(const QString& name)
+{
+    for (const Target& t : Targets())
+        if (name == QLatin1String(t.name))
+            return &t;
+    return nullptr;
+}
 
 // The password the user types at every password request of the entries.
 inline constexpr char kPassword[] = "fuzz";

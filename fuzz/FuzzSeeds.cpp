@@ -11,6 +11,7 @@
 #include "CryptModule.h"
 #include "CsvExport.h"
 #include "FuzzEntries.h"
+#include "FuzzSeeds.h"
 #include "ListDocument.h"
 #include "OpenRecentModule_200.h"
 #include "PreferenceReader.h"
@@ -25,8 +26,6 @@
 #include <cstdio>
 
 namespace {
-
-using Seeds = QList<std::pair<const char*, QByteArray>>;
 
 QList<TRecord> somePupils()
 {
@@ -313,20 +312,6 @@ Seeds resultsFileSeeds()
     };
 }
 
-bool writeSeeds(const QDir& corpus, const char* target, const Seeds& seeds)
-{
-    const QString folder = corpus.filePath(QString::fromLatin1(target));
-    QDir().mkpath(folder);
-    for (const auto& [name, bytes] : seeds) {
-        QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -340,13 +325,13 @@ int main(int argc, char** argv)
     const QDir corpus(QString::fromLocal8Bit(argv[1]));
     ClassListFixture fx;
     CryptModule::KeyCiphers(QString::fromLatin1(FuzzEntries::kPassword));
-    const bool written = writeSeeds(corpus, "classlist", classListSeeds())
-                         && writeSeeds(corpus, "classlist_private", privateRecordSeeds())
-                         && writeSeeds(corpus, "textfield", textFieldSeeds())
-                         && writeSeeds(corpus, "pupilrecord", pupilRecordSeeds())
-                         && writeSeeds(corpus, "csvimport", csvSeeds(fx))
-                         && writeSeeds(corpus, "recentfiles", recentFilesSeeds())
-                         && writeSeeds(corpus, "resultsfile", resultsFileSeeds())
-                         && writeSeeds(corpus, "preferences", preferencesSeeds());
+    const bool written = WriteSeeds(corpus, "classlist", classListSeeds())
+                         && WriteSeeds(corpus, "classlist_private", privateRecordSeeds())
+                         && WriteSeeds(corpus, "textfield", textFieldSeeds())
+                         && WriteSeeds(corpus, "pupilrecord", pupilRecordSeeds())
+                         && WriteSeeds(corpus, "csvimport", csvSeeds(fx))
+                         && WriteSeeds(corpus, "recentfiles", recentFilesSeeds())
+                         && WriteSeeds(corpus, "resultsfile", resultsFileSeeds())
+                         && WriteSeeds(corpus, "preferences", preferencesSeeds());
     return written ? 0 : 1;
 }

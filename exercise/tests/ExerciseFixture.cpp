@@ -4,6 +4,7 @@
 #include "LanguagePopup.h"
 #include "MW.h"
 #include "ProgramModule.h"
+#include "SplashScreen.h"
 #include "Startup.h"
 
 #include <QDialog>
@@ -22,7 +23,13 @@ qint32 ScriptedRandom::Draw(qint32 low, qint32 high)
 ExerciseFixture::ExerciseFixture(int langage) : LibraryFixture(langage), m_previous(InstalledProgram())
 {
     App::state().Now = [this] { return now; };
-    Startup::Prepare();
+    Startup::ProcessStart();
+    Startup::Event_Open();
+    // The splash window sent away, its box about the update framework (not
+    // beside the tests) forgotten.
+    SplashScreen::Instance().TimerSplash.stop();
+    SplashScreen::Instance().hide();
+    boxes.shown.clear();
     ApplyLangage(langage);
     AutoLangModule::SetPrefsLangage(*window().PPLangage);
     window().InitStudent();

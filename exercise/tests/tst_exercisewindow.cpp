@@ -9,6 +9,7 @@
 #include "QuimbalModule.h"
 #include "SabirBasic.h"
 
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -55,7 +56,7 @@ private slots:
     {
         ExerciseFixture fx;
         MW& w = fx.window();
-        QCOMPARE(w.size(), QSize(880, 529));
+        QCOMPARE(w.size(), QSize(880, 529 + w.menuBar()->sizeHint().height()));
         QCOMPARE(w.minimumSize(), w.maximumSize());
         QCOMPARE(actionButtons(w), QString());
         QCOMPARE(w.EFResult->text(), QString("?"));

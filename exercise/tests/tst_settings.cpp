@@ -6,6 +6,7 @@
 #include "PrefsDlg.h"
 #include "QuimbalModule.h"
 #include "SabirBasic.h"
+#include "SparkleModule.h"
 #include "Turns.h"
 
 #include <QTest>
@@ -123,10 +124,36 @@ private slots:
         QCOMPARE(m.gSubMax, (QuimbalModule::LevelValues{20, 30, 40}));
         QCOMPARE(m.gMulMax, (QuimbalModule::LevelValues{10, 20, 30}));
         QCOMPARE(m.gDivMax, (QuimbalModule::LevelValues{10, 19, 29}));
-        QVERIFY(App::state().CheckAtStart);
+        QVERIFY(SparkleModule::state().CheckAtStart);
         QCOMPARE(App::state().NbrMaxEssais, 12);
         QCOMPARE(fx.window().Cnvs->Columns(), 12);
         QCOMPARE(writes, 1);
+    }
+
+    // OK takes the page values of the stored orientation again: without a
+    // printer's page, the fallback of 72 pixels per inch.
+    void okTakesThePageValuesAgain_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("landscape") << 2 << 783 << 559;
+        QTest::newRow("portrait") << 1 << 559 << 783;
+    }
+    void okTakesThePageValuesAgain()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        ExerciseFixture fx;
+        App::state().PrinterExist = false;
+        App::state().Orientation = orientation;
+        runSettings(fx, [](QDialog& d) { static_cast<PrefsDlg&>(d).PBOk->click(); });
+        QCOMPARE(App::state().HorizontalResolution, 72);
+        QCOMPARE(App::state().VerticalResolution, 72);
+        QCOMPARE(App::state().PrintableWidthInPixels, width);
+        QCOMPARE(App::state().PrintableHeightInPixels, height);
+        QCOMPARE(App::state().VPixelsPerMM, 72 / 25.4);
     }
 
     // Cancel stores nothing and puts the language back.

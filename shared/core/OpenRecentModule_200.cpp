@@ -106,10 +106,14 @@ void SetLangageRecent()
 
 QStringList PreferenceLines()
 {
-    const State& s = state();
-    QStringList lines{QString::fromLatin1(kCountLabel), QString::number(s.NbrRecents)};
-    lines += s.FilePathName;
-    lines << QString::number(s.IndexDefaultRecent);
+    // A path holding a line break would break every later line: never written.
+    QStringList paths;
+    for (const QString& path : state().FilePathName)
+        if (!path.contains(QLatin1Char('\n')))
+            paths << path;
+    QStringList lines{QString::fromLatin1(kCountLabel), QString::number(paths.size())};
+    lines += paths;
+    lines << QString::number(state().IndexDefaultRecent);
     return lines;
 }
 

@@ -78,7 +78,8 @@ QString ShortName(const QString& path);
 void SetLangageRecent();
 
 // The recent files preference block, one item a line: the label "NbrRecents",
-// the count, the paths in index order, then IndexDefaultRecent.
+// the count, the paths in index order (a path holding a line break is left
+// out), then IndexDefaultRecent.
 QStringList PreferenceLines();
 // Reads the block written by PreferenceLines from lines at pos and restores the
 // list; returns the position after the block. A short or damaged block restores

@@ -1,0 +1,101 @@
+#include "MenuCommands.h"
+
+#include "AboutDlg.h"
+#include "App.h"
+#include "MainMenuBar.h"
+#include "OpenRecentModule_200.h"
+#include "RecentsMenu.h"
+#include "SparkleModule.h"
+
+
+namespace App {
+
+namespace {
+
+// Names bound at start-up, in this order.
+const ProgramMenuBar::Binding kBindings[] = {
+    {"AideApropos", &_AideApropos_Action},
+    {"FilePrtOptions", &_FilePrtOptions_Action},
+    {"AideHelp", &_AideHelp_Action},
+    {"MenuShowHideTools", &_MenuShowHideTools_Action},
+    {"SubMenu0", &_SubMenu_Action<0>},
+    {"SubMenu1", &_SubMenu_Action<1>},
+    {"SubMenu2", &_SubMenu_Action<2>},
+    {"SubMenu3", &_SubMenu_Action<3>},
+    {"SubMenu4", &_SubMenu_Action<4>},
+    {"SubMenu5", &_SubMenu_Action<5>},
+    {"SubMenu6", &_SubMenu_Action<6>},
+    {"SubMenu7", &_SubMenu_Action<7>},
+    {"SubMenu8", &_SubMenu_Action<8>},
+    {"SubMenu9", &_SubMenu_Action<9>},
+    {"MenuSuppress", &_MenuSuppress_Action},
+    {"MenuCheckUpdate", &_MenuCheckUpdate_Action},
+    {"SubMenu10", &_SubMenu_Action<10>},
+    {"SubMenu11", &_SubMenu_Action<11>},
+    {"SubMenu12", &_SubMenu_Action<12>},
+    {"SubMenu13", &_SubMenu_Action<13>},
+    {"SubMenu14", &_SubMenu_Action<14>},
+};
+
+} // namespace
+
+bool _AideApropos_Action()
+{
+    AboutDlg::Instance().ShowModal();
+    return false;
+}
+
+bool _FilePrtOptions_Action()
+{
+    PrinterSetUp();
+    return false;
+}
+
+bool _AideHelp_Action()
+{
+    ShowHelp();
+    return false;
+}
+
+bool _MenuShowHideTools_Action()
+{
+    return false;
+}
+
+template <int n>
+bool _SubMenu_Action()
+{
+    OpenRecentModule_200::DoMenuRecents(n);
+    return true;
+}
+
+bool _MenuSuppress_Action()
+{
+    OpenRecentModule_200::InitRecents();
+    WritePreferences();
+    UpdateMenus();
+    return true;
+}
+
+bool _MenuCheckUpdate_Action()
+{
+    SparkleModule::VerifieMiseAJour();
+    return true;
+}
+
+MenuHandler HandlerOf(const QString& item)
+{
+    return ProgramMenuBar::HandlerIn(kBindings, item);
+}
+
+QStringList BoundNames()
+{
+    return ProgramMenuBar::NamesIn(kBindings);
+}
+
+void _ApplicationAddMenuHandlers(MainMenuBar& bar)
+{
+    bar.Bind(kBindings);
+}
+
+} // namespace App

@@ -1,0 +1,37 @@
+#pragma once
+// The menu commands: one handler per command item, named after the item (an
+// underscore before, "_Action" after), bound to the item's name at start-up.
+// Each returns true when it handled a command of the recent files or the
+// update check, false for the application's own windows (about, page
+// setup, help).
+// Items without a bound name (the menus, separators, Quit and the standard
+// edit items) run no program code.
+#include "ProgramMenuBar.h"
+
+#include <QString>
+#include <QStringList>
+
+class MainMenuBar;
+
+namespace App {
+
+using MenuHandler = ProgramMenuBar::Handler;
+
+bool _AideApropos_Action();
+bool _FilePrtOptions_Action();
+bool _AideHelp_Action();
+bool _MenuShowHideTools_Action();
+// The recent-file items SubMenu0 to SubMenu14 open the entry they show.
+template <int n>
+bool _SubMenu_Action();
+bool _MenuSuppress_Action();
+bool _MenuCheckUpdate_Action();
+
+// The handler bound to an item name, or nullptr.
+MenuHandler HandlerOf(const QString& item);
+// The bound item names, in the order they are bound.
+QStringList BoundNames();
+// Binds every item of bar whose name has a handler to that handler.
+void _ApplicationAddMenuHandlers(MainMenuBar& bar);
+
+} // namespace App
