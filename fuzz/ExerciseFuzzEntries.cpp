@@ -55,8 +55,16 @@ QString ReadExercisePreferences(const QByteArray& bytes)
         return QStringLiteral("the recent files do not hold their count");
 
     // What was read, written with the window where the file said, reads back
-    // into the same file.
-    const QByteArray written = PreferenceReader::Bytes(PreferencesFile::Lines(basic.MWTop, basic.MWLeft));
+    // into the same file. A file of version 2 or less has no automatic
+    // language line: the flag keeps its start-up value beside the language the
+    // file names, so its first rewrite (version 6) is where it settles.
+    QByteArray written = PreferenceReader::Bytes(PreferencesFile::Lines(basic.MWTop, basic.MWLeft));
+    PreferenceReader version(PreferenceReader::Lines(bytes));
+    version.Skip();
+    if (version.NextInt() <= 2) {
+        PreferencesFile::ReadLines(PreferenceReader::Lines(written));
+        written = PreferenceReader::Bytes(PreferencesFile::Lines(basic.MWTop, basic.MWLeft));
+    }
     PreferencesFile::ReadLines(PreferenceReader::Lines(written));
     if (PreferenceReader::Bytes(PreferencesFile::Lines(basic.MWTop, basic.MWLeft)) != written)
         return QStringLiteral("a written preferences file reads back into another");
