@@ -1,7 +1,6 @@
 #include "MenuCommands.h"
 
 #include "AListModule.h"
-#include "AboutDlg.h"
 #include "App.h"
 #include "FindReplaceDlg.h"
 #include "ListDocument.h"
@@ -12,9 +11,7 @@
 #include "Printing.h"
 #include "PupilRows.h"
 #include "PupilTable.h"
-#include "RecentsMenu.h"
 #include "Search.h"
-#include "SparkleModule.h"
 
 #include <QTableWidget>
 
@@ -81,12 +78,6 @@ bool _AidePreferences_Action()
     return false;
 }
 
-bool _AideApropos_Action()
-{
-    AboutDlg::Instance().ShowModal();
-    return false;
-}
-
 bool _FilePrtOptions_Action()
 {
     PrinterSetUp();
@@ -99,29 +90,11 @@ bool _AideHelp_Action()
     return false;
 }
 
-bool _MenuShowHideTools_Action()
-{
-    return false;
-}
-
-template <int n>
-bool _SubMenu_Action()
-{
-    OpenRecentModule_200::DoMenuRecents(n);
-    return true;
-}
-
 bool _MenuSuppress_Action()
 {
     OpenRecentModule_200::InitRecents();
     WritePreferences();
     UpdateTools();
-    return true;
-}
-
-bool _MenuCheckUpdate_Action()
-{
-    SparkleModule::VerifieMiseAJour();
     return true;
 }
 

@@ -6,6 +6,7 @@
 // about, page setup, help). Items without a bound name (the menus, separators, Quit and the
 // standard edit items) run no program code.
 #include "ProgramMenuBar.h"
+#include "ShellCommands.h"
 
 #include <QString>
 
@@ -14,17 +15,17 @@ class MainMenuBar;
 namespace App {
 
 using MenuHandler = ProgramMenuBar::Handler;
+// About, the tool palette's item, the update check and the recent items are
+// every program's (ShellCommands.h).
+using ShellCommands::_AideApropos_Action;
+using ShellCommands::_MenuCheckUpdate_Action;
+using ShellCommands::_MenuShowHideTools_Action;
+using ShellCommands::_SubMenu_Action;
 
 bool _AidePreferences_Action();
-bool _AideApropos_Action();
 bool _FilePrtOptions_Action();
 bool _AideHelp_Action();
-bool _MenuShowHideTools_Action();
-// The recent-file items SubMenu0 to SubMenu14 open the entry they show.
-template <int n>
-bool _SubMenu_Action();
 bool _MenuSuppress_Action();
-bool _MenuCheckUpdate_Action();
 bool _MenuNewList_Action();
 bool _MenuAddItem_Action();
 bool _MenuOpenList_Action();

@@ -1,11 +1,8 @@
 #include "MenuCommands.h"
 
-#include "AboutDlg.h"
 #include "App.h"
 #include "MainMenuBar.h"
 #include "OpenRecentModule_200.h"
-#include "RecentsMenu.h"
-#include "SparkleModule.h"
 
 
 namespace App {
@@ -39,12 +36,6 @@ const ProgramMenuBar::Binding kBindings[] = {
 
 } // namespace
 
-bool _AideApropos_Action()
-{
-    AboutDlg::Instance().ShowModal();
-    return false;
-}
-
 bool _FilePrtOptions_Action()
 {
     PrinterSetUp();
@@ -57,29 +48,11 @@ bool _AideHelp_Action()
     return false;
 }
 
-bool _MenuShowHideTools_Action()
-{
-    return false;
-}
-
-template <int n>
-bool _SubMenu_Action()
-{
-    OpenRecentModule_200::DoMenuRecents(n);
-    return true;
-}
-
 bool _MenuSuppress_Action()
 {
     OpenRecentModule_200::InitRecents();
     WritePreferences();
     UpdateMenus();
-    return true;
-}
-
-bool _MenuCheckUpdate_Action()
-{
-    SparkleModule::VerifieMiseAJour();
     return true;
 }
 

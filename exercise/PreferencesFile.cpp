@@ -2,11 +2,9 @@
 
 #include "App.h"
 #include "AutoLangModule.h"
-#include "OpenRecentModule_200.h"
-#include "PreferenceReader.h"
 #include "QuimbalModule.h"
 #include "SabirBasic.h"
-#include "SparkleModule.h"
+#include "ShellPreferences.h"
 
 #include <array>
 
@@ -14,7 +12,6 @@ namespace PreferencesFile {
 
 namespace {
 
-const QString kLengthMask = QStringLiteral("###.00000");
 constexpr double kDefaultLength = 135;
 // The least length the file can hold: five decimals.
 constexpr double kLeastLength = 0.00001;
@@ -48,22 +45,8 @@ qint32 within(qint32 value, qint32 low, qint32 high, qint32 fallback)
 QStringList Lines(qint32 top, qint32 left)
 {
     const App::State& app = App::state();
-    QStringList lines{QStringLiteral("PrefsVersion"),
-                      QString::number(app.PrefVersion),
-                      QStringLiteral("Ref Length"),
-                      PreferenceReader::RealLine(app.Longueur, kLengthMask),
-                      QStringLiteral("Units"),
-                      QString::number(app.Unit),
-                      QStringLiteral("Langage"),
-                      QString::number(SabirBasic::state().Langage),
-                      QStringLiteral("Orientation"),
-                      QString::number(app.Orientation),
-                      QStringLiteral("Old MW position"),
-                      QString::number(top),
-                      QString::number(left)};
-    lines += OpenRecentModule_200::PreferenceLines();
-    SparkleModule::WriteCheckStartPrefs(lines);
-    lines << flag(AutoLangModule::state().Automatic);
+    QStringList lines = ShellPreferences::Lines(
+        {app.PrefVersion, app.Longueur, app.Unit, SabirBasic::state().Langage, app.Orientation, top, left});
     lines << QStringLiteral("OkForCompetition") << flag(app.OkForCompetition);
     lines << QStringLiteral("Nombre de questions") << QString::number(app.NbrMaxEssais);
     lines << QStringLiteral("Difficulty parameters");
@@ -76,34 +59,19 @@ void ReadLines(const QStringList& lines)
 {
     App::State& app = App::state();
     SabirBasic::State& basic = SabirBasic::state();
-    PreferenceReader in(lines);
-    in.Skip();
-    const qint32 version = in.NextInt();
-    in.Skip();
-    app.Longueur = in.NextReal();
-    if (!(app.Longueur >= kLeastLength))
-        app.Longueur = kDefaultLength;
+    ShellPreferences::Head head;
+    PreferenceReader in = ShellPreferences::Read(lines, head);
+    head = ShellPreferences::WithinRange(head);
+    const qint32 version = head.version;
+    app.Longueur = head.length >= kLeastLength ? head.length : kDefaultLength;
     app.Scale = app.Longueur / 500;
-    in.Skip();
-    app.Unit = within(in.NextInt(), 0, 1, 0);
-    in.Skip();
-    basic.Langage = within(in.NextInt(), 0, 2, AutoLangModule::kAutoLangage().toInt());
-    in.Skip();
-    app.Orientation = within(in.NextInt(), 1, 2, 1);
-    in.Skip();
-    basic.MWTop = qMax(100, in.NextInt());
-    basic.MWLeft = in.NextInt();
-
-    const qsizetype afterRecents = OpenRecentModule_200::ReadPreferenceLines(lines, in.Pos());
-    in = PreferenceReader(lines, SparkleModule::ReadCheckStartPrefs(lines, afterRecents));
-    if (version > 2) {
-        if (in.NextInt() == 1) {
-            AutoLangModule::state().Automatic = true;
-            basic.Langage = AutoLangModule::GetAutomaticLangage();
-        } else {
-            AutoLangModule::state().Automatic = false;
-        }
-    }
+    app.Unit = head.unit;
+    basic.Langage = head.langage;
+    app.Orientation = head.orientation;
+    basic.MWTop = qMax(100, head.top);
+    basic.MWLeft = head.left;
+    if (version > 2)
+        ShellPreferences::ReadAutomatic(in, basic.Langage);
     if (version > 3) {
         in.Skip();
         app.OkForCompetition = in.Next() == QLatin1String("1");

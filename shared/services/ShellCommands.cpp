@@ -1,0 +1,25 @@
+#include "ShellCommands.h"
+
+#include "AboutDlg.h"
+#include "SparkleModule.h"
+
+namespace ShellCommands {
+
+bool _AideApropos_Action()
+{
+    AboutDlg::Instance().ShowModal();
+    return false;
+}
+
+bool _MenuShowHideTools_Action()
+{
+    return false;
+}
+
+bool _MenuCheckUpdate_Action()
+{
+    SparkleModule::VerifieMiseAJour();
+    return true;
+}
+
+} // namespace ShellCommands

@@ -1,0 +1,23 @@
+#pragma once
+// The menu commands every program's shell has alike, named after their items
+// like the programs' own handlers (an underscore before, "_Action" after).
+// A program binds them in its table of handlers beside its own commands.
+#include "RecentsMenu.h"
+
+namespace ShellCommands {
+
+// The about box, modally; false: a window of the application.
+bool _AideApropos_Action();
+// The tool palette's item, never shown: nothing to do.
+bool _MenuShowHideTools_Action();
+// The interactive update check.
+bool _MenuCheckUpdate_Action();
+// Recent item n (SubMenu0 to SubMenu14) opens the entry it shows.
+template <int n>
+bool _SubMenu_Action()
+{
+    OpenRecentModule_200::DoMenuRecents(n);
+    return true;
+}
+
+} // namespace ShellCommands

@@ -1,0 +1,69 @@
+#include "ShellPreferences.h"
+
+#include "AutoLangModule.h"
+#include "OpenRecentModule_200.h"
+#include "SparkleModule.h"
+
+namespace ShellPreferences {
+
+QStringList Lines(const Head& head)
+{
+    QStringList lines{QStringLiteral("PrefsVersion"),
+                      QString::number(head.version),
+                      QStringLiteral("Ref Length"),
+                      PreferenceReader::RealLine(head.length, QStringLiteral("###.00000")),
+                      QStringLiteral("Units"),
+                      QString::number(head.unit),
+                      QStringLiteral("Langage"),
+                      QString::number(head.langage),
+                      QStringLiteral("Orientation"),
+                      QString::number(head.orientation),
+                      QStringLiteral("Old MW position"),
+                      QString::number(head.top),
+                      QString::number(head.left)};
+    lines += OpenRecentModule_200::PreferenceLines();
+    SparkleModule::WriteCheckStartPrefs(lines);
+    lines << (AutoLangModule::state().Automatic ? QStringLiteral("1") : QStringLiteral("0"));
+    return lines;
+}
+
+Head WithinRange(Head head)
+{
+    if (head.unit != 0 && head.unit != 1)
+        head.unit = 0;
+    if (head.langage < 0 || head.langage > 2)
+        head.langage = AutoLangModule::kAutoLangage().toInt();
+    if (head.orientation != 1 && head.orientation != 2)
+        head.orientation = 1;
+    return head;
+}
+
+PreferenceReader Read(const QStringList& lines, Head& head)
+{
+    PreferenceReader in(lines);
+    in.Skip();
+    head.version = in.NextInt();
+    in.Skip();
+    head.length = in.NextReal();
+    in.Skip();
+    head.unit = in.NextInt();
+    in.Skip();
+    head.langage = in.NextInt();
+    in.Skip();
+    head.orientation = in.NextInt();
+    in.Skip();
+    head.top = in.NextInt();
+    head.left = in.NextInt();
+    const qsizetype afterRecents = OpenRecentModule_200::ReadPreferenceLines(lines, in.Pos());
+    return PreferenceReader(lines, SparkleModule::ReadCheckStartPrefs(lines, afterRecents));
+}
+
+void ReadAutomatic(PreferenceReader& in, qint32& langage)
+{
+    if (in.NextInt() == 1)
+        langage = AutoLangModule::GetAutomaticLangage();
+    else
+        AutoLangModule::state().Automatic = false;
+}
+
+} // namespace ShellPreferences
