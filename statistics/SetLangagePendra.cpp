@@ -2,8 +2,10 @@
 
 #include "MW.h"
 #include "PendraquolixModule.h"
+#include "PrefsDlg.h"
 #include "ResultsFile.h"
 #include "SabirBasic.h"
+#include "SparkleModule.h"
 #include "TextTable.h"
 #include "WReview.h"
 
@@ -97,6 +99,11 @@ void SetLangagePendra()
         applyWindowTexts(s);
     }
     WReview::Instance().PBOk->setText(SabirBasic::state().StrOk);
+    PrefsDlg& prefs = PrefsDlg::Instance();
+    prefs.PBOk->setText(SabirBasic::state().StrOk);
+    prefs.PBCancel->setText(SabirBasic::state().StrCancel);
+    // The update texts ran first and named the update check box.
+    prefs.CBUpdAtStart->setText(SparkleModule::state().CBUpdAtStartCaption);
     MW::Instance().SetHeadings({s.StrDate, s.StrName, s.StrFirstName, s.StrDifficulty, s.StrNote, s.StrNbrTry,
                                 s.StrWeakPoints, s.StrTimes});
 }
