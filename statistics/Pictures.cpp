@@ -13,9 +13,12 @@ namespace Pictures {
 
 namespace {
 
+// SvgPictures keeps what it renders; a name without a file is never handed
+// to it, so that it stays null and is looked for again.
 QPixmap picture(const char* name, QSize size = QSize())
 {
-    return SvgPictures::Render(Path(QLatin1String(name)), size);
+    const QString path = Path(QLatin1String(name));
+    return path.isEmpty() ? QPixmap() : SvgPictures::Render(path, size);
 }
 
 } // namespace
@@ -28,6 +31,11 @@ QString Path(const QString& name)
     return QFile::exists(path) ? path : QString();
 }
 
+QPixmap ADog()
+{
+    return picture("ADog");
+}
+
 QPixmap Icon128()
 {
     return picture("Icon128");
@@ -36,6 +44,16 @@ QPixmap Icon128()
 QPixmap IconeHelp24x24()
 {
     return picture("IconeHelp24x24");
+}
+
+QPixmap IconeArret32x32()
+{
+    return picture("IconeArret32x32");
+}
+
+QPixmap FileNew32x32()
+{
+    return picture("FileNew32x32");
 }
 
 QPixmap Quimbalestradon32x32()
