@@ -10,6 +10,7 @@
 #include "ModuleState.h"
 #include "NetworkData.h"
 #include "PageSetup.h"
+#include "PreferencesStore.h"
 
 #include <QString>
 #include <functional>
@@ -17,21 +18,16 @@
 namespace App {
 
 // The page values (PageSetup.h) are the application's own.
-struct State : PageSetup::Values {
+struct State : PageSetup::Values, PreferencesStore::File {
     // The open list has unsaved changes.
     bool SomeThingHasChanged = false;
     // The network data of the about box (IPAdress, MACAdress, SubnetMask),
     // read by GetNetworkInterface.
     NetworkData::Identity Network;
 
-    // The preferences file: its name, its folder "Koravendel" and its path
-    // (absolute), and the format version written into it.
-    QString PreferencesFileName;
-    QString PrefsFolder;
-    QString PrefFile;
+    // The format version written into the preferences file (its place is
+    // PreferencesStore::File's).
     qint32 PrefVersion = 1;
-    // A preferences routine has the file open.
-    bool PreferencesFileInUse = false;
 
     // Settings kept in the preferences file: the reference length of the
     // screen calibration in millimetres and its unit in the preferences

@@ -8,6 +8,7 @@
 #include "ModuleState.h"
 #include "NetworkData.h"
 #include "PageSetup.h"
+#include "PreferencesStore.h"
 #include "TPsw.h"
 
 #include <QDateTime>
@@ -31,14 +32,10 @@ struct Turn {
     TPsw listPassword;
 };
 
-// The page values (PageSetup.h) are the application's own.
-struct State : PageSetup::Values {
-    // The preferences file: its name, folder and path, true while in hand,
-    // and the format version written.
-    QString PreferencesFileName;
-    QString PrefsFolder;
-    QString PrefFile;
-    bool PreferencesFileInUse = false;
+// The page values (PageSetup.h) and the preferences file's place
+// (PreferencesStore.h) are the application's own.
+struct State : PageSetup::Values, PreferencesStore::File {
+    // The format version written into the preferences file.
     qint32 PrefVersion = 6;
     // Kept in the preferences file and acted on by nothing in this program:
     // the reference length in millimetres (Scale is a five-hundredth of it),

@@ -7,35 +7,20 @@
 
 namespace Preferences {
 
-namespace {
-
-PreferencesStore::Place place()
-{
-    const App::State& app = App::state();
-    return {app.PreferencesFileName, app.PrefsFolder, app.PrefFile};
-}
-
-} // namespace
-
 void Locate()
 {
-    App::State& app = App::state();
-    const PreferencesStore::Place at = PreferencesStore::Locate(QStringLiteral("MacPrefsQuimbalestradon.txt"));
-    app.PreferencesFileName = at.fileName;
-    app.PrefsFolder = at.folder;
-    app.PrefFile = at.path;
+    PreferencesStore::Locate(App::state(), QStringLiteral("MacPrefsQuimbalestradon.txt"));
 }
 
 void Read()
 {
-    PreferencesStore::Read(place(), App::state().PreferencesFileInUse, PreferencesFile::ReadLines, Write);
+    PreferencesStore::Read(App::state(), PreferencesFile::ReadLines, Write);
 }
 
 bool Write()
 {
     const QRect window = MW::Instance().geometry();
-    return PreferencesStore::Write(place(), App::state().PreferencesFileInUse,
-                                   PreferencesFile::Lines(window.top(), window.left()));
+    return PreferencesStore::Write(App::state(), PreferencesFile::Lines(window.top(), window.left()));
 }
 
 } // namespace Preferences

@@ -8,6 +8,7 @@
 #include "MainMenuBar.h"
 #include "MyFiles.h"
 #include "OpenRecentModule_200.h"
+#include "Placement.h"
 #include "Preferences.h"
 #include "PrefsDlg.h"
 #include "ProgramModule.h"
@@ -37,17 +38,6 @@ void hideItem(const char* name)
 {
     if (QAction* item = MainMenuBar::Find(QString::fromLatin1(name)))
         item->setVisible(false);
-}
-
-// The main window centred on the main screen's free area, pushed down by the
-// menu bar's allowance; not kept on the screen.
-void centre(MW& window)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const double left = free.left() + (free.width() - window.width()) / 2.0;
-    const double top = free.top() + App::state().WindowBarHeight + (free.height() - window.height()) / 2.0;
-    window.move(int(left), int(top));
 }
 
 } // namespace
@@ -93,7 +83,9 @@ void Event_Open()
     basic.PaperScaling = false;
     PrefsDlg::Instance();
     app.WindowBarHeight = 20;
-    centre(window);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    window.setGeometry(Placement::FirstPlacement(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768),
+                                                 window.size(), app.WindowBarHeight));
 
     Preferences::Locate();
     Defaults();

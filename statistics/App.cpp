@@ -20,4 +20,22 @@ void ShowHelp()
         show();
 }
 
+void UpdateMenus() {}
+
+void PrinterSetUp()
+{
+    PageSetup::PrinterSetUp(state(), state().Orientation);
+}
+
+void DefaultPrinter()
+{
+    PageSetup::DefaultPrinter(state(), state().Orientation);
+}
+
+void GetNetworkInterface()
+{
+    static const NetworkData::Identity offline{QStringLiteral("???.???.???.???"), QString(), QString()};
+    state().Network = NetworkData::GetNetworkInterface(NetworkData::Rule::FirstWithAddress, offline);
+}
+
 } // namespace App

@@ -4,8 +4,11 @@
 #include "ClassLib.h"
 #include "FolderScan.h"
 #include "ListReading.h"
+#include "MainMenuBar.h"
+#include "MenuCommands.h"
 #include "PendraquolixModule.h"
 #include "Pictures.h"
+#include "Quit.h"
 #include "Results.h"
 #include "SabirBasic.h"
 #include "TableGeometry.h"
@@ -31,6 +34,11 @@ MW::MW(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHi
 {
     setupUi(this);
     Widgets::UseSystemFont(this);
+    auto* bar = new MainMenuBar(this);
+    setMenuBar(bar);
+    App::_ApplicationAddMenuHandlers(*bar);
+    // The design's size below the menu bar.
+    resize(kDesign.width(), kDesign.height() + bar->sizeHint().height());
     for (QWidget* w : centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         m_design.insert(w, w->geometry());
     QFont help = Widgets::SystemFont();
@@ -214,8 +222,8 @@ void MW::resizeEvent(QResizeEvent* e)
 
 void MW::FollowEdges()
 {
-    const int right = width() - kDesign.width();
-    const int bottom = height() - kDesign.height();
+    const int right = centralWidget()->width() - kDesign.width();
+    const int bottom = centralWidget()->height() - kDesign.height();
     for (auto at = m_design.constBegin(); at != m_design.constEnd(); ++at) {
         QWidget* w = at.key();
         const QRect& r = at.value();
@@ -230,9 +238,8 @@ void MW::FollowEdges()
 
 void MW::closeEvent(QCloseEvent* e)
 {
-    // No quit while a folder is read.
-    if (FolderScan::Running())
+    if (App::Event_CancelClose())
         e->ignore();
     else
-        QMainWindow::closeEvent(e);
+        e->accept();
 }

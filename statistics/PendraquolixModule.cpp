@@ -29,16 +29,19 @@ public:
         return {PROGRAM_VERSION_MAJOR, PROGRAM_VERSION_MINOR, PROGRAM_VERSION_REVISION, PROGRAM_BUILD};
     }
     QString ExecutableFile() const override { return QCoreApplication::applicationFilePath(); }
-    // The splash backdrop and the tool palette's picture come with the program's shell.
     QString PictureFile(ProgramPicture picture) const override
     {
-        return picture == ProgramPicture::Icon128 ? Pictures::Path(QStringLiteral("Icon128")) : QString();
+        switch (picture) {
+        case ProgramPicture::Icon128: return Pictures::Path(QStringLiteral("Icon128"));
+        case ProgramPicture::ADog: return Pictures::Path(QStringLiteral("ADog"));
+        case ProgramPicture::FileNew32x32: return Pictures::Path(QStringLiteral("FileNew32x32"));
+        }
+        return QString();
     }
     std::optional<SplashLayout> OwnSplashLayout() const override { return std::nullopt; }
     void ShowMainWindow() override { MW::Instance().show(); }
-    // The network data of the about box come with the program's shell.
-    void GetNetworkInterface() override {}
-    QString IPAdress() const override { return QString(); }
+    void GetNetworkInterface() override { App::GetNetworkInterface(); }
+    QString IPAdress() const override { return App::state().Network.IPAdress; }
 };
 
 } // namespace

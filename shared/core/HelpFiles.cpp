@@ -1,5 +1,8 @@
 #include "HelpFiles.h"
 
+#include "ProgramModule.h"
+#include "SabirBasic.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,7 +10,8 @@ namespace HelpFiles {
 
 QString Folder(const QString& executable)
 {
-    return QDir::cleanPath(QFileInfo(executable).absolutePath() + QStringLiteral("/../Resources/Documentation Mac"));
+    return QDir::cleanPath(QFileInfo(executable).absolutePath() + QStringLiteral("/../Resources/")
+                           + QString::fromUtf8(Program().Variant().productName) + QStringLiteral("/Documentation Mac"));
 }
 
 QString DocumentPath(const QString& executable, const QString& helpFileName)

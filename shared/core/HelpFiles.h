@@ -1,7 +1,9 @@
 #pragma once
 // Where a program finds its help documents: the folder "Documentation Mac"
-// inside the folder "Resources" that lies beside the folder of the program's
-// executable (the build puts them there, and so does the installation).
+// inside the program's own folder (named after the installed program's
+// product name) of the folder "Resources" that lies beside the folder of the
+// program's executable (the build puts them there, and so does the
+// installation).
 // Showing a document is ShowHelp.h's.
 #include <QString>
 

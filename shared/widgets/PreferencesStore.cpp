@@ -13,29 +13,26 @@
 
 namespace PreferencesStore {
 
-Place Locate(const QString& fileName)
+void Locate(File& file, const QString& fileName)
 {
-    Place place;
-    place.fileName = fileName;
-    place.folder = QDir(Folders::Preferences()).filePath(QStringLiteral("Koravendel"));
-    QDir().mkpath(place.folder);
-    place.path = QDir(place.folder).filePath(fileName);
-    return place;
+    file.PreferencesFileName = fileName;
+    file.PrefsFolder = QDir(Folders::Preferences()).filePath(QStringLiteral("Koravendel"));
+    QDir().mkpath(file.PrefsFolder);
+    file.PrefFile = QDir(file.PrefsFolder).filePath(fileName);
 }
 
-void Read(const Place& place, bool& inUse, const std::function<void(const QStringList&)>& readLines,
-          const std::function<bool()>& write)
+void Read(File& prefs, const std::function<void(const QStringList&)>& readLines, const std::function<bool()>& write)
 {
-    if (!QFileInfo(place.folder).isDir()) {
-        FileErrors::AfficheFileError(place.fileName, FileErrors::DestinationMissing, place.folder);
+    if (!QFileInfo(prefs.PrefsFolder).isDir()) {
+        FileErrors::AfficheFileError(prefs.PreferencesFileName, FileErrors::DestinationMissing, prefs.PrefsFolder);
         return;
     }
-    QFile file(place.path);
+    QFile file(prefs.PrefFile);
     if (!file.exists()) {
         write();
         return;
     }
-    inUse = true;
+    prefs.PreferencesFileInUse = true;
     QByteArray bytes;
     const bool read = file.open(QIODevice::ReadOnly) && (bytes = file.readAll(), file.error() == QFileDevice::NoError);
     file.close();
@@ -43,22 +40,22 @@ void Read(const Place& place, bool& inUse, const std::function<void(const QStrin
         readLines(PreferenceReader::Lines(bytes));
     } else {
         const SabirBasic::State& t = SabirBasic::state();
-        MsgBox(place.fileName + QStringLiteral(". ") + t.ReadFileError, MessageBoxes::kCautionOk,
+        MsgBox(prefs.PreferencesFileName + QStringLiteral(". ") + t.ReadFileError, MessageBoxes::kCautionOk,
                t.Warning + QStringLiteral(" !"));
         write();
     }
-    inUse = false;
+    prefs.PreferencesFileInUse = false;
 }
 
-bool Write(const Place& place, bool& inUse, const QStringList& lines)
+bool Write(File& prefs, const QStringList& lines)
 {
     const QByteArray bytes = PreferenceReader::Bytes(lines);
-    inUse = true;
-    QSaveFile out(place.path);
+    prefs.PreferencesFileInUse = true;
+    QSaveFile out(prefs.PrefFile);
     const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
-    inUse = false;
+    prefs.PreferencesFileInUse = false;
     if (!written)
-        FileErrors::AfficheFileError(place.fileName, FileErrors::CodeOf(out, true), place.folder);
+        FileErrors::AfficheFileError(prefs.PreferencesFileName, FileErrors::CodeOf(out, true), prefs.PrefsFolder);
     return written;
 }
 

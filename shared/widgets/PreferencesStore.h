@@ -9,26 +9,27 @@
 
 namespace PreferencesStore {
 
-struct Place {
-    // The file's name, also the name its boxes show.
-    QString fileName;
-    QString folder;
-    // The file's absolute path.
-    QString path;
+// A program's preferences file: its name (also the name its boxes show), its
+// folder and its absolute path, and whether a routine has it in hand. A
+// program's application state holds it.
+struct File {
+    QString PreferencesFileName;
+    QString PrefsFolder;
+    QString PrefFile;
+    bool PreferencesFileInUse = false;
 };
 
-// The place of the file named fileName; the folder is made when missing.
-Place Locate(const QString& fileName);
+// Places file at fileName in the folder, made when missing.
+void Locate(File& file, const QString& fileName);
 
 // Start-up's read: a folder that cannot be had is reported and nothing is
 // read or written; a missing file is written (write); a file that cannot be
 // read gets a read error box, then is written anew; else readLines takes its
-// lines. inUse is true while the file is in hand.
-void Read(const Place& place, bool& inUse, const std::function<void(const QStringList&)>& readLines,
-          const std::function<bool()>& write);
+// lines. The file is closed before it is written again.
+void Read(File& file, const std::function<void(const QStringList&)>& readLines, const std::function<bool()>& write);
 
 // Writes lines as the whole file in one step: a failure is reported with the
 // file error box and leaves the former file as it was; false then.
-bool Write(const Place& place, bool& inUse, const QStringList& lines);
+bool Write(File& file, const QStringList& lines);
 
 } // namespace PreferencesStore

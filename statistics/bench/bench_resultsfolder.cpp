@@ -15,6 +15,7 @@
 #include "PswDlg.h"
 #include "ResultsFile.h"
 #include "ResultsRows.h"
+#include "SplashScreen.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -89,7 +91,12 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     // The files stay in the folder named on the command line, for the next runs.
     QTemporaryDir home;
-    Startup::Prepare();
+    // The program starts as it does for the teacher, its settings kept apart.
+    QStandardPaths::setTestModeEnabled(true);
+    Startup::ProcessStart();
+    Startup::Event_Open();
+    SplashScreen::Instance().TimerSplash.stop();
+    SplashScreen::Instance().hide();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : home.filePath(QStringLiteral("School/Year/Grade/Room"));
     QDir().mkpath(folder);
     QString list = QDir(folder).filePath(QStringLiteral("CM1 A.orv"));

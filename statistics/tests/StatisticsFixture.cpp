@@ -6,6 +6,7 @@
 #include "PswAnswers.h"
 #include "ProgramModule.h"
 #include "ResultsRows.h"
+#include "SplashScreen.h"
 #include "Startup.h"
 
 #include <QDir>
@@ -13,7 +14,13 @@
 
 StatisticsFixture::StatisticsFixture(int langage) : LibraryFixture(langage), m_previous(InstalledProgram())
 {
-    Startup::Prepare();
+    Startup::ProcessStart();
+    Startup::Event_Open();
+    // The splash window sent away, its box about the update framework (not
+    // beside the tests) forgotten.
+    SplashScreen::Instance().TimerSplash.stop();
+    SplashScreen::Instance().hide();
+    boxes.shown.clear();
     ApplyLangage(langage);
 }
 

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -261,8 +262,11 @@ private slots:
         w.resize(window, 600);
         QCOMPARE(w.LBResults->width(), table);
         QCOMPARE(w.EFHelp->x(), helpLeft);
-        QCOMPARE(w.LBResults->height(), 600 - 14 - 63);
-        QCOMPARE(w.STListName->geometry(), QRect(20, 600 - 51, window - 426, 20));
+        // Below the menu bar, the controls keep their distances to the edges.
+        const int height = w.centralWidget()->height();
+        QCOMPARE(height, 600 - w.menuBar()->height());
+        QCOMPARE(w.LBResults->height(), height - 14 - 63);
+        QCOMPARE(w.STListName->geometry(), QRect(20, height - 51, window - 426, 20));
     }
 
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Where start-up puts the main window on the screen's available area (the
+// Where a program puts its main window on the screen's available area (the
 // screen less its panels), free of widgets. Halves are computed in floating
 // point and cut to whole pixels.
 #include <QRect>

@@ -10,28 +10,35 @@ private slots:
     void startUpPlacement_data()
     {
         QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("window");
         QTest::addColumn<QRect>("first");
         QTest::addColumn<QRect>("final");
-        // The laid-out window is 700 × 573; title bars count 20.
+        // Title bars count 20. The class-list window is laid out 700 × 573.
         QTest::newRow("1280 × 777 below a menu bar")
-            << QRect(0, 22, 1280, 777) << QRect(290, 144, 700, 573) << QRect(290, 144, 700, 573);
+            << QRect(0, 22, 1280, 777) << QSize(700, 573) << QRect(290, 144, 700, 573) << QRect(290, 144, 700, 573);
         QTest::newRow("640 × 458: the window shrinks")
-            << QRect(0, 22, 640, 458) << QRect(-30, -15, 700, 573) << QRect(50, 62, 540, 418);
+            << QRect(0, 22, 640, 458) << QSize(700, 573) << QRect(-30, -15, 700, 573) << QRect(50, 62, 540, 418);
         // A panel on the left: both placements keep clear of it (the final one
         // once ignored the available left edge and slid under the panel).
         QTest::newRow("panel on the left")
-            << QRect(60, 22, 1220, 777) << QRect(320, 144, 700, 573) << QRect(320, 144, 700, 573);
+            << QRect(60, 22, 1220, 777) << QSize(700, 573) << QRect(320, 144, 700, 573) << QRect(320, 144, 700, 573);
         QTest::newRow("odd halves are cut")
-            << QRect(0, 0, 1001, 700) << QRect(150, 83, 700, 573) << QRect(150, 83, 700, 573);
+            << QRect(0, 0, 1001, 700) << QSize(700, 573) << QRect(150, 83, 700, 573) << QRect(150, 83, 700, 573);
+        // The statistics window asks for its table, the margins and the help
+        // column (805 + 60 + 244) beside its laid-out height.
+        QTest::newRow("statistics, 1279 × 877")
+            << QRect(0, 22, 1279, 877) << QSize(1109, 707) << QRect(85, 127, 1109, 707) << QRect(85, 127, 1109, 707);
+        QTest::newRow("statistics, 1000 × 700: narrower and lower")
+            << QRect(0, 22, 1000, 700) << QSize(1109, 707) << QRect(-54, 39, 1109, 707) << QRect(50, 62, 900, 660);
     }
     void startUpPlacement()
     {
         QFETCH(QRect, available);
+        QFETCH(QSize, window);
         QFETCH(QRect, first);
         QFETCH(QRect, final);
-        const QSize laidOut(700, 573);
-        QCOMPARE(Placement::FirstPlacement(available, laidOut, 20), first);
-        QCOMPARE(Placement::FinalPlacement(available, laidOut, 20), final);
+        QCOMPARE(Placement::FirstPlacement(available, window, 20), first);
+        QCOMPARE(Placement::FinalPlacement(available, window, 20), final);
     }
 
     void findDialogLeavesTheRowFoundInSight_data()

@@ -1,0 +1,91 @@
+#include "MenuCommands.h"
+
+#include "App.h"
+#include "FolderScan.h"
+#include "MainMenuBar.h"
+#include "OpenRecentModule_200.h"
+#include "PrefsCommand.h"
+#include "Results.h"
+
+namespace App {
+
+namespace {
+
+// Nothing while a folder is being read: the table is rebuilt after the
+// dialog. (A recent file is not read then either: ListReading.h.)
+bool preferencesUnlessReading()
+{
+    return FolderScan::Running() ? false : _AidePreferences_Action();
+}
+
+// Names bound at start-up, in this order.
+const ProgramMenuBar::Binding kBindings[] = {
+    {"AidePreferences", &preferencesUnlessReading},
+    {"AideApropos", &_AideApropos_Action},
+    {"FilePrtOptions", &_FilePrtOptions_Action},
+    {"AideHelp", &_AideHelp_Action},
+    {"MenuShowHideTools", &_MenuShowHideTools_Action},
+    {"SubMenu0", &_SubMenu_Action<0>},
+    {"SubMenu1", &_SubMenu_Action<1>},
+    {"SubMenu2", &_SubMenu_Action<2>},
+    {"SubMenu3", &_SubMenu_Action<3>},
+    {"SubMenu4", &_SubMenu_Action<4>},
+    {"SubMenu5", &_SubMenu_Action<5>},
+    {"SubMenu6", &_SubMenu_Action<6>},
+    {"SubMenu7", &_SubMenu_Action<7>},
+    {"SubMenu8", &_SubMenu_Action<8>},
+    {"SubMenu9", &_SubMenu_Action<9>},
+    {"MenuCheckUpdate", &_MenuCheckUpdate_Action},
+    {"MenuSuppress", &_MenuSuppress_Action},
+    {"SubMenu10", &_SubMenu_Action<10>},
+    {"SubMenu11", &_SubMenu_Action<11>},
+    {"SubMenu12", &_SubMenu_Action<12>},
+    {"SubMenu13", &_SubMenu_Action<13>},
+    {"SubMenu14", &_SubMenu_Action<14>},
+};
+
+} // namespace
+
+bool _AidePreferences_Action()
+{
+    DoPrefs();
+    Results::RestoreList();
+    return false;
+}
+
+bool _FilePrtOptions_Action()
+{
+    PrinterSetUp();
+    return false;
+}
+
+bool _AideHelp_Action()
+{
+    ShowHelp();
+    return false;
+}
+
+bool _MenuSuppress_Action()
+{
+    OpenRecentModule_200::InitRecents();
+    WritePreferences();
+    UpdateMenus();
+    return true;
+}
+
+MenuHandler HandlerOf(const QString& item)
+{
+    return ProgramMenuBar::HandlerIn(kBindings, item);
+}
+
+QStringList BoundNames()
+{
+    return ProgramMenuBar::NamesIn(kBindings);
+}
+
+void _ApplicationAddMenuHandlers(MainMenuBar& bar)
+{
+    bar.Bind(kBindings);
+}
+
+} // namespace App

@@ -1,0 +1,15 @@
+#pragma once
+// Quitting the statistics program: from the Quit item, the main window's
+// close box or the desktop's logging out, always through Event_CancelClose.
+// The program changes no file but its preferences, so it asks nothing; only
+// a folder being read holds the quit back until it is read.
+namespace App {
+
+// Writes the preferences file and lets the quit go on: false.
+bool DoClose();
+// True stops the quit: while a folder is being read. Otherwise the first
+// call closes through DoClose; later ones (the close after a logging out)
+// go on without closing again.
+bool Event_CancelClose();
+
+} // namespace App

@@ -1,0 +1,323 @@
+// The statistics program's shell: the start-up (the splash window in front,
+// the main window sized to its table behind it), the menu bar and its bound
+// commands, the preferences command, quitting once and never in the middle
+// of a folder, and the network data of the about box.
+#include "AboutDlg.h"
+#include "App.h"
+#include "AutoLangModule.h"
+#include "FolderScan.h"
+#include "ListReading.h"
+#include "MW.h"
+#include "MainMenuBar.h"
+#include "MenuCommands.h"
+#include "NetworkData.h"
+#include "OpenRecentModule_200.h"
+#include "PendraquolixModule.h"
+#include "PreferenceReader.h"
+#include "PrefsCommand.h"
+#include "PrefsDlg.h"
+#include "Quit.h"
+#include "SabirBasic.h"
+#include "SparkleModule.h"
+#include "SplashScreen.h"
+#include "Startup.h"
+#include "StatisticsFixture.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+const QList<Pupil> kPupils{{"Martin", "Léa"}, {"Durand", "Hugo"}};
+
+// Counts the times a widget is shown.
+class ShowCounter : public QObject {
+public:
+    int shown = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
+};
+
+// The preferences file's lines as written last.
+QStringList preferenceLines()
+{
+    return PreferenceReader::Lines(ReadFile(App::state().PrefFile));
+}
+
+// A class list with one series of each pupil beside it.
+QString listWithSeries(StatisticsFixture& fx, const QString& name)
+{
+    const QString list = MakeList(fx.ListFolder() + "/" + name + ".orv", kPupils);
+    const QDateTime moment(QDate(2009, 3, 2), QTime(10, 15));
+    for (const Pupil& p : kPupils)
+        StatisticsFixture::MakeResults(fx.ListFolder(), p.firstName + " " + p.name + "(1).sec",
+                                       StatisticsFixture::MakeSeries(p.firstName, p.name, moment, "Expert",
+                                                                     {"8;x;7;56;56;1;1;20;12 (s);1"}));
+    return list;
+}
+
+} // namespace
+
+class TestStatisticsShell : public QObject {
+    Q_OBJECT
+private slots:
+    void openEventLeavesTheSplashInFrontAndTheWindowHidden_data() { LanguageRows(); }
+    void openEventLeavesTheSplashInFrontAndTheWindowHidden()
+    {
+        QFETCH(int, langage);
+        StatisticsFixture fx(langage);
+        MW& w = fx.window();
+        w.hide();
+        ShowCounter counter;
+        w.installEventFilter(&counter);
+        Startup::Event_Open();
+        SplashScreen& splash = SplashScreen::Instance();
+        QVERIFY(splash.isVisible());
+        QVERIFY(splash.TimerSplash.isActive());
+        QCOMPARE(splash.size(), QSize(500, 162));
+        // The program's backdrop picture fills the splash window.
+        QVERIFY(!splash.palette().brush(QPalette::Window).texture().isNull());
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.windowTitle(), QString("Pendraquolix  Version 1.0.0 (Build 1)"));
+        QVERIFY(splash.STSplash->text().endsWith("\nPendraquolix  Version 1.0.0 (Build 1) !"));
+        QCOMPARE(App::state().PrefVersion, 3);
+        QCOMPARE(App::state().Scale, 135.0 / 500);
+        QVERIFY(w.STListName->text().isEmpty());
+        QCOMPARE(ListReading::state().CurrentFileName, PendraquolixModule::state().StrInitFileName);
+        QVERIFY(!MainMenuBar::Find("MenuTools")->isVisible());
+        QVERIFY(!MainMenuBar::Find("MenuShowHideTools")->isVisible());
+
+        // The window as wide as the table, its margins and the help column,
+        // within the screen; centred below the menu bar's allowance.
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        const int wanted = w.LBWidthMax + 60 + w.EFHelp->width();
+        QCOMPARE(w.width(), qMin(free.width() - 100, wanted));
+        QCOMPARE(w.x(), free.left() + (free.width() - w.width()) / 2);
+        QVERIFY(w.LBResults->width() <= w.LBWidthMax);
+
+        // The timer sends the splash away and reveals the window once.
+        splash.TimerSplash_Action();
+        QVERIFY(!splash.isVisible());
+        QVERIFY(w.isVisible());
+        App::CacheSplashScreen();
+        QCOMPARE(counter.shown, 1);
+    }
+
+    void menuBarHoldsTheItemsInOrderWithTheToolsHidden()
+    {
+        StatisticsFixture fx;
+        QStringList expected{"FichierMenu", "MenuOpenRecent"};
+        for (int k = 0; k < 15; ++k)
+            expected << QString("SubMenu%1").arg(k);
+        expected << "UntitledSeparator" << "MenuSuppress" << "FilePrtOptions" << "FileQuit" << "EditMenu"
+                 << "EditUndo" << "UntitledMenu1" << "EditCut" << "EditCopy" << "EditPaste" << "EditEffacer"
+                 << "UntitledMenu0" << "EditSelectAll" << "MenuTools" << "MenuShowHideTools" << "AideMenu"
+                 << "AideHelp" << "AidePreferences" << "UntitledSeparator0" << "AideApropos" << "MenuCheckUpdate";
+        QCOMPARE(MainMenuBar::Names(), expected);
+        for (const QString& name : expected)
+            QVERIFY2(MainMenuBar::Find(name), qPrintable(name));
+        QVERIFY(!MainMenuBar::Find("MenuOpenRecent")->isVisible());
+        QCOMPARE(MainMenuBar::Find("AidePreferences")->menuRole(), QAction::PreferencesRole);
+
+        QStringList bound{"AidePreferences", "AideApropos", "FilePrtOptions", "AideHelp", "MenuShowHideTools"};
+        for (int k = 0; k < 10; ++k)
+            bound << QString("SubMenu%1").arg(k);
+        bound << "MenuCheckUpdate" << "MenuSuppress";
+        for (int k = 10; k < 15; ++k)
+            bound << QString("SubMenu%1").arg(k);
+        QCOMPARE(App::BoundNames(), bound);
+        QVERIFY(!App::HandlerOf("MenuShowHideTools")());
+    }
+
+    // The edit items and Quit keep their design captions in every language.
+    void editItemsKeepTheirCaptions_data() { LanguageRows(); }
+    void editItemsKeepTheirCaptions()
+    {
+        QFETCH(int, langage);
+        StatisticsFixture fx(langage);
+        const QList<std::tuple<const char*, QString, QKeySequence>> items{
+            {"EditUndo", "Annuler", QKeySequence("Ctrl+Z")}, {"EditCut", "Couper", QKeySequence("Ctrl+X")},
+            {"EditCopy", "&Copier", QKeySequence("Ctrl+C")}, {"EditPaste", "Coller", QKeySequence("Ctrl+V")},
+            {"EditEffacer", "Effacer", QKeySequence()},      {"EditSelectAll", "Tout Sélectionner", QKeySequence("Ctrl+A")},
+            {"FileQuit", "Quitter", QKeySequence("Ctrl+Q")}};
+        for (const auto& [name, caption, shortcut] : items) {
+            QCOMPARE(MainMenuBar::Find(name)->text(), caption);
+            QCOMPARE(MainMenuBar::Find(name)->shortcut(), shortcut);
+        }
+        QCOMPARE(MainMenuBar::Find("AideHelp")->shortcut(), QKeySequence("F1"));
+        QCOMPARE(MainMenuBar::Find("AidePreferences")->text().isEmpty(), false);
+    }
+
+    // Each recent item opens the list it shows; Delete recents empties the
+    // list, hides the submenu and writes a count of 0, also when the file
+    // cannot be written.
+    void recentItemsOpenTheirListAndDeleteRecentsEmptiesThem()
+    {
+        StatisticsFixture fx;
+        const QString older = listWithSeries(fx, "CM1 A");
+        const QString newer = MakeList(fx.ListFolder() + "/CM2 B.orv", kPupils);
+        OpenRecentModule_200::AddRecent(older);
+        OpenRecentModule_200::AddRecent(newer);
+        QVERIFY(MainMenuBar::Find("MenuOpenRecent")->isVisible());
+        QVERIFY(App::HandlerOf("SubMenu1")());
+        QVERIFY(StatisticsFixture::WaitForFolder());
+        QCOMPARE(ListReading::state().CurrentFileAbsolutePath, older);
+        QCOMPARE(fx.Rows().size(), 2);
+
+        QVERIFY(App::HandlerOf("MenuSuppress")());
+        QCOMPARE(OpenRecentModule_200::state().NbrRecents, 0);
+        QVERIFY(!MainMenuBar::Find("MenuOpenRecent")->isVisible());
+        QCOMPARE(preferenceLines().mid(13, 2), QStringList({"NbrRecents", "0"}));
+
+        OpenRecentModule_200::AddRecent(older);
+        QFile::remove(App::state().PrefFile);
+        QDir().mkpath(App::state().PrefFile);
+        QVERIFY(App::HandlerOf("MenuSuppress")());
+        QCOMPARE(OpenRecentModule_200::state().NbrRecents, 0);
+        QCOMPARE(fx.boxes.shown.size(), 1);
+    }
+
+    // OK takes the dialog's settings, the page values for the orientation and
+    // writes the file; the table is rebuilt either way.
+    void preferencesOkTakesTheSettings_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("portrait") << 1 << 559 << 783;
+        QTest::newRow("landscape") << 2 << 783 << 559;
+    }
+    void preferencesOkTakesTheSettings()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        StatisticsFixture fx;
+        fx.Open(listWithSeries(fx, "CM1 A"));
+        App::state().PrinterExist = false;
+        fx.dialogs.actions << [orientation](QDialog& d) {
+            auto& dlg = static_cast<PrefsDlg&>(d);
+            dlg.Orientation = orientation;
+            dlg.CBUpdAtStart->setChecked(true);
+            dlg.PBOk->click();
+        };
+        QVERIFY(!App::HandlerOf("AidePreferences")());
+        QCOMPARE(fx.dialogs.shown, QStringList({"PrefsDlg"}));
+        QCOMPARE(App::state().Longueur, 135.0);
+        QCOMPARE(App::state().Scale, 0.27);
+        QCOMPARE(App::state().Orientation, orientation);
+        QVERIFY(SparkleModule::state().CheckAtStart);
+        QCOMPARE(App::state().HorizontalResolution, 72);
+        QCOMPARE(App::state().PrintableWidthInPixels, width);
+        QCOMPARE(App::state().PrintableHeightInPixels, height);
+        QCOMPARE(App::state().HPixelsPerMM, 72 / 25.4);
+        const QStringList lines = preferenceLines();
+        QCOMPARE(lines.value(9), QString::number(orientation));
+        QCOMPARE(lines.value(lines.indexOf("CheckAtStart") + 1), QString("true"));
+        QCOMPARE(fx.Rows().size(), 2);
+    }
+
+    // Cancel brings back the language in force before and writes nothing;
+    // the automatic choice keeps what the popup gave it.
+    void preferencesCancelRestoresTheLanguage_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("French picked") << 2 << false;
+        QTest::newRow("automatic picked") << 0 << true;
+    }
+    void preferencesCancelRestoresTheLanguage()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, automatic);
+        StatisticsFixture fx(2);
+        AutoLangModule::state().Automatic = false;
+        const QByteArray before = ReadFile(App::state().PrefFile);
+        QString pickedCaption;
+        fx.dialogs.actions << [row, &pickedCaption, &fx](QDialog& d) {
+            auto& dlg = static_cast<PrefsDlg&>(d);
+            dlg.PPLangage->setCurrentIndex(row);
+            emit dlg.PPLangage->activated(row);
+            pickedCaption = fx.window().PBSelectList->text();
+            dlg.CBUpdAtStart->setChecked(true);
+            dlg.PBCancel->click();
+        };
+        App::DoPrefs();
+        if (row == 2)
+            QCOMPARE(pickedCaption, QString("Sélectionnez une liste d'élèves"));
+        QCOMPARE(SabirBasic::state().Langage, 2);
+        QCOMPARE(fx.window().PBSelectList->text(), QString("Wählen Sie eine Liste von Schülern"));
+        QCOMPARE(AutoLangModule::state().Automatic, automatic);
+        QVERIFY(!SparkleModule::state().CheckAtStart);
+        QCOMPARE(ReadFile(App::state().PrefFile), before);
+    }
+
+    // Quitting writes the preferences file once, whichever way it comes; a
+    // folder being read holds it back.
+    void quitWritesThePreferencesOnceAndWaitsForTheFolder()
+    {
+        StatisticsFixture fx;
+        const QString list = listWithSeries(fx, "CM1 A");
+        fx.window().show();
+        ListReading::ReadBinData(list);
+        QVERIFY(FolderScan::Running());
+        QFile::remove(App::state().PrefFile);
+        QVERIFY(App::Event_CancelClose());
+        QVERIFY(!fx.window().close());
+        QVERIFY(!QFile::exists(App::state().PrefFile));
+        QVERIFY(StatisticsFixture::WaitForFolder());
+
+        QVERIFY(fx.window().close());
+        QVERIFY(QFile::exists(App::state().PrefFile));
+        QFile::remove(App::state().PrefFile);
+        QVERIFY(!App::Event_CancelClose());
+        QVERIFY(!QFile::exists(App::state().PrefFile));
+    }
+
+    // The about box's address: the first interface whose address is not
+    // "0.0.0.0"; offline the placeholder, and the update line and site link hidden.
+    void networkDataOfTheAboutBox_data()
+    {
+        QTest::addColumn<QStringList>("addresses");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("second interface") << QStringList{"0.0.0.0", "192.168.1.20"} << true << "192.168.1.20";
+        QTest::newRow("not connected") << QStringList{"192.168.1.20"} << false << "???.???.???.???";
+        QTest::newRow("connected, no address") << QStringList{"0.0.0.0"} << true << "???.???.???.???";
+        QTest::newRow("no interface") << QStringList{} << true << "???.???.???.???";
+    }
+    void networkDataOfTheAboutBox()
+    {
+        QFETCH(QStringList, addresses);
+        QFETCH(bool, connected);
+        QFETCH(QString, shown);
+        StatisticsFixture fx;
+        NetworkData::state().interfaces = [addresses] {
+            QList<NetworkData::Identity> list;
+            for (const QString& a : addresses)
+                list << NetworkData::Identity{a, "00:11:22:33:44:55", "255.255.255.0", true};
+            return list;
+        };
+        NetworkData::state().connected = [connected] { return connected; };
+        App::GetNetworkInterface();
+        QCOMPARE(App::state().Network.IPAdress, shown);
+        QCOMPARE(Program().IPAdress(), shown);
+        AboutDlg& about = AboutDlg::Instance();
+        QVERIFY(!about.isVisible());
+        QCOMPARE(about.STURL->isVisibleTo(&about), connected);
+        QCOMPARE(about.STUpdate->isVisibleTo(&about), connected);
+    }
+};
+
+QTEST_MAIN(TestStatisticsShell)
+#include "tst_statisticsshell.moc"
