@@ -46,16 +46,6 @@ QPixmap IconeHelp24x24()
     return picture("IconeHelp24x24");
 }
 
-QPixmap IconeArret32x32()
-{
-    return picture("IconeArret32x32");
-}
-
-QPixmap FileNew32x32()
-{
-    return picture("FileNew32x32");
-}
-
 QPixmap Quimbalestradon32x32()
 {
     return picture("Quimbalestradon32x32", QSize(32, 32));

@@ -13,12 +13,11 @@ QPixmap ADog();
 // The program picture.
 QPixmap Icon128();
 QPixmap IconeHelp24x24();
-// The tool palette's buttons: quit, and the first one.
-QPixmap IconeArret32x32();
-QPixmap FileNew32x32();
 // The exercise program's picture at 32 pixels, beside the review's question.
 QPixmap Quimbalestradon32x32();
-// The resource path of a picture of the program, or "" when it has none of that name.
+// The resource path of a picture of the program, or "" when it has none of
+// that name; the shared windows take the tool palette's first button
+// (FileNew32x32) by it.
 QString Path(const QString& name);
 
 } // namespace Pictures

@@ -23,8 +23,6 @@ const Accessor kAccessors[] = {
     {"ADog", &Pictures::ADog, {1000, 600}},
     {"Icon128", &Pictures::Icon128, {128, 128}},
     {"IconeHelp24x24", &Pictures::IconeHelp24x24, {24, 24}},
-    {"IconeArret32x32", &Pictures::IconeArret32x32, {32, 32}},
-    {"FileNew32x32", &Pictures::FileNew32x32, {32, 32}},
     {"Quimbalestradon32x32", &Pictures::Quimbalestradon32x32, {32, 32}},
 };
 
@@ -70,7 +68,8 @@ private slots:
         QVERIFY(!Pictures::Path(a.name).isEmpty());
     }
 
-    // The pictures compiled in are exactly those the accessors give.
+    // The pictures compiled in are exactly those the accessors give, and the
+    // tool palette's button that the shared windows take by its path.
     void everyPictureHasItsAccessor()
     {
         QVERIFY(Pictures::Path("NoSuchPicture").isEmpty());
@@ -78,6 +77,7 @@ private slots:
         QStringList named;
         for (const Accessor& a : kAccessors)
             named << QString::fromLatin1(a.name) + ".svg";
+        named << "FileNew32x32.svg";
         named.sort();
         QCOMPARE(compiled, named);
     }
