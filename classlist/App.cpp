@@ -1,9 +1,5 @@
 #include "App.h"
 
-#include "ShowHelp.h"
-
-#include <QCoreApplication>
-
 namespace App {
 
 void UpdateTools()
@@ -12,26 +8,10 @@ void UpdateTools()
         state().UpdateTools();
 }
 
-bool WritePreferences()
-{
-    return !state().WritePreferences || state().WritePreferences();
-}
-
-void CacheSplashScreen()
-{
-    if (state().CacheSplashScreen)
-        state().CacheSplashScreen();
-}
-
 void SetWindowLangage()
 {
     if (state().SetWindowLangage)
         state().SetWindowLangage();
-}
-
-void ShowHelp()
-{
-    HelpFiles::ShowHelp(QCoreApplication::applicationFilePath());
 }
 
 void GetNetworkInterface()

@@ -8,50 +8,29 @@
 // commands (MenuCommands.h), printing (Printing.h), the preferences command
 // (PrefsCommand.h), quitting and documents from the desktop (Quit.h).
 #include "ModuleState.h"
-#include "NetworkData.h"
-#include "PageSetup.h"
-#include "PreferencesStore.h"
+#include "ShellState.h"
 
 #include <QString>
 #include <functional>
 
 namespace App {
 
-// The page values (PageSetup.h) are the application's own.
-struct State : PageSetup::Values, PreferencesStore::File {
+// What every program's application object holds (ShellState.h): the page
+// values, the preferences file's place and the settings it keeps for every
+// program, the network data of the about box (IPAdress, MACAdress,
+// SubnetMask, read by GetNetworkInterface), and the services the shell
+// installs (WritePreferences, CacheSplashScreen).
+struct State : ShellState {
     // The open list has unsaved changes.
     bool SomeThingHasChanged = false;
-    // The network data of the about box (IPAdress, MACAdress, SubnetMask),
-    // read by GetNetworkInterface.
-    NetworkData::Identity Network;
-
-    // The format version written into the preferences file (its place is
-    // PreferencesStore::File's).
-    qint32 PrefVersion = 1;
-
-    // Settings kept in the preferences file: the reference length of the
-    // screen calibration in millimetres and its unit in the preferences
-    // dialog (0 millimetres, 1 inches), the millimetres per screen pixel
-    // (Longueur / 500, never stored), the paper orientation (1 portrait,
-    // 2 landscape) and the font size of the printed list.
-    double Longueur = 0;
-    double Scale = 0;
-    qint32 Unit = 0;
-    qint32 Orientation = 0;
+    // The font size of the printed list, kept in the preferences file.
     qint32 PrintSize = 0;
-
-    // Height allowed for a title bar when the main window is placed.
-    qint32 WindowBarHeight = 0;
 
     // The quit was confirmed: windows that close from then on ask nothing.
     bool QuitConfirmed = false;
 
     // The refresh of toolbar, menus and labels from the list state.
     std::function<void()> UpdateTools;
-    // Writes the preferences file (recent files included); false when it failed.
-    std::function<bool()> WritePreferences;
-    // Hides the splash window, when it is visible, and shows the main window.
-    std::function<void()> CacheSplashScreen;
     // Applies the main window's texts of the language just set; the class-list
     // language routine runs it last.
     std::function<void()> SetWindowLangage;
@@ -61,15 +40,14 @@ inline State& state() { return ModuleState<State>(); }
 inline void reset() { state() = State(); }
 
 void UpdateTools();
-bool WritePreferences();
-void CacheSplashScreen();
+inline bool WritePreferences() { return Shell::WritePreferences(state()); }
+inline void CacheSplashScreen() { Shell::CacheSplashScreen(state()); }
 void SetWindowLangage();
 // The network data of the about box from the first interface that is up and
 // not the loopback (interface 0 of the original platform), or the placeholders
 // when there is none or the computer is not connected; shows the about box's
 // update hint and site link only when it is connected.
 void GetNetworkInterface();
-// The help document of the language in force, or its web copy when it is missing.
-void ShowHelp();
+inline void ShowHelp() { Shell::ShowHelp(); }
 
 } // namespace App

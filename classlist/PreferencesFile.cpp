@@ -17,8 +17,7 @@ QString flag(bool on)
 QStringList Lines(qint32 top, qint32 left)
 {
     const App::State& app = App::state();
-    QStringList lines = ShellPreferences::Lines(
-        {app.PrefVersion, app.Longueur, app.Unit, SabirBasic::state().Langage, app.Orientation, top, left});
+    QStringList lines = ShellPreferences::Lines(Shell::Head(app, top, left));
     lines << QStringLiteral("FormattedNames") << flag(AListModule::state().FormattedNames);
     lines << QStringLiteral("PrintSize") << QString::number(app.PrintSize);
     return lines;

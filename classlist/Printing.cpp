@@ -35,21 +35,6 @@ QPrinter& Printer()
     return PageSetup::Printer(state());
 }
 
-void PrinterSetUp()
-{
-    PageSetup::PrinterSetUp(state(), state().Orientation);
-}
-
-void DefaultPrinter()
-{
-    PageSetup::DefaultPrinter(state(), state().Orientation);
-}
-
-void TakeOrientation()
-{
-    PageSetup::TakeOrientation(state(), state().Orientation);
-}
-
 PrintLayout::Input PrintInput(const QTableWidget& list)
 {
     const QPrinter& printer = Printer();

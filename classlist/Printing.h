@@ -5,6 +5,7 @@
 // through the print dialog. The printer works at 72 pixels per inch, so a
 // printer pixel is a point; page values are those of the page in the
 // orientation in force.
+#include "App.h"
 #include "PrintLayout.h"
 
 class QTableWidget;
@@ -16,12 +17,9 @@ namespace App {
 QPrinter& Printer();
 // The page-setup dialog: confirmed, its page becomes the page values and its
 // orientation App's; cancelled, nothing changes.
-void PrinterSetUp();
+inline void PrinterSetUp() { Shell::PrinterSetUp(state()); }
 // The page values of the stored orientation, without a dialog.
-void DefaultPrinter();
-// The page values again for App's orientation: the printer's when it gave
-// its page, else the fallback of 72 pixels per inch.
-void TakeOrientation();
+inline void DefaultPrinter() { Shell::DefaultPrinter(state()); }
 // What the printout of list holds on the printer's page: the open list's
 // name, the headings and cells of the columns between the tick and the
 // password, and the font size kept within 7 to 99.

@@ -17,35 +17,6 @@ QDateTime Now()
     return state().Now ? state().Now() : QDateTime::currentDateTime();
 }
 
-bool WritePreferences()
-{
-    return !state().WritePreferences || state().WritePreferences();
-}
-
-void CacheSplashScreen()
-{
-    if (state().CacheSplashScreen)
-        state().CacheSplashScreen();
-}
-
-void ShowHelp()
-{
-    if (state().ShowHelp)
-        state().ShowHelp();
-}
-
-void UpdateMenus() {}
-
-void PrinterSetUp()
-{
-    PageSetup::PrinterSetUp(state(), state().Orientation);
-}
-
-void DefaultPrinter()
-{
-    PageSetup::DefaultPrinter(state(), state().Orientation);
-}
-
 void GetNetworkInterface()
 {
     static const NetworkData::Identity offline{QStringLiteral("???.???.???.???"), QStringLiteral("XX:XX:XX:XX:XX:XX"),

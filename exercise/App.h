@@ -6,9 +6,7 @@
 // the pupil list text file in PupilListText.h, the menu commands in
 // MenuCommands.h, quitting in Quit.h.
 #include "ModuleState.h"
-#include "NetworkData.h"
-#include "PageSetup.h"
-#include "PreferencesStore.h"
+#include "ShellState.h"
 #include "TPsw.h"
 
 #include <QDateTime>
@@ -32,24 +30,15 @@ struct Turn {
     TPsw listPassword;
 };
 
-// The page values (PageSetup.h) and the preferences file's place
-// (PreferencesStore.h) are the application's own.
-struct State : PageSetup::Values, PreferencesStore::File {
-    // The format version written into the preferences file.
-    qint32 PrefVersion = 6;
-    // Kept in the preferences file and acted on by nothing in this program:
-    // the reference length in millimetres (Scale is a five-hundredth of it),
-    // its unit (0 millimetres, 1 inches), the page orientation (1 portrait, 2
-    // landscape) and the competition flag.
-    double Longueur = 135;
-    double Scale = 135.0 / 500;
-    qint32 Unit = 0;
-    qint32 Orientation = 1;
+// What every program's application object holds (ShellState.h): the page
+// values, the preferences file's place and the settings it keeps for every
+// program (acted on by nothing in this program), the about box's network
+// data and the services the shell installs.
+struct State : ShellState {
+    // Kept in the preferences file and acted on by nothing in this program.
     bool OkForCompetition = false;
     // The program closed (DoClose): the quit goes on.
     bool Quitter = false;
-    // Room left for the menu bar when the main window is centred.
-    qint32 WindowBarHeight = 20;
     // Training mode (true) or evaluation mode.
     bool ModeEntrainement = true;
     // Operations in a series; see SeriesLength.
@@ -59,17 +48,9 @@ struct State : PageSetup::Values, PreferencesStore::File {
     QString ListFile;
     bool SomeThingHasChanged = false;
     Turn CurrentTurn;
-    // The about box's network data, read by GetNetworkInterface.
-    NetworkData::Identity Network;
 
     // The clock: the current local date and time.
     std::function<QDateTime()> Now;
-    // Writes the preferences file (recent files included); false when it failed.
-    std::function<bool()> WritePreferences;
-    // Hides the splash window, when it is visible, and shows the main window.
-    std::function<void()> CacheSplashScreen;
-    // Opens the help document of the current language.
-    std::function<void()> ShowHelp;
 };
 
 inline State& state() { return ModuleState<State>(); }
@@ -78,15 +59,13 @@ inline void reset() { state() = State(); }
 // The operations of a series: NbrMaxEssais, or 10 when it is below 1.
 qint32 SeriesLength();
 QDateTime Now();
-bool WritePreferences();
-void CacheSplashScreen();
-void ShowHelp();
+inline bool WritePreferences() { return Shell::WritePreferences(state()); }
+inline void CacheSplashScreen() { Shell::CacheSplashScreen(state()); }
+inline void ShowHelp() { Shell::ShowHelp(); }
+inline void PrinterSetUp() { Shell::PrinterSetUp(state()); }
+inline void DefaultPrinter() { Shell::DefaultPrinter(state()); }
 // The menus' state after a series starts or ends: nothing to change here.
-void UpdateMenus();
-// The page-setup dialog: confirmed, its page and orientation are kept.
-void PrinterSetUp();
-// The page values of the stored orientation, without a dialog.
-void DefaultPrinter();
+inline void UpdateMenus() {}
 // The about box's network data: the first interface with an address, or
 // "???.???.???.???" and its companions offline.
 void GetNetworkInterface();

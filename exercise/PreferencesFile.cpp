@@ -45,8 +45,7 @@ qint32 within(qint32 value, qint32 low, qint32 high, qint32 fallback)
 QStringList Lines(qint32 top, qint32 left)
 {
     const App::State& app = App::state();
-    QStringList lines = ShellPreferences::Lines(
-        {app.PrefVersion, app.Longueur, app.Unit, SabirBasic::state().Langage, app.Orientation, top, left});
+    QStringList lines = ShellPreferences::Lines(Shell::Head(app, top, left));
     lines << QStringLiteral("OkForCompetition") << flag(app.OkForCompetition);
     lines << QStringLiteral("Nombre de questions") << QString::number(app.NbrMaxEssais);
     lines << QStringLiteral("Difficulty parameters");

@@ -8,9 +8,7 @@ namespace PreferencesFile {
 
 QStringList Lines(qint32 top, qint32 left)
 {
-    const App::State& app = App::state();
-    return ShellPreferences::Lines(
-        {app.PrefVersion, app.Longueur, app.Unit, SabirBasic::state().Langage, app.Orientation, top, left});
+    return ShellPreferences::Lines(Shell::Head(App::state(), top, left));
 }
 
 void ReadLines(const QStringList& lines, qint32 paletteWidth)

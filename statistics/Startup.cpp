@@ -20,7 +20,6 @@
 #include "SabirBasic.h"
 #include "SetLangageSparkle.h"
 #include "SharedWindows.h"
-#include "ShowHelp.h"
 #include "SparkleModule.h"
 #include "SplashScreen.h"
 
@@ -102,7 +101,6 @@ void Event_Open()
     app.PreferencesFileInUse = false;
     app.WritePreferences = &Preferences::Write;
     app.CacheSplashScreen = &SplashScreen::CacheIfVisible;
-    app.ShowHelp = [] { HelpFiles::ShowHelp(QCoreApplication::applicationFilePath()); };
     Preferences::Read();
     app.Scale = app.Longueur / 500;
     SabirBasic::SetLangage();

@@ -1,0 +1,71 @@
+#include "ShellState.h"
+
+#include "PrefsDlgBase.h"
+#include "SabirBasic.h"
+#include "ShowHelp.h"
+#include "SparkleModule.h"
+
+#include <QCoreApplication>
+
+namespace Shell {
+
+bool WritePreferences(const ShellState& app)
+{
+    return !app.WritePreferences || app.WritePreferences();
+}
+
+void CacheSplashScreen(const ShellState& app)
+{
+    if (app.CacheSplashScreen)
+        app.CacheSplashScreen();
+}
+
+void ShowHelp()
+{
+    HelpFiles::ShowHelp(QCoreApplication::applicationFilePath());
+}
+
+void PrinterSetUp(ShellState& app)
+{
+    PageSetup::PrinterSetUp(app, app.Orientation);
+}
+
+void DefaultPrinter(ShellState& app)
+{
+    PageSetup::DefaultPrinter(app, app.Orientation);
+}
+
+ShellPreferences::Head Head(const ShellState& app, qint32 top, qint32 left)
+{
+    return {app.PrefVersion, app.Longueur, app.Unit, SabirBasic::state().Langage, app.Orientation, top, left};
+}
+
+bool DoPrefs(PrefsDlgBase& dlg, ShellState& app, const std::function<void()>& takeOwn)
+{
+    dlg.Ok = false;
+    SabirBasic::ShowTools(false);
+    dlg.Longueur = app.Longueur;
+    dlg.Unit = app.Unit;
+    dlg.Orientation = app.Orientation;
+    const qint32 langage = SabirBasic::state().Langage;
+    dlg.CBUpdAtStart->setChecked(SparkleModule::state().CheckAtStart);
+    dlg.ShowModal();
+    if (dlg.Ok) {
+        app.Longueur = dlg.Longueur;
+        app.Scale = app.Longueur / 500;
+        app.Unit = dlg.Unit;
+        SparkleModule::state().CheckAtStart = dlg.CBUpdAtStart->isChecked();
+        app.Orientation = dlg.Orientation;
+        PageSetup::TakeOrientation(app, app.Orientation);
+        if (takeOwn)
+            takeOwn();
+        WritePreferences(app);
+    } else {
+        SabirBasic::state().Langage = langage;
+        SabirBasic::SetLangage();
+    }
+    SabirBasic::ShowTools(true);
+    return dlg.Ok;
+}
+
+} // namespace Shell
