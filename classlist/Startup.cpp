@@ -23,30 +23,10 @@
 #include "SplashScreen.h"
 #include "SetLangageSparkle.h"
 #include "SharedWindows.h"
+#include "ShellStartup.h"
 #include "TextEncoding.h"
 
-#include <QAction>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QSessionManager>
-
 namespace Startup {
-
-namespace {
-
-QRect availableArea()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-}
-
-void showMenuTools()
-{
-    if (QAction* tools = MainMenuBar::Find(QStringLiteral("MenuTools")))
-        tools->setVisible(true);
-}
-
-} // namespace
 
 void RegisterLanguageRoutines()
 {
@@ -82,32 +62,22 @@ void Event_Open()
     MW& window = MW::Instance();
     app.PrefVersion = 1;
     AListModule::state().TE = &TextEncoding::macRoman();
-    showMenuTools();
+    ShellStartup::ShowItem("MenuTools", true);
     SplashScreen::Instance().SetBackdrop();
     OpenRecentModule_200::InitRecents();
     SabirBasic::state().PaperScaling = false;
     PrefsDlg::Instance().Arrange(SabirBasic::state().PaperScaling);
     app.WindowBarHeight = 20;
-    window.setGeometry(Placement::FirstPlacement(availableArea(), window.size(), app.WindowBarHeight));
+    ShellStartup::FirstPlacement(window, app);
 
     Preferences::Locate();
     app.Longueur = 135.0;
     app.Unit = 0;
     app.Orientation = 1;
     RegisterLanguageRoutines();
-    SabirBasic::state().Langage = AutoLangModule::GetAutomaticLangage();
-    SabirBasic::SetLangage();
-    SparkleModule::state().CheckAtStart = false;
-    SabirBasic::state().MWLeft = window.geometry().left();
-    SabirBasic::state().MWTop = window.geometry().top();
     ProgramDefaults();
     app.PrintSize = 7;
-    app.PreferencesFileInUse = false;
-    app.WritePreferences = &Preferences::Write;
-    app.CacheSplashScreen = &SplashScreen::CacheIfVisible;
-    Preferences::Read();
-    app.Scale = app.Longueur / 500;
-    SabirBasic::SetLangage();
+    ShellStartup::ReadSettings(app, window, &Preferences::Write, &Preferences::Read);
 
     ListDefaults();
     SplashScreen::Instance().ShowWelcome();
@@ -115,13 +85,11 @@ void Event_Open()
     App::GetNetworkInterface();
     window.setWindowTitle(ProgramTitle::WindowTitle());
     app.SomeThingHasChanged = false;
-    SparkleModule::InitSparkle();
-    if (QAction* check = MainMenuBar::Find(QString::fromLatin1(SparkleModule::kMenuCheckUpdate)))
-        check->setVisible(SparkleModule::state().MenuCheckUpdateVisible);
+    ShellStartup::InitSparkle();
     CryptModule::ResetPasswords();
-    showMenuTools();
+    ShellStartup::ShowItem("MenuTools", true);
     App::UpdateTools();
-    const QRect placed = Placement::FinalPlacement(availableArea(), window.size(), app.WindowBarHeight);
+    const QRect placed = Placement::FinalPlacement(ShellStartup::AvailableArea(), window.size(), app.WindowBarHeight);
     window.setFixedSize(placed.size());
     window.setGeometry(placed);
 }
@@ -132,13 +100,7 @@ void Run(const QStringList& files)
     MyFiles::_Initialize(MyFiles::Set::ClassListProgram);
     MW::Instance();
     Event_Open();
-    QObject::connect(
-        qApp, &QGuiApplication::commitDataRequest, qApp,
-        [](QSessionManager& session) {
-            if (App::Event_CancelClose())
-                session.cancel();
-        },
-        Qt::DirectConnection);
+    ShellStartup::RouteLogout(&App::Event_CancelClose);
     if (!files.isEmpty())
         App::Event_OpenDocument(files.first());
 }

@@ -20,26 +20,12 @@
 #include "SabirBasic.h"
 #include "SetLangageSparkle.h"
 #include "SharedWindows.h"
+#include "ShellStartup.h"
 #include "SparkleModule.h"
 #include "SplashScreen.h"
 #include "TextEncoding.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QScreen>
-#include <QSessionManager>
-
 namespace Startup {
-
-namespace {
-
-void hideItem(const char* name)
-{
-    if (QAction* item = MainMenuBar::Find(QString::fromLatin1(name)))
-        item->setVisible(false);
-}
-
-} // namespace
 
 void RegisterLanguageRoutines()
 {
@@ -75,31 +61,19 @@ void Event_Open()
     MW& window = MW::Instance();
     app.PrefVersion = 6;
     QuimbalModule::state().TE = &TextEncoding::macRoman();
-    hideItem("MenuTools");
+    ShellStartup::ShowItem("MenuTools", false);
     app.Quitter = false;
     SplashScreen::Instance().SetBackdrop();
     OpenRecentModule_200::InitRecents();
     basic.PaperScaling = false;
     PrefsDlg::Instance();
     app.WindowBarHeight = 20;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    window.setGeometry(Placement::FirstPlacement(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768),
-                                                 window.size(), app.WindowBarHeight));
+    ShellStartup::FirstPlacement(window, app);
 
     Preferences::Locate();
     Defaults();
     RegisterLanguageRoutines();
-    basic.Langage = AutoLangModule::GetAutomaticLangage();
-    SabirBasic::SetLangage();
-    SparkleModule::state().CheckAtStart = false;
-    basic.MWLeft = window.x();
-    basic.MWTop = window.y();
-    app.PreferencesFileInUse = false;
-    app.WritePreferences = &Preferences::Write;
-    app.CacheSplashScreen = &SplashScreen::CacheIfVisible;
-    Preferences::Read();
-    app.Scale = app.Longueur / 500;
-    SabirBasic::SetLangage();
+    ShellStartup::ReadSettings(app, window, &Preferences::Write, &Preferences::Read);
 
     SplashScreen::Instance().ShowWelcome();
     App::DefaultPrinter();
@@ -107,10 +81,8 @@ void Event_Open()
     window.TimerBlink.stop();
     window.setWindowTitle(ProgramTitle::WindowTitle());
     app.SomeThingHasChanged = false;
-    hideItem("MenuShowHideTools");
-    SparkleModule::InitSparkle();
-    if (QAction* check = MainMenuBar::Find(QString::fromLatin1(SparkleModule::kMenuCheckUpdate)))
-        check->setVisible(SparkleModule::state().MenuCheckUpdateVisible);
+    ShellStartup::ShowItem("MenuShowHideTools", false);
+    ShellStartup::InitSparkle();
     window.STListName->clear();
     AutoLangModule::SetPrefsLangage(*window.PPLangage);
     QuimbalModule::state().CryptageActif = false;
@@ -133,13 +105,7 @@ void Run()
 {
     ProcessStart();
     Event_Open();
-    QObject::connect(
-        qApp, &QGuiApplication::commitDataRequest, qApp,
-        [](QSessionManager& session) {
-            if (App::Event_CancelClose())
-                session.cancel();
-        },
-        Qt::DirectConnection);
+    ShellStartup::RouteLogout(&App::Event_CancelClose);
 }
 
 } // namespace Startup

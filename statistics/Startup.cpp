@@ -1,12 +1,9 @@
 #include "Startup.h"
 
 #include "App.h"
-#include "AutoLangModule.h"
 #include "CryptModule.h"
 #include "ListReading.h"
 #include "MW.h"
-#include "MainMenuBar.h"
-#include "MenuCommands.h"
 #include "MyFiles.h"
 #include "OpenRecentModule_200.h"
 #include "PendraquolixModule.h"
@@ -20,13 +17,10 @@
 #include "SabirBasic.h"
 #include "SetLangageSparkle.h"
 #include "SharedWindows.h"
+#include "ShellStartup.h"
 #include "SparkleModule.h"
 #include "SplashScreen.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QScreen>
-#include <QSessionManager>
 #include <numeric>
 
 namespace Startup {
@@ -35,18 +29,6 @@ namespace {
 
 // The margins of the table and the help column beside it.
 constexpr int kMargins = 60;
-
-void hideItem(const char* name)
-{
-    if (QAction* item = MainMenuBar::Find(QString::fromLatin1(name)))
-        item->setVisible(false);
-}
-
-QRect availableArea()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-}
 
 void Defaults()
 {
@@ -82,37 +64,25 @@ void Event_Open()
     MW& window = MW::Instance();
     app.PrefVersion = 3;
     app.Quitter = false;
-    hideItem("MenuTools");
+    ShellStartup::ShowItem("MenuTools", false);
     SplashScreen::Instance().SetBackdrop();
     OpenRecentModule_200::InitRecents();
     basic.PaperScaling = false;
     PrefsDlg::Instance().Arrange(basic.PaperScaling);
     app.WindowBarHeight = 20;
-    window.setGeometry(Placement::FirstPlacement(availableArea(), window.size(), app.WindowBarHeight));
+    ShellStartup::FirstPlacement(window, app);
 
     Preferences::Locate();
     Defaults();
     RegisterLanguageRoutines();
-    basic.Langage = AutoLangModule::GetAutomaticLangage();
-    SabirBasic::SetLangage();
-    SparkleModule::state().CheckAtStart = false;
-    basic.MWLeft = window.x();
-    basic.MWTop = window.y();
-    app.PreferencesFileInUse = false;
-    app.WritePreferences = &Preferences::Write;
-    app.CacheSplashScreen = &SplashScreen::CacheIfVisible;
-    Preferences::Read();
-    app.Scale = app.Longueur / 500;
-    SabirBasic::SetLangage();
+    ShellStartup::ReadSettings(app, window, &Preferences::Write, &Preferences::Read);
 
     SplashScreen::Instance().ShowWelcome();
     App::DefaultPrinter();
     App::GetNetworkInterface();
     window.setWindowTitle(ProgramTitle::WindowTitle());
-    hideItem("MenuShowHideTools");
-    SparkleModule::InitSparkle();
-    if (QAction* check = MainMenuBar::Find(QString::fromLatin1(SparkleModule::kMenuCheckUpdate)))
-        check->setVisible(SparkleModule::state().MenuCheckUpdateVisible);
+    ShellStartup::ShowItem("MenuShowHideTools", false);
+    ShellStartup::InitSparkle();
     CryptModule::ResetPasswords();
     ListReading::state().CurrentFileAbsolutePath.clear();
     ListReading::state().CurrentFileName = PendraquolixModule::state().StrInitFileName;
@@ -123,7 +93,7 @@ void Event_Open()
     const QList<int> widths = window.ColumnWidths();
     window.LBWidthMax = std::accumulate(widths.begin(), widths.end(), 2 * window.LBResults->frameWidth());
     const QSize wanted(window.LBWidthMax + kMargins + window.EFHelp->width(), window.height());
-    window.setGeometry(Placement::FinalPlacement(availableArea(), wanted, app.WindowBarHeight));
+    window.setGeometry(Placement::FinalPlacement(ShellStartup::AvailableArea(), wanted, app.WindowBarHeight));
     window.DoResize();
 }
 
@@ -131,13 +101,7 @@ void Run()
 {
     ProcessStart();
     Event_Open();
-    QObject::connect(
-        qApp, &QGuiApplication::commitDataRequest, qApp,
-        [](QSessionManager& session) {
-            if (App::Event_CancelClose())
-                session.cancel();
-        },
-        Qt::DirectConnection);
+    ShellStartup::RouteLogout(&App::Event_CancelClose);
 }
 
 } // namespace Startup

@@ -1,0 +1,69 @@
+#include "ShellStartup.h"
+
+#include "AutoLangModule.h"
+#include "Placement.h"
+#include "ProgramMenuBar.h"
+#include "SabirBasic.h"
+#include "SparkleModule.h"
+#include "SplashScreen.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSessionManager>
+#include <QWidget>
+
+namespace ShellStartup {
+
+QRect AvailableArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void FirstPlacement(QWidget& window, const ShellState& app)
+{
+    window.setGeometry(Placement::FirstPlacement(AvailableArea(), window.size(), app.WindowBarHeight));
+}
+
+void ReadSettings(ShellState& app, const QWidget& window, const std::function<bool()>& write,
+                  const std::function<void()>& read)
+{
+    SabirBasic::State& basic = SabirBasic::state();
+    basic.Langage = AutoLangModule::GetAutomaticLangage();
+    SabirBasic::SetLangage();
+    SparkleModule::state().CheckAtStart = false;
+    basic.MWLeft = window.geometry().left();
+    basic.MWTop = window.geometry().top();
+    app.PreferencesFileInUse = false;
+    app.WritePreferences = write;
+    app.CacheSplashScreen = &SplashScreen::CacheIfVisible;
+    read();
+    app.Scale = app.Longueur / 500;
+    SabirBasic::SetLangage();
+}
+
+void InitSparkle()
+{
+    SparkleModule::InitSparkle();
+    ShowItem(SparkleModule::kMenuCheckUpdate, SparkleModule::state().MenuCheckUpdateVisible);
+}
+
+void RouteLogout(const std::function<bool()>& cancelClose)
+{
+    QObject::connect(
+        qApp, &QGuiApplication::commitDataRequest, qApp,
+        [cancelClose](QSessionManager& session) {
+            if (cancelClose())
+                session.cancel();
+        },
+        Qt::DirectConnection);
+}
+
+void ShowItem(const char* name, bool visible)
+{
+    if (QAction* item = ProgramMenuBar::Find(QString::fromLatin1(name)))
+        item->setVisible(visible);
+}
+
+} // namespace ShellStartup

@@ -1,0 +1,38 @@
+#pragma once
+// The steps every program's start-up takes alike, in the order each
+// program's open event calls them: the first placement of its main window,
+// the settings (system language first, then the preferences file over the
+// defaults, then the stored language), the update framework with its menu
+// item, and the desktop's logging out routed to the program's one quit.
+#include "ShellState.h"
+
+#include <QRect>
+
+class QWidget;
+
+namespace ShellStartup {
+
+// The main screen's available area (the screen less its panels).
+QRect AvailableArea();
+// window centred on the available area below app's title bar allowance, its size kept.
+void FirstPlacement(QWidget& window, const ShellState& app);
+
+// The texts in the system's language, the update check off and the main
+// window's place kept as the stored one; then the shell's services installed
+// (the preferences writer write, the splash window's going away), the
+// preferences file read (read) over the defaults in force, the scale derived
+// and the stored language applied.
+void ReadSettings(ShellState& app, const QWidget& window, const std::function<bool()>& write,
+                  const std::function<void()>& read);
+
+// Loads the update framework (with the check at start when asked) and shows
+// the update item of the menu bar only when it loaded.
+void InitSparkle();
+
+// The desktop's logging out asks cancelClose (true keeps the session).
+void RouteLogout(const std::function<bool()>& cancelClose);
+
+// Shows or hides the item called name of the application's menu bar.
+void ShowItem(const char* name, bool visible);
+
+} // namespace ShellStartup
