@@ -34,7 +34,7 @@ void tickAll(bool ticked)
 const ProgramMenuBar::Binding kBindings[] = {
     {"AidePreferences", &_AidePreferences_Action},
     {"AideApropos", &_AideApropos_Action},
-    {"FilePrtOptions", &_FilePrtOptions_Action},
+    {"FilePrtOptions", &_FilePrtOptions_Action<&state>},
     {"AideHelp", &_AideHelp_Action},
     {"MenuShowHideTools", &_MenuShowHideTools_Action},
     {"SubMenu0", &_SubMenu_Action<0>},
@@ -47,7 +47,7 @@ const ProgramMenuBar::Binding kBindings[] = {
     {"SubMenu7", &_SubMenu_Action<7>},
     {"SubMenu8", &_SubMenu_Action<8>},
     {"SubMenu9", &_SubMenu_Action<9>},
-    {"MenuSuppress", &_MenuSuppress_Action},
+    {"MenuSuppress", &_MenuSuppress_Action<&state, &UpdateTools>},
     {"MenuCheckUpdate", &_MenuCheckUpdate_Action},
     {"MenuNewList", &_MenuNewList_Action},
     {"MenuAddItem", &_MenuAddItem_Action},
@@ -76,26 +76,6 @@ bool _AidePreferences_Action()
 {
     DoPrefs();
     return false;
-}
-
-bool _FilePrtOptions_Action()
-{
-    PrinterSetUp();
-    return false;
-}
-
-bool _AideHelp_Action()
-{
-    ShowHelp();
-    return false;
-}
-
-bool _MenuSuppress_Action()
-{
-    OpenRecentModule_200::InitRecents();
-    WritePreferences();
-    UpdateTools();
-    return true;
 }
 
 bool _MenuNewList_Action()

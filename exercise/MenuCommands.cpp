@@ -2,8 +2,6 @@
 
 #include "App.h"
 #include "MainMenuBar.h"
-#include "OpenRecentModule_200.h"
-
 
 namespace App {
 
@@ -12,7 +10,7 @@ namespace {
 // Names bound at start-up, in this order.
 const ProgramMenuBar::Binding kBindings[] = {
     {"AideApropos", &_AideApropos_Action},
-    {"FilePrtOptions", &_FilePrtOptions_Action},
+    {"FilePrtOptions", &_FilePrtOptions_Action<&state>},
     {"AideHelp", &_AideHelp_Action},
     {"MenuShowHideTools", &_MenuShowHideTools_Action},
     {"SubMenu0", &_SubMenu_Action<0>},
@@ -25,7 +23,7 @@ const ProgramMenuBar::Binding kBindings[] = {
     {"SubMenu7", &_SubMenu_Action<7>},
     {"SubMenu8", &_SubMenu_Action<8>},
     {"SubMenu9", &_SubMenu_Action<9>},
-    {"MenuSuppress", &_MenuSuppress_Action},
+    {"MenuSuppress", &_MenuSuppress_Action<&state, &UpdateMenus>},
     {"MenuCheckUpdate", &_MenuCheckUpdate_Action},
     {"SubMenu10", &_SubMenu_Action<10>},
     {"SubMenu11", &_SubMenu_Action<11>},
@@ -35,26 +33,6 @@ const ProgramMenuBar::Binding kBindings[] = {
 };
 
 } // namespace
-
-bool _FilePrtOptions_Action()
-{
-    PrinterSetUp();
-    return false;
-}
-
-bool _AideHelp_Action()
-{
-    ShowHelp();
-    return false;
-}
-
-bool _MenuSuppress_Action()
-{
-    OpenRecentModule_200::InitRecents();
-    WritePreferences();
-    UpdateMenus();
-    return true;
-}
 
 MenuHandler HandlerOf(const QString& item)
 {

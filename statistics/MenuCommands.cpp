@@ -3,7 +3,6 @@
 #include "App.h"
 #include "FolderScan.h"
 #include "MainMenuBar.h"
-#include "OpenRecentModule_200.h"
 #include "PrefsCommand.h"
 #include "Results.h"
 
@@ -22,7 +21,7 @@ bool preferencesUnlessReading()
 const ProgramMenuBar::Binding kBindings[] = {
     {"AidePreferences", &preferencesUnlessReading},
     {"AideApropos", &_AideApropos_Action},
-    {"FilePrtOptions", &_FilePrtOptions_Action},
+    {"FilePrtOptions", &_FilePrtOptions_Action<&state>},
     {"AideHelp", &_AideHelp_Action},
     {"MenuShowHideTools", &_MenuShowHideTools_Action},
     {"SubMenu0", &_SubMenu_Action<0>},
@@ -36,7 +35,7 @@ const ProgramMenuBar::Binding kBindings[] = {
     {"SubMenu8", &_SubMenu_Action<8>},
     {"SubMenu9", &_SubMenu_Action<9>},
     {"MenuCheckUpdate", &_MenuCheckUpdate_Action},
-    {"MenuSuppress", &_MenuSuppress_Action},
+    {"MenuSuppress", &_MenuSuppress_Action<&state, &UpdateMenus>},
     {"SubMenu10", &_SubMenu_Action<10>},
     {"SubMenu11", &_SubMenu_Action<11>},
     {"SubMenu12", &_SubMenu_Action<12>},
@@ -51,26 +50,6 @@ bool _AidePreferences_Action()
     DoPrefs();
     Results::RestoreList();
     return false;
-}
-
-bool _FilePrtOptions_Action()
-{
-    PrinterSetUp();
-    return false;
-}
-
-bool _AideHelp_Action()
-{
-    ShowHelp();
-    return false;
-}
-
-bool _MenuSuppress_Action()
-{
-    OpenRecentModule_200::InitRecents();
-    WritePreferences();
-    UpdateMenus();
-    return true;
 }
 
 MenuHandler HandlerOf(const QString& item)

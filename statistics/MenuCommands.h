@@ -16,19 +16,18 @@ class MainMenuBar;
 namespace App {
 
 using MenuHandler = ProgramMenuBar::Handler;
-// About, the tool palette's item, the update check and the recent items are
-// every program's (ShellCommands.h).
+// About, help, page setup, the tool palette's item, the update check, the
+// recent items and their deletion are every program's (ShellCommands.h).
 using ShellCommands::_AideApropos_Action;
+using ShellCommands::_AideHelp_Action;
+using ShellCommands::_FilePrtOptions_Action;
+using ShellCommands::_MenuSuppress_Action;
 using ShellCommands::_MenuCheckUpdate_Action;
 using ShellCommands::_MenuShowHideTools_Action;
 using ShellCommands::_SubMenu_Action;
 
 // The preferences dialog, then the table rebuilt from the rows read.
 bool _AidePreferences_Action();
-bool _FilePrtOptions_Action();
-bool _AideHelp_Action();
-// Empties the recent files and writes the preferences file.
-bool _MenuSuppress_Action();
 
 // The handler bound to an item name, or nullptr.
 MenuHandler HandlerOf(const QString& item);

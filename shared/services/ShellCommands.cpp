@@ -11,6 +11,12 @@ bool _AideApropos_Action()
     return false;
 }
 
+bool _AideHelp_Action()
+{
+    Shell::ShowHelp();
+    return false;
+}
+
 bool _MenuShowHideTools_Action()
 {
     return false;
