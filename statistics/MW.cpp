@@ -9,9 +9,11 @@
 #include "PendraquolixModule.h"
 #include "Pictures.h"
 #include "Quit.h"
+#include "ResultsHeader.h"
 #include "Results.h"
 #include "SabirBasic.h"
 #include "TableGeometry.h"
+#include "TextFit.h"
 #include "WReview.h"
 #include "Widgets.h"
 
@@ -25,6 +27,8 @@ namespace {
 // The layout's size and column widths; columns 8 and 9 are hidden.
 constexpr QSize kDesign(1144, 707);
 constexpr int kColumnWidths[ResultsRows::kCells] = {140, 125, 125, 75, 75, 100, 95, 70, 0, 0};
+// Above and below the text of a row.
+constexpr int kRowAir = 4;
 const QColor kHelpBackground(0xFF, 0xF9, 0xD9);
 
 } // namespace
@@ -55,17 +59,24 @@ MW::MW(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHi
 
     Order.setSourceModel(&Rows);
     Order.setDynamicSortFilter(true);
+    LBResults->setHorizontalHeader(new ResultsHeader(LBResults));
     LBResults->setModel(&Order);
     QHeaderView* header = LBResults->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setSortIndicatorShown(true);
     LBResults->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows as high as a line of text and a little air, as the design's list box has them.
+    LBResults->verticalHeader()->setDefaultSectionSize(LBResults->fontMetrics().height() + kRowAir);
     for (int c = 0; c < ResultsRows::kCells; ++c) {
         LBResults->setColumnWidth(c, kColumnWidths[c]);
         LBResults->setColumnHidden(c, c >= ResultsRows::kVisibleCells);
     }
     LBResults->setSortingEnabled(true);
+    connect(header, &QHeaderView::sectionResized, this, [this](int column) {
+        if (column == ResultsRows::Date)
+            FitDates();
+    });
     LBResults->setMouseTracking(true);
     LBResults->viewport()->setMouseTracking(true);
     header->setMouseTracking(true);
@@ -98,6 +109,7 @@ void MW::SetHeadings(const QStringList& headings)
 void MW::ClearRows()
 {
     Rows.Clear();
+    m_widestDate.clear();
     PBExamine->hide();
     PBExamine->setEnabled(false);
     ExamineIndex = -1;
@@ -105,7 +117,29 @@ void MW::ClearRows()
 
 void MW::AddRows(const QList<ResultsRows::Row>& rows)
 {
+    const QFontMetrics metrics(LBResults->font());
+    int widest = metrics.horizontalAdvance(m_widestDate);
+    for (const ResultsRows::Row& row : rows) {
+        const int width = metrics.horizontalAdvance(row.cells[ResultsRows::Date]);
+        if (width > widest) {
+            widest = width;
+            m_widestDate = row.cells[ResultsRows::Date];
+        }
+    }
+    FitDates();
     Rows.Append(rows);
+}
+
+int MW::CellTextWidth(int column) const
+{
+    // The item view's margins either side of a cell's text, and the grid line.
+    const int margin = LBResults->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, LBResults) + 1;
+    return LBResults->columnWidth(column) - 2 * margin - (LBResults->showGrid() ? 1 : 0);
+}
+
+void MW::FitDates()
+{
+    Rows.SetDateFont(TextFit::Fitted(m_widestDate, LBResults->font(), CellTextWidth(ResultsRows::Date)));
 }
 
 void MW::SetReading(bool reading, int done, int total)

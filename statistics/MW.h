@@ -37,6 +37,8 @@ public:
     void ClearRows();
     // Adds rows at the end, in one step, keeping the order the user sorted by.
     void AddRows(const QList<ResultsRows::Row>& rows);
+    // The width a cell's text has in a column.
+    int CellTextWidth(int column) const;
     // While a folder is read the commands are off and its progress shows.
     void SetReading(bool reading, int done, int total);
     // The table's width from the window's.
@@ -65,7 +67,11 @@ private:
     // table stretches down, the list label right and down, the rest follows
     // the right edge.
     void FollowEdges();
+    // The dates in the size at which the widest reads whole in its column.
+    void FitDates();
 
     // The controls' places in the layout.
     QHash<QWidget*, QRect> m_design;
+    // The widest date text of the rows shown.
+    QString m_widestDate;
 };

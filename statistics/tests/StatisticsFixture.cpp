@@ -6,12 +6,15 @@
 #include "MW.h"
 #include "PswAnswers.h"
 #include "ProgramModule.h"
+#include "ResultsHeader.h"
 #include "ResultsRows.h"
 #include "SabirBasic.h"
 #include "SplashScreen.h"
 #include "Startup.h"
+#include "TextFit.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QTest>
 
 StatisticsFixture::StatisticsFixture(int langage) : LibraryFixture(langage), m_previous(InstalledProgram())
@@ -156,4 +159,34 @@ QList<QStringList> StatisticsFixture::Rows() const
         rows << cells;
     }
     return rows;
+}
+
+QStringList StatisticsFixture::Unreadable() const
+{
+    MW& w = MW::Instance();
+    auto* header = static_cast<ResultsHeader*>(w.LBResults->horizontalHeader());
+    const QAbstractItemModel* table = w.LBResults->model();
+    const int sorted = header->sortIndicatorSection();
+    const Qt::SortOrder order = header->sortIndicatorOrder();
+    QStringList unreadable;
+    for (int c = 0; c < ResultsRows::kVisibleCells; ++c) {
+        const QString heading = table->headerData(c, Qt::Horizontal).toString();
+        header->setSortIndicator(c, Qt::AscendingOrder);
+        const QRect place = header->HeadingRect(c);
+        const QFont font = header->HeadingFont(c);
+        if (!TextFit::Fits(heading, font, place.width(), ResultsHeader::kLines)
+            || TextFit::Height(font, ResultsHeader::kLines) > place.height() || font.pixelSize() < TextFit::kSmallest)
+            unreadable << heading;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QModelIndex cell = table->index(r, c);
+            const QVariant own = cell.data(Qt::FontRole);
+            const QFont cellFont = own.isValid() ? own.value<QFont>() : w.LBResults->font();
+            const QString text = cell.data().toString();
+            if (QFontMetrics(cellFont).horizontalAdvance(text) > w.CellTextWidth(c)
+                || cellFont.pixelSize() < TextFit::kSmallest)
+                unreadable << text;
+        }
+    }
+    header->setSortIndicator(sorted, order);
+    return unreadable;
 }

@@ -49,6 +49,10 @@ public:
     static bool WaitForFolder();
     // The visible cells of the table's rows, as shown.
     QList<QStringList> Rows() const;
+    // The headings and cells of the table that do not read whole in their
+    // columns or read smaller than TextFit::kSmallest; a heading as it reads
+    // with its column sorted by.
+    QStringList Unreadable() const;
 
 private:
     ProgramModule* m_previous = nullptr;
