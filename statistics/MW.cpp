@@ -30,6 +30,7 @@ constexpr int kColumnWidths[ResultsRows::kCells] = {140, 125, 125, 75, 75, 100, 
 // Above and below the text of a row.
 constexpr int kRowAir = 4;
 const QColor kHelpBackground(0xFF, 0xF9, 0xD9);
+constexpr int kHelpMargin = 2;
 
 } // namespace
 
@@ -52,6 +53,8 @@ MW::MW(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHi
     p.setColor(QPalette::Base, kHelpBackground);
     p.setColor(QPalette::Text, Qt::black);
     EFHelp->setPalette(p);
+    // Narrow margins: the six lines of the weak points' help fit the box whole.
+    EFHelp->document()->setDocumentMargin(kHelpMargin);
     Canvas1->setPixmap(Pictures::Icon128());
     CnvsHelp->setPixmap(Pictures::IconeHelp24x24());
     PBExamine->hide();
