@@ -86,6 +86,9 @@ MW::MW(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHi
     LBResults->viewport()->installEventFilter(this);
     header->installEventFilter(this);
     CnvsHelp->installEventFilter(this);
+    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(&Order, changed, this, &MW::DoResize);
+    connect(&Order, &QAbstractItemModel::modelReset, this, &MW::DoResize);
 
     const int height = SabirBasic::state().PBHeight;
     for (QPushButton* b : {PBSelectList, PBExamine})
@@ -157,9 +160,20 @@ void MW::SetReading(bool reading, int done, int total)
     PBReading->setVisible(reading);
 }
 
+int MW::ScrollBarRoom() const
+{
+    return LBResults->verticalScrollBar()->sizeHint().width();
+}
+
 void MW::DoResize()
 {
-    LBResults->resize(TableGeometry::TableWidth(width(), EFHelp->width(), LBWidthMax), LBResults->height());
+    // The vertical scroll bar of rows taller than the table takes its room
+    // beside the columns, which so stay whole without a horizontal scroll bar.
+    const int rowsRoom = LBResults->height() - LBResults->horizontalHeader()->sizeHint().height()
+                         - 2 * LBResults->frameWidth();
+    const bool scrolls = LBResults->verticalHeader()->length() > rowsRoom;
+    LBResults->resize(TableGeometry::TableWidth(width(), EFHelp->width(), LBWidthMax + (scrolls ? ScrollBarRoom() : 0)),
+                      LBResults->height());
 }
 
 int MW::RowOfSeries(qint32 series) const
@@ -247,6 +261,7 @@ bool MW::eventFilter(QObject* watched, QEvent* e)
     }
     if (watched == CnvsHelp && e->type() == QEvent::MouseButtonPress)
         App::ShowHelp();
+
     return QMainWindow::eventFilter(watched, e);
 }
 

@@ -200,6 +200,35 @@ private slots:
         QCOMPARE(fx.Unreadable(), QStringList());
     }
 
+    // A class of many series: the table's scroll bar takes its room beside
+    // the columns, which all show whole with no horizontal scrolling; a
+    // short list again gives the table the columns' width.
+    void longClassScrollsDownOnly()
+    {
+        StatisticsFixture fx;
+        MW& w = fx.window();
+        w.resize(w.LBWidthMax + w.ScrollBarRoom() + 60 + w.EFHelp->width(), 707);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString folder = fx.ListFolder() + "/Long";
+        for (int day = 0; day < 60; ++day)
+            StatisticsFixture::MakeResults(folder, QString("MaZo(%1).sec").arg(day),
+                                           StatisticsFixture::MakeSeries("Zoé", "Martin", kMay.addDays(day), "2",
+                                                                         {"1;+;1;2;2;1;1;20.0;3 (s);1"}));
+        fx.Open(MakeList(folder + "/Long.orv", kPupils));
+        QCOMPARE(fx.Rows().size(), 60);
+        QTRY_VERIFY(w.LBResults->verticalScrollBar()->isVisible());
+        QTRY_COMPARE(w.LBResults->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(w.LBResults->width(), w.LBWidthMax + w.ScrollBarRoom());
+        const int last = ResultsRows::MeanTime;
+        QVERIFY(w.LBResults->columnViewportPosition(last) + w.LBResults->columnWidth(last)
+                <= w.LBResults->viewport()->width());
+
+        fx.Open(makeClass(fx));
+        QTRY_VERIFY(!w.LBResults->verticalScrollBar()->isVisible());
+        QCOMPARE(w.LBResults->width(), w.LBWidthMax);
+    }
+
     // Two series of the same second sort equal: the sort keeps them stable.
     void sameSecond()
     {

@@ -97,10 +97,11 @@ private slots:
         QVERIFY(!MainMenuBar::Find("MenuTools")->isVisible());
         QVERIFY(!MainMenuBar::Find("MenuShowHideTools")->isVisible());
 
-        // The window as wide as the table, its margins and the help column,
-        // within the screen; centred below the menu bar's allowance.
+        // The window as wide as the table with its scroll bar, its margins
+        // and the help column, within the screen; centred below the menu
+        // bar's allowance.
         const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
-        const int wanted = w.LBWidthMax + 60 + w.EFHelp->width();
+        const int wanted = w.LBWidthMax + w.ScrollBarRoom() + 60 + w.EFHelp->width();
         QCOMPARE(w.width(), qMin(free.width() - 100, wanted));
         QCOMPARE(w.x(), free.left() + (free.width() - w.width()) / 2);
         QVERIFY(w.LBResults->width() <= w.LBWidthMax);

@@ -91,7 +91,7 @@ private slots:
 
         MW& w = fx.window();
         // As wide as its table, as it starts on a large screen.
-        w.resize(w.LBWidthMax + 60 + w.EFHelp->width(), w.height());
+        w.resize(w.LBWidthMax + w.ScrollBarRoom() + 60 + w.EFHelp->width(), w.height());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         for (QWidget* control : std::initializer_list<QWidget*>{w.PBSelectList, w.PBExamine})
