@@ -9,9 +9,11 @@
 #include "PendraquolixModule.h"
 #include "Pictures.h"
 #include "Quit.h"
+#include "ResultsHeader.h"
 #include "Results.h"
 #include "SabirBasic.h"
 #include "TableGeometry.h"
+#include "TextFit.h"
 #include "WReview.h"
 #include "Widgets.h"
 
@@ -25,7 +27,10 @@ namespace {
 // The layout's size and column widths; columns 8 and 9 are hidden.
 constexpr QSize kDesign(1144, 707);
 constexpr int kColumnWidths[ResultsRows::kCells] = {140, 125, 125, 75, 75, 100, 95, 70, 0, 0};
+// Above and below the text of a row.
+constexpr int kRowAir = 4;
 const QColor kHelpBackground(0xFF, 0xF9, 0xD9);
+constexpr int kHelpMargin = 2;
 
 } // namespace
 
@@ -48,6 +53,8 @@ MW::MW(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHi
     p.setColor(QPalette::Base, kHelpBackground);
     p.setColor(QPalette::Text, Qt::black);
     EFHelp->setPalette(p);
+    // Narrow margins: the six lines of the weak points' help fit the box whole.
+    EFHelp->document()->setDocumentMargin(kHelpMargin);
     Canvas1->setPixmap(Pictures::Icon128());
     CnvsHelp->setPixmap(Pictures::IconeHelp24x24());
     PBExamine->hide();
@@ -55,23 +62,33 @@ MW::MW(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHi
 
     Order.setSourceModel(&Rows);
     Order.setDynamicSortFilter(true);
+    LBResults->setHorizontalHeader(new ResultsHeader(LBResults));
     LBResults->setModel(&Order);
     QHeaderView* header = LBResults->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setSortIndicatorShown(true);
     LBResults->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows as high as a line of text and a little air, as the design's list box has them.
+    LBResults->verticalHeader()->setDefaultSectionSize(LBResults->fontMetrics().height() + kRowAir);
     for (int c = 0; c < ResultsRows::kCells; ++c) {
         LBResults->setColumnWidth(c, kColumnWidths[c]);
         LBResults->setColumnHidden(c, c >= ResultsRows::kVisibleCells);
     }
     LBResults->setSortingEnabled(true);
+    connect(header, &QHeaderView::sectionResized, this, [this](int column) {
+        if (column == ResultsRows::Date)
+            FitDates();
+    });
     LBResults->setMouseTracking(true);
     LBResults->viewport()->setMouseTracking(true);
     header->setMouseTracking(true);
     LBResults->viewport()->installEventFilter(this);
     header->installEventFilter(this);
     CnvsHelp->installEventFilter(this);
+    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(&Order, changed, this, &MW::DoResize);
+    connect(&Order, &QAbstractItemModel::modelReset, this, &MW::DoResize);
 
     const int height = SabirBasic::state().PBHeight;
     for (QPushButton* b : {PBSelectList, PBExamine})
@@ -98,6 +115,7 @@ void MW::SetHeadings(const QStringList& headings)
 void MW::ClearRows()
 {
     Rows.Clear();
+    m_widestDate.clear();
     PBExamine->hide();
     PBExamine->setEnabled(false);
     ExamineIndex = -1;
@@ -105,7 +123,29 @@ void MW::ClearRows()
 
 void MW::AddRows(const QList<ResultsRows::Row>& rows)
 {
+    const QFontMetrics metrics(LBResults->font());
+    int widest = metrics.horizontalAdvance(m_widestDate);
+    for (const ResultsRows::Row& row : rows) {
+        const int width = metrics.horizontalAdvance(row.cells[ResultsRows::Date]);
+        if (width > widest) {
+            widest = width;
+            m_widestDate = row.cells[ResultsRows::Date];
+        }
+    }
+    FitDates();
     Rows.Append(rows);
+}
+
+int MW::CellTextWidth(int column) const
+{
+    // The item view's margins either side of a cell's text, and the grid line.
+    const int margin = LBResults->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, LBResults) + 1;
+    return LBResults->columnWidth(column) - 2 * margin - (LBResults->showGrid() ? 1 : 0);
+}
+
+void MW::FitDates()
+{
+    Rows.SetDateFont(TextFit::Fitted(m_widestDate, LBResults->font(), CellTextWidth(ResultsRows::Date)));
 }
 
 void MW::SetReading(bool reading, int done, int total)
@@ -120,9 +160,20 @@ void MW::SetReading(bool reading, int done, int total)
     PBReading->setVisible(reading);
 }
 
+int MW::ScrollBarRoom() const
+{
+    return LBResults->verticalScrollBar()->sizeHint().width();
+}
+
 void MW::DoResize()
 {
-    LBResults->resize(TableGeometry::TableWidth(width(), EFHelp->width(), LBWidthMax), LBResults->height());
+    // The vertical scroll bar of rows taller than the table takes its room
+    // beside the columns, which so stay whole without a horizontal scroll bar.
+    const int rowsRoom = LBResults->height() - LBResults->horizontalHeader()->sizeHint().height()
+                         - 2 * LBResults->frameWidth();
+    const bool scrolls = LBResults->verticalHeader()->length() > rowsRoom;
+    LBResults->resize(TableGeometry::TableWidth(width(), EFHelp->width(), LBWidthMax + (scrolls ? ScrollBarRoom() : 0)),
+                      LBResults->height());
 }
 
 int MW::RowOfSeries(qint32 series) const
@@ -210,6 +261,7 @@ bool MW::eventFilter(QObject* watched, QEvent* e)
     }
     if (watched == CnvsHelp && e->type() == QEvent::MouseButtonPress)
         App::ShowHelp();
+
     return QMainWindow::eventFilter(watched, e);
 }
 

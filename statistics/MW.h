@@ -23,7 +23,8 @@ class MW : public QMainWindow, public SingleInstance<MW>, public Ui::MW {
 public:
     // The series index of the row last clicked, or -1 for none.
     qint32 ExamineIndex = -1;
-    // The sum of the table's column widths: the widest the table grows.
+    // The sum of the table's column widths and its frame: the widest the
+    // table grows without its vertical scroll bar.
     qint32 LBWidthMax = 0;
     // The rows shown, and the order they are shown in.
     ResultsModel Rows;
@@ -37,9 +38,14 @@ public:
     void ClearRows();
     // Adds rows at the end, in one step, keeping the order the user sorted by.
     void AddRows(const QList<ResultsRows::Row>& rows);
+    // The width a cell's text has in a column.
+    int CellTextWidth(int column) const;
     // While a folder is read the commands are off and its progress shows.
     void SetReading(bool reading, int done, int total);
-    // The table's width from the window's.
+    // The width the table's vertical scroll bar takes when it shows.
+    int ScrollBarRoom() const;
+    // The table's width from the window's: as wide as its columns, and its
+    // scroll bar when it shows, within the window.
     void DoResize();
     // Reviews the series of the row last clicked, when it has one to review.
     void Examine();
@@ -65,7 +71,11 @@ private:
     // table stretches down, the list label right and down, the rest follows
     // the right edge.
     void FollowEdges();
+    // The dates in the size at which the widest reads whole in its column.
+    void FitDates();
 
     // The controls' places in the layout.
     QHash<QWidget*, QRect> m_design;
+    // The widest date text of the rows shown.
+    QString m_widestDate;
 };

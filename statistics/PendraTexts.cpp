@@ -1,14 +1,46 @@
 #include "PendraTexts.h"
 
+#include "TextTable.h"
+
 namespace PendraTexts {
+
+namespace {
+
+using SabirBasic::State;
+
+const SabirBasic::MenuCaptionRow kMenus[] = {
+    {"FichierMenu", {"&File", "&Fichier", "&Datei"}},
+    {"FilePrtOptions", {"Printer options...", "Mise en page...", "Seite einrichten ..."}},
+    {"EditMenu", {"Edit", "Édition", "Bearbeiten"}},
+    {"AideMenu", {"Help", "Aide", "Hilfe"}},
+    {"MenuTools", {"Tools", "Outils", "Extras"}},
+    {"MenuShowHideTools", {"Show tools", "Montrer les outils", "Zeige die Werkzeuge"}},
+    {"AidePreferences", {"Preferences...", "Préférences...", "Einstellungen ..."}},
+    {"AideHelp", {"Pendraquolix help...", "Aide de Pendraquolix...", "HilfePendraquolix..."}},
+};
+
+const TextRow<State> kTexts[] = {
+    {"SabirBasic.HelpDocument", &State::HelpDocument, {"TeacherBook.pdf", "LivreDuMaitre.pdf", "LehrerBuch.pdf"}},
+    {"SabirBasic.AboutStr", &State::AboutStr,
+     {"     Pendraquolix allows the evaluation exercises carried out by students with Quimbalestradon.\n"
+      "     Type F1 for access\nto the help file.\n     Modificaion date: January 30 2012\n"
+      "     Creation date     : April 19 2009",
+      "     Pendraquolix permet l'évaluation des exercices réalisés par les élèves avec Quimbalestradon.\n"
+      "     Tapez F1 fpour accéder\nau fichier d'aide.\n     Date de modification: 30 janvier 2012\n"
+      "     Date de création       : 19 avril 2009",
+      "   Pendraquolix ermöglicht die Bewertung der Übungen durch die Schüler mit Quimbalestradon.\n"
+      "Geben Sie F1 für Zugriff\nin der Hilfe.\n\nDatum der Änderung: 30. Januar 2012\nErstellt: 19. April 2009"}},
+};
+
+} // namespace
 
 const SabirBasic::LanguageVariant& Variant()
 {
     using R = SabirBasic::LanguageRoutine;
-    // The menu captions and the program's own shared texts come with its menu
-    // bar. The recent files' routine runs before the program's.
+    // The recent files' routine runs before the program's, which puts the
+    // captions on the menu bar.
     static const SabirBasic::LanguageVariant variant{
-        "Pendraquolix", {}, {}, {}, {R::Update, R::Recents, R::Program, R::Crypt, R::PswDlg}};
+        "Pendraquolix", kMenus, kTexts, {}, {R::Update, R::Recents, R::Program, R::Crypt, R::PswDlg}};
     return variant;
 }
 

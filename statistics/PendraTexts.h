@@ -1,5 +1,6 @@
 #pragma once
-// What the statistics program's language routine differs by.
+// What the statistics program's language routine differs by: its menu
+// captions, its help document and its about text.
 #include "SabirBasic.h"
 
 namespace PendraTexts {

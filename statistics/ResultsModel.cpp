@@ -14,6 +14,9 @@ QVariant sortKey(const ResultsRows::Row& row, int column)
 {
     if (column == ResultsRows::Date)
         return double(row.seconds);
+    // Beginner, Standard, Expert: the levels in their order, whatever the language calls them.
+    if (column == ResultsRows::Level)
+        return row.level >= 0 ? QVariant(double(row.level)) : QVariant();
     const std::optional<double> key = ResultsRows::NumberKey(column, row.cells[size_t(column)]);
     return key ? QVariant(*key) : QVariant();
 }
@@ -24,6 +27,15 @@ void ResultsModel::SetHeadings(const QStringList& headings)
 {
     m_headings = headings;
     emit headerDataChanged(Qt::Horizontal, 0, ResultsRows::kCells - 1);
+}
+
+void ResultsModel::SetDateFont(const QFont& font)
+{
+    if (m_dateFont == font)
+        return;
+    m_dateFont = font;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, ResultsRows::Date), index(int(m_rows.size()) - 1, ResultsRows::Date), {Qt::FontRole});
 }
 
 void ResultsModel::Clear()
@@ -65,6 +77,8 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: return row.cells[size_t(index.column())];
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(centred(index.column()) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::FontRole:
+        return index.column() == ResultsRows::Date && m_dateFont ? QVariant(*m_dateFont) : QVariant();
     case SortKey: return sortKey(row, index.column());
     case SeriesIndex: return m_series[index.row()];
     default: return QVariant();

@@ -1,21 +1,24 @@
 #pragma once
 // The rows of the results table as the table shows them: ten cells a row
-// (the last two hidden by the table), the headings, the centred columns, and
-// the key each cell sorts by. A folder's thousands of rows go in a batch at a
-// time without an object per cell.
+// (the last two hidden by the table), the headings, the centred columns, the
+// font of the dates, and the key each cell sorts by. A folder's thousands of
+// rows go in a batch at a time without an object per cell.
 #include "ResultsRows.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 class ResultsModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     enum Role {
-        // The number a cell sorts by (the date's seconds, the values of the
-        // number columns); none for the cells sorted by their text.
+        // The number a cell sorts by (the date's seconds, the level's rank,
+        // the values of the number columns); none for the cells sorted by
+        // their text.
         SortKey = Qt::UserRole,
         // The index of the row's series.
         SeriesIndex,
@@ -24,6 +27,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void SetHeadings(const QStringList& headings);
+    // The font of the date column.
+    void SetDateFont(const QFont& font);
     void Clear();
     void Append(const QList<ResultsRows::Row>& rows);
 
@@ -36,4 +41,5 @@ private:
     QList<ResultsRows::Row> m_rows;
     QList<qint32> m_series;
     QStringList m_headings;
+    std::optional<QFont> m_dateFont;
 };

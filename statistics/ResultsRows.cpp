@@ -121,6 +121,7 @@ std::optional<Made> Make(const ResultsFile::Reading& reading, qint32 index, cons
     if (level < 0 || level >= qint32(texts.levels.size()))
         return made;
     cells[Level] = texts.levels[size_t(level)];
+    row.level = level;
     if (reading.lines < 3 || !reading.count)
         return made;
     const qint32 count = *reading.count;

@@ -24,6 +24,8 @@ struct Row {
     std::array<QString, kCells> cells;
     // The moment of the series in total seconds: the date's sort key.
     qint64 seconds = 0;
+    // The level of the series, 0 to 2, the level's sort key; -1 when the row has none.
+    qint32 level = -1;
 };
 
 // The texts a row is made with, in the language of the moment.
@@ -65,7 +67,8 @@ std::optional<Made> Make(const ResultsFile::Reading& reading, qint32 index, cons
                          const QLocale& locale = QLocale::system());
 
 // The number a cell sorts by in the number columns (mark, operations, mean
-// time): its value, or nothing for an empty cell, which sorts first.
+// time): its value, or nothing for an empty cell, which sorts first. (The
+// date sorts by its seconds and the level by its rank, which the row holds.)
 std::optional<double> NumberKey(int cell, const QString& text);
 
 // The records of a series text.

@@ -56,13 +56,18 @@ void ReviewCanvas::paintEvent(QPaintEvent*)
     p.setPen(QPen(kFrame, 1));
     p.drawRect(0, 0, w - 1, h - 1);
     p.drawLine(0, h / 2, w, h / 2);
-    p.setPen(QPen(kMark, ReviewGraph::kPen, Qt::SolidLine, Qt::SquareCap));
-    for (const QLine& segment : m_segments)
-        p.drawLine(segment);
     // The focus ring: the keys step through the operations while it shows.
+    // The graph goes over it, so that a mark of 20 on the top edge shows.
     if (hasFocus()) {
         p.setPen(QPen(palette().color(QPalette::Highlight), 2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRect(1, 1, w - 2, h - 2));
     }
+    // The pen covers the pixels right of and below the points it passes
+    // through: a mark of 20 (y 0) and one of 0 (y height less the pen) lie
+    // whole inside the canvas.
+    p.translate(ReviewGraph::kPen / 2.0, ReviewGraph::kPen / 2.0);
+    p.setPen(QPen(kMark, ReviewGraph::kPen, Qt::SolidLine, Qt::SquareCap));
+    for (const QLine& segment : m_segments)
+        p.drawLine(segment);
 }

@@ -3,6 +3,7 @@
 #include "MW.h"
 #include "PendraquolixModule.h"
 #include "PrefsDlg.h"
+#include "ProgramMenuBar.h"
 #include "ResultsFile.h"
 #include "SabirBasic.h"
 #include "SparkleModule.h"
@@ -98,6 +99,7 @@ void SetLangagePendra()
                 LocalizedText("PendraquolixModule.StrDifficultyX", ResultsFile::kLevelCaptions[level], langage, {});
         applyWindowTexts(s);
     }
+    static_cast<ProgramMenuBar*>(MW::Instance().menuBar())->SetCaptions();
     WReview::Instance().PBOk->setText(SabirBasic::state().StrOk);
     PrefsDlg& prefs = PrefsDlg::Instance();
     prefs.PBOk->setText(SabirBasic::state().StrOk);

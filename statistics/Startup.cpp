@@ -88,11 +88,12 @@ void Event_Open()
     ListReading::state().CurrentFileName = PendraquolixModule::state().StrInitFileName;
     window.STListName->clear();
 
-    // The table as wide as its columns and its frame, beside the margins and
-    // the help column; the window only ever shrinks to the screen.
+    // The table as wide as its columns and its frame, with room for its
+    // scroll bar, beside the margins and the help column; the window only
+    // ever shrinks to the screen.
     const QList<int> widths = window.ColumnWidths();
     window.LBWidthMax = std::accumulate(widths.begin(), widths.end(), 2 * window.LBResults->frameWidth());
-    const QSize wanted(window.LBWidthMax + kMargins + window.EFHelp->width(), window.height());
+    const QSize wanted(window.LBWidthMax + window.ScrollBarRoom() + kMargins + window.EFHelp->width(), window.height());
     window.setGeometry(Placement::FinalPlacement(ShellStartup::AvailableArea(), wanted, app.WindowBarHeight));
     window.DoResize();
 }

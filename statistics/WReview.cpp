@@ -6,6 +6,7 @@
 #include "ResultsRows.h"
 #include "ReviewGraph.h"
 #include "SabirBasic.h"
+#include "TextFit.h"
 #include "Widgets.h"
 
 #include <algorithm>
@@ -69,6 +70,8 @@ void WReview::ShowExec(qint32 n)
     STQuestion->setText(op.question);
     STAnswer->setText(op.answer);
     setTextColour(STAnswer, op.good ? kGood : kBad);
+    // A long name with its operation and tries reads whole, smaller.
+    STFullName->setFont(TextFit::Fitted(op.fullName, font(), STFullName->contentsRect().width()));
     STFullName->setText(op.fullName);
     DrawScores();
 }

@@ -116,9 +116,14 @@ void PrefsDlgBase::Init()
     for (QWidget* control : std::initializer_list<QWidget*>{STLangage, PPLangage, CBUpdAtStart})
         control->move((ImageWell1->x() - control->width()) / 2, control->y());
     Widgets::SetTop(CBUpdAtStart, 14);
-    Widgets::SetHeight(PBOk, t.PBStandardHeight);
-    Widgets::SetHeight(PBCancel, t.PBStandardHeight);
-    Widgets::SetHeight(PPLangage, t.ProgBarStandardHeight);
+    // The standard heights come with the first language applied; the dialog
+    // made before it keeps the heights of its form.
+    if (t.PBStandardHeight > 0) {
+        Widgets::SetHeight(PBOk, t.PBStandardHeight);
+        Widgets::SetHeight(PBCancel, t.PBStandardHeight);
+    }
+    if (t.ProgBarStandardHeight > 0)
+        Widgets::SetHeight(PPLangage, t.ProgBarStandardHeight);
     CBUpdAtStart->show();
 }
 

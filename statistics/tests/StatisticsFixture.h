@@ -29,6 +29,17 @@ public:
     // line holds it), with records.
     static ResultsFile::Series MakeSeries(const QString& firstName, const QString& name, const QDateTime& moment,
                                           const QString& level, const QStringList& records);
+    // The operation records of a series of count operations as the exercise
+    // program writes them: the four kinds in turn from kind first (+, -, x,
+    // /), secondsEach seconds each; the operations at the places in wrong
+    // (from 0) answered wrong after three tries, every second one of them
+    // given up, the others right at once.
+    static QStringList MakeRecords(int count, const QList<int>& wrong, int secondsEach, int first = 0);
+    // A real class: a private list of six pupils under password in
+    // ListFolder(), and a dozen results files of theirs enciphered under it,
+    // over two weeks, at the three levels, with marks from 0 to 20 and weak
+    // points of every kind. The list's path.
+    QString MakeClass(const QString& password) const;
 
     // Opens the class list at path as the teacher does (Select list, the open
     // dialog), answering the password dialog with passwords, and waits until
@@ -38,6 +49,10 @@ public:
     static bool WaitForFolder();
     // The visible cells of the table's rows, as shown.
     QList<QStringList> Rows() const;
+    // The headings and cells of the table that do not read whole in their
+    // columns or read smaller than TextFit::kSmallest; a heading as it reads
+    // with its column sorted by.
+    QStringList Unreadable() const;
 
 private:
     ProgramModule* m_previous = nullptr;

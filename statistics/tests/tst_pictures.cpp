@@ -1,13 +1,16 @@
 // The statistics program's pictures: each accessor renders its picture once
 // and gives the same pixmap for the rest of the run, every picture compiled
-// in has its accessor and none is missing, and the splash backdrop is dark
-// enough under the splash window's white texts.
+// in has its accessor and none is missing, each is drawn whole, and the
+// splash backdrop is dark enough under the splash window's white texts.
 #include "Pictures.h"
 #include "ServicePictures.h"
 #include "SplashScreen.h"
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QtMath>
 
@@ -80,6 +83,25 @@ private slots:
         named << "FileNew32x32.svg";
         named.sort();
         QCOMPARE(compiled, named);
+    }
+
+    // Every picture compiled in is drawn whole: the renderer understands
+    // every element of it.
+    void everyElementUnderstood_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const QString& name : QDir(":/statistics").entryList(QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << ":/statistics/" + name;
+    }
+    void everyElementUnderstood()
+    {
+        QFETCH(QString, path);
+        QTest::failOnWarning(QRegularExpression(".*"));
+        QSvgRenderer renderer(path);
+        QVERIFY(renderer.isValid());
+        QImage image(renderer.defaultSize(), QImage::Format_ARGB32);
+        QPainter painter(&image);
+        renderer.render(&painter);
     }
 
     // The backdrop as the splash window shows it: the welcome line and the

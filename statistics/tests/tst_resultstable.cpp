@@ -3,6 +3,8 @@
 // the Examine button, the review of the right series whatever happened to
 // the table, and the window's width.
 #include "MW.h"
+#include "PendraquolixModule.h"
+#include "ResultsHeader.h"
 #include "Results.h"
 #include "StatisticsFixture.h"
 #include "WReview.h"
@@ -130,6 +132,101 @@ private slots:
         fx.window().LBResults->horizontalHeader()->setSortIndicator(column, Qt::DescendingOrder);
         std::reverse(ascending.begin(), ascending.end());
         QCOMPARE(cellsOf(fx, ResultsRows::FirstName), ascending);
+    }
+
+    // The levels sort by their rank, in every language: Beginner, Standard, Expert.
+    void levelsByRank_data() { LanguageRows(); }
+    void levelsByRank()
+    {
+        QFETCH(int, langage);
+        StatisticsFixture fx(langage);
+        fx.Open(makeClass(fx));
+        fx.window().LBResults->horizontalHeader()->setSortIndicator(ResultsRows::Level, Qt::AscendingOrder);
+        QStringList ranked;
+        for (int level : {0, 1, 2, 2})
+            ranked << QString::fromUtf8(ResultsFile::kLevelCaptions[size_t(level)][size_t(langage)]);
+        QCOMPARE(cellsOf(fx, ResultsRows::Level), ranked);
+        fx.window().LBResults->horizontalHeader()->setSortIndicator(ResultsRows::Level, Qt::DescendingOrder);
+        QCOMPARE(cellsOf(fx, ResultsRows::FirstName).last(), QString("Marc"));
+    }
+
+    // Every heading reads whole in its column in every language, also with
+    // the column sorted by, the design's widths kept.
+    void headingsReadWhole_data() { LanguageRows(); }
+    void headingsReadWhole()
+    {
+        QFETCH(int, langage);
+        StatisticsFixture fx(langage);
+        MW& w = fx.window();
+        QCOMPARE(w.ColumnWidths(), QList<int>({140, 125, 125, 75, 75, 100, 95, 70, 0, 0}));
+        QCOMPARE(fx.Unreadable(), QStringList());
+        // The heading the design cut reads on two lines at the window's size.
+        if (langage == 0) {
+            auto* header = static_cast<ResultsHeader*>(w.LBResults->horizontalHeader());
+            QCOMPARE(header->HeadingFont(ResultsRows::Operations).pixelSize(), w.LBResults->font().pixelSize());
+        }
+    }
+
+    // The dates and times read whole in the date column in the formats of
+    // the system's country, and the other cells of a real class too.
+    void datesReadWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("langage");
+        QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates) << 0;
+        QTest::newRow("United Kingdom") << QLocale(QLocale::English, QLocale::UnitedKingdom) << 0;
+        QTest::newRow("France") << QLocale(QLocale::French, QLocale::France) << 1;
+        QTest::newRow("Germany") << QLocale(QLocale::German, QLocale::Germany) << 2;
+        QTest::newRow("Switzerland, in German") << QLocale(QLocale::German, QLocale::Switzerland) << 2;
+        QTest::newRow("no country") << QLocale::c() << 2;
+    }
+    void datesReadWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, langage);
+        StatisticsFixture fx(langage);
+        MW& w = fx.window();
+        fx.Open(fx.MakeClass("Fleur"), {"Fleur"});
+        const PendraquolixModule::State& t = PendraquolixModule::state();
+        QList<ResultsRows::Row> rows;
+        for (int month = 1; month <= 12; ++month) {
+            ResultsFile::Reading reading;
+            reading.lines = 1;
+            reading.series.identity = ResultsFile::IdentityLine(
+                "Zoé", "Martin", QDateTime(QDate(2009, month, 20 + month), QTime(11 + month, 48, 58)));
+            rows << ResultsRows::Make(reading, 20 + month, {t.StrAt, t.StrDifficultyX, t.StrNoWeakPoints}, locale)->row;
+        }
+        w.AddRows(rows);
+        QCOMPARE(fx.Unreadable(), QStringList());
+    }
+
+    // A class of many series: the table's scroll bar takes its room beside
+    // the columns, which all show whole with no horizontal scrolling; a
+    // short list again gives the table the columns' width.
+    void longClassScrollsDownOnly()
+    {
+        StatisticsFixture fx;
+        MW& w = fx.window();
+        w.resize(w.LBWidthMax + w.ScrollBarRoom() + 60 + w.EFHelp->width(), 707);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString folder = fx.ListFolder() + "/Long";
+        for (int day = 0; day < 60; ++day)
+            StatisticsFixture::MakeResults(folder, QString("MaZo(%1).sec").arg(day),
+                                           StatisticsFixture::MakeSeries("Zoé", "Martin", kMay.addDays(day), "2",
+                                                                         {"1;+;1;2;2;1;1;20.0;3 (s);1"}));
+        fx.Open(MakeList(folder + "/Long.orv", kPupils));
+        QCOMPARE(fx.Rows().size(), 60);
+        QTRY_VERIFY(w.LBResults->verticalScrollBar()->isVisible());
+        QTRY_COMPARE(w.LBResults->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(w.LBResults->width(), w.LBWidthMax + w.ScrollBarRoom());
+        const int last = ResultsRows::MeanTime;
+        QVERIFY(w.LBResults->columnViewportPosition(last) + w.LBResults->columnWidth(last)
+                <= w.LBResults->viewport()->width());
+
+        fx.Open(makeClass(fx));
+        QTRY_VERIFY(!w.LBResults->verticalScrollBar()->isVisible());
+        QCOMPARE(w.LBResults->width(), w.LBWidthMax);
     }
 
     // Two series of the same second sort equal: the sort keeps them stable.

@@ -146,6 +146,46 @@ private slots:
         r.Review(50, "3;+;3;6;6;1;1;20.0;4 (s);1@", "Paul Petit");
     }
 
+    // The running mark shows whole at both ends of the scale, the focus ring
+    // of the graph on or off: a mark of 20 along the top edge, 10 on the
+    // middle line, 0 along the bottom edge.
+    void marksOnTheEdges_data()
+    {
+        QTest::addColumn<bool>("focus");
+        QTest::newRow("focused") << true;
+        QTest::newRow("not focused") << false;
+    }
+    void marksOnTheEdges()
+    {
+        QFETCH(bool, focus);
+        StatisticsFixture fx;
+        WReview& r = WReview::Instance();
+        const QColor red(0xFF, 0, 0);
+        fx.dialogs.actions << [&](QDialog&) {
+            r.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&r));
+            if (focus)
+                r.Cnvs->setFocus();
+            else
+                r.PBOk->setFocus();
+            QCOMPARE(r.Cnvs->hasFocus(), focus);
+            const QImage graph = r.Cnvs->grab().toImage();
+            const int w = graph.width();
+            const int h = graph.height();
+            // Level over operations 1 and 2 at 20, 5 at 10 and 8 at 0.
+            for (int x : {w / 16, w * 3 / 16})
+                QCOMPARE(graph.pixelColor(x, 0), red);
+            QCOMPARE(graph.pixelColor(w * 9 / 16, h / 2), red);
+            QCOMPARE(graph.pixelColor(w * 15 / 16, h - 1), red);
+            r.hide();
+        };
+        r.Review(8,
+                 "1;+;1;2;2;1;1;20.0;3 (s);1@1;+;1;2;2;1;2;20.0;6 (s);1@1;+;1;2;3;0;2;13.3;9 (s);3@"
+                 "1;+;1;2;3;0;2;10.0;12 (s);3@1;+;1;2;3;0;2;10.0;15 (s);3@1;+;1;2;3;0;2;05.0;18 (s);3@"
+                 "1;+;1;2;3;0;0;00.0;21 (s);3@1;+;1;2;3;0;0;00.0;24 (s);3@",
+                 "Anna Martin");
+    }
+
     void look_data()
     {
         LanguageRows();

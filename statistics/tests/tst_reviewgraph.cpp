@@ -1,9 +1,13 @@
 // The review's plain arithmetic, headless: the texts of an operation, the
 // grid, the segments of the running mark and the marker's place, on the
-// 497 x 168 canvas at left 20 of the review window.
+// 497 x 168 canvas at left 20 of the review window; the table's geometry;
+// the size at which a text reads whole in a width.
 #include "ReviewGraph.h"
 #include "TableGeometry.h"
+#include "TextFit.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QTest>
 
 namespace {
@@ -152,6 +156,46 @@ private slots:
         QFETCH(int, window);
         QFETCH(int, table);
         QCOMPARE(TableGeometry::TableWidth(window, 244, 805), table);
+    }
+
+    // A text keeps its size where it reads whole, breaks at blanks onto the
+    // lines it may take, and is made smaller only as far as it must be.
+    void textFit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("widest");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("fitted");
+        QTest::newRow("reads whole") << "Difficulty" << "Difficulty" << 13 << 1 << 13;
+        QTest::newRow("two words, two lines") << "Number of operations" << "operations" << 13 << 2 << 13;
+        QTest::newRow("two words, one line") << "Number of operations" << "operations" << 13 << 1 << 0;
+        QTest::newRow("one long word") << "Schwierigkeit" << "Schwierigkeit" << 11 << 2 << 11;
+        QTest::newRow("too long at any size") << "Schwierigkeit" << "Sch" << 13 << 2 << TextFit::kSmallest;
+    }
+    void textFit()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, widest);
+        QFETCH(int, pixels);
+        QFETCH(int, lines);
+        QFETCH(int, fitted);
+        QFont font = QGuiApplication::font();
+        font.setPixelSize(pixels);
+        // The width of the widest line laid out at the size given.
+        const int width = QFontMetrics(font).boundingRect(QRect(0, 0, 1000, 100), 0, widest).width();
+        font.setPixelSize(13);
+        const QFont made = TextFit::Fitted(text, font, width, lines);
+        if (fitted > 0)
+            QCOMPARE(made.pixelSize(), fitted);
+        else
+            QVERIFY(made.pixelSize() < 13);
+        if (made.pixelSize() > TextFit::kSmallest)
+            QVERIFY(TextFit::Fits(text, made, width, lines));
+        QFont larger = made;
+        larger.setPixelSize(made.pixelSize() + 1);
+        if (made.pixelSize() < 13)
+            QVERIFY(!TextFit::Fits(text, larger, width, lines));
     }
 };
 

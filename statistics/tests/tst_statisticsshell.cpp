@@ -97,10 +97,11 @@ private slots:
         QVERIFY(!MainMenuBar::Find("MenuTools")->isVisible());
         QVERIFY(!MainMenuBar::Find("MenuShowHideTools")->isVisible());
 
-        // The window as wide as the table, its margins and the help column,
-        // within the screen; centred below the menu bar's allowance.
+        // The window as wide as the table with its scroll bar, its margins
+        // and the help column, within the screen; centred below the menu
+        // bar's allowance.
         const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
-        const int wanted = w.LBWidthMax + 60 + w.EFHelp->width();
+        const int wanted = w.LBWidthMax + w.ScrollBarRoom() + 60 + w.EFHelp->width();
         QCOMPARE(w.width(), qMin(free.width() - 100, wanted));
         QCOMPARE(w.x(), free.left() + (free.width() - w.width()) / 2);
         QVERIFY(w.LBResults->width() <= w.LBWidthMax);
@@ -156,6 +157,46 @@ private slots:
         }
         QCOMPARE(MainMenuBar::Find("AideHelp")->shortcut(), QKeySequence("F1"));
         QCOMPARE(MainMenuBar::Find("AidePreferences")->text().isEmpty(), false);
+    }
+
+    // The menus, the help document and the about text follow the language,
+    // as the program starts in it and when it changes.
+    void menusAndHelpFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<QString>("about");
+        QTest::newRow("en") << 0
+                            << QStringList{"&File", "Printer options...", "Edit", "Help", "Pendraquolix help...",
+                                           "Preferences...", "About Pendraquolix..."}
+                            << "MacHelpTeacherBook.pdf" << "     Pendraquolix allows the evaluation";
+        QTest::newRow("fr") << 1
+                            << QStringList{"&Fichier", "Mise en page...", "Édition", "Aide", "Aide de Pendraquolix...",
+                                           "Préférences...", "À propos de Pendraquolix..."}
+                            << "MacHelpLivreDuMaitre.pdf" << "     Pendraquolix permet l'évaluation";
+        QTest::newRow("de") << 2
+                            << QStringList{"&Datei", "Seite einrichten ...", "Bearbeiten", "Hilfe",
+                                           "HilfePendraquolix...", "Einstellungen ...", "Über Pendraquolix..."}
+                            << "MacHelpLehrerBuch.pdf" << "   Pendraquolix ermöglicht die Bewertung";
+    }
+    void menusAndHelpFollowTheLanguage()
+    {
+        QFETCH(int, langage);
+        QFETCH(QStringList, captions);
+        QFETCH(QString, help);
+        QFETCH(QString, about);
+        for (int before : {langage, (langage + 1) % 3}) {
+            StatisticsFixture fx(before);
+            ApplyLangage(langage);
+            QStringList shown;
+            for (const char* name : {"FichierMenu", "FilePrtOptions", "EditMenu", "AideMenu", "AideHelp",
+                                     "AidePreferences", "AideApropos"})
+                shown << MainMenuBar::Find(name)->text();
+            QCOMPARE(shown, captions);
+            QCOMPARE(SabirBasic::state().HelpFileName, help);
+            QVERIFY(SabirBasic::state().AboutStr.startsWith(about));
+        }
     }
 
     // Each recent item opens the list it shows; Delete recents empties the

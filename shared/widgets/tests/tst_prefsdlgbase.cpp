@@ -72,6 +72,20 @@ private slots:
         Snapshot(&d, QStringLiteral("PrefsDlgBase-calibration-%1").arg(QTest::currentDataTag()));
     }
 
+    // Made before any language is applied, as a program's start-up makes it
+    // to arrange it, the dialog keeps its buttons' height, and the arranged
+    // dialog its margin below them.
+    void arrangedBeforeAnyLanguage()
+    {
+        ResetAll();
+        SabirBasic::reset();
+        CalibrationDlg& d = CalibrationDlg::Instance();
+        d.Arrange(false);
+        QCOMPARE(d.PBOk->geometry(), QRect(132, 155, 80, 20));
+        QCOMPARE(d.PBCancel->geometry(), QRect(308, 155, 80, 20));
+        QCOMPARE(d.size(), QSize(539, 195));
+    }
+
     // A unit button clicked shows the length given in the unit the buttons
     // now show; the two buttons stay opposite.
     void unitButtons_data()
