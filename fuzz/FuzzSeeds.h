@@ -8,7 +8,8 @@
 #include <cstdio>
 #include <utility>
 
-using Seeds = QList<std::pair<const char*, QByteArray>>;
+// Each seed's file name and bytes.
+using Seeds = QList<std::pair<QByteArray, QByteArray>>;
 
 inline bool WriteSeeds(const QDir& corpus, const char* target, const Seeds& seeds)
 {
