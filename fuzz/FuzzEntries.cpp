@@ -488,9 +488,10 @@ QString ImportCsv(const QByteArray& bytes)
     if (!app.fx.boxes.shown.isEmpty())
         return app.Refused(before, QStringLiteral("CSV file"));
 
-    // Every line with a field gives one pupil, its first two fields formatted.
+    // Every line with a field gives one pupil, its first two fields formatted;
+    // the file is read as UTF-8 or Mac Roman, as the import reads it.
     Pupils expected = before.records;
-    for (const QString& line : NewCSV::Lines(TextEncoding::macRoman().decode(bytes))) {
+    for (const QString& line : NewCSV::Lines(TextEncoding::macRoman().decodeImported(bytes))) {
         const QStringList fields = NewCSV::Fields(line);
         if (!fields.isEmpty())
             expected << QStringList{AListModule::FormatField(fields.value(0)),
