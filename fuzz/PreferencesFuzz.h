@@ -32,13 +32,13 @@ struct Reader {
     // Takes the settings from lines, as start-up's read does.
     std::function<void(const QStringList&)> readLines;
     // The least left edge of the main window kept; none: the file's is kept.
-    std::optional<qint32> leastLeft;
+    std::optional<qint32> leastLeft = std::nullopt;
     // The first version whose files hold the automatic language's line; none:
     // every file holds it.
-    std::optional<qint32> automaticSince;
+    std::optional<qint32> automaticSince = std::nullopt;
     // The program's own ranges, looked at after a read: the promise broken, or
     // an empty text.
-    std::function<QString()> outOfRange;
+    std::function<QString()> outOfRange = nullptr;
 };
 
 // Writes bytes as the preferences file and reads it as start-up does: a file
@@ -65,7 +65,7 @@ using Changes = QList<std::pair<qsizetype, QString>>;
 struct Damaged {
     const char* name;
     qsizetype lines = -1;
-    Changes changes;
+    Changes changes = {};
 };
 
 // An older version's file: the first lines of a first start under version.
@@ -79,8 +79,8 @@ struct SeedLines {
     // Values with letters in them, and values out of their range.
     Changes letters, outOfRange;
     // Named "seed-version-<version>".
-    std::optional<Older> older;
-    QList<Damaged> own;
+    std::optional<Older> older = std::nullopt;
+    QList<Damaged> own = {};
 };
 
 // The seeds of a program's preferences file, written by its writer (lines)
