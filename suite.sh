@@ -52,9 +52,10 @@ build_all() {
 # One fuzz target (the second argument) for the given seconds: new inputs go to its scratch corpus
 # in the fuzz build folder, the committed corpus is only read, and whatever
 # breaks a reader is kept there as crash-*, timeout-* or oom-*. Leaks are
-# looked for afterwards (fuzz_leaks): the readers' fixtures hold state from
-# one input to the next, which would make libFuzzer search for a leak after
-# nearly every input.
+# looked for afterwards (fuzz_leaks), not even at exit: the readers' fixtures
+# hold state from one input to the next, which would make libFuzzer search
+# for a leak after nearly every input, and Qt's caches kept until exit are
+# told apart only by whole stacks, too slow to record while fuzzing.
 # The committed corpus of a target: in the corpus folder of its program.
 corpus_of() {
     local name="$1" folder
@@ -68,18 +69,20 @@ fuzz_one() {
     local runs="$fuzz_build/runs/$name" dict=()
     mkdir -p "$runs/corpus"
     [ -f "$here/fuzz/dict/$name.dict" ] && dict=(-dict="$here/fuzz/dict/$name.dict")
-    "$exe" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=8192 -detect_leaks=0 \
-        -print_final_stats=1 -artifact_prefix="$runs/" "${dict[@]}" "$runs/corpus" "$(corpus_of "$name")" \
+    ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" "$exe" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+        -max_len=8192 -print_final_stats=1 -artifact_prefix="$runs/" "${dict[@]}" "$runs/corpus" "$(corpus_of "$name")" \
         >"$runs/log" 2>&1
 }
 
 # Every input a target kept, and every committed one, run once more with
-# LeakSanitizer after each input; a leak is kept as leak-*.
+# LeakSanitizer after each input; a leak is kept as leak-*. Whole stacks (the
+# slow unwinder) let fuzz/lsan.supp name Qt's caches by the functions that
+# make them.
 fuzz_leaks() {
     local exe="$1" name="${1##*/fuzz_}"
     local runs="$fuzz_build/runs/$name"
-    "$exe" -runs=0 -rss_limit_mb=2048 -timeout=10 -detect_leaks=1 -artifact_prefix="$runs/" \
-        "$runs/corpus" "$(corpus_of "$name")" >"$runs/leaks.log" 2>&1
+    ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" "$exe" -runs=0 -rss_limit_mb=2048 -timeout=10 -detect_leaks=1 \
+        -artifact_prefix="$runs/" "$runs/corpus" "$(corpus_of "$name")" >"$runs/leaks.log" 2>&1
 }
 
 # Runs a step for every fuzz target, at most one per core at a time.

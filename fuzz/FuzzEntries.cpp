@@ -13,15 +13,15 @@
 #include "NameFormat.h"
 #include "NewCSV.h"
 #include "OpenRecentModule_200.h"
-#include "PreferenceReader.h"
 #include "Preferences.h"
 #include "PreferencesFile.h"
+#include "PreferencesFuzz.h"
 #include "PupilTable.h"
 #include "ResultsFile.h"
-#include "SabirBasic.h"
 #include "TRecord.h"
 #include "TestProgram.h"
 #include "TextEncoding.h"
+#include "Tools.h"
 
 #include <QDir>
 #include <QFile>
@@ -488,9 +488,10 @@ QString ImportCsv(const QByteArray& bytes)
     if (!app.fx.boxes.shown.isEmpty())
         return app.Refused(before, QStringLiteral("CSV file"));
 
-    // Every line with a field gives one pupil, its first two fields formatted.
+    // Every line with a field gives one pupil, its first two fields formatted;
+    // the file is read as UTF-8 or Mac Roman, as the import reads it.
     Pupils expected = before.records;
-    for (const QString& line : NewCSV::Lines(TextEncoding::macRoman().decode(bytes))) {
+    for (const QString& line : NewCSV::Lines(TextEncoding::macRoman().decodeImported(bytes))) {
         const QStringList fields = NewCSV::Fields(line);
         if (!fields.isEmpty())
             expected << QStringList{AListModule::FormatField(fields.value(0)),
@@ -543,25 +544,17 @@ QString ReadPreferences(const QByteArray& bytes)
 {
     ClassListFixture fx;
     Preferences::Locate();
-    writeFile(App::state().PrefFile, bytes);
-    Preferences::Read();
-    if (!fx.boxes.shown.isEmpty())
-        return QStringLiteral("a preferences file that reads was reported");
-    const SabirBasic::State& basic = SabirBasic::state();
-    if (basic.MWTop < 100 || basic.MWLeft < 0)
-        return QStringLiteral("the window position was not raised");
-    const OpenRecentModule_200::State& recents = OpenRecentModule_200::state();
-    if (recents.NbrRecents < 0 || recents.NbrRecents > OpenRecentModule_200::kMaxRecents
-        || recents.FilePathName.size() != recents.NbrRecents)
-        return QStringLiteral("the recent files do not hold their count");
-
-    // What was read, written with the window where the file said, reads back
-    // into the same file.
-    const QByteArray written = PreferenceReader::Bytes(PreferencesFile::Lines(basic.MWTop, basic.MWLeft));
-    PreferencesFile::ReadLines(PreferenceReader::Lines(written), basic.MWLeft);
-    if (PreferenceReader::Bytes(PreferencesFile::Lines(basic.MWTop, basic.MWLeft)) != written)
-        return QStringLiteral("a written preferences file reads back into another");
-    return QString();
+    // The class-list program takes the head's values as they come (the code
+    // that uses them guards them), and every file of it holds the automatic
+    // language's line.
+    const qint32 paletteWidth = Tools::Instance().width();
+    return PreferencesFuzz::Read(
+        bytes, fx.boxes,
+        {.path = App::state().PrefFile,
+         .read = Preferences::Read,
+         .lines = PreferencesFile::Lines,
+         .readLines = [paletteWidth](const QStringList& lines) { PreferencesFile::ReadLines(lines, paletteWidth); },
+         .leastLeft = paletteWidth});
 }
 
 QString ReadResultsFile(const QByteArray& bytes)

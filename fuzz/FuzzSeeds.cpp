@@ -4,7 +4,6 @@
 //     fuzz_seeds fuzz/corpus
 #include "AListModule.h"
 #include "App.h"
-#include "AutoLangModule.h"
 #include "BinaryStream.h"
 #include "ClassListFile.h"
 #include "ClassListFixture.h"
@@ -14,8 +13,8 @@
 #include "FuzzSeeds.h"
 #include "ListDocument.h"
 #include "OpenRecentModule_200.h"
-#include "PreferenceReader.h"
 #include "PreferencesFile.h"
+#include "PreferencesFuzz.h"
 #include "ResultsFile.h"
 #include "Startup.h"
 
@@ -237,40 +236,15 @@ Seeds recentFilesSeeds()
 
 Seeds preferencesSeeds()
 {
-    auto file = [](const QStringList& lines) { return PreferenceReader::Bytes(lines); };
     Startup::ProgramDefaults();
     App::state().Longueur = 135;
     App::state().Orientation = 1;
     App::state().PrintSize = 7;
-    AutoLangModule::state().Automatic = true;
-    OpenRecentModule_200::InitRecents();
-    const QStringList defaults = PreferencesFile::Lines(144, 290);
-    OpenRecentModule_200::AddRecent(QStringLiteral("/home/teacher/Documents/QuimbalestradonData/CM1 été.orv"));
-    OpenRecentModule_200::AddRecent(QStringLiteral("/home/teacher/Documents/QuimbalestradonData/CE2.orv"));
-    const QStringList withRecents = PreferencesFile::Lines(144, 290);
-    QStringList lying = withRecents;
-    lying[14] = QStringLiteral("1000");
-    QStringList letters = defaults;
-    letters[3] = QStringLiteral("12,5cm");
-    letters[7] = QStringLiteral("fr");
-    letters[22] = QStringLiteral("12pt");
-    QStringList unknown = defaults;
-    unknown[1] = QStringLiteral("3");
-    unknown[7] = QStringLiteral("7");
-    unknown[17] = QStringLiteral("TRUE");
-    unknown[18] = QStringLiteral("0");
-    unknown[22] = QStringLiteral("0");
-    return {
-        {"seed-first-start", file(defaults)},
-        {"seed-two-recent-lists", file(withRecents)},
-        {"seed-empty", QByteArray()},
-        {"seed-cut-after-the-automatic-line", file(defaults.mid(0, 19))},
-        {"seed-count-that-lies", file(lying)},
-        {"seed-letters-in-values", file(letters)},
-        {"seed-values-out-of-range", file(unknown)},
-        {"seed-cr-lf", file(defaults).replace("\n", "\r\n")},
-        {"seed-no-last-line-end", file(defaults).chopped(1)},
-    };
+    return PreferencesFuzz::MakeSeeds(
+        PreferencesFile::Lines,
+        {.letters = {{3, "12,5cm"}, {7, "fr"}, {22, "12pt"}},
+         .outOfRange = {{1, "3"}, {7, "7"}, {17, "TRUE"}, {18, "0"}, {22, "0"}},
+         .own = {{"seed-cut-after-the-automatic-line", 19, {}}}});
 }
 
 // A series written by the library's writer, enciphered under the key the ciphers hold or plain.

@@ -1,6 +1,7 @@
 #pragma once
 // The seed inputs of fuzz targets, and how the seed makers (fuzz_seeds,
-// fuzz_exercise_seeds) write them: <corpus>/<target>/<name>.
+// fuzz_exercise_seeds, fuzz_statistics_seeds) write them:
+// <corpus>/<target>/<name>.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,8 @@
 #include <cstdio>
 #include <utility>
 
-using Seeds = QList<std::pair<const char*, QByteArray>>;
+// Each seed's file name and bytes.
+using Seeds = QList<std::pair<QByteArray, QByteArray>>;
 
 inline bool WriteSeeds(const QDir& corpus, const char* target, const Seeds& seeds)
 {

@@ -39,6 +39,9 @@ private slots:
         QTest::newRow("Polish l with stroke") << "łucja" << "ł";
         QTest::newRow("each once, in order") << "Łódź Łukasz ő" << "Łźő";
         QTest::newRow("emoji") << "Léa 😀" << "😀";
+        QTest::newRow("zero-width no-break space") << QStringLiteral("Zo\uFEFFé") << QStringLiteral("\uFEFF");
+        QTest::newRow("zero-width no-break space first")
+            << QStringLiteral("\uFEFFLéa\uFEFF") << QStringLiteral("\uFEFF");
     }
     void lettersAListCannotStore()
     {

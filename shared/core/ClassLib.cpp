@@ -125,9 +125,13 @@ QString Format(double x, const QString& mask)
     const int fracRequired = int(fracMask.lastIndexOf(QLatin1Char('0')) + 1);
     const int intRequired = int(intMask.count(QLatin1Char('0')));
 
-    // Round half away from zero at the mask's precision.
+    // Round half away from zero at the mask's precision. From 2^52 up a
+    // scaled number holds no fraction to round: scaling it there and back
+    // would only move it (and past the largest double make it infinite), so
+    // the digits are x's own, rounded by the conversion.
     const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(std::fabs(x) * scale) / scale;
+    const double scaled = std::fabs(x) * scale;
+    const double rounded = scaled < 0x1p52 ? std::round(scaled) / scale : std::fabs(x);
     QString digits = QString::number(rounded, 'f', decimals);
     QString intPart = digits;
     QString fracPart;

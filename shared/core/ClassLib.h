@@ -31,7 +31,9 @@ qint32 ToInt32(double x);
 bool IsNumeric(const QString& s);
 
 // Formats x by a mask of '#' (digit shown when significant), '0' (digit always
-// shown) and '.' (decimal point): "###.0" gives 50.0, 0.5 gives ".5".
+// shown) and '.' (decimal point): "###.0" gives 50.0, 0.5 gives ".5". Any
+// finite x is written with all its whole digits, and what Val reads back from
+// the text formats to the same text.
 QString Format(double x, const QString& mask);
 
 // A number written into a file: "." as decimal separator whatever the locale.

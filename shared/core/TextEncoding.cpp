@@ -82,9 +82,11 @@ QString TextEncoding::missing(const QString& text) const
 {
     QString out;
     for (const char32_t c : text.toUcs4()) {
-        const QString character = QString::fromUcs4(&c, 1);
-        if (!Holds(c) && !out.contains(character))
-            out += character;
+        // QChar's, not QString::fromUcs4, which takes a leading U+FEFF for a
+        // byte-order mark and drops it: that letter would never be missing.
+        const auto character = QChar::fromUcs4(c);
+        if (!Holds(c) && !out.contains(QStringView(character)))
+            out += QStringView(character);
     }
     return out;
 }

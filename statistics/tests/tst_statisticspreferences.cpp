@@ -3,6 +3,7 @@
 // values out of their range, and the file that is missing or cannot be read.
 #include "App.h"
 #include "AutoLangModule.h"
+#include "ClassLib.h"
 #include "MW.h"
 #include "OpenRecentModule_200.h"
 #include "PreferenceReader.h"
@@ -182,6 +183,30 @@ private slots:
         QCOMPARE(App::state().Unit, unit);
         QCOMPARE(SabirBasic::state().Langage, langage);
         QCOMPARE(App::state().Orientation, orientation);
+    }
+
+    // The length read is written back with every digit it has, and reads
+    // back the same: also a length that fills a double.
+    void aLengthReadIsWrittenBackTheSame_data()
+    {
+        QTest::addColumn<QString>("length");
+        QTest::newRow("as written") << "142.50000";
+        QTest::newRow("10^20") << "100000000000000000000.00000";
+        QTest::newRow("10^308") << "1e308";
+        QTest::newRow("the largest double") << "1.7976931348623157e308";
+    }
+    void aLengthReadIsWrittenBackTheSame()
+    {
+        QFETCH(QString, length);
+        StatisticsFixture fx;
+        QLocale::setDefault(QLocale(QLocale::English));
+        PreferencesFile::ReadLines(fileWith(0, {"3", length}), 85);
+        const double read = App::state().Longueur;
+        QCOMPARE(read, ClassLib::Val(length));
+        const QStringList written = PreferencesFile::Lines(144, 290);
+        PreferencesFile::ReadLines(written, 85);
+        QCOMPARE(App::state().Longueur, read);
+        QCOMPARE(PreferencesFile::Lines(144, 290), written);
     }
 
     // On a French system the stored language wins unless the automatic

@@ -1,6 +1,7 @@
 #include "ClassLib.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace ClassLib;
 
@@ -22,6 +23,7 @@ private slots:
         QTest::newRow("integer mask rounds") << 12.6 << "#####" << "13";
         QTest::newRow("zero digit forced") << 7.0 << "000" << "007";
         QTest::newRow("hash fraction drops zeros") << 2.5 << "#.##" << "2.5";
+        QTest::newRow("every whole digit of a large number") << 1e20 << "###.00000" << "100000000000000000000.00000";
     }
     void format()
     {
@@ -29,6 +31,26 @@ private slots:
         QFETCH(QString, mask);
         QFETCH(QString, expected);
         QCOMPARE(Format(x, mask), expected);
+    }
+
+    // A number written by a mask and read back is the same number, which
+    // writes the same text: also where scaling by the mask's decimals would
+    // pass the largest double.
+    void formatReadsBackTheSame_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::newRow("a length") << 142.5;
+        QTest::newRow("10^20") << 1e20;
+        QTest::newRow("10^308") << 1e308;
+        QTest::newRow("the largest double") << std::numeric_limits<double>::max();
+        QTest::newRow("the lowest double") << std::numeric_limits<double>::lowest();
+    }
+    void formatReadsBackTheSame()
+    {
+        QFETCH(double, x);
+        const QString text = Format(x, "###.00000");
+        QCOMPARE(Val(text), x);
+        QCOMPARE(Format(Val(text), "###.00000"), text);
     }
 
     void numbers_data()
