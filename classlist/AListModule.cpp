@@ -9,8 +9,6 @@
 #include "Quit.h"
 #include "SetListLangage.h"
 
-#include <QCoreApplication>
-
 namespace AListModule {
 
 namespace {
@@ -28,7 +26,6 @@ public:
     {
         return {PROGRAM_VERSION_MAJOR, PROGRAM_VERSION_MINOR, PROGRAM_VERSION_REVISION, PROGRAM_BUILD};
     }
-    QString ExecutableFile() const override { return QCoreApplication::applicationFilePath(); }
     QString PictureFile(ProgramPicture picture) const override
     {
         switch (picture) {

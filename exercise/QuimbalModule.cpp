@@ -12,7 +12,6 @@
 #include "SetLangageQuimbal.h"
 #include "TextEncoding.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 namespace QuimbalModule {
@@ -32,7 +31,6 @@ public:
     {
         return {PROGRAM_VERSION_MAJOR, PROGRAM_VERSION_MINOR, PROGRAM_VERSION_REVISION, PROGRAM_BUILD};
     }
-    QString ExecutableFile() const override { return QCoreApplication::applicationFilePath(); }
     QString PictureFile(ProgramPicture picture) const override
     {
         switch (picture) {

@@ -261,7 +261,6 @@ bool MW::eventFilter(QObject* watched, QEvent* e)
     }
     if (watched == CnvsHelp && e->type() == QEvent::MouseButtonPress)
         App::ShowHelp();
-
     return QMainWindow::eventFilter(watched, e);
 }
 

@@ -3,6 +3,8 @@
 #include "ClassLib.h"
 #include "TextEncoding.h"
 
+#include <QCoreApplication>
+
 namespace {
 ProgramModule* installed = nullptr;
 }
@@ -30,4 +32,9 @@ const TextEncoding& StoredEncoding()
 {
     const TextEncoding* te = installed ? installed->TE() : nullptr;
     return te ? *te : TextEncoding::macRoman();
+}
+
+QString ProgramModule::ExecutableFile() const
+{
+    return QCoreApplication::applicationFilePath();
 }

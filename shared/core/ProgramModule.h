@@ -62,8 +62,9 @@ public:
 
     // The program's version as built.
     virtual ProgramVersion Version() const = 0;
-    // Absolute path of the running program's executable; "" when it is not known.
-    virtual QString ExecutableFile() const = 0;
+    // Absolute path of the running program's executable ("" when it is not
+    // known): the running application's, unless a test says otherwise.
+    virtual QString ExecutableFile() const;
     // The picture file (a resource path), or "" when the program has none.
     virtual QString PictureFile(ProgramPicture picture) const = 0;
     // The program's own splash layout, or nothing for the shared one.

@@ -95,7 +95,6 @@ void PrefsDlgBase::Init()
 
     setWindowTitle(t.PrefsDlgTitle);
     GBScaling->setTitle(t.GBScalingCaption);
-    NEditA->CTTitle->setText(t.STAskLenghtText);
     STLangage->setText(t.STLangageText);
     // Both unit buttons in the current language, whichever is selected.
     RBmm->setText(t.MMUnits);
