@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace FileErrors {
 
 QString Text(int code, const QString& folder)
@@ -37,16 +40,37 @@ int CodeOf(const QFileDevice& file, bool writing)
         if (!info.exists() && !writing)
             return FileNotFound;
         return AccessDenied;
+    case QFileDevice::NoError:
+    case QFileDevice::WriteError: return IoError;
+    case QFileDevice::ResourceError: return writing ? DiskFull : int(QFileDevice::ResourceError);
     default: return int(file.error());
     }
 }
 
+namespace {
+
+// The bytes written to out are in the file and on the disk: the buffer
+// flushed without error (a small file's bytes meet a full disk only here)
+// and the file synced (where the file system syncs at all).
+bool reachedDisk(QSaveFile& out)
+{
+    if (!out.flush() || out.error() != QFileDevice::NoError)
+        return false;
+    return ::fsync(out.handle()) == 0 || errno == EINVAL;
+}
+
+} // namespace
+
 int WriteWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
+    if (!out.open(QIODevice::WriteOnly))
+        return CodeOf(out, true);
+    if (out.write(bytes) == bytes.size() && reachedDisk(out) && out.commit())
         return 0;
-    return CodeOf(out, true);
+    const int code = CodeOf(out, true);
+    out.cancelWriting();
+    return code;
 }
 
 } // namespace FileErrors

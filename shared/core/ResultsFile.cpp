@@ -2,9 +2,8 @@
 
 #include "ClassLib.h"
 #include "CryptModule.h"
+#include "FolderEntries.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 
 namespace ResultsFile {
@@ -112,13 +111,12 @@ QString FileName(const QString& prefix, const QDateTime& moment)
 
 QString FreeName(const QString& folder, const QString& name)
 {
-    const QDir dir(folder);
-    if (!QFileInfo::exists(dir.filePath(name)))
+    if (!FolderEntries::Taken(FolderEntries::Path(folder, name)))
         return name;
     const QString stem = name.endsWith(QLatin1String(kExtension)) ? name.chopped(int(qstrlen(kExtension))) : name;
     for (int n = 2;; ++n) {
         const QString candidate = stem + QStringLiteral("(%1)").arg(n) + QLatin1String(kExtension);
-        if (!QFileInfo::exists(dir.filePath(candidate)))
+        if (!FolderEntries::Taken(FolderEntries::Path(folder, candidate)))
             return candidate;
     }
 }

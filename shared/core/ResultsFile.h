@@ -44,12 +44,15 @@ QString DifficultyLine(const QString& caption, const QString& level);
 // instance "(07-05-09 14h05mn7s)".
 QString TimeStamp(const QDateTime& moment);
 // A name that stays one entry of its folder: path separators, NUL and other
-// control characters become "_", and "." or ".." never stands alone.
+// control characters become "_", and "." or ".." never stands alone. A
+// leading ":" is kept: a path is built by FolderEntries::Path, which never
+// takes such a name for a resource.
 QString SafeName(const QString& name);
 // The file name of a series: prefix + time stamp + ".sec", made safe.
 QString FileName(const QString& prefix, const QDateTime& moment);
-// name, or, when folder already holds a file of that name, the first of
-// name with "(2)", "(3)", ... before ".sec" that it does not hold.
+// name, or, when folder already holds an entry of that name (of any kind, a
+// dangling link included: a results file is never written through a link),
+// the first of name with "(2)", "(3)", ... before ".sec" that it does not hold.
 QString FreeName(const QString& folder, const QString& name);
 
 // The bytes of a results file: enciphered under the key the ciphers hold,

@@ -13,11 +13,13 @@ void AfficheFileError(const QString& displayName, int code, const QString& folde
            SabirBasic::state().Warning + QStringLiteral(" !"));
 }
 
-bool WriteWholeFile(const QString& path, const QByteArray& bytes)
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, const QString& displayName)
 {
     const int code = WriteWhole(path, bytes);
-    if (code != 0)
-        AfficheFileError(QFileInfo(path).fileName(), code);
+    if (code != 0) {
+        const QFileInfo info(path);
+        AfficheFileError(displayName.isEmpty() ? info.fileName() : displayName, code, info.absolutePath());
+    }
     return code == 0;
 }
 

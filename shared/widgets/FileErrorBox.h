@@ -8,9 +8,10 @@ namespace FileErrors {
 
 void AfficheFileError(const QString& displayName, int code, const QString& folder = QString());
 
-// Writes bytes as the whole new content of the file at path, in one step (a
-// failure leaves the old file as it was) and reports a failure with the file
-// error box; true when the file was written.
-bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+// Writes bytes as the whole new content of the file at path through
+// WriteWhole (a failure leaves the old file as it was) and reports a failure
+// with the file error box, under displayName (the file's name when empty),
+// an access refused naming the file's folder; true when the file was written.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, const QString& displayName = QString());
 
 } // namespace FileErrors

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace PreferencesStore {
 
@@ -51,12 +50,11 @@ bool Write(File& prefs, const QStringList& lines)
 {
     const QByteArray bytes = PreferenceReader::Bytes(lines);
     prefs.PreferencesFileInUse = true;
-    QSaveFile out(prefs.PrefFile);
-    const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    const int code = FileErrors::WriteWhole(prefs.PrefFile, bytes);
     prefs.PreferencesFileInUse = false;
-    if (!written)
-        FileErrors::AfficheFileError(prefs.PreferencesFileName, FileErrors::CodeOf(out, true), prefs.PrefsFolder);
-    return written;
+    if (code != 0)
+        FileErrors::AfficheFileError(prefs.PreferencesFileName, code, prefs.PrefsFolder);
+    return code == 0;
 }
 
 } // namespace PreferencesStore

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -264,6 +265,7 @@ private slots:
         QTest::newRow("backslash") << "a\\b" << "a_b(07-05-09 14h32mn7s).sec";
         QTest::newRow("nul and tab") << QString("a") + QChar(0) + "\tb" << "a__b(07-05-09 14h32mn7s).sec";
         QTest::newRow("accents kept") << QString::fromUtf8("ÉlÉv") << QString::fromUtf8("ÉlÉv(07-05-09 14h32mn7s).sec");
+        QTest::newRow("leading colon kept") << ":)An" << ":)An(07-05-09 14h32mn7s).sec";
     }
     void safeNames()
     {
@@ -299,6 +301,39 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         QCOMPARE(ResultsFile::FreeName(folder, name), QString("DuJe(07-05-09 14h32mn7s)(3).sec"));
+    }
+
+    // Any entry takes its name: a dangling link too (a write through it
+    // would make its target outside the folder), a folder, and a name that
+    // begins with ":" is looked for in the folder, not among the resources
+    // or in the working folder.
+    void freeNameTakenByAnyEntry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("dangling link") << "DuJe(07-05-09 14h32mn7s).sec" << "link";
+        QTest::newRow("folder") << "DuJe(07-05-09 14h32mn7s).sec" << "folder";
+        QTest::newRow("leading colon") << ":)An(07-05-09 14h32mn7s).sec" << "file";
+    }
+    void freeNameTakenByAnyEntry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, entry);
+        TestHome home;
+        const QString folder = home.Documents() + "/class";
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/" + name;
+        if (entry == "link")
+            QVERIFY(QFile::link(home.Documents() + "/outside/file", path));
+        if (entry == "folder")
+            QVERIFY(QDir().mkpath(path));
+        if (entry == "file") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QString free = ResultsFile::FreeName(folder, name);
+        QCOMPARE(free, name.chopped(4) + "(2).sec");
+        QVERIFY(!QFileInfo::exists(home.Documents() + "/outside/file"));
     }
 };
 

@@ -1,0 +1,82 @@
+#include "FolderEntries.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace FolderEntries {
+
+QString Path(const QString& folder, const QString& name)
+{
+    // A relative folder beginning with ":" would read as a resource too.
+    QString base = folder.isEmpty() ? QStringLiteral(".") : folder;
+    if (base.startsWith(QLatin1Char(':')))
+        base.prepend(QStringLiteral("./"));
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base + name;
+}
+
+QByteArray NativePath(const QString& folder, const QByteArray& name)
+{
+    return QFile::encodeName(Path(folder, QString())) + name;
+}
+
+bool Taken(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+QList<QByteArray> NativeNames(const QString& folder)
+{
+    QList<QByteArray> names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end(), [](const QByteArray& a, const QByteArray& b) {
+        const int text = QFile::decodeName(a).compare(QFile::decodeName(b));
+        return text != 0 ? text < 0 : a < b;
+    });
+    return names;
+}
+
+std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes)
+{
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxBytes)
+        return std::nullopt;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    // What was opened may not be what was looked at: it is looked at again.
+    std::optional<QByteArray> bytes;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= maxBytes) {
+        bytes.emplace(qsizetype(st.st_size), Qt::Uninitialized);
+        qsizetype got = 0;
+        while (got < bytes->size()) {
+            const ssize_t n = ::read(fd, bytes->data() + got, size_t(bytes->size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += qsizetype(n);
+        }
+        bytes->truncate(got);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+} // namespace FolderEntries

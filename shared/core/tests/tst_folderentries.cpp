@@ -1,0 +1,189 @@
+// A folder's entries as the file system holds them: paths that keep a name in
+// its folder, names taken by any entry, names by their bytes, and regular
+// files read without ever waiting on a FIFO, a device or a folder.
+#include "FolderEntries.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Writes a file at a native path, whatever bytes it holds.
+bool write(const QByteArray& path, const QByteArray& bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
+    return ::close(fd) == 0 && written;
+}
+
+} // namespace
+
+class TestFolderEntries : public QObject {
+    Q_OBJECT
+private slots:
+    void paths_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain") << "/class" << "a.sec" << "/class/a.sec";
+        QTest::newRow("leading colon") << "/class" << ":)upont(1).sec" << "/class/:)upont(1).sec";
+        QTest::newRow("folder ending with a slash") << "/class/" << "a.sec" << "/class/a.sec";
+        QTest::newRow("the root") << "/" << ":a" << "/:a";
+        QTest::newRow("relative folder") << "class" << ":a" << "class/:a";
+        QTest::newRow("relative folder with a colon") << ":class" << "a" << "./:class/a";
+        QTest::newRow("no folder") << "" << ":a" << "./:a";
+    }
+    void paths()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        QCOMPARE(FolderEntries::Path(folder, name), path);
+        QCOMPARE(FolderEntries::NativePath(folder, native(name)), native(path));
+    }
+
+    // A file whose name begins with ":" is written and read in its folder.
+    void leadingColonStaysInItsFolder()
+    {
+        QTemporaryDir dir;
+        const QString path = FolderEntries::Path(dir.path(), ":)upont Anna(07-05-09 14h32mn7s).sec");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write("results"), 7);
+        out.close();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{":)upont Anna(07-05-09 14h32mn7s).sec"});
+        QCOMPARE(FolderEntries::ReadRegular(native(path), 100), std::optional<QByteArray>("results"));
+    }
+
+    void taken()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        QVERIFY(!FolderEntries::Taken(folder + "/none"));
+        QVERIFY(QFile::link(folder + "/missing target", folder + "/dangling"));
+        QVERIFY(FolderEntries::Taken(folder + "/dangling"));
+        QVERIFY(QDir().mkpath(folder + "/sub"));
+        QVERIFY(FolderEntries::Taken(folder + "/sub"));
+        QCOMPARE(::mkfifo(native(folder + "/fifo").constData(), 0600), 0);
+        QVERIFY(FolderEntries::Taken(folder + "/fifo"));
+    }
+
+    // Names are the file system's bytes, valid UTF-8 or not, ordered as text.
+    void namesByTheirBytes()
+    {
+        QTemporaryDir dir;
+        const QByteArray latin1Name("\xe9l\xe8ve(07-05-09 14h32mn7s).sec");
+        QVERIFY(write(native(dir.path()) + "/" + latin1Name, "old volume"));
+        QVERIFY(write(native(dir.path() + "/b.sec"), "b"));
+        QVERIFY(write(native(dir.path() + "/a.sec"), "a"));
+        QVERIFY(QDir().mkpath(dir.path() + "/c"));
+        const QList<QByteArray> names = FolderEntries::NativeNames(dir.path());
+        QCOMPARE(names, QList<QByteArray>({"a.sec", "b.sec", "c", latin1Name}));
+        QCOMPARE(FolderEntries::ReadRegular(FolderEntries::NativePath(dir.path(), latin1Name), 100),
+                 std::optional<QByteArray>("old volume"));
+        QVERIFY(FolderEntries::NativeNames(dir.path() + "/none").isEmpty());
+    }
+
+    // Only a regular file is read, a link followed to one; anything else
+    // gives nothing at once. A FIFO that some reader opened would hold it
+    // until a writer came: the test ends (it fails) rather than hangs, as a
+    // writer is let in after a while.
+    void onlyRegularFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("regular file") << "file" << true;
+        QTest::newRow("link to a regular file") << "link to file" << true;
+        QTest::newRow("FIFO") << "fifo" << false;
+        QTest::newRow("link to a FIFO") << "link to fifo" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("socket") << "socket" << false;
+        QTest::newRow("character device") << "/dev/zero" << false;
+        QTest::newRow("dangling link") << "dangling" << false;
+        QTest::newRow("missing") << "missing" << false;
+        QTest::newRow("larger than the most") << "large" << false;
+    }
+    void onlyRegularFilesAreRead()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        const QString path = folder + "/X(07-05-09 14h32mn7s).sec";
+        QVERIFY(write(native(folder + "/file"), "results"));
+        QCOMPARE(::mkfifo(native(folder + "/fifo").constData(), 0600), 0);
+        if (entry == "file")
+            QVERIFY(write(native(path), "results"));
+        if (entry == "large")
+            QVERIFY(write(native(path), QByteArray(101, 'x')));
+        if (entry == "link to file")
+            QVERIFY(QFile::link(folder + "/file", path));
+        if (entry == "fifo")
+            QCOMPARE(::mkfifo(native(path).constData(), 0600), 0);
+        if (entry == "link to fifo")
+            QVERIFY(QFile::link(folder + "/fifo", path));
+        if (entry == "folder")
+            QVERIFY(QDir().mkpath(path));
+        if (entry == "/dev/zero")
+            QVERIFY(QFile::link(entry, path));
+        if (entry == "dangling")
+            QVERIFY(QFile::link(folder + "/none", path));
+        int listener = -1;
+        if (entry == "socket") {
+            listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray bytes = native(path);
+            QVERIFY(size_t(bytes.size()) < sizeof(address.sun_path));
+            qstrcpy(address.sun_path, bytes.constData());
+            QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        }
+
+        // Lets a writer in on every FIFO a reader waits on, and counts it.
+        std::atomic<bool> done = false;
+        std::atomic<int> waited = 0;
+        std::thread watch([&] {
+            QList<QByteArray> fifos = {native(folder + "/fifo")};
+            if (entry == "fifo")
+                fifos << native(path);
+            while (!done) {
+                for (const QByteArray& fifo : fifos) {
+                    const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+                    if (fd >= 0) {
+                        ++waited;
+                        ::close(fd);
+                    }
+                }
+                ::usleep(20000);
+            }
+        });
+        const std::optional<QByteArray> bytes = FolderEntries::ReadRegular(native(path), 100);
+        done = true;
+        watch.join();
+        if (listener >= 0)
+            ::close(listener);
+        QCOMPARE(waited.load(), 0);
+        QCOMPARE(bytes, read ? std::optional<QByteArray>("results") : std::nullopt);
+    }
+};
+
+QTEST_MAIN(TestFolderEntries)
+#include "tst_folderentries.moc"

@@ -1,0 +1,76 @@
+#include "FullDisk.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+FileSizeLimit::FileSizeLimit(qint64 bytes)
+{
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    m_soft = old.rlim_cur;
+    m_hard = old.rlim_max;
+    m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{rlim_t(bytes), old.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    const rlimit old{rlim_t(m_soft), rlim_t(m_hard)};
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, m_handler);
+}
+
+FullFileSystem::FullFileSystem()
+{
+    const QByteArray folder = QFile::encodeName(m_dir.path());
+    m_mounted = ::mount("tmpfs", folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") == 0;
+    if (!m_mounted)
+        m_reason = QStringLiteral("no tmpfs could be mounted here (") + QString::fromLocal8Bit(std::strerror(errno))
+                   + QStringLiteral("): it takes root and the right to mount");
+}
+
+FullFileSystem::~FullFileSystem()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+}
+
+QString FullFileSystem::Folder() const
+{
+    return m_mounted ? m_dir.path() : QString();
+}
+
+QString FullFileSystem::Reason() const
+{
+    return m_reason;
+}
+
+bool FullFileSystem::Fill()
+{
+    if (!m_mounted)
+        return false;
+    const int fd = ::open(QFile::encodeName(m_dir.path() + QStringLiteral("/filler")).constData(),
+                          O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray block(4096, 'f');
+    bool full = false;
+    for (qsizetype size = block.size(); size > 0;) {
+        if (::write(fd, block.constData(), size_t(size)) >= 0)
+            continue;
+        if (errno != ENOSPC)
+            break;
+        full = true;
+        size /= 2;
+    }
+    ::close(fd);
+    return full;
+}

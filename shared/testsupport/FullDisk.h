@@ -1,0 +1,46 @@
+#pragma once
+// Full disks for the tests of the writers.
+//
+// FileSizeLimit: while it lives, no file of the test process grows past a
+// number of bytes (the process's file size limit, its signal ignored), so a
+// write past it fails as on a full disk, whoever runs the test.
+//
+// FullFileSystem: a small file system of its own (a 64 KiB tmpfs) mounted on
+// a private folder, then filled up; only where the test may mount one (as
+// root, with the right to mount), else Reason() says why not.
+#include <QString>
+#include <QTemporaryDir>
+
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(qint64 bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    quint64 m_soft = 0;
+    quint64 m_hard = 0;
+    void (*m_handler)(int) = nullptr;
+};
+
+class FullFileSystem {
+public:
+    FullFileSystem();
+    ~FullFileSystem();
+    FullFileSystem(const FullFileSystem&) = delete;
+    FullFileSystem& operator=(const FullFileSystem&) = delete;
+
+    // The folder of the file system, or "" when none could be mounted.
+    QString Folder() const;
+    // Why no file system could be mounted.
+    QString Reason() const;
+    // Fills what is left of it with a file of its own; false when it did not
+    // become full.
+    bool Fill();
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_reason;
+};
