@@ -14,33 +14,27 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTableWidget>
 
 namespace ListDocument {
 
 namespace {
 
-// Writes one line, the two texts joined by ";", in Mac Roman; false when the
-// write failed.
-bool writeLine(QSaveFile& file, const QString& first, const QString& second)
+// One line, the two texts joined by ";", in Mac Roman.
+QByteArray line(const QString& first, const QString& second)
 {
-    const QByteArray line = TextEncoding::macRoman().encode(first + QLatin1Char(';') + second) + '\n';
-    return file.write(line) == line.size();
+    return TextEncoding::macRoman().encode(first + QLatin1Char(';') + second) + '\n';
 }
 
-bool writeAll(QSaveFile& file)
+// The heading line and a line a pupil.
+QByteArray lines()
 {
     const QString headings = AListModule::state().Listbox1InitialValue;
-    if (!writeLine(file, headings.section(QLatin1Char('\t'), 1, 1), headings.section(QLatin1Char('\t'), 2, 2)))
-        return false;
+    QByteArray bytes = line(headings.section(QLatin1Char('\t'), 1, 1), headings.section(QLatin1Char('\t'), 2, 2));
     const QTableWidget& table = *AListModule::state().Listbox1;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        if (!writeLine(file, PupilTable::Text(table, row, PupilTable::Name),
-                       PupilTable::Text(table, row, PupilTable::FirstName)))
-            return false;
-    }
-    return true;
+    for (int row = 0; row < table.rowCount(); ++row)
+        bytes += line(PupilTable::Text(table, row, PupilTable::Name), PupilTable::Text(table, row, PupilTable::FirstName));
+    return bytes;
 }
 
 } // namespace
@@ -60,13 +54,8 @@ void DoExportExcel()
 
 bool SaveCVSData(const QString& file)
 {
-    QSaveFile out(file);
-    const bool written = out.open(QIODevice::WriteOnly) && writeAll(out) && out.commit();
-    // An uncommitted file is discarded: a failed export leaves no file behind
-    // and an existing one as it was.
-    if (!written)
-        FileErrors::AfficheFileError(QFileInfo(file).fileName(), FileErrors::CodeOf(out, true));
-    return written;
+    // A failed export leaves no file behind and an existing one as it was.
+    return FileErrors::WriteWholeFile(file, lines());
 }
 
 } // namespace ListDocument

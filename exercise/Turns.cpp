@@ -5,6 +5,7 @@
 #include "ClassLib.h"
 #include "CryptModule.h"
 #include "FileErrors.h"
+#include "FolderEntries.h"
 #include "GetStudentDlg.h"
 #include "MW.h"
 #include "Marks.h"
@@ -16,7 +17,6 @@
 #include "SabirBasic.h"
 #include "SparkleModule.h"
 
-#include <QDir>
 
 namespace App {
 
@@ -89,7 +89,7 @@ void WriteExercices()
     if (mw.series.NbrOps <= 0 || !turn.identified)
         return;
     const QString name = ResultsFile::FreeName(turn.folder, ResultsFile::FileName(turn.prefix, Now()));
-    const QString path = QDir(turn.folder).filePath(name);
+    const QString path = FolderEntries::Path(turn.folder, name);
     state().ExeFile = path;
 
     ResultsFile::Series series;

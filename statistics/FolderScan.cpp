@@ -1,10 +1,11 @@
 #include "FolderScan.h"
 
+#include "FolderEntries.h"
 #include "MW.h"
 #include "PendraquolixModule.h"
 #include "Results.h"
 
-#include <QDir>
+#include <QFile>
 
 namespace FolderScan {
 
@@ -57,11 +58,10 @@ void Start(const QString& folder)
         s.timer->setInterval(0);
         QObject::connect(s.timer.get(), &QTimer::timeout, batch);
     }
-    const QDir dir(folder);
     s.files.clear();
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
-        if (IsResultsFile(name))
-            s.files.append(dir.filePath(name));
+    for (const QByteArray& name : FolderEntries::NativeNames(folder))
+        if (IsResultsFile(QFile::decodeName(name)))
+            s.files.append(FolderEntries::NativePath(folder, name));
     s.next = 0;
     s.running = true;
     MW::Instance().SetReading(true, 0, int(s.files.size()));

@@ -6,7 +6,8 @@
 #include "ModuleState.h"
 
 #include <QElapsedTimer>
-#include <QStringList>
+#include <QByteArray>
+#include <QList>
 #include <QTimer>
 #include <memory>
 
@@ -14,8 +15,9 @@ namespace FolderScan {
 
 struct State {
     std::unique_ptr<QTimer> timer;
-    // The results files of the folder and the next one to read.
-    QStringList files;
+    // The results files of the folder (native paths, read by their bytes)
+    // and the next one to read.
+    QList<QByteArray> files;
     qsizetype next = 0;
     bool running = false;
 };
@@ -28,7 +30,9 @@ inline constexpr int kBatchMilliseconds = 40;
 
 // True for the name of a results file: it ends with ").sec", letter case ignored.
 bool IsResultsFile(const QString& name);
-// Starts reading the results files of folder (a reading under way is dropped).
+// Starts reading the results files of folder (a reading under way is
+// dropped): every entry with such a name, whatever bytes the name holds;
+// what is no regular file is passed over when read.
 void Start(const QString& folder);
 bool Running();
 

@@ -1,25 +1,17 @@
 #include "Results.h"
 
 #include "CryptModule.h"
+#include "FolderEntries.h"
 #include "MW.h"
 #include "MessageBox.h"
 #include "PendraquolixModule.h"
 #include "SabirBasic.h"
 
-#include <QFile>
 #include <QHeaderView>
 
 namespace Results {
 
 namespace {
-
-QByteArray readWhole(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
-        return {};
-    return file.read(kMaxFileBytes);
-}
 
 // The open list's password in clear, or "" for a public list.
 QString listPassword()
@@ -62,10 +54,10 @@ void Clear()
     MW::Instance().ClearRows();
 }
 
-std::optional<ResultsRows::Row> ReadExercises(const QString& path)
+std::optional<ResultsRows::Row> ReadExercises(const QByteArray& path)
 {
     State& s = state();
-    const QByteArray bytes = readWhole(path);
+    const QByteArray bytes = FolderEntries::ReadRegular(path, kMaxFileBytes).value_or(QByteArray());
     if (bytes.isEmpty())
         return std::nullopt;
     const ResultsFile::Reading reading = ResultsFile::Read(bytes, listPassword());

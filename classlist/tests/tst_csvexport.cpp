@@ -3,6 +3,7 @@
 #include "AListModule.h"
 #include "App.h"
 #include "ClassListFixture.h"
+#include "FullDisk.h"
 #include "CsvExport.h"
 #include "CsvImport.h"
 #include "ListDocument.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -160,7 +162,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::newRow("missing folder") << "nowhere/pupils.csv" << "pupils.csv: Destination does not exist";
-        QTest::newRow("a folder of that name") << "taken.csv" << "taken.csv: Access denied. Adjust your access right in folder ";
+        QTest::newRow("a folder of that name") << "taken.csv"
+                                               << "taken.csv: Access denied. Adjust your access right in folder {folder}";
+        QTest::newRow("full disk") << "full.csv" << "full.csv: Unknown error I/O  (-36).";
     }
     void unwritableFileIsReported()
     {
@@ -171,8 +175,13 @@ private slots:
         const QString path = exportPath(fx, name);
         if (name == "taken.csv")
             QVERIFY(QDir().mkpath(path));
+        text.replace("{folder}", fx.home.Documents());
         fx.files.answers << path;
+        std::optional<FileSizeLimit> limit;
+        if (name == "full.csv")
+            limit.emplace(4);
         ListDocument::DoExportExcel();
+        limit.reset();
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text, text);
         QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);

@@ -4,6 +4,7 @@
 #include "ClassListFile.h"
 #include "ClassListFixture.h"
 #include "CryptModule.h"
+#include "FullDisk.h"
 #include "ListDocument.h"
 #include "ListFile.h"
 #include "ListPrivacy.h"
@@ -363,6 +364,42 @@ private slots:
         QVERIFY(fx.boxes.shown[0].text.startsWith("Class.orv: "));
         QVERIFY(App::state().SomeThingHasChanged);
         QVERIFY(ListDocument::state().CurrentFileAbsolutePath.isEmpty());
+    }
+
+    // A save on a full disk (a small file's bytes meet it only when flushed):
+    // the old file stays byte for byte, the failure is reported with a code
+    // of its own and the list stays changed.
+    void saveOnAFullDisk_data()
+    {
+        QTest::addColumn<bool>("fileSystem");
+        QTest::newRow("file size limit") << false;
+        QTest::newRow("full file system") << true;
+    }
+    void saveOnAFullDisk()
+    {
+        QFETCH(bool, fileSystem);
+        ClassListFixture fx;
+        FullFileSystem disk;
+        if (fileSystem && disk.Folder().isEmpty())
+            QSKIP(qPrintable(disk.Reason()));
+        const QString path = makeList((fileSystem ? disk.Folder() : fx.home.Documents()) + "/Class.orv", {"Martin"});
+        openFile(path);
+        const QByteArray before = ReadFile(path);
+        fx.AddPupil("Dupont", "Léa");
+        App::state().SomeThingHasChanged = true;
+        bool saved = true;
+        if (fileSystem) {
+            QVERIFY(disk.Fill());
+            saved = ListDocument::SaveBin();
+        } else {
+            FileSizeLimit limit(before.size() / 2);
+            saved = ListDocument::SaveBin();
+        }
+        QVERIFY(!saved);
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QVERIFY2(fx.boxes.shown[0].text.startsWith("Class.orv: Unknown error I/O  (-3"), qPrintable(fx.boxes.shown[0].text));
+        QVERIFY(App::state().SomeThingHasChanged);
+        QCOMPARE(ReadFile(path), before);
     }
 
     void listNames_data()

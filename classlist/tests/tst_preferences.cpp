@@ -5,6 +5,7 @@
 #include "App.h"
 #include "AutoLangModule.h"
 #include "ClassListFixture.h"
+#include "FullDisk.h"
 #include "MW.h"
 #include "OpenRecentModule_200.h"
 #include "PreferenceReader.h"
@@ -214,6 +215,30 @@ private slots:
         QCOMPARE(fx.boxes.shown[1].text, "MacPrefsOrvantelline.txt: Access denied. Adjust your access right in folder "
                                              + App::state().PrefsFolder);
         QVERIFY(!App::WritePreferences());
+    }
+
+    // On a full disk the write fails whole: the former file stays byte for
+    // byte, the failure is reported with its own code, and false is returned.
+    void fullDiskKeepsTheFormerFile()
+    {
+        ClassListFixture fx;
+        Preferences::Locate();
+        App::state().WritePreferences = &Preferences::Write;
+        QVERIFY(App::WritePreferences());
+        const QByteArray before = ReadFile(App::state().PrefFile);
+        QVERIFY(before.size() > 100);
+        App::state().Orientation = 1 - App::state().Orientation;
+        bool written = true;
+        {
+            FileSizeLimit limit(50);
+            written = App::WritePreferences();
+        }
+        QVERIFY(!written);
+        QCOMPARE(ReadFile(App::state().PrefFile), before);
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text, QString("MacPrefsOrvantelline.txt: Unknown error I/O  (-36)."));
+        QCOMPARE(QDir(App::state().PrefsFolder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"MacPrefsOrvantelline.txt"});
     }
 };
 

@@ -5,6 +5,7 @@
 #include "ClassListFile.h"
 #include "CryptModule.h"
 #include "ExerciseFixture.h"
+#include "FullDisk.h"
 #include "MW.h"
 #include "OpenRecentModule_200.h"
 #include "PupilList.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
+#include <optional>
 
 namespace {
 
@@ -301,7 +303,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("folder gone") << "gone" << "List1.orv: Destination does not exist";
         QTest::newRow("a folder in the way") << "folder"
-                                             << "List1.orv: Access denied. Adjust your access right in folder ";
+                                             << "List1.orv: Access denied. Adjust your access right in folder {folder}";
+        QTest::newRow("full disk") << "full" << "List1.orv: Unknown error I/O  (-36).";
     }
     void rewriteFailure()
     {
@@ -318,7 +321,12 @@ private slots:
             target = fx.home.Documents() + "/Taken/List1.orv";
             QDir().mkpath(target);
         }
+        message.replace("{folder}", fx.home.Documents() + "/Taken");
+        std::optional<FileSizeLimit> limit;
+        if (how == "full")
+            limit.emplace(before.size() / 2);
         QVERIFY(!PupilList::SaveBinData(target));
+        limit.reset();
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text, message);
         QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));

@@ -4,6 +4,7 @@
 #include "App.h"
 #include "CryptModule.h"
 #include "ExerciseFixture.h"
+#include "FullDisk.h"
 #include "MW.h"
 #include "PrefsDlg.h"
 #include "PupilList.h"
@@ -11,6 +12,8 @@
 #include "ResultsFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -228,15 +231,75 @@ private slots:
                  QStringList({"DuAn(07-05-09 14h32mn7s)(2).sec", "DuAn(07-05-09 14h32mn7s).sec"}));
     }
 
-    // Whatever the names of the list hold, the file stays in the list's folder.
+    // Whatever the names of the list hold, the file stays in the list's
+    // folder: a name beginning with ":" is no resource path (nothing is
+    // written in the working folder).
+    void nameStaysInTheFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("dots and slashes") << "./" << ".." << "._..(07-05-09 14h32mn7s).sec";
+        QTest::newRow("leading colon") << ":)upont" << "Anna" << ":)An(07-05-09 14h32mn7s).sec";
+    }
     void nameStaysInTheFolder()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, firstName);
+        QFETCH(QString, file);
         ExerciseFixture fx;
+        const QString working = fx.home.Documents() + "/working";
+        QVERIFY(QDir().mkpath(working));
+        const QString kept = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(working));
         App::state().NbrMaxEssais = 1;
-        enterEvaluation(fx, fx.ListFolder(), QString(), {{"./", "..", "pw"}});
-        nextPupil(fx, "./", "..", "pw");
+        enterEvaluation(fx, fx.ListFolder(), QString(), {{name, firstName, "pw"}});
+        nextPupil(fx, name, firstName, "pw");
         answerRight(fx, 1);
-        QCOMPARE(resultsFiles(fx.ListFolder()), QStringList{"._..(07-05-09 14h32mn7s).sec"});
+        QDir::setCurrent(kept);
+        QCOMPARE(resultsFiles(fx.ListFolder()), QStringList{file});
+        QCOMPARE(QDir(working).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(readResults(fx.ListFolder() + "/" + file).records.size(), 1);
+        QVERIFY(fx.boxes.shown.isEmpty());
+    }
+
+    // An entry at the name, a link whose target is missing among them, takes
+    // the name: the results file is never written through a link (which
+    // would put it outside the class folder).
+    void danglingLinkAtTheName()
+    {
+        ExerciseFixture fx;
+        const QString outside = fx.home.Documents() + "/outside";
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QDir().mkpath(fx.ListFolder()));
+        QVERIFY(QFile::link(outside + "/file", fx.ListFolder() + "/DuAn(07-05-09 14h32mn7s).sec"));
+        App::state().NbrMaxEssais = 1;
+        enterEvaluation(fx, fx.ListFolder());
+        nextPupil(fx, "Dupont", "Anna", "rose");
+        answerRight(fx, 1);
+        QVERIFY(QDir(outside).isEmpty());
+        QVERIFY(QFileInfo(fx.ListFolder() + "/DuAn(07-05-09 14h32mn7s).sec").isSymLink());
+        QCOMPARE(App::state().ExeFile, fx.ListFolder() + "/DuAn(07-05-09 14h32mn7s)(2).sec");
+        QCOMPARE(readResults(App::state().ExeFile).records.size(), 1);
+    }
+
+    // On a full disk no results file is left (not even an empty one) and the
+    // failure is reported; the result is still shown.
+    void fullDisk()
+    {
+        ExerciseFixture fx;
+        enterEvaluation(fx, fx.ListFolder());
+        nextPupil(fx, "Dupont", "Anna", "rose");
+        answerRight(fx, 1);
+        {
+            FileSizeLimit limit(16);
+            fx.window().BBStop->click();
+        }
+        QCOMPARE(resultsFiles(fx.ListFolder()), QStringList());
+        QCOMPARE(QDir(fx.ListFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"List1.orv"});
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text, QString("DuAn(07-05-09 14h32mn7s).sec: Write error."));
+        QCOMPARE(fx.dialogs.shown.last(), QString("BilanDlg"));
     }
 
     // Another list opened during a turn: the series still goes to the pupil,

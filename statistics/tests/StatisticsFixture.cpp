@@ -2,6 +2,7 @@
 
 #include "ClassLib.h"
 #include "CryptModule.h"
+#include "FolderEntries.h"
 #include "FolderScan.h"
 #include "MW.h"
 #include "PswAnswers.h"
@@ -58,7 +59,7 @@ QString StatisticsFixture::MakeResults(const QString& folder, const QString& nam
             CryptModule::KeyCiphers(password);
         bytes = ResultsFile::Write(series, !password.isEmpty());
     }
-    return WriteFile(QDir(folder).filePath(name), bytes);
+    return WriteFile(FolderEntries::Path(folder, name), bytes);
 }
 
 ResultsFile::Series StatisticsFixture::MakeSeries(const QString& firstName, const QString& name,

@@ -13,6 +13,13 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 
 const QList<Pupil> kPupils = {{"Martin", "Zoé"}, {"Dupont", "Anna"}};
@@ -60,6 +67,67 @@ private slots:
         QDir().mkpath(folder + "/Old(1).sec");
         fx.Open(list);
         QCOMPARE(names(fx.Rows()), QStringList({QString::fromUtf8("Zoé"), "Paul"}));
+        QCOMPARE(Results::state().NbrExercices, 2);
+        QVERIFY(fx.boxes.shown.isEmpty());
+    }
+
+    // Only regular files are read, a link followed to one; FIFOs (a reader
+    // would wait for a writer forever), a link to one, a device and a folder
+    // named like results files are passed over without a word, and nothing
+    // waits: a watch lets a writer in on any FIFO a reader waits on (so a
+    // reader that waits ends the test as a failure, not a hang).
+    void specialEntriesArePassedOver()
+    {
+        StatisticsFixture fx;
+        const QString folder = fx.ListFolder();
+        const QString list = MakeList(folder + "/List1.orv", kPupils);
+        const QString outside = fx.home.Documents() + "/outside";
+        StatisticsFixture::MakeResults(outside, "kept.sec", series("Anna", "Dupont", 1));
+        StatisticsFixture::MakeResults(folder, "MaZo(07-05-09 14h32mn7s).sec", series(QString::fromUtf8("Zoé"), "Martin", 0));
+        const QStringList fifos = {folder + "/DuAn(07-05-09 14h32mn7s).sec", outside + "/pipe"};
+        for (const QString& fifo : fifos)
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(outside + "/pipe", folder + "/PiPe(09-05-09 10h00mn0s).sec"));
+        QVERIFY(QFile::link(outside + "/kept.sec", folder + "/DuAn(08-05-09 10h00mn0s).sec"));
+        QVERIFY(QFile::link("/dev/zero", folder + "/ZeRo(09-05-09 10h00mn0s).sec"));
+        QVERIFY(QDir().mkpath(folder + "/Old(1).sec"));
+
+        std::atomic<bool> done = false;
+        std::atomic<int> waited = 0;
+        std::thread watch([&] {
+            while (!done) {
+                for (const QString& fifo : fifos) {
+                    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                    if (fd >= 0) {
+                        ++waited;
+                        ::close(fd);
+                    }
+                }
+                ::usleep(20000);
+            }
+        });
+        fx.Open(list);
+        done = true;
+        watch.join();
+        QCOMPARE(waited.load(), 0);
+        QCOMPARE(names(fx.Rows()), QStringList({"Anna", QString::fromUtf8("Zoé")}));
+        QVERIFY(fx.boxes.shown.isEmpty());
+    }
+
+    // A name that begins with ":" is read from the folder (no resource
+    // path), and so is a name whose bytes are no UTF-8 (copied from an old
+    // volume).
+    void anyNameIsRead()
+    {
+        StatisticsFixture fx;
+        const QString folder = fx.ListFolder();
+        const QString list = MakeList(folder + "/List1.orv", kPupils);
+        StatisticsFixture::MakeResults(folder, ":)An(07-05-09 14h32mn7s).sec", series("Anna", ":)upont", 0));
+        const QString made = StatisticsFixture::MakeResults(folder, "x.sec", series(QString::fromUtf8("Zoé"), "Martin", 1));
+        const QByteArray oldVolume = QFile::encodeName(folder) + "/Ma\xc9l\xe8ve(08-05-09 14h32mn7s).sec";
+        QCOMPARE(::rename(QFile::encodeName(made).constData(), oldVolume.constData()), 0);
+        fx.Open(list);
+        QCOMPARE(names(fx.Rows()), QStringList({"Anna", QString::fromUtf8("Zoé")}));
         QCOMPARE(Results::state().NbrExercices, 2);
         QVERIFY(fx.boxes.shown.isEmpty());
     }
