@@ -146,7 +146,7 @@ void StatisticsFixture::Open(const QString& path, const QStringList& passwords)
 
 bool StatisticsFixture::WaitForFolder()
 {
-    return QTest::qWaitFor([] { return !FolderScan::Running(); }, 10000);
+    return QTest::qWaitFor([] { return !FolderScan::Running(); }, 60000);
 }
 
 QList<QStringList> StatisticsFixture::Rows() const

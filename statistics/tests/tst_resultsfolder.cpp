@@ -127,6 +127,8 @@ private slots:
         const QByteArray oldVolume = QFile::encodeName(folder) + "/Ma\xc9l\xe8ve(08-05-09 14h32mn7s).sec";
         QCOMPARE(::rename(QFile::encodeName(made).constData(), oldVolume.constData()), 0);
         fx.Open(list);
+        // Removed by its bytes: the test's folder is removed by names as text.
+        QCOMPARE(::unlink(oldVolume.constData()), 0);
         QCOMPARE(names(fx.Rows()), QStringList({"Anna", QString::fromUtf8("Zoé")}));
         QCOMPARE(Results::state().NbrExercices, 2);
         QVERIFY(fx.boxes.shown.isEmpty());

@@ -99,6 +99,8 @@ private slots:
         QCOMPARE(names, QList<QByteArray>({"a.sec", "b.sec", "c", latin1Name}));
         QCOMPARE(FolderEntries::ReadRegular(FolderEntries::NativePath(dir.path(), latin1Name), 100),
                  std::optional<QByteArray>("old volume"));
+        // Removed by its bytes: the temporary folder is removed by names as text.
+        QCOMPARE(::unlink(FolderEntries::NativePath(dir.path(), latin1Name).constData()), 0);
         QVERIFY(FolderEntries::NativeNames(dir.path() + "/none").isEmpty());
     }
 

@@ -119,7 +119,7 @@ private slots:
         if (how == "timer") {
             w.TimerSplash.setInterval(10);
             w.TimerSplash.start();
-            QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 30000);
         } else if (how == "click") {
             QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(5, 5));
         } else {

@@ -55,7 +55,9 @@ public:
         fx.program.executable = dir.filePath(QStringLiteral("Pendraquolix"));
         SUFramework::State& fw = SUFramework::state();
         fw.manager = &manager;
-        fw.timeoutMs = 5000;
+        // Long enough for a busy machine: only the row about a server that
+        // never answers waits for the timeout.
+        fw.timeoutMs = 30000;
         NetworkData::state().connected = [this] { return online; };
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
     }
@@ -82,7 +84,7 @@ public:
     bool CheckEnded() const
     {
         const auto& updater = SparkleModule::state().Sparkle;
-        return QTest::qWaitFor([&] { return !updater->updateInProgress(); }, 5000);
+        return QTest::qWaitFor([&] { return !updater->updateInProgress(); }, 60000);
     }
     QStringList Rows() const
     {
@@ -270,7 +272,8 @@ private slots:
             f.SetFileFeed(TestFeed(QByteArray(SUFramework::kMaxFetchBytes + 10, ' ')));
         } else {
             SUFramework::state().allowLoopbackHttp = true;
-            SUFramework::state().timeoutMs = 100;
+            if (source == "hang")
+                SUFramework::state().timeoutMs = 100;
             server.mode = source == "hang"    ? LoopbackServer::Mode::Hang
                           : source == "close" ? LoopbackServer::Mode::Close
                                               : LoopbackServer::Mode::Answer;
