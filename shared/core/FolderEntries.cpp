@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -35,20 +37,22 @@ bool Taken(const QString& path)
 
 QList<QByteArray> NativeNames(const QString& folder)
 {
-    QList<QByteArray> names;
+    // Each name with its text, decoded once for the sort.
+    std::vector<std::pair<QString, QByteArray>> entries;
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
-        return names;
+        return {};
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (name != "." && name != "..")
-            names.append(name);
+            entries.emplace_back(QFile::decodeName(name), name);
     }
     ::closedir(dir);
-    std::sort(names.begin(), names.end(), [](const QByteArray& a, const QByteArray& b) {
-        const int text = QFile::decodeName(a).compare(QFile::decodeName(b));
-        return text != 0 ? text < 0 : a < b;
-    });
+    std::sort(entries.begin(), entries.end());
+    QList<QByteArray> names;
+    names.reserve(qsizetype(entries.size()));
+    for (auto& entry : entries)
+        names.append(std::move(entry.second));
     return names;
 }
 
