@@ -182,15 +182,11 @@ public:
     // Ends the paragraph or heading; inside a list item, a line break.
     void Boundary()
     {
-        closeEmphasis();
-        if (top() == El::Li) {
-            if (m_blockHasText)
-                write(u"<br>");
+        closeBlock();
+        if (top() == El::Li && m_blockHasText) {
+            write(u"<br>");
             m_blockHasText = false;
-            return;
         }
-        if (top() == El::P || isHeading(top()))
-            pop();
     }
 
     void Heading(int level, bool open)
@@ -203,7 +199,7 @@ public:
     {
         if (!open)
             return closeList();
-        Boundary();
+        closeBlock();
         m_heading = 0;
         if (m_lists >= kMaxDepth) {
             ++m_skippedLists;
@@ -219,7 +215,7 @@ public:
         if (m_lists == 0)
             return Boundary();
         if (!open && m_skippedLists > 0)
-            return Boundary();
+            return closeBlock();
         while (top() != El::Ul && top() != El::Ol)
             pop();
         if (open)
@@ -250,11 +246,15 @@ private:
 
     static bool isHeading(El e) { return e >= El::H1 && e <= El::H6; }
     El top() const { return m_open.isEmpty() ? El::None : m_open.last(); }
+    // Whether text may go where the writer is: in a list item, a paragraph
+    // or a heading (bold and italic lie only above these).
     bool blockOpen() const
     {
-        for (El e : m_open)
-            if (e == El::Li || e == El::P || isHeading(e))
-                return true;
+        for (qsizetype n = m_open.size(); n > 0; --n) {
+            const El e = m_open[n - 1];
+            if (e != El::B && e != El::I)
+                return e == El::Li || e == El::P || isHeading(e);
+        }
         return false;
     }
 
@@ -276,6 +276,9 @@ private:
 
     void push(El e)
     {
+        const bool block = e == El::Li || e == El::P || isHeading(e);
+        if (block && m_blocks == kMaxBlocks)
+            m_full = true;
         if (m_full)
             return;
         write(QString(u'<' + name(e).toString() + u'>'));
@@ -284,8 +287,10 @@ private:
         m_open.append(e);
         if (e == El::Ul || e == El::Ol)
             ++m_lists;
-        if (e == El::Li || e == El::P || isHeading(e))
+        if (block) {
+            ++m_blocks;
             m_blockHasText = false;
+        }
     }
 
     // Closing is never refused: kReserve keeps room for it.
@@ -316,6 +321,14 @@ private:
             pop();
     }
 
+    // Closes bold, italic and the paragraph or heading open; a list item stays open.
+    void closeBlock()
+    {
+        closeEmphasis();
+        if (top() == El::P || isHeading(top()))
+            pop();
+    }
+
     // Opens or closes bold and italic as the page's text asks.
     void syncEmphasis()
     {
@@ -336,7 +349,7 @@ private:
     {
         if (m_skippedLists > 0) {
             --m_skippedLists;
-            return Boundary();
+            return closeBlock();
         }
         if (m_lists == 0)
             return Boundary();
@@ -351,6 +364,7 @@ private:
     int m_lists = 0;
     int m_skippedLists = 0;
     int m_heading = 0;
+    int m_blocks = 0;
     bool m_blockHasText = false;
 };
 

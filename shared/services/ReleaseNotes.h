@@ -14,15 +14,17 @@
 // numeric one are read; others stay as they are written.
 //
 // Bounds: at most kMaxInput characters of the page are read, and the result
-// is at most kMaxHtml characters (what did not fit is left out, and every
-// element is closed), so the layout of the result takes a bounded time.
+// holds at most kMaxBlocks paragraphs, headings and list items in at most
+// kMaxHtml characters (what did not fit is left out, and every element is
+// closed), so the layout of the result takes a bounded time.
 #include <QString>
 #include <QStringView>
 
 namespace ReleaseNotes {
 
 inline constexpr qsizetype kMaxInput = 1024 * 1024;
-inline constexpr qsizetype kMaxHtml = 64 * 1024;
+inline constexpr qsizetype kMaxHtml = 32 * 1024;
+inline constexpr int kMaxBlocks = 1000;
 inline constexpr int kMaxDepth = 4;
 
 // The page as the safe rich text described above: only the elements p, h1 to

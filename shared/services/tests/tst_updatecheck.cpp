@@ -7,6 +7,7 @@
 #include "LoopbackServer.h"
 #include "NetworkData.h"
 #include "ReleaseNotes.h"
+#include "ReleaseNotesCheck.h"
 #include "SUFramework.h"
 #include "SUUpdateAlert.h"
 #include "SafeTextBrowser.h"
@@ -22,7 +23,6 @@
 #include <QImage>
 #include <QLoggingCategory>
 #include <QScopeGuard>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
@@ -188,16 +188,6 @@ private:
     std::atomic<bool> m_stop = false, m_opened = false;
     std::thread m_thread;
 };
-
-// The pictures a document holds.
-int pictures(const QTextDocument& document)
-{
-    int count = 0;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            count += it.fragment().charFormat().isImageFormat() ? 1 : 0;
-    return count;
-}
 
 } // namespace
 
@@ -517,7 +507,7 @@ private slots:
         f.Init();
         QString text;
         QList<QUrl> asked;
-        int shownPictures = -1;
+        QString documentProblem = "not shown";
         f.fx.dialogs.actions << [&](QDialog& d) {
             SafeTextBrowser* view = static_cast<SUUpdateAlert&>(d).Notes;
             d.show();
@@ -525,7 +515,7 @@ private slots:
             view->grab();
             text = view->toPlainText();
             asked = view->AskedResources();
-            shownPictures = pictures(*view->document());
+            documentProblem = SafeDocumentProblem(*view->document());
             d.hide();
         };
         QElapsedTimer clock;
@@ -537,7 +527,7 @@ private slots:
         QCOMPARE(watch.Events(), 0);
         QVERIFY(!fifo.Opened());
         QCOMPARE(asked, QList<QUrl>());
-        QCOMPARE(shownPictures, 0);
+        QCOMPARE(documentProblem, QString());
         // A generous bound: such notes took from 11 s to minutes.
         QVERIFY2(ms < 3000, qPrintable(QString::number(ms) + " ms"));
         QVERIFY2(text.startsWith(shown), qPrintable(text.left(200)));
