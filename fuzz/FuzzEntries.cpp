@@ -17,12 +17,16 @@
 #include "PreferencesFile.h"
 #include "PreferencesFuzz.h"
 #include "PupilTable.h"
+#include "ReleaseNotes.h"
+#include "ReleaseNotesCheck.h"
 #include "ResultsFile.h"
+#include "SafeTextBrowser.h"
 #include "TRecord.h"
 #include "TestProgram.h"
 #include "TextEncoding.h"
 #include "Tools.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -262,6 +266,7 @@ const Target kTargets[] = {
     {"recentfiles", ReadRecentFiles},
     {"resultsfile", ReadResultsFile},
     {"preferences", ReadPreferences},
+    {"releasenotes", ShowReleaseNotes},
 };
 
 } // namespace
@@ -589,6 +594,25 @@ QString ReadResultsFile(const QByteArray& bytes)
     if (ResultsFile::Write(again.series, again.enciphered) != written)
         return QStringLiteral("a results file taken writes other bytes the second time");
     return QString();
+}
+
+QString ShowReleaseNotes(const QByteArray& bytes)
+{
+    const QString notes = QString::fromUtf8(bytes);
+    const QString safe = ReleaseNotes::SafeHtml(notes);
+    if (const QString problem = SafeHtmlProblem(safe); !problem.isEmpty())
+        return problem;
+    if (ReleaseNotes::SafeHtml(safe) != safe)
+        return QStringLiteral("the safe form of release notes reads otherwise when reduced again");
+    if (ReleaseNotes::SafePlainText(notes).size() > ReleaseNotes::kMaxHtml)
+        return QStringLiteral("plain release notes are shown longer than the bound");
+    static SafeTextBrowser view;
+    view.resize(480, 196);
+    view.ShowPage(notes);
+    view.document()->documentLayout()->documentSize();
+    if (!view.AskedResources().isEmpty())
+        return QStringLiteral("release notes asked for %1").arg(view.AskedResources().first().toDisplayString());
+    return SafeDocumentProblem(*view.document());
 }
 
 } // namespace FuzzEntries

@@ -62,5 +62,9 @@ QString ReadPreferences(const QByteArray& bytes);
 // A results file, read by the library's reader as the statistics program
 // reads one beside a private list whose password is kPassword.
 QString ReadResultsFile(const QByteArray& bytes);
+// A release-notes page, shown as the update check shows one: its safe form
+// keeps its promises, reads the same when reduced again, and the view asks
+// for no resource and holds no picture.
+QString ShowReleaseNotes(const QByteArray& bytes);
 
 } // namespace FuzzEntries

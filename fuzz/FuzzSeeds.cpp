@@ -286,6 +286,27 @@ Seeds resultsFileSeeds()
     };
 }
 
+Seeds releaseNotesSeeds()
+{
+    return {
+        {"seed-ordinary.html", "<html><body><h2>What is new</h2><p>Tables open <b>twice</b> as <em>fast</em>.</p>"
+                               "<ul><li>Quicker</li><li>Fewer <strong>bugs</strong></li></ul>"
+                               "<p>See <a href=\"https://www.koravendel.example/\">our site</a>.</p></body></html>"},
+        {"seed-plain.txt", "Version 2.1\n\n- quicker tables\n- fewer bugs\n"},
+        {"seed-pictures.html", "<p>A <img src=\"/etc/hostname\" alt=\"big &amp; red\"> B <img src=\"p.png\">"
+                               "<img src=\"file:///dev/stdin\"><img src=/dev/zero></p>"},
+        {"seed-style.html", "<html><head><title>T</title><link rel=stylesheet href=/x.css><style>@import \"/y\";</style>"
+                            "<script>if (a<b) x()</script></head><body background=\"/z.png\">"
+                            "<p style=\"background-image: url(/w)\">Text</p><!-- <img src=x> --></body></html>"},
+        {"seed-nested-tables.html", QByteArray("<table><tr><td>").repeated(30) + "deep"
+                                        + QByteArray("</td></tr></table>").repeated(30)},
+        {"seed-nested-lists.html", QByteArray("<ol><li>x<ul><li>y").repeated(4) + "<li>z<br>" + QByteArray("</ul>").repeated(3)},
+        {"seed-emphasis.html", "<h3>A<p>B</h3><p><b>x<i>y</b>z</i></p><li>alone</li><ul>loose<li>item</ul>"},
+        {"seed-references.html", "&lt;b&gt; &eacute;t&eacute; &#233; &#xE9; &#0; &#x110000; &bogus; a&b &#x; \xc3\xa9\xed\xa0\x80"},
+        {"seed-unclosed.html", "<p>Kept</p><img src=\"/x"},
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -306,6 +327,7 @@ int main(int argc, char** argv)
                          && WriteSeeds(corpus, "csvimport", csvSeeds(fx))
                          && WriteSeeds(corpus, "recentfiles", recentFilesSeeds())
                          && WriteSeeds(corpus, "resultsfile", resultsFileSeeds())
-                         && WriteSeeds(corpus, "preferences", preferencesSeeds());
+                         && WriteSeeds(corpus, "preferences", preferencesSeeds())
+                         && WriteSeeds(corpus, "releasenotes", releaseNotesSeeds());
     return written ? 0 : 1;
 }

@@ -25,10 +25,8 @@ bool SUUpdateAlert::Ask(const SUAppcastItem& item, const QString& notes)
     STNotes->setText(t.ReleaseNotes);
     if (notes.isEmpty())
         Notes->setPlainText(t.NoReleaseNotes);
-    else if (Qt::mightBeRichText(notes))
-        Notes->setHtml(notes);
     else
-        Notes->setPlainText(notes);
+        Notes->ShowPage(notes);
     PBDownload->setText(t.Download);
     PBLater->setText(t.Later);
     IsOk = false;

@@ -1,19 +1,24 @@
 #include "SafeTextBrowser.h"
 
+#include "ReleaseNotes.h"
+
 #include <QTextDocument>
 
 namespace {
 
-// A document that loads none of the resources its text names.
+// A document that loads none of the resources its text names, and keeps
+// their names.
 class NoResourceDocument : public QTextDocument {
 public:
     using QTextDocument::QTextDocument;
+
+    QList<QUrl> asked;
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override
     {
         Q_UNUSED(type);
-        Q_UNUSED(name);
+        asked.append(name);
         return QVariant();
     }
 };
@@ -25,4 +30,18 @@ SafeTextBrowser::SafeTextBrowser(QWidget* parent) : QTextBrowser(parent)
     setDocument(new NoResourceDocument(this));
     setOpenLinks(false);
     setOpenExternalLinks(false);
+}
+
+void SafeTextBrowser::ShowPage(const QString& page)
+{
+    static_cast<NoResourceDocument*>(document())->asked.clear();
+    if (Qt::mightBeRichText(page))
+        setHtml(ReleaseNotes::SafeHtml(page));
+    else
+        setPlainText(ReleaseNotes::SafePlainText(page));
+}
+
+QList<QUrl> SafeTextBrowser::AskedResources() const
+{
+    return static_cast<const NoResourceDocument*>(document())->asked;
 }

@@ -55,7 +55,7 @@ void UpdateDlg::Event_Activate()
         QUrl(WebAdress), false, this,
         [this](const SUFetch::Result& page) {
             if (page.ok())
-                HTMLViewer1->setHtml(QString::fromUtf8(page.data));
+                HTMLViewer1->ShowPage(QString::fromUtf8(page.data));
             else
                 HTMLViewer1_Error(int(page.failure), SUTexts::Reason(page));
         },

@@ -260,7 +260,9 @@ private slots:
             alert.show();
             Snapshot(&alert, QStringLiteral("SUUpdateAlert-%1").arg(QStringList{"en", "fr", "de"}[langage]));
         };
-        QVERIFY(!alert.Ask(item, "<h2>What is new</h2><ul><li>Quicker tables</li><li>Fewer bugs</li></ul>"));
+        QVERIFY(!alert.Ask(item, "<h2>What is new</h2><p>The tables open <b>twice as fast</b>.</p>"
+                                 "<ul><li>Quicker <i>tables</i></li><li>Fewer bugs</li></ul>"
+                                 "<p>See <a href=\"https://www.koravendel.example/\">our site</a>.</p>"));
         QCOMPARE(alert.STMessage->text(), message);
         QVERIFY(alert.PBDownload->isDefault());
         fx.dialogs.actions << [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); };

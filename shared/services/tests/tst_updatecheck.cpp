@@ -6,22 +6,34 @@
 #include "LibraryFixture.h"
 #include "LoopbackServer.h"
 #include "NetworkData.h"
+#include "ReleaseNotes.h"
+#include "ReleaseNotesCheck.h"
 #include "SUFramework.h"
 #include "SUUpdateAlert.h"
+#include "SafeTextBrowser.h"
 #include "SparkleModule.h"
 #include "TSUUpdater.h"
 #include "TestFeed.h"
 #include "WEventLog.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QTextDocument>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -119,6 +131,65 @@ const QByteArray kUpdate = TestFeedItem("1.0.0") +
 const QStringList kFoundRows{"didFinishLoadingAppcast", "didFindValidUpdate", "Title: Pendraquolix 2.1.0",
                              "Version: 2.1", "DSA Signature: MC0CFQCX"};
 const QStringList kNotFoundRows{"didFinishLoadingAppcast", "updaterDidNotFindUpdate"};
+
+// Every open of the watched files, as the kernel reports it.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QStringList& paths) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        for (const QString& path : paths)
+            if (inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN | IN_ACCESS) < 0)
+                qFatal("cannot watch %s", qPrintable(path));
+    }
+    ~OpenWatch() { ::close(m_fd); }
+    // How many opens and reads happened since the watch began.
+    int Events() const
+    {
+        alignas(inotify_event) char buffer[4096];
+        int events = 0;
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;)
+            for (ssize_t at = 0; at < n; at += ssize_t(sizeof(inotify_event)) + reinterpret_cast<inotify_event*>(buffer + at)->len)
+                ++events;
+        return events;
+    }
+
+private:
+    int m_fd;
+};
+
+// A FIFO whose reader the test notices: while the guard runs, it tries to
+// open the FIFO's writing end without waiting, which succeeds only while
+// someone has the reading end open (or waits in open for a writer, whom the
+// guard's open then releases at once).
+class FifoGuard {
+public:
+    explicit FifoGuard(const QString& path) : m_path(QFile::encodeName(path))
+    {
+        if (mkfifo(m_path.constData(), 0600) != 0)
+            qFatal("cannot make a FIFO");
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    m_opened = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    ~FifoGuard()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    bool Opened() const { return m_opened; }
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_stop = false, m_opened = false;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -386,6 +457,84 @@ private slots:
         QVERIFY(f.CheckEnded());
         QCOMPARE(shownNotes, QString("No release notes were given."));
         QVERIFY(f.opened.isEmpty());
+    }
+
+    void hostileReleaseNotes_data()
+    {
+        // In the notes, CANARY is the path of a picture the notes must not
+        // open, FIFO the path of a FIFO.
+        QTest::addColumn<QByteArray>("notes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("picture by its path") << QByteArray("<h1>News</h1><p>Faster <img src=\"CANARY\" alt=\"(a picture)\"> tables</p>")
+                                             << "News\nFaster (a picture) tables";
+        QTest::newRow("picture by a relative path") << QByteArray("<p>See <img src=\"canary.png\"> this</p>") << "See this";
+        QTest::newRow("picture by a file address") << QByteArray("<p>A<img src=\"file://CANARY\">B</p>") << "AB";
+        QTest::newRow("picture from a FIFO") << QByteArray("<p>Wait<img src=\"FIFO\"></p>") << "Wait";
+        QTest::newRow("picture from the standard input") << QByteArray("<p>Wait<img src=\"/dev/stdin\"></p>") << "Wait";
+        QTest::newRow("backgrounds and style sheets")
+            << QByteArray("<html><head><link rel=\"stylesheet\" href=\"CANARY\"><style>@import \"FIFO\";</style></head>"
+                          "<body background=\"CANARY\"><table background=\"FIFO\"><tr><td>Cell</td></tr></table>"
+                          "<p style=\"background-image: url(CANARY)\">Text</p></body></html>")
+            << "Cell\nText";
+        QTest::newRow("30 nested tables")
+            << QByteArray("<table><tr><td>").repeated(30) + "deep" + QByteArray("</td></tr></table>").repeated(30)
+            << "deep";
+        QByteArray huge = "<h1>Huge</h1><ol>";
+        while (huge.size() < SUFramework::kMaxFetchBytes - 100)
+            huge += "<li><b>Bold</b> <i>and <table><tr><td>italic</td></tr></table></i><ul><li>item</li></ul></li>";
+        QTest::newRow("huge notes") << huge << "Huge";
+    }
+    // Release notes a feed names, however made, open no file and no device,
+    // ask the document for nothing, show as bounded text and take little time.
+    void hostileReleaseNotes()
+    {
+        QFETCH(QByteArray, notes);
+        QFETCH(QString, shown);
+        UpdateFixture f;
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString canary = f.dir.filePath("canary.png");
+        QVERIFY(picture.save(canary));
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(f.dir.path());
+        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+        FifoGuard fifo(f.dir.filePath("fifo"));
+        const OpenWatch watch({canary, f.dir.filePath("fifo")});
+
+        LoopbackServer server;
+        server.body = notes.replace("CANARY", canary.toUtf8()).replace("FIFO", f.dir.filePath("fifo").toUtf8());
+        SUFramework::state().allowLoopbackHttp = true;
+        f.SetFileFeed(TestFeed(TestFeedItem("3.0.0", "https://dl.example/p.zip",
+                                            "<sparkle:releaseNotesLink>" + server.Url("/notes.html").toEncoded()
+                                                + "</sparkle:releaseNotesLink>")));
+        f.Init();
+        QString text;
+        QList<QUrl> asked;
+        QString documentProblem = "not shown";
+        f.fx.dialogs.actions << [&](QDialog& d) {
+            SafeTextBrowser* view = static_cast<SUUpdateAlert&>(d).Notes;
+            d.show();
+            view->document()->documentLayout()->documentSize(); // the whole layout
+            view->grab();
+            text = view->toPlainText();
+            asked = view->AskedResources();
+            documentProblem = SafeDocumentProblem(*view->document());
+            d.hide();
+        };
+        QElapsedTimer clock;
+        clock.start();
+        SparkleModule::CheckUpdate(true);
+        QVERIFY(f.CheckEnded());
+        const qint64 ms = clock.elapsed();
+        QCOMPARE(server.requests, QList<QByteArray>{"GET /notes.html HTTP/1.1"});
+        QCOMPARE(watch.Events(), 0);
+        QVERIFY(!fifo.Opened());
+        QCOMPARE(asked, QList<QUrl>());
+        QCOMPARE(documentProblem, QString());
+        // A generous bound: such notes took from 11 s to minutes.
+        QVERIFY2(ms < 3000, qPrintable(QString::number(ms) + " ms"));
+        QVERIFY2(text.startsWith(shown), qPrintable(text.left(200)));
+        QVERIFY2(text.size() <= ReleaseNotes::kMaxHtml, qPrintable(QString::number(text.size())));
     }
 
     void offline_data()
