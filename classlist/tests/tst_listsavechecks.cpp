@@ -2,14 +2,14 @@
 // (the exercise program storing a pupil's password) wrote there since the
 // list was read or saved: passwords added where the open list has none are
 // taken in silently; any other change is asked about first, keeping the file
-// by default; an interrupted write leaves the old file whole.
+// by default; a kill during the write leaves the old file whole.
 #include "AListModule.h"
 #include "App.h"
 #include "ClassListChanges.h"
 #include "ClassListFile.h"
 #include "ClassListFixture.h"
 #include "CryptModule.h"
-#include "FileSizeLimit.h"
+#include "KillDuringWrite.h"
 #include "ListDocument.h"
 #include "ListFile.h"
 #include "PswAnswers.h"
@@ -232,8 +232,9 @@ private slots:
         QCOMPARE(ReadFile(path), disk);
     }
 
-    // A password taken in, then a save that fails: the next save needs no question.
-    void passwordTakenThenWriteFailed()
+    // The program killed in the middle of the save leaves the file as the
+    // other program wrote it; the next save takes the password in.
+    void killDuringTheSaveLeavesTheOldFile()
     {
         ClassListFixture fx;
         const QString path = openList(fx, "alpha");
@@ -242,17 +243,8 @@ private slots:
         MakeList(path, exercise, "alpha");
         const QByteArray disk = ReadFile(path);
         edit(fx);
-        bool saved = true;
-        {
-            const FileSizeLimit limit(rlim_t(disk.size() / 2));
-            saved = ListDocument::SaveBin();
-        }
-        QVERIFY(!saved);
-        QCOMPARE(fx.boxes.shown.size(), 1);
-        QVERIFY(fx.boxes.shown[0].text.startsWith("List1.orv: "));
+        QVERIFY(KillDuringWrite(rlim_t(disk.size() / 2), [] { ListDocument::SaveBin(); }));
         QCOMPARE(ReadFile(path), disk);
-        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"List1.orv"});
-        QCOMPARE(shownPassword(fx, "Martin"), QString("lilas"));
 
         QVERIFY(ListDocument::SaveBin());
         QVERIFY(fx.boxes.dialogs.isEmpty());

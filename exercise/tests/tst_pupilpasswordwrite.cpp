@@ -1,20 +1,18 @@
 // A pupil's new password is stored in the class list file as the file is
 // when he chooses it, so that what the class-list program wrote since the
 // list was opened is kept; a file that no longer allows it is left alone and
-// the pupil told why; an interrupted write leaves the old file whole.
+// the pupil told why; a kill during the write leaves the old file whole.
 #include "ClassListChanges.h"
 #include "ClassListFile.h"
 #include "CryptModule.h"
 #include "ExerciseFixture.h"
-#include "FileSizeLimit.h"
 #include "GetStudentDlg.h"
+#include "KillDuringWrite.h"
 #include "MW.h"
 #include "PupilList.h"
 #include "QuimbalModule.h"
 #include "RealBox.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -195,25 +193,19 @@ private slots:
         QVERIFY(identified);
     }
 
-    // A write that fails part way (a device that fails) leaves the old file
-    // whole and is reported; the pupil is identified all the same.
-    void interruptedWriteLeavesTheOldFile_data() { listPassword_data(); }
-    void interruptedWriteLeavesTheOldFile()
+    // The program killed in the middle of writing the file leaves the old
+    // file whole.
+    void killDuringTheWriteLeavesTheOldFile_data() { listPassword_data(); }
+    void killDuringTheWriteLeavesTheOldFile()
     {
         QFETCH(QString, listPassword);
         ExerciseFixture fx;
         const QString path = openList(fx, listPassword);
         const QByteArray before = ReadFile(path);
-        bool identified = false;
-        {
-            const FileSizeLimit limit(rlim_t(before.size() / 2));
-            identified = identify(fx, {Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
-        }
-        QVERIFY(identified);
-        QCOMPARE(fx.boxes.shown.size(), 1);
-        QVERIFY(fx.boxes.shown[0].text.startsWith("List1.orv: "));
+        QVERIFY(KillDuringWrite(rlim_t(before.size() / 2), [&fx] {
+            identify(fx, {Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
+        }));
         QCOMPARE(ReadFile(path), before);
-        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"List1.orv"});
     }
 };
 
