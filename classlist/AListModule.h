@@ -44,6 +44,10 @@ struct State {
         StrErasePsw0, StrErasePsw1, StrErasePswN, StrSelectAll, StrDeselectAll, StrShowPsw, StrNoPassWord,
         StrPassWordIs, StrPublic, StrPrivate, StrPublicHelpTag, StrPrivateHelpTag, StrSchoolInitName,
         StrClassRoomInitName, StrInitGrade, StrUnstorableLetters, StrUnstorableNames;
+    // The caution box before a save over a file that another program changed
+    // or removed: its message, explanation and the captions of its two
+    // buttons (replace the file with the open list, keep the file on disk).
+    QString StrChangedOnDisk, StrChangedOnDiskChoice, StrReplaceFile, StrKeepFile;
 
     // Texts of the main window, its toolbar and the preferences dialog, set by
     // SetListLangage for those windows to apply: the label before the list

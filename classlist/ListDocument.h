@@ -5,13 +5,31 @@
 // writing the list's file (ListFile.h), its privacy and password
 // (ListPrivacy.h), CSV import (CsvImport.h) and export (CsvExport.h). The
 // window calls these and shows the result on refresh.
+#include "ClassListChanges.h"
 #include "ModuleState.h"
+#include "TPsw.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 class QTableWidget;
 
 namespace ListDocument {
+
+// The class list file as this program last read or wrote it, to tell before
+// a save what another program wrote there since.
+struct FileOnDisk {
+    // Its absolute path; empty while the list has no such file.
+    QString path;
+    qint64 size = -1;
+    QDateTime modified;
+    // The SHA-256 of its bytes.
+    QByteArray digest;
+    ClassListChanges::Content content;
+    // A private file's list password, scrambled.
+    TPsw password;
+};
 
 struct State {
     // Absolute path of the open list's file; empty while it has none.
@@ -28,6 +46,7 @@ struct State {
     bool LoadingNow = false;
     // The pupil table is shown.
     bool Listbox1Visible = false;
+    FileOnDisk OnDisk;
 };
 
 inline State& state() { return ModuleState<State>(); }

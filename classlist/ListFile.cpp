@@ -3,6 +3,7 @@
 #include "AListModule.h"
 #include "App.h"
 #include "ClassLib.h"
+#include "ClassListChanges.h"
 #include "ClassListFile.h"
 #include "ClassListRead.h"
 #include "CryptModule.h"
@@ -14,8 +15,10 @@
 #include "MyFiles.h"
 #include "OpenRecentModule_200.h"
 #include "PupilRows.h"
+#include "PupilTable.h"
 #include "SabirBasic.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,6 +60,82 @@ bool level(bool found, const QString& parent, const QString& name)
     return found;
 }
 
+QByteArray digest(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// The file at path now holds bytes, with this content.
+void remember(const QString& path, const QByteArray& bytes, ClassListChanges::Content content, const TPsw& password)
+{
+    FileOnDisk& disk = state().OnDisk;
+    const QFileInfo info(path);
+    disk.path = info.absoluteFilePath();
+    disk.size = info.size();
+    disk.modified = info.lastModified();
+    disk.digest = digest(bytes);
+    disk.content = std::move(content);
+    disk.password = password;
+}
+
+// The pupil table shows the passwords the records hold.
+void showPasswords()
+{
+    const AListModule::State& list = AListModule::state();
+    QTableWidget& table = *list.Listbox1;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const qint32 index = PupilTable::RecordIndex(table, row);
+        if (index >= 0 && index < list.MyRecord.size() && list.MyRecord[index].StudentPsw)
+            PupilTable::SetText(table, row, PupilTable::Password, list.MyRecord[index].StudentPsw->StrOriginal);
+    }
+}
+
+// Before the open list is saved over its own file: the file is as this
+// program last read or wrote it, or another program only added pupil
+// passwords where the open list has none (they are taken into the open list);
+// any other change, the file gone included, is asked about, and only the
+// answer to replace it goes on.
+bool mayWriteOver(const QString& file)
+{
+    const State& doc = state();
+    const FileOnDisk& was = doc.OnDisk;
+    const QString path = QFileInfo(file).absoluteFilePath();
+    if (was.path.isEmpty() || path != was.path || path != doc.CurrentFileAbsolutePath)
+        return true;
+    QFile in(path);
+    if (in.open(QIODevice::ReadOnly) && in.size() <= ClassListRead::kMaxListBytes) {
+        const QByteArray bytes = in.readAll();
+        in.close();
+        const QFileInfo info(path);
+        if (info.size() == was.size && info.lastModified() == was.modified && digest(bytes) == was.digest)
+            return true;
+        TPsw password = was.password;
+        password.ShowPsw();
+        const std::optional<ClassListChanges::Reading> now = ClassListChanges::ReadHeld(bytes, password.Text());
+        if (now) {
+            const ClassListChanges::Content disk{now->isPrivate, ClassListChanges::Pupils(now->records)};
+            const ClassListChanges::Comparison change = ClassListChanges::Compare(was.content, disk);
+            if (change.change == ClassListChanges::Comparison::None)
+                return true;
+            AListModule::State& list = AListModule::state();
+            if (change.change == ClassListChanges::Comparison::PasswordsAdded
+                && ClassListChanges::TakePasswords(disk.pupils, change.added, list.MyRecord)) {
+                showPasswords();
+                return true;
+            }
+        }
+    }
+    const AListModule::State& t = AListModule::state();
+    MessageBoxes::DialogSpec box{SabirBasic::state().Warning + QStringLiteral(" !"),
+                                 t.StrChangedOnDisk,
+                                 t.StrChangedOnDiskChoice,
+                                 t.StrReplaceFile,
+                                 QString(),
+                                 t.StrKeepFile,
+                                 true};
+    return MsgDialog(box) == MessageBoxes::YesPressed;
+}
+
 } // namespace
 
 void ReadError(const QString& name)
@@ -68,6 +147,8 @@ void ReadError(const QString& name)
 bool SaveBinData(const QString& file)
 {
     AListModule::State& list = AListModule::state();
+    if (!mayWriteOver(file))
+        return false;
     QByteArray bytes;
     try {
         bytes = ClassListFile::Write(list.MyRecord, list.CryptageActif);
@@ -76,6 +157,8 @@ bool SaveBinData(const QString& file)
     }
     if (!FileErrors::WriteWholeFile(file, bytes))
         return false;
+    remember(file, bytes, {list.CryptageActif, ClassListChanges::Pupils(list.MyRecord)},
+             list.CryptageActif ? *CryptModule::state().CurrentPassWord : TPsw());
     State& doc = state();
     doc.CurrentFileAbsolutePath = QFileInfo(file).absoluteFilePath();
     OpenRecentModule_200::AddRecent(doc.CurrentFileAbsolutePath);
@@ -120,10 +203,15 @@ bool ReadBinData(const QString& file)
     const QString& typed = read.password;
 
     const QString path = QFileInfo(file).absoluteFilePath();
-    if (merging)
+    if (merging) {
         list.MyRecord.append(records);
-    else
+    } else {
+        TPsw password;
+        if (read.isPrivate)
+            setHidden(password, typed);
+        remember(path, bytes, {read.isPrivate, ClassListChanges::Pupils(records)}, password);
         list.MyRecord = std::move(records);
+    }
     list.NbrRecords = qint32(list.MyRecord.size());
 
     if (!read.isPrivate) {

@@ -123,6 +123,18 @@ const TextRow<State> kTexts[] = {
      {"The file is not imported: a class list cannot store a letter of these names.",
       "Le fichier n'est pas importé : une liste de classe ne peut pas enregistrer une lettre de ces noms.",
       "Die Datei wird nicht importiert: eine Klassenliste kann einen Buchstaben dieser Namen nicht speichern."}},
+    {"AListModule.StrChangedOnDisk", &State::StrChangedOnDisk,
+     {"Another program changed or removed this class list file since you opened or saved it.",
+      "Un autre programme a modifié ou supprimé ce fichier de liste depuis que vous l'avez ouvert ou enregistré.",
+      "Ein anderes Programm hat diese Listendatei geändert oder gelöscht, seit Sie sie geöffnet oder gespeichert "
+      "haben."}},
+    {"AListModule.StrChangedOnDiskChoice", &State::StrChangedOnDiskChoice,
+     {"Keep the file on disk and do not save, or replace it with the open list?",
+      "Garder le fichier sur le disque sans enregistrer, ou le remplacer par la liste ouverte ?",
+      "Die Datei auf der Festplatte behalten und nicht speichern, oder sie durch die offene Liste ersetzen?"}},
+    {"AListModule.StrReplaceFile", &State::StrReplaceFile, {"Replace", "Remplacer", "Ersetzen"}},
+    {"AListModule.StrKeepFile", &State::StrKeepFile,
+     {"Keep the file", "Garder le fichier", "Datei behalten"}},
     {"AListModule.StrPublic", &State::StrPublic, {"", "", ""}},
     {"AListModule.StrPrivate", &State::StrPrivate, {"", "", ""}},
 };

@@ -90,7 +90,7 @@ void GetStudentDlg::PBOk_Action()
     }
     ID = *row;
     if (QuimbalModule::IsNoPassword(QuimbalModule::PupilPassword(ID))) {
-        DefinePassword(ID);
+        ID = DefinePassword(ID);
     } else if (!AskPassword(ID)) {
         EFNom->clear();
         EFPrenom->clear();
@@ -107,16 +107,16 @@ void GetStudentDlg::PBOk_Action()
     IsOk = true;
 }
 
-void GetStudentDlg::DefinePassword(qint32 row)
+qint32 GetStudentDlg::DefinePassword(qint32 row)
 {
     QuimbalModule::DoNewPassWord();
     TPsw chosen = *CryptModule::state().CurrentPassWord;
     chosen.ShowPsw();
-    QuimbalModule::State& module = QuimbalModule::state();
-    TRecord& record = module.MyRecord[module.LBStudents.at(row).record];
-    record.Create();
-    record.StudentPsw->Set(chosen.Text());
-    PupilList::SaveBinData(PupilList::state().CurrentFileAbsolutePath);
+    const QuimbalModule::PupilRow pupil = QuimbalModule::state().LBStudents.at(row);
+    PupilList::StorePupilPassword(pupil.name, pupil.firstName, chosen.Text());
+    // The pupil table may have followed the file; a pupil no longer in it
+    // keeps his row of the table held until now.
+    return QuimbalModule::CheckIdentity(pupil.name, pupil.firstName).value_or(row);
 }
 
 bool GetStudentDlg::AskPassword(qint32 row)

@@ -39,8 +39,9 @@ protected:
 private:
     explicit GetStudentDlg(QWidget* parent = nullptr);
     void Event_Open();
-    // The pupil of row chooses his password; the class list is written again.
-    void DefinePassword(qint32 row);
+    // The pupil of row chooses his password, stored in the class list file as
+    // it is now; his row of the pupil table then.
+    qint32 DefinePassword(qint32 row);
     // The pupil of row types his password; false when he cancels.
     bool AskPassword(qint32 row);
 };

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "ClassLib.h"
+#include "ClassListChanges.h"
 #include "ClassListFile.h"
 #include "ClassListRead.h"
 #include "CryptModule.h"
@@ -30,6 +31,18 @@ void setScrambled(TPsw& holder, const QString& password)
 void showListName(const QString& text)
 {
     MW::Instance().STListName->setText(text);
+}
+
+void refuse(const QString& reason)
+{
+    MsgBox(reason, MessageBoxes::kCautionOk, QuimbalModule::state().StrError);
+}
+
+// The records of the file read again become the open list's.
+void take(QList<TRecord>&& records)
+{
+    QuimbalModule::state().MyRecord = std::move(records);
+    QuimbalModule::PutRecordsToList();
 }
 
 } // namespace
@@ -106,6 +119,42 @@ bool SaveBinData(const QString& path)
     App::state().SomeThingHasChanged = false;
     QuimbalModule::DoUpdate();
     return true;
+}
+
+bool StorePupilPassword(const QString& name, const QString& firstName, const QString& password)
+{
+    const QString path = state().CurrentFileAbsolutePath;
+    const QuimbalModule::State& module = QuimbalModule::state();
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        FileErrors::AfficheFileError(QFileInfo(path).fileName(), FileErrors::CodeOf(in, false));
+        return false;
+    }
+    const QByteArray bytes = in.size() > ClassListRead::kMaxListBytes ? QByteArray() : in.readAll();
+    in.close();
+    TPsw list = *CryptModule::state().ListFilePassWord;
+    list.ShowPsw();
+    std::optional<ClassListChanges::Reading> now =
+        ClassListChanges::ReadHeld(bytes, module.FileCryptageActif ? list.Text() : QString());
+    if (!now || now->isPrivate != module.FileCryptageActif) {
+        refuse(module.StrListNotReadable);
+        return false;
+    }
+    const std::optional<qsizetype> pupil = ClassListChanges::Find(now->records, name, firstName);
+    if (!pupil) {
+        refuse(module.StrNoLongerInList);
+        return false;
+    }
+    TRecord& record = now->records[*pupil];
+    if (!ClassListChanges::IsNoPassword(record.StudentPsw ? record.StudentPsw->StrOriginal : QString())) {
+        take(std::move(now->records));
+        refuse(module.StrPswAlreadyInList);
+        return false;
+    }
+    record.Create();
+    record.StudentPsw->Set(password);
+    take(std::move(now->records));
+    return SaveBinData(path);
 }
 
 } // namespace PupilList

@@ -2,8 +2,9 @@
 // The class list in the exercise program: asked for in the data folder or
 // opened from the recent files, read whole (a private list after its
 // password is proven), and written again when a pupil has chosen his
-// password. The list left behind gives the folder, the privacy and the
-// password of the results files.
+// password, from the file as it is then, so that what the class-list program
+// wrote meanwhile is kept. The list left behind gives the folder, the privacy
+// and the password of the results files.
 #include "ClassListRead.h"
 #include "ModuleState.h"
 
@@ -28,6 +29,15 @@ void ReadBinData(const QString& path);
 // when it is private; a failure is reported and leaves the old file. True
 // when written.
 bool SaveBinData(const QString& path);
+// Stores a pupil's password in the open list's file as the file is now: read
+// again under the list password held, the password set on the pupil's record
+// (matched as the identification matches him), the file written whole; the
+// records and the pupil table then follow the file. Nothing is written, and
+// the reason is told in a box, when the file cannot be opened, no longer
+// reads under the list password, no longer holds the pupil or holds a
+// password for him already (the records and table then follow the file).
+// True when written.
+bool StorePupilPassword(const QString& name, const QString& firstName, const QString& password);
 // Makes a list password current and keys the ciphers with it, before a
 // private file is written.
 void StampCryptedFile(const TPsw& listPassword);

@@ -125,11 +125,6 @@ QString PupilPassword(qint32 row)
     return record.StudentPsw ? record.StudentPsw->StrOriginal : QString();
 }
 
-bool IsNoPassword(const QString& password)
-{
-    return password.isEmpty() || password == QLatin1String("-") || password == QLatin1String(" ");
-}
-
 void DoNewPassWord()
 {
     const State& s = state();

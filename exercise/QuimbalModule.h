@@ -4,6 +4,7 @@
 // difficulty maxima of the four operations at the three levels, and every
 // text of the program. Its texts and the window texts are set by
 // SetLangageQuimbal (SetLangageQuimbal.h).
+#include "ClassListChanges.h"
 #include "ModuleState.h"
 #include "PupilIndex.h"
 #include "Series.h"
@@ -50,6 +51,10 @@ struct State {
     // Why a new pupil password is refused: a character a class list cannot
     // store, or one of the texts that mean "no password".
     QString StrPswNotStorable, StrPswReserved;
+    // Why a pupil's password was not stored in the class list file: it no
+    // longer reads under the list password, no longer holds him, or holds a
+    // password for him already.
+    QString StrListNotReadable, StrNoLongerInList, StrPswAlreadyInList;
 
     // The texts of the windows, applied to them by SetLangageQuimbal.
     QString STNbrOps, STAverage, GBHardness, RBBasse, RBMoyenne, RBElevee, PBStartExec, PBStartVerif,
@@ -87,7 +92,7 @@ std::optional<qint32> CheckIdentity(const QString& name, const QString& firstNam
 // The stored password of a pupil row, read from his record.
 QString PupilPassword(qint32 row);
 // True for a stored pupil password that means "none yet": "-", "" or " ".
-bool IsNoPassword(const QString& password);
+using ClassListChanges::IsNoPassword;
 
 // Lets a pupil define his password in the password dialog (typed twice). A
 // password a class list cannot store, or one that means "none", is refused

@@ -47,7 +47,9 @@ const QList<QPair<const char*, QString State::*>> kProperties = {
     {"FindReplaceToolHelpTag", &State::FindReplaceToolHelpTag},
     {"ExcelImportItemHelpTag", &State::ExcelImportItemHelpTag},
     {"ExcelExportItemHelpTag", &State::ExcelExportItemHelpTag}, {"PrintItemHelpTag", &State::PrintItemHelpTag},
-    {"CBFormatNameCaption", &State::CBFormatNameCaption},
+    {"CBFormatNameCaption", &State::CBFormatNameCaption}, {"StrChangedOnDisk", &State::StrChangedOnDisk},
+    {"StrChangedOnDiskChoice", &State::StrChangedOnDiskChoice}, {"StrReplaceFile", &State::StrReplaceFile},
+    {"StrKeepFile", &State::StrKeepFile},
 };
 
 const QStringList kMenuItems = {"MenuNewList", "MenuAddItem", "MenuOpenList", "MenuSaveList", "MenuSaveAsItem",
@@ -108,6 +110,8 @@ private slots:
                                                   "S\tName\tVorname\tPSW"}},
             {"AListModule.OpenListItemHelpTag", {"Open a List", "Ouvrir une liste", "Öffnen a List"}},
             {"AListModule.CBFormatNameCaption", {"Format names", "Noms formatés", "Name formatiert"}},
+            {"AListModule.StrKeepFile", {"Keep the file", "Garder le fichier", "Datei behalten"}},
+            {"AListModule.StrReplaceFile", {"Replace", "Remplacer", "Ersetzen"}},
             {"MenuSearchAndReplace", {"Find next and replace", "Chercher Suivant et Remplace",
                                       "Vorwärts Suchen und Ersetzen"}},
             {"NewListDlg.STListName", {"New List Name:", "Nom de la nouvelle liste", "Name der neuen Liste"}},

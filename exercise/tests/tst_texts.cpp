@@ -50,6 +50,11 @@ private slots:
         QTest::newRow("identification Cancel") << "PBCancel" << QStringList{"Cancel", "Annuler", "Abbrechen"};
         QTest::newRow("language label") << "STLangage" << QStringList{"Langage choice", "Choix du langage",
                                                                       "Auswahl der Sprache"};
+        QTest::newRow("pupil no longer in the list")
+            << "StrNoLongerInList"
+            << QStringList{"You are no longer in the class list: nothing was saved.",
+                           QString::fromUtf8("Tu n'es plus dans la liste d'élèves : rien n'a été enregistré."),
+                           "Du bist nicht mehr in der Schülerliste: nichts wurde gespeichert."};
     }
     void texts()
     {
@@ -73,6 +78,7 @@ private slots:
                 {"GBBeginner", PrefsDlg::Instance().GBBeginner->title()},
                 {"PBCancel", GetStudentDlg::Instance().PBCancel->text()},
                 {"STLangage", w.STLangage->text()},
+                {"StrNoLongerInList", m.StrNoLongerInList},
             };
             QCOMPARE(shown.value(which), texts[langage]);
         }

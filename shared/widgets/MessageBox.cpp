@@ -80,15 +80,16 @@ public:
         box.setText(spec.message);
         box.setInformativeText(spec.explanation);
         QAbstractButton* action = box.addButton(spec.action, QMessageBox::AcceptRole);
-        QAbstractButton* alternate = box.addButton(spec.alternate, QMessageBox::DestructiveRole);
+        QAbstractButton* alternate =
+            spec.alternate.isEmpty() ? nullptr : box.addButton(spec.alternate, QMessageBox::DestructiveRole);
         QAbstractButton* cancel = box.addButton(spec.cancel, QMessageBox::RejectRole);
-        box.setDefaultButton(qobject_cast<QPushButton*>(action));
+        box.setDefaultButton(qobject_cast<QPushButton*>(spec.cancelIsDefault ? cancel : action));
         box.setEscapeButton(cancel);
         fitTitle(box);
         box.exec();
         if (box.clickedButton() == action)
             return YesPressed;
-        if (box.clickedButton() == alternate)
+        if (alternate && box.clickedButton() == alternate)
             return NoPressed;
         return CancelPressed;
     }
@@ -135,7 +136,9 @@ int Script::show(const QString& text, int flags, const QString& title)
 int Script::dialog(const DialogSpec& spec)
 {
     dialogs.append(spec);
-    return answers.isEmpty() ? YesPressed : answers.takeFirst();
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    return spec.cancelIsDefault ? CancelPressed : YesPressed;
 }
 
 } // namespace MessageBoxes

@@ -10,7 +10,9 @@
 namespace MessageBoxes {
 
 // A message dialog with its own three buttons: an action (answers YesPressed),
-// an alternate (NoPressed) and a cancel button (CancelPressed).
+// an alternate (NoPressed) and a cancel button (CancelPressed). Without an
+// alternate caption it has two buttons. The action is the default button
+// unless cancelIsDefault.
 struct DialogSpec {
     QString title;
     QString message;
@@ -18,6 +20,7 @@ struct DialogSpec {
     QString action;
     QString alternate;
     QString cancel;
+    bool cancelIsDefault = false;
 };
 
 class Presenter {
@@ -32,7 +35,8 @@ public:
 Presenter* setPresenter(Presenter* presenter);
 
 // A scripted presenter: answers from a queue and records every box and beep.
-// An empty queue answers with the box's first button.
+// An empty queue answers with the box's first button, a dialog with its
+// default button.
 class Script : public Presenter {
 public:
     struct Box {

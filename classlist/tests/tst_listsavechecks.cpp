@@ -1,0 +1,271 @@
+// Saving the open list over its own file never loses what another program
+// (the exercise program storing a pupil's password) wrote there since the
+// list was read or saved: passwords added where the open list has none are
+// taken in silently; any other change is asked about first, keeping the file
+// by default; a kill during the write leaves the old file whole.
+#include "AListModule.h"
+#include "App.h"
+#include "ClassListChanges.h"
+#include "ClassListFile.h"
+#include "ClassListFixture.h"
+#include "CryptModule.h"
+#include "KillDuringWrite.h"
+#include "ListDocument.h"
+#include "ListFile.h"
+#include "PswAnswers.h"
+#include "PupilTable.h"
+#include "RealBox.h"
+#include "TestLists.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QList<Pupil> kPupils = {{"Martin", "Zoé", "-"}, {"Dupont", "Anna", "rose"}, {"Petit", "Paul", "-"}};
+
+QString openList(ClassListFixture& fx, const QString& password)
+{
+    const QString path = MakeList(fx.home.Documents() + "/CM1/List1.orv", kPupils, password);
+    if (!password.isEmpty())
+        fx.dialogs.actions << PswAnswers::Type(password);
+    AListModule::state().Merge = false;
+    if (!ListDocument::ReadBinData(path))
+        return QString();
+    return path;
+}
+
+// The teacher's harmless edit: a pupil added, the list marked changed.
+void edit(ClassListFixture& fx)
+{
+    fx.AddPupil("Roux", "Néo");
+    App::state().SomeThingHasChanged = true;
+}
+
+QList<ClassListChanges::Pupil> onDisk(const QString& path, const QString& password)
+{
+    const std::optional<ClassListChanges::Reading> r = ClassListChanges::ReadHeld(ReadFile(path), password);
+    return r ? ClassListChanges::Pupils(r->records) : QList<ClassListChanges::Pupil>();
+}
+
+QString shownPassword(const ClassListFixture& fx, const QString& name)
+{
+    for (int row = 0; row < fx.table.rowCount(); ++row)
+        if (PupilTable::Text(fx.table, row, PupilTable::Name) == name)
+            return PupilTable::Text(fx.table, row, PupilTable::Password);
+    return "no row";
+}
+
+// The bytes the writer gives for the open list, as a save wrote them before
+// files were compared.
+QByteArray openListBytes()
+{
+    AListModule::State& list = AListModule::state();
+    return ClassListFile::Write(list.MyRecord, list.CryptageActif);
+}
+
+} // namespace
+
+class TestListSaveChecks : public QObject {
+    Q_OBJECT
+private slots:
+    void listPassword_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::newRow("public list") << QString();
+        QTest::newRow("private list") << "alpha";
+    }
+
+    // Nobody else wrote: saves go as they always went, without a question,
+    // the second over the file the first wrote, and over a file only touched.
+    void untouchedFileIsSavedAsBefore_data() { listPassword_data(); }
+    void untouchedFileIsSavedAsBefore()
+    {
+        QFETCH(QString, listPassword);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QVERIFY(!path.isEmpty());
+        edit(fx);
+        const QByteArray expected = openListBytes();
+        QVERIFY(ListDocument::SaveBin());
+        QCOMPARE(ReadFile(path), expected);
+        fx.AddPupil("Blanc", "Léo");
+        QVERIFY(ListDocument::SaveBin());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        file.close();
+        QVERIFY(ListDocument::SaveBin());
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QCOMPARE(onDisk(path, listPassword).size(), 5);
+    }
+
+    // A pupil chose his password in the exercise program since the list was
+    // read; the teacher's next save keeps it, without a question, and the
+    // table shows it.
+    void passwordChosenElsewhereIsKept_data() { listPassword_data(); }
+    void passwordChosenElsewhereIsKept()
+    {
+        QFETCH(QString, listPassword);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QList<Pupil> exercise = kPupils;
+        exercise[0].psw = "lilas";
+        MakeList(path, exercise, listPassword);
+        edit(fx);
+
+        QVERIFY(ListDocument::SaveBin());
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QCOMPARE(onDisk(path, listPassword),
+                 (QList<ClassListChanges::Pupil>{{"Martin", "Zoé", "lilas"},
+                                                 {"Dupont", "Anna", "rose"},
+                                                 {"Petit", "Paul", "-"},
+                                                 {"Roux", "Néo", "-"}}));
+        QCOMPARE(shownPassword(fx, "Martin"), QString("lilas"));
+        QVERIFY(!App::state().SomeThingHasChanged);
+
+        // Another password chosen after that save is kept by the next one too.
+        exercise[2].psw = "chêne";
+        exercise.append({"Roux", "Néo", "-"});
+        MakeList(path, exercise, listPassword);
+        QVERIFY(ListDocument::SaveBin());
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QCOMPARE(onDisk(path, listPassword).value(2).password, QString("chêne"));
+    }
+
+    // Any other change on disk is asked about before anything is written:
+    // keeping the file (the default) leaves it byte for byte and the list
+    // unsaved; replacing it writes the open list.
+    void otherChangesAreAskedAbout_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("replace");
+        for (const char* change : {"pupil removed", "pupil added", "pupil renamed", "password changed",
+                                   "made private", "list password changed", "damaged", "file gone"}) {
+            for (const bool replace : {false, true}) {
+                const QString name = QString("%1, %2").arg(change, replace ? "replaced" : "kept");
+                QTest::newRow(qPrintable(name)) << QString() << QString(change) << replace;
+                if (QString(change) != "made private")
+                    QTest::newRow(qPrintable(name + ", private")) << "alpha" << QString(change) << replace;
+            }
+        }
+    }
+    void otherChangesAreAskedAbout()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QString, change);
+        QFETCH(bool, replace);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QList<Pupil> pupils = kPupils;
+        QString password = listPassword;
+        if (change == "pupil removed")
+            pupils.removeAt(1);
+        if (change == "pupil added")
+            pupils.append({"Blanc", "Léo", "-"});
+        if (change == "pupil renamed")
+            pupils[2].firstName = "Pauline";
+        if (change == "password changed")
+            pupils[1].psw = "tulipe";
+        if (change == "made private" || change == "list password changed")
+            password = "beta";
+        if (change == "damaged")
+            WriteFile(path, ReadFile(path).left(20));
+        else if (change == "file gone")
+            QFile::remove(path);
+        else
+            MakeList(path, pupils, password);
+        const QByteArray disk = ReadFile(path);
+        edit(fx);
+        const QByteArray open = openListBytes();
+        if (replace)
+            fx.boxes.answers << MessageBoxes::YesPressed;
+
+        QCOMPARE(ListDocument::SaveBin(), replace);
+        QCOMPARE(fx.boxes.dialogs.size(), 1);
+        const MessageBoxes::DialogSpec& box = fx.boxes.dialogs[0];
+        QCOMPARE(box.title, QString("Warning !"));
+        QCOMPARE(box.message,
+                 QString("Another program changed or removed this class list file since you opened or saved it."));
+        QCOMPARE(box.explanation, QString("Keep the file on disk and do not save, or replace it with the open list?"));
+        QCOMPARE(box.action, QString("Replace"));
+        QCOMPARE(box.cancel, QString("Keep the file"));
+        QVERIFY(box.alternate.isEmpty());
+        QVERIFY(box.cancelIsDefault);
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QCOMPARE(ReadFile(path), replace ? open : disk);
+        QCOMPARE(App::state().SomeThingHasChanged, !replace);
+        QCOMPARE(AListModule::state().MyRecord.size(), 4);
+
+        // Once replaced, the file is this program's again: no more question.
+        if (replace) {
+            fx.AddPupil("Blanc", "Léo");
+            QVERIFY(ListDocument::SaveBin());
+            QCOMPARE(fx.boxes.dialogs.size(), 1);
+        }
+    }
+
+    // The caution box as the teacher sees it, in each language: Return keeps
+    // the file on disk.
+    void cautionBoxKeepsTheFileByDefault_data() { LanguageRows(); }
+    void cautionBoxKeepsTheFileByDefault()
+    {
+        QFETCH(int, langage);
+        ClassListFixture fx(langage);
+        const QString path = openList(fx, QString());
+        MakeList(path, kPupils.mid(1));
+        const QByteArray disk = ReadFile(path);
+        edit(fx);
+        RealBox box(QStringLiteral("classlist-changed-on-disk-%1").arg(langage));
+        const bool saved = ListDocument::SaveBin();
+        QVERIFY(box.seen);
+        const AListModule::State& t = AListModule::state();
+        QCOMPARE(box.text, t.StrChangedOnDisk);
+        QCOMPARE(box.explanation, t.StrChangedOnDiskChoice);
+        QCOMPARE(box.captions, QStringList({t.StrReplaceFile, t.StrKeepFile}));
+        QCOMPARE(box.defaultCaption, t.StrKeepFile);
+        QVERIFY(!saved);
+        QCOMPARE(ReadFile(path), disk);
+    }
+
+    // The program killed in the middle of the save leaves the file as the
+    // other program wrote it; the next save takes the password in.
+    void killDuringTheSaveLeavesTheOldFile()
+    {
+        ClassListFixture fx;
+        const QString path = openList(fx, "alpha");
+        QList<Pupil> exercise = kPupils;
+        exercise[0].psw = "lilas";
+        MakeList(path, exercise, "alpha");
+        const QByteArray disk = ReadFile(path);
+        edit(fx);
+        QVERIFY(KillDuringWrite(rlim_t(disk.size() / 2), [] { ListDocument::SaveBin(); }));
+        QCOMPARE(ReadFile(path), disk);
+
+        QVERIFY(ListDocument::SaveBin());
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QCOMPARE(onDisk(path, "alpha").size(), 4);
+        QCOMPARE(onDisk(path, "alpha").value(0).password, QString("lilas"));
+    }
+
+    // Save As over another file, or a list renamed since it was read (its
+    // next save is a Save As), compares nothing.
+    void saveAsElsewhereComparesNothing()
+    {
+        ClassListFixture fx;
+        const QString path = openList(fx, QString());
+        MakeList(path, kPupils.mid(1));
+        edit(fx);
+        const QString other = fx.home.Documents() + "/CM1/List2.orv";
+        QVERIFY(ListDocument::SaveBinData(other));
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QCOMPARE(onDisk(other, QString()).size(), 4);
+    }
+};
+
+QTEST_MAIN(TestListSaveChecks)
+#include "tst_listsavechecks.moc"

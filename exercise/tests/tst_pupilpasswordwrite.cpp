@@ -1,0 +1,213 @@
+// A pupil's new password is stored in the class list file as the file is
+// when he chooses it, so that what the class-list program wrote since the
+// list was opened is kept; a file that no longer allows it is left alone and
+// the pupil told why; a kill during the write leaves the old file whole.
+#include "ClassListChanges.h"
+#include "ClassListFile.h"
+#include "CryptModule.h"
+#include "ExerciseFixture.h"
+#include "GetStudentDlg.h"
+#include "KillDuringWrite.h"
+#include "MW.h"
+#include "PupilList.h"
+#include "QuimbalModule.h"
+#include "RealBox.h"
+
+#include <QTest>
+
+namespace {
+
+const QList<Pupil> kPupils = {{"Martin", "Zoé", "-"}, {"Dupont", "Anna", "rose"}, {"Petit", "Paul", ""}};
+
+QString openList(ExerciseFixture& fx, const QString& password)
+{
+    const QString path = MakeList(fx.ListFolder() + "/List1.orv", kPupils, password);
+    if (!password.isEmpty())
+        fx.dialogs.actions << Act::TypePassword(password);
+    PupilList::ReadBinData(path);
+    return path;
+}
+
+bool identify(ExerciseFixture& fx, const QList<ModalDialogs::Script::Action>& actions)
+{
+    fx.dialogs.actions << actions;
+    GetStudentDlg& dlg = GetStudentDlg::Instance();
+    dlg.Init();
+    dlg.ShowModal();
+    return dlg.IsOk;
+}
+
+// The pupils of the file at path read under password; none when it does not read.
+QList<ClassListChanges::Pupil> onDisk(const QString& path, const QString& password)
+{
+    const std::optional<ClassListChanges::Reading> r = ClassListChanges::ReadHeld(ReadFile(path), password);
+    return r ? ClassListChanges::Pupils(r->records) : QList<ClassListChanges::Pupil>();
+}
+
+QStringList tableRows()
+{
+    QStringList rows;
+    for (const QuimbalModule::PupilRow& row : QuimbalModule::state().LBStudents)
+        rows << row.firstName + " " + row.name;
+    return rows;
+}
+
+QStringList boxTexts(const ExerciseFixture& fx)
+{
+    QStringList texts;
+    for (const auto& box : fx.boxes.shown)
+        texts << box.text;
+    return texts;
+}
+
+} // namespace
+
+class TestPupilPasswordWrite : public QObject {
+    Q_OBJECT
+private slots:
+    void listPassword_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::newRow("public list") << QString();
+        QTest::newRow("private list") << "alpha";
+    }
+
+    // The teacher adds a pupil and saves while the list is open here; a
+    // pupil then chooses his password: the file keeps the new pupil and holds
+    // the password, and the new pupil can identify himself at once.
+    void pupilAddedMeanwhileIsKept_data() { listPassword_data(); }
+    void pupilAddedMeanwhileIsKept()
+    {
+        QFETCH(QString, listPassword);
+        ExerciseFixture fx;
+        const QString path = openList(fx, listPassword);
+        QList<Pupil> edited = kPupils;
+        edited.append({"Roux", "Néo", "-"});
+        MakeList(path, edited, listPassword);
+
+        QVERIFY(identify(fx, {Act::Identify("martin", "ZOÉ"), Act::DefinePassword("lilas")}));
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QCOMPARE(onDisk(path, listPassword),
+                 (QList<ClassListChanges::Pupil>{
+                     {"Martin", "Zoé", "lilas"}, {"Dupont", "Anna", "rose"}, {"Petit", "Paul", ""}, {"Roux", "Néo", "-"}}));
+        QCOMPARE(tableRows(), QStringList({"Anna Dupont", "Néo Roux", "Paul Petit", "Zoé Martin"}));
+        QCOMPARE(fx.window().ID, 3);
+        QCOMPARE(fx.window().STStudentName->text(), QString("Zoé Martin"));
+        QCOMPARE(QuimbalModule::PupilPassword(fx.window().ID), QString("lilas"));
+        QCOMPARE(ReadFile(path).mid(0, 4), Hex(listPassword.isEmpty() ? "00000000" : "00000001"));
+
+        QVERIFY(identify(fx, {Act::Identify("Roux", "Néo"), Act::DefinePassword("chêne")}));
+        QCOMPARE(fx.window().STStudentName->text(), QString("Néo Roux"));
+        QCOMPARE(onDisk(path, listPassword).value(3).password, QString("chêne"));
+        QCOMPARE(onDisk(path, listPassword).value(0).password, QString("lilas"));
+    }
+
+    // Pupils renamed or removed meanwhile stay as the file has them.
+    void otherPupilsStayAsTheFileHasThem()
+    {
+        ExerciseFixture fx;
+        const QString path = openList(fx, "alpha");
+        MakeList(path, {{"MARTIN", "Zoé", "-"}, {"Petit", "Pauline", ""}}, "alpha");
+        QVERIFY(identify(fx, {Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
+        QCOMPARE(onDisk(path, "alpha"),
+                 (QList<ClassListChanges::Pupil>{{"MARTIN", "Zoé", "lilas"}, {"Petit", "Pauline", ""}}));
+        QCOMPARE(tableRows(), QStringList({"Pauline Petit", "Zoé MARTIN"}));
+        QCOMPARE(fx.window().STStudentName->text(), QString("Zoé MARTIN"));
+    }
+
+    // A file that no longer allows the password to be stored is not
+    // written; the pupil is told why and his series goes on.
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("onDisk");
+        QTest::addColumn<QString>("message");
+        const QString unreadable = "The class list can no longer be read with its password: nothing was saved.";
+        const QString gone = "You are no longer in the class list: nothing was saved.";
+        const QString kept = "The class list already holds a password for you: it was kept, nothing was saved.";
+        QTest::newRow("list password changed") << "alpha" << "password changed" << unreadable;
+        QTest::newRow("private list made public") << "alpha" << "public" << unreadable;
+        QTest::newRow("public list made private") << "" << "private" << unreadable;
+        QTest::newRow("file damaged") << "alpha" << "damaged" << unreadable;
+        QTest::newRow("pupil removed") << "alpha" << "removed" << gone;
+        QTest::newRow("pupil removed, public") << "" << "removed" << gone;
+        QTest::newRow("password chosen elsewhere") << "alpha" << "password set" << kept;
+        QTest::newRow("password chosen elsewhere, public") << "" << "password set" << kept;
+    }
+    void refusals()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QString, onDisk);
+        QFETCH(QString, message);
+        ExerciseFixture fx;
+        const QString path = openList(fx, listPassword);
+        QList<Pupil> pupils = kPupils;
+        QString password = listPassword;
+        if (onDisk == "password changed")
+            password = "beta";
+        if (onDisk == "public")
+            password.clear();
+        if (onDisk == "private")
+            password = "beta";
+        if (onDisk == "removed")
+            pupils.removeFirst();
+        if (onDisk == "password set")
+            pupils[0].psw = "tulipe";
+        if (onDisk == "damaged")
+            WriteFile(path, ReadFile(path).left(30));
+        else
+            MakeList(path, pupils, password);
+        const QByteArray before = ReadFile(path);
+
+        QVERIFY(identify(fx, {Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
+        QCOMPARE(boxTexts(fx), QStringList{message});
+        QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
+        QCOMPARE(ReadFile(path), before);
+        // The series goes on for the pupil identified.
+        QCOMPARE(fx.window().STStudentName->text(), QString("Zoé Martin"));
+        QCOMPARE(fx.window().PrefixName, QString("MaZo"));
+        const QuimbalModule::PupilRow& row = QuimbalModule::state().LBStudents.at(fx.window().ID);
+        QCOMPARE(row.name + row.firstName, QString("MartinZoé"));
+        // A password found on disk is the one asked for from now on.
+        QCOMPARE(QuimbalModule::PupilPassword(fx.window().ID), onDisk == "password set" ? QString("tulipe") : QString("-"));
+        // Results files keep the list's folder, privacy and password.
+        TPsw held = *CryptModule::state().ListFilePassWord;
+        held.ShowPsw();
+        QCOMPARE(held.Text(), listPassword);
+        QCOMPARE(QuimbalModule::state().FileCryptageActif, !listPassword.isEmpty());
+    }
+
+    // The pupil's message as he sees it, in each language.
+    void messageToThePupil_data() { LanguageRows(); }
+    void messageToThePupil()
+    {
+        QFETCH(int, langage);
+        ExerciseFixture fx(langage);
+        const QString path = openList(fx, "alpha");
+        MakeList(path, kPupils.mid(1), "alpha");
+        RealBox box(QStringLiteral("exercise-no-longer-in-list-%1").arg(langage));
+        const bool identified = identify(fx, {Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
+        QVERIFY(box.seen);
+        QCOMPARE(box.text, QuimbalModule::state().StrNoLongerInList);
+        QCOMPARE(box.title, QuimbalModule::state().StrError);
+        QVERIFY(identified);
+    }
+
+    // The program killed in the middle of writing the file leaves the old
+    // file whole.
+    void killDuringTheWriteLeavesTheOldFile_data() { listPassword_data(); }
+    void killDuringTheWriteLeavesTheOldFile()
+    {
+        QFETCH(QString, listPassword);
+        ExerciseFixture fx;
+        const QString path = openList(fx, listPassword);
+        const QByteArray before = ReadFile(path);
+        QVERIFY(KillDuringWrite(rlim_t(before.size() / 2), [&fx] {
+            identify(fx, {Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
+        }));
+        QCOMPARE(ReadFile(path), before);
+    }
+};
+
+QTEST_MAIN(TestPupilPasswordWrite)
+#include "tst_pupilpasswordwrite.moc"
