@@ -198,6 +198,7 @@ private slots:
         fx.Answer("4");
         w.PBNoTryAgain->click();
         QCOMPARE(w.EFAppreciation->text(), line);
+        Snapshot(&w, QStringLiteral("ExerciseMW-giveUp-%1").arg(QTest::currentDataTag()));
     }
 
     // A pupil works with the mouse and the keyboard as they come: after a

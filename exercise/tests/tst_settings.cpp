@@ -157,6 +157,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         QCOMPARE(labels(dlg), QStringList({"20", "20", "10", "10", "30", "30", "20", "20", "40", "40", "30", "30"}));
         QCOMPARE(dlg.EFNbrMaxExec->text(), QString("10"));
+        Snapshot(&dlg, QStringLiteral("PrefsDlg-activatedAgain"));
         dlg.hide();
     }
 
