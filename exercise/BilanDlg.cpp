@@ -4,6 +4,8 @@
 #include "SabirBasic.h"
 #include "Widgets.h"
 
+#include <QKeyEvent>
+
 BilanDlg::BilanDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint)
@@ -24,4 +26,11 @@ void BilanDlg::Event_Open()
 void BilanDlg::ShowModal()
 {
     ModalDialogs::RunModal(*this);
+}
+
+void BilanDlg::keyPressEvent(QKeyEvent* e)
+{
+    if (e->matches(QKeySequence::Cancel))
+        return;
+    QDialog::keyPressEvent(e);
 }

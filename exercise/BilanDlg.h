@@ -14,6 +14,10 @@ public:
     // Shows the dialog modally; returns once the pupil has pressed OK.
     void ShowModal();
 
+protected:
+    // Escape does not close the dialog: it has no cancel button, only OK.
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     explicit BilanDlg(QWidget* parent = nullptr);
     void Event_Open();

@@ -119,15 +119,12 @@ MW::MW(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHi
         if (PBTryAgain->isEnabled())
             PBTryAgain->click();
     });
-    // Return presses the default action button.
-    connect(EFResult, &QLineEdit::returnPressed, this, [this] {
-        if (PBStartVerif->isEnabled())
-            PBStartVerif->click();
-        else if (PBNoTryAgain->isEnabled())
-            PBNoTryAgain->click();
-        else if (PBStartExec->isEnabled())
-            PBStartExec->click();
-    });
+    // Return presses the action offered as the default, wherever the focus is;
+    // the action buttons take no focus, so the answer field keeps the keyboard.
+    for (QPushButton* b : {PBStartExec, PBStartVerif, PBTryAgain, PBNoTryAgain})
+        b->setFocusPolicy(Qt::NoFocus);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &MW::PressDefault);
     QRadioButton* const levels[] = {RBBasse, RBMoyenne, RBElevee};
     for (qint32 level = 0; level < 3; ++level)
         connect(levels[level], &QRadioButton::clicked, this, [this, level] {
@@ -182,7 +179,7 @@ void MW::PBStartExec_Action()
 
 void MW::EFResult_TextChange(const QString& text)
 {
-    if (series.OperationOpen && ClassLib::IsNumeric(text))
+    if (series.OperationOpen && App::CanStartOperation() && ClassLib::IsNumeric(text))
         TurnVerifOn();
 }
 
@@ -233,7 +230,9 @@ void MW::PBNoTryAgain_Action()
     EFResult->setText(QStringLiteral("?"));
     STQuestion->setText(QString::fromLatin1(kRestingQuestion));
     // The pupil is shown the right result until he draws the next operation.
-    EFAppreciation->setText(QString::number(series.OpResult) + QuimbalModule::state().EFAppreciationText2);
+    // One blank between the number and the words, whether the text begins with one or not.
+    EFAppreciation->setText(QString::number(series.OpResult) + QLatin1Char(' ')
+                            + QuimbalModule::state().EFAppreciationText2.trimmed());
     SetTextColour(kBlack);
     CheckFinish();
 }
@@ -257,8 +256,7 @@ void MW::CheckFinish()
     // The turn ends with its series: the next series is another pupil's.
     App::state().CurrentTurn = App::Turn();
     InitStudent();
-    if (!App::CanStartOperation())
-        TurnOffButton();
+    OfferNothingWithoutPupil();
 }
 
 void MW::InitCanvas()
@@ -327,6 +325,15 @@ void MW::TurnOffButton()
         offer(b, false);
 }
 
+void MW::PressDefault()
+{
+    for (QPushButton* b : {PBStartExec, PBStartVerif, PBTryAgain, PBNoTryAgain})
+        if (b->isDefault() && b->isVisibleTo(this) && b->isEnabled()) {
+            b->click();
+            return;
+        }
+}
+
 void MW::TimerExe_Action()
 {
     ++series.ElapsedTime;
@@ -383,6 +390,7 @@ void MW::PBEntrainement_Action()
     if (t.AListIsOpen) {
         PBEntrainement->setText(t.PBEntrainemenText2);
         ShowListPrivacy();
+        OfferNothingWithoutPupil();
         return;
     }
     PupilList::OpenBinList();
@@ -393,7 +401,14 @@ void MW::PBEntrainement_Action()
     }
     PBEntrainement->setText(t.PBEntrainemenText2);
     ShowListPrivacy();
+    OfferNothingWithoutPupil();
     App::DoPrefs();
+}
+
+void MW::OfferNothingWithoutPupil()
+{
+    if (!App::CanStartOperation())
+        TurnOffButton();
 }
 
 void MW::PPLangage_Change(int row)

@@ -61,6 +61,11 @@ public:
     void TurnVerifOn();
     void TurnTryOn();
     void TurnOffButton();
+    // Return: the offered default action button is pressed.
+    void PressDefault();
+    // No action button is offered while no pupil may work (evaluation mode
+    // without an identified pupil).
+    void OfferNothingWithoutPupil();
 
     void TimerExe_Action();
     void TimerBlink_Action();

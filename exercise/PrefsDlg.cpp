@@ -127,6 +127,13 @@ void PrefsDlg::Init()
             ValueLabel(op, level)->setText(QString::number((*maxima[op])[size_t(level)]));
 }
 
+void PrefsDlg::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        Init();
+}
+
 void PrefsDlg::FixeLangage()
 {
     SabirBasic::SetLangage();

@@ -41,6 +41,9 @@ public:
 protected:
     // Escape is the Cancel button.
     void reject() override { PBCancel_Action(); }
+    // Each time the dialog becomes the active window again it is filled
+    // anew (Init): changes not confirmed yet are lost.
+    void changeEvent(QEvent* e) override;
 
 private:
     explicit PrefsDlg(QWidget* parent = nullptr);

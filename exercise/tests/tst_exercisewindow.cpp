@@ -9,6 +9,7 @@
 #include "QuimbalModule.h"
 #include "SabirBasic.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QTest>
 
@@ -165,6 +166,9 @@ private slots:
         fx.Answer("");
         QCOMPARE(w.EFResult->text(), QString("?"));
         // Return presses the default button: after a wrong answer, give up.
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(w.EFResult, Qt::Key_Return);
         QCOMPARE(w.EFResult->text(), QString("?"));
         QCOMPARE(w.STQuestion->text(), QString("A x B = "));
@@ -172,6 +176,81 @@ private slots:
         QCOMPARE(w.STMoyenne->text(), QString("00.0"));
         QCOMPARE(actionButtons(w), QString("e"));
         QCOMPARE(w.series.Records().at(0), QString("9;-;4;5;;0;0;00.0;0 (s);1"));
+    }
+
+    // The give-up line: the right result, one blank, the words of the language.
+    void giveUpLine_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("English") << 0 << "5 was the good answer !";
+        QTest::newRow("French") << 1 << QString::fromUtf8("5 était la bonne réponse !");
+        QTest::newRow("German") << 2 << "5 war die richtige Antwort!";
+    }
+    void giveUpLine()
+    {
+        QFETCH(int, langage);
+        QFETCH(QString, line);
+        ExerciseFixture fx(langage);
+        MW& w = fx.window();
+        startTraining(fx);
+        fx.Draw(1, 9, 4);
+        fx.Answer("4");
+        w.PBNoTryAgain->click();
+        QCOMPARE(w.EFAppreciation->text(), line);
+        Snapshot(&w, QStringLiteral("ExerciseMW-giveUp-%1").arg(QTest::currentDataTag()));
+    }
+
+    // A pupil works with the mouse and the keyboard as they come: after a
+    // click on an action button the answer field keeps the keyboard, and
+    // Return presses the action offered wherever the focus is.
+    void returnAfterAMouseClick()
+    {
+        ExerciseFixture fx;
+        MW& w = fx.window();
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        startTraining(fx);
+        fx.draws = {0, 5, 2};
+        QTest::mouseClick(w.PBStartExec, Qt::LeftButton);
+        QCOMPARE(w.STQuestion->text(), QString("5 + 2 = "));
+        QCOMPARE(QApplication::focusWidget(), w.EFResult);
+        QTest::keyClicks(QApplication::focusWidget(), "8");
+        QCOMPARE(actionButtons(w), QString("v"));
+        QTest::mouseClick(w.PBStartVerif, Qt::LeftButton);
+        QCOMPARE(actionButtons(w), QString("Tn"));
+        QCOMPARE(QApplication::focusWidget(), w.EFResult);
+        // Return gives up.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w.EFAppreciation->text(), QString("7 was the good answer !"));
+        QCOMPARE(actionButtons(w), QString("e"));
+        // Return draws, whatever has the focus.
+        w.PPLangage->setFocus();
+        fx.draws = {0, 6, 3};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QCOMPARE(w.STQuestion->text(), QString("6 + 3 = "));
+        QCOMPARE(QApplication::focusWidget(), w.EFResult);
+        QTest::keyClicks(QApplication::focusWidget(), "9");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w.EFAppreciation->text(), QString("Congratulations !"));
+        QCOMPARE(w.series.NbrOps, 2);
+        for (const QPushButton* b : {w.PBStartExec, w.PBStartVerif, w.PBTryAgain, w.PBNoTryAgain})
+            QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+    }
+
+    // The result dialog has OK only: Escape leaves it up, Return presses OK.
+    void resultDialogKeys()
+    {
+        ExerciseFixture fx;
+        BilanDlg& bilan = BilanDlg::Instance();
+        bilan.show();
+        bilan.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&bilan));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(bilan.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!bilan.isVisible());
     }
 
     // With no operation open the answer field takes no check, and a check

@@ -130,6 +130,37 @@ private slots:
         QCOMPARE(writes, 1);
     }
 
+    // Each time the dialog becomes the active window again it is filled
+    // anew: arrows moved and then another window in front, the labels show
+    // the settings' maxima again, the number field its number.
+    void activatedAgainShowsTheSettings()
+    {
+        ExerciseFixture fx;
+        App::state().NbrMaxEssais = 10;
+        PrefsDlg& dlg = PrefsDlg::Instance();
+        dlg.NbrMaxEssais = 10;
+        dlg.Init();
+        dlg.show();
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        for (int level = 0; level < 3; ++level)
+            for (int i = 0; i < 5; ++i)
+                emit dlg.Arrows(0, level)->Up();
+        dlg.EFNbrMaxExec->setText("12");
+        QCOMPARE(QStringList({dlg.ValueLabel(0, 0)->text(), dlg.ValueLabel(0, 1)->text(), dlg.ValueLabel(0, 2)->text()}),
+                 QStringList({"25", "35", "45"}));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QCOMPARE(labels(dlg), QStringList({"20", "20", "10", "10", "30", "30", "20", "20", "40", "40", "30", "30"}));
+        QCOMPARE(dlg.EFNbrMaxExec->text(), QString("10"));
+        Snapshot(&dlg, QStringLiteral("PrefsDlg-activatedAgain"));
+        dlg.hide();
+    }
+
     // OK takes the page values of the stored orientation again: without a
     // printer's page, the fallback of 72 pixels per inch.
     void okTakesThePageValuesAgain_data()

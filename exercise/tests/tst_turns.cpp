@@ -97,6 +97,47 @@ private slots:
         QCOMPARE(fx.dialogs.shown.size(), 1);
     }
 
+    // After a training turn the switch to evaluation offers no action until
+    // a pupil is identified: not the new operation, nor a check of the
+    // training operation left open.
+    void evaluationOffersNothingBeforeAPupil_data()
+    {
+        QTest::addColumn<bool>("listLoaded");
+        QTest::addColumn<bool>("operationOpen");
+        QTest::newRow("list chosen in the open dialog") << false << false;
+        QTest::newRow("list already loaded") << true << false;
+        QTest::newRow("training operation left open") << true << true;
+    }
+    void evaluationOffersNothingBeforeAPupil()
+    {
+        QFETCH(bool, listLoaded);
+        QFETCH(bool, operationOpen);
+        ExerciseFixture fx;
+        MW& w = fx.window();
+        if (listLoaded)
+            QuimbalModule::Module().ReadThisFile(MakeList(fx.ListFolder() + "/List1.orv", kPupils));
+        w.BBSuivant->click();
+        answerRight(fx, 1);
+        QVERIFY(offered(w.PBStartExec));
+        if (operationOpen)
+            fx.Draw(0, 4, 3);
+        if (listLoaded)
+            w.PBEntrainement->click();
+        else
+            enterEvaluation(fx, fx.ListFolder());
+        QVERIFY(!App::state().ModeEntrainement);
+        for (const QPushButton* b : {w.PBStartExec, w.PBStartVerif, w.PBTryAgain, w.PBNoTryAgain})
+            QVERIFY(!offered(b));
+        if (!operationOpen)
+            return;
+        w.EFResult->setText("7");
+        QVERIFY(!offered(w.PBStartVerif));
+        // Back in training the operation left open can be answered.
+        w.PBEntrainement->click();
+        w.EFResult->setText("8");
+        QVERIFY(offered(w.PBStartVerif));
+    }
+
     // A list opened from the recent files enters evaluation at once.
     void listFromTheRecentFiles()
     {

@@ -1,6 +1,7 @@
 #include "ShellPreferences.h"
 
 #include "AutoLangModule.h"
+#include "ClassLib.h"
 #include "OpenRecentModule_200.h"
 #include "SparkleModule.h"
 
@@ -60,7 +61,8 @@ PreferenceReader Read(const QStringList& lines, Head& head)
 
 void ReadAutomatic(PreferenceReader& in, qint32& langage)
 {
-    if (in.NextInt() == 1)
+    // The line's number as it stands: "1.0" is automatic, "1.5" is not.
+    if (ClassLib::Val(in.Next()) == 1.0)
         langage = AutoLangModule::GetAutomaticLangage();
     else
         AutoLangModule::state().Automatic = false;

@@ -35,8 +35,9 @@ Head WithinRange(Head head);
 // update check setting; returns a reader on the automatic language's line.
 PreferenceReader Read(const QStringList& lines, Head& head);
 
-// The automatic language's line: "1" follows the system (langage becomes its
-// language); anything else clears the automatic choice and keeps langage.
+// The automatic language's line: a line whose number is 1 ("1", "1.0")
+// follows the system (langage becomes its language); anything else ("0",
+// "1.5", "") clears the automatic choice and keeps langage.
 void ReadAutomatic(PreferenceReader& in, qint32& langage);
 
 } // namespace ShellPreferences
