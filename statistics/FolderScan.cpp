@@ -2,6 +2,7 @@
 
 #include "MW.h"
 #include "PendraquolixModule.h"
+#include "Quit.h"
 #include "Results.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@ void finish()
     Results::state().NbrExercices = qint32(Results::state().LBStore.size());
     MW::Instance().SetReading(false, 0, 0);
     PendraquolixModule::DoUpdate();
+    App::Event_FolderRead();
 }
 
 void batch()

@@ -304,25 +304,50 @@ private slots:
     }
 
     // Quitting writes the preferences file once, whichever way it comes; a
-    // folder being read holds it back.
-    void quitWritesThePreferencesOnceAndWaitsForTheFolder()
+    // quit asked while a folder is read (the Quit item or the close box) is
+    // held back and carried out once the folder is read.
+    void quitWaitsForTheFolder_data()
     {
+        QTest::addColumn<bool>("menuItem");
+        QTest::newRow("Quit item") << true;
+        QTest::newRow("close box") << false;
+    }
+    void quitWaitsForTheFolder()
+    {
+        QFETCH(bool, menuItem);
         StatisticsFixture fx;
         const QString list = listWithSeries(fx, "CM1 A");
         fx.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.window()));
         ListReading::ReadBinData(list);
         QVERIFY(FolderScan::Running());
         QFile::remove(App::state().PrefFile);
-        QVERIFY(App::Event_CancelClose());
-        QVERIFY(!fx.window().close());
+        if (menuItem)
+            MainMenuBar::Find("FileQuit")->trigger();
+        else
+            QVERIFY(!fx.window().close());
+        QVERIFY(fx.window().isVisible());
         QVERIFY(!QFile::exists(App::state().PrefFile));
         QVERIFY(StatisticsFixture::WaitForFolder());
 
-        QVERIFY(fx.window().close());
+        // The folder read whole, then the quit.
+        QCOMPARE(fx.Rows().size(), kPupils.size());
+        QVERIFY(!fx.window().isVisible());
+        QVERIFY(App::state().Quitter);
         QVERIFY(QFile::exists(App::state().PrefFile));
         QFile::remove(App::state().PrefFile);
         QVERIFY(!App::Event_CancelClose());
         QVERIFY(!QFile::exists(App::state().PrefFile));
+    }
+
+    void quitWithoutAFolderClosesAtOnce()
+    {
+        StatisticsFixture fx;
+        fx.window().show();
+        QFile::remove(App::state().PrefFile);
+        QVERIFY(fx.window().close());
+        QVERIFY(QFile::exists(App::state().PrefFile));
+        QVERIFY(!App::state().QuitHeld);
     }
 
     // The about box's address: the first interface whose address is not
@@ -333,6 +358,9 @@ private slots:
         QTest::addColumn<bool>("connected");
         QTest::addColumn<QString>("shown");
         QTest::newRow("second interface") << QStringList{"0.0.0.0", "192.168.1.20"} << true << "192.168.1.20";
+        // The loopback comes first on this system: the machine's own address is shown.
+        QTest::newRow("the loopback first") << QStringList{"127.0.0.1", "192.168.1.20"} << true << "192.168.1.20";
+        QTest::newRow("the loopback alone") << QStringList{"127.0.0.1"} << true << "???.???.???.???";
         QTest::newRow("not connected") << QStringList{"192.168.1.20"} << false << "???.???.???.???";
         QTest::newRow("connected, no address") << QStringList{"0.0.0.0"} << true << "???.???.???.???";
         QTest::newRow("no interface") << QStringList{} << true << "???.???.???.???";
@@ -346,7 +374,7 @@ private slots:
         NetworkData::state().interfaces = [addresses] {
             QList<NetworkData::Identity> list;
             for (const QString& a : addresses)
-                list << NetworkData::Identity{a, "00:11:22:33:44:55", "255.255.255.0", true};
+                list << NetworkData::Identity{a, "00:11:22:33:44:55", "255.255.255.0", a != "127.0.0.1"};
             return list;
         };
         NetworkData::state().connected = [connected] { return connected; };
