@@ -16,6 +16,7 @@
 #include "PreferenceReader.h"
 #include "PrefsCommand.h"
 #include "PrefsDlg.h"
+#include "PrintDialogs.h"
 #include "Quit.h"
 #include "SabirBasic.h"
 #include "SparkleModule.h"
@@ -338,6 +339,34 @@ private slots:
         QFile::remove(App::state().PrefFile);
         QVERIFY(!App::Event_CancelClose());
         QVERIFY(!QFile::exists(App::state().PrefFile));
+    }
+
+    // Page setup: confirmed, its page and orientation are kept; cancelled,
+    // nothing changes (neither the orientation nor the page values).
+    void pageSetup_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("landscape confirmed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void pageSetup()
+    {
+        QFETCH(bool, confirmed);
+        StatisticsFixture fx;
+        App::state().Orientation = 1;
+        App::DefaultPrinter();
+        QVERIFY(App::state().PrinterExist);
+        const int width = App::state().PrintableWidthInPixels;
+        const int height = App::state().PrintableHeightInPixels;
+        PrintDialogs::Script script;
+        if (confirmed)
+            script.pageSetups << QPageLayout::Landscape;
+        MainMenuBar::Find("FilePrtOptions")->trigger();
+        QCOMPARE(script.pageSetupsShown, 1);
+        QCOMPARE(App::state().Orientation, confirmed ? 2 : 1);
+        QCOMPARE(App::state().PrintableWidthInPixels > width, confirmed);
+        QCOMPARE(App::state().PrintableHeightInPixels == height, !confirmed);
+        QVERIFY(App::state().PrinterExist);
     }
 
     void quitWithoutAFolderClosesAtOnce()
