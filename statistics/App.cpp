@@ -5,7 +5,8 @@ namespace App {
 void GetNetworkInterface()
 {
     static const NetworkData::Identity offline{QStringLiteral("???.???.???.???"), QString(), QString()};
-    state().Network = NetworkData::GetNetworkInterface(NetworkData::Rule::FirstWithAddress, offline);
+    // The loopback, which comes first here, is never the computer's address.
+    state().Network = NetworkData::GetNetworkInterface(NetworkData::Rule::FirstUpAndOut, offline);
 }
 
 } // namespace App

@@ -15,6 +15,8 @@ struct State : ShellState {
     double DefaultLength = 135;
     // The program closed (DoClose): the quit goes on.
     bool Quitter = false;
+    // A quit asked while a folder was being read, carried out once it is read.
+    bool QuitHeld = false;
 };
 
 inline State& state() { return ModuleState<State>(); }
@@ -27,8 +29,9 @@ inline void PrinterSetUp() { Shell::PrinterSetUp(state()); }
 inline void DefaultPrinter() { Shell::DefaultPrinter(state()); }
 // The menus' state after the recent files changed or at quit: nothing to change here.
 inline void UpdateMenus() {}
-// The about box's network data: the first interface whose address is not
-// "0.0.0.0", or "???.???.???.???" when there is none or no network.
+// The about box's network data: the first interface that is up, not the
+// loopback and has an address, or "???.???.???.???" when there is none or no
+// network.
 void GetNetworkInterface();
 
 } // namespace App

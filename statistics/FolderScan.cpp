@@ -3,6 +3,7 @@
 #include "FolderEntries.h"
 #include "MW.h"
 #include "PendraquolixModule.h"
+#include "Quit.h"
 #include "Results.h"
 
 #include <QFile>
@@ -19,6 +20,7 @@ void finish()
     Results::state().NbrExercices = qint32(Results::state().LBStore.size());
     MW::Instance().SetReading(false, 0, 0);
     PendraquolixModule::DoUpdate();
+    App::Event_FolderRead();
 }
 
 void batch()

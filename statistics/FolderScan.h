@@ -2,7 +2,8 @@
 // Reading the results files of a class list's folder: one listing, then the
 // files read whole in batches that the event loop drives, each batch's rows
 // added to the table at once, so that the window repaints and shows its
-// progress between batches. While it runs the commands are off.
+// progress between batches. While it runs the commands are off; a quit asked
+// meanwhile is carried out when it ends.
 #include "ModuleState.h"
 
 #include <QElapsedTimer>

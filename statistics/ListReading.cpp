@@ -27,7 +27,7 @@ void ReadBinData(const QString& path)
     PendraquolixModule::State& module = PendraquolixModule::state();
     App::CacheSplashScreen();
     ClassListRead::Result read = ClassListRead::ReadListFile(path, s, module.StrWrongFileFormat,
-                                                             ListPassword::LastTry::InvalidBox);
+                                                             ListPassword::LastTry::AskAgain);
     if (read.status != ClassListRead::Result::Read)
         return;
 

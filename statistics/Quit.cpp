@@ -3,6 +3,8 @@
 #include "App.h"
 #include "FolderScan.h"
 
+#include <QApplication>
+
 namespace App {
 
 bool DoClose()
@@ -15,11 +17,21 @@ bool DoClose()
 
 bool Event_CancelClose()
 {
-    if (FolderScan::Running())
+    if (FolderScan::Running()) {
+        state().QuitHeld = true;
         return true;
+    }
     if (state().Quitter)
         return false;
     return DoClose();
+}
+
+void Event_FolderRead()
+{
+    if (!state().QuitHeld)
+        return;
+    state().QuitHeld = false;
+    QApplication::closeAllWindows();
 }
 
 } // namespace App

@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include "ProgramMenuBar.h"
+
 #include <QTest>
 
 namespace {
@@ -91,7 +93,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("captions");
         const auto row = [](const char* name, QStringList captions) { QTest::newRow(name) << name << captions; };
-        row("FichierMenu", {"&File", "&Fichier", "& Datei"});
+        // The German caption "& Datei" marks a blank: no letter is underlined.
+        row("FichierMenu", {"&File", "&Fichier", " Datei"});
         row("FilePrtOptions", {"Printer options...", "Mise en page...", "Seite einrichten ..."});
         row("EditMenu", {"Edit", "Édition", "Bearbeiten"});
         row("MenuTools", {"Tools", "Outils", "Extras"});
@@ -124,6 +127,25 @@ private slots:
         row("EditCopy", {"&Copier", "&Copier", "&Copier"});
         row("EditEffacer", {"Effacer", "Effacer", "Effacer"});
     }
+    void shownCaptions_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a letter") << "&File" << "&File";
+        QTest::newRow("a blank") << "& Datei" << " Datei";
+        QTest::newRow("a blank inside") << "Save & quit" << "Save  quit";
+        QTest::newRow("an ampersand shown") << "A && B" << "A && B";
+        QTest::newRow("an ampersand shown before a blank") << "A&& B" << "A&& B";
+        QTest::newRow("none") << "Edit" << "Edit";
+        QTest::newRow("last") << "Edit&" << "Edit&";
+    }
+    void shownCaptions()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        QCOMPARE(ProgramMenuBar::Shown(caption), shown);
+    }
+
     void captionsInTheThreeLanguages()
     {
         QFETCH(QString, name);

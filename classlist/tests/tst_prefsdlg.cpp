@@ -119,6 +119,28 @@ private slots:
         QCOMPARE(App::state().HPixelsPerMM, App::state().HorizontalResolution / 25.4);
     }
 
+    // Automatic chosen, then Cancel: the language and the automatic choice
+    // both come back as they were; a cancelled dialog changes no setting.
+    void automaticThenCancelPutsTheFormerChoiceBack()
+    {
+        ClassListFixture fx;
+        MW::Instance();
+        settings();
+        ApplyLangage(1);
+        AutoLangModule::state().Automatic = false;
+        bool automaticWhileOpen = false;
+        runPrefs(fx, [&](PrefsDlg& d) {
+            d.PPLangage->setCurrentIndex(0);
+            emit d.PPLangage->activated(0);
+            automaticWhileOpen = AutoLangModule::state().Automatic;
+            d.PBCancel->click();
+        });
+        QVERIFY(automaticWhileOpen);
+        QVERIFY(!AutoLangModule::state().Automatic);
+        QCOMPARE(SabirBasic::state().Langage, 1);
+        QCOMPARE(MainMenuBar::Find("MenuNewList")->text(), QString("Nouvelle liste"));
+    }
+
     void cancelPutsTheLanguageBackAndWritesNothing()
     {
         ClassListFixture fx;

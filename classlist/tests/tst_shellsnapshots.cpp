@@ -30,7 +30,7 @@ private slots:
         QTest::addColumn<QString>("welcome");
         QTest::newRow("English") << 0 << "en" << "&File" << "Wellcome in";
         QTest::newRow("French") << 1 << "fr" << "&Fichier" << "Bienvenue dans";
-        QTest::newRow("German") << 2 << "de" << "& Datei" << "Willkommen";
+        QTest::newRow("German") << 2 << "de" << " Datei" << "Willkommen";
     }
     void windows()
     {

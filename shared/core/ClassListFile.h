@@ -14,10 +14,12 @@ namespace ClassListFile {
 inline constexpr qint32 kPlatform = 314159265;
 inline constexpr qint32 kClassListCipher = 200;
 inline constexpr qint32 kExerciseCipher = 100;
-// The smallest stored record: three empty plain fields, or three enciphered
-// fields of at least one 8-byte-padded block pair each.
+// The smallest stored record a file that reads can hold: three empty plain
+// fields (a count each), or three enciphered fields of one byte each (a count
+// and its byte: fewer than 8 bytes decipher into an empty text, and a field
+// without bytes is never deciphered).
 inline constexpr qint64 kPlainRecordBytes = 12;
-inline constexpr qint64 kEncipheredRecordBytes = 60;
+inline constexpr qint64 kEncipheredRecordBytes = 15;
 // The most pupils a class list file may hold: far more than any class. A file
 // that claims more is damaged and is refused before room is made for them.
 inline constexpr qint32 kMostPupils = 100000;

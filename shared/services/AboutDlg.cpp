@@ -106,6 +106,12 @@ bool AboutDlg::event(QEvent* e)
     return QDialog::event(e);
 }
 
+void AboutDlg::showEvent(QShowEvent* e)
+{
+    PBOk->setFocus(Qt::OtherFocusReason);
+    QDialog::showEvent(e);
+}
+
 bool AboutDlg::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonPress) {

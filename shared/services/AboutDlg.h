@@ -4,7 +4,8 @@
 // to the maker's site with its hint, a contact line with a mail link, and the
 // operating system's name and version. Init fills and lays it out each time
 // it becomes active, so every showing reflects the current language; OK hides
-// it (Return presses OK; Escape does not).
+// it (Return presses OK; Escape does not). Every showing puts the keyboard
+// on OK, so Return hides the box rather than breaking a line of its text.
 //
 // The update hint and the site link are shown or hidden by the program's
 // GetNetworkInterface (NetworkData), never by Init; the lines below keep
@@ -31,6 +32,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     // Escape presses no button.
     void reject() override {}

@@ -56,17 +56,21 @@ bool IsConnected()
     return state().connected ? state().connected() : systemConnected();
 }
 
+std::optional<Identity> Choose(Rule rule, const QList<Identity>& interfaces)
+{
+    for (const Identity& i : interfaces) {
+        const bool addressed = i.IPAdress != kNoAddress;
+        const bool picked = rule == Rule::FirstInterface || (rule == Rule::FirstWithAddress && addressed)
+                            || (rule == Rule::FirstUpAndOut && i.upAndOut && addressed);
+        if (picked)
+            return i;
+    }
+    return std::nullopt;
+}
+
 Identity GetNetworkInterface(Rule rule, const Identity& offline)
 {
-    Identity found = offline;
-    for (const Identity& i : Interfaces()) {
-        const bool picked = rule == Rule::FirstInterface || (rule == Rule::FirstWithAddress && i.IPAdress != kNoAddress)
-                            || (rule == Rule::FirstUpAndOut && i.upAndOut);
-        if (picked) {
-            found = i;
-            break;
-        }
-    }
+    Identity found = Choose(rule, Interfaces()).value_or(offline);
     AboutDlg& about = AboutDlg::Instance();
     about.STURL->setVisible(true);
     about.STUpdate->setVisible(true);

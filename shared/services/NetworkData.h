@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace NetworkData {
 
@@ -23,7 +24,7 @@ struct Identity {
 enum class Rule {
     FirstInterface,   // interface 0, whatever its address
     FirstWithAddress, // the first whose address is not "0.0.0.0"
-    FirstUpAndOut,    // the first that is up and not the loopback
+    FirstUpAndOut,    // the first that is up, not the loopback, with an address
 };
 
 struct State {
@@ -41,6 +42,9 @@ QList<Identity> Interfaces();
 // information when it can tell, else an interface that is up, running, not
 // the loopback and has an address.
 bool IsConnected();
+
+// The interface that rule picks among interfaces (in the system's order), or none.
+std::optional<Identity> Choose(Rule rule, const QList<Identity>& interfaces);
 
 // A program's GetNetworkInterface: the network data of the interface the rule
 // picks, or offline when none qualifies; the about box's update hint and site

@@ -2,12 +2,43 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFileDialog>
 
 namespace ModalDialogs {
 
+namespace {
+
+// Keeps a dialog's place (its frame's top left) when it hides and puts it
+// back before it shows again, so the toolkit does not place it anew: centred
+// again, or lower by its title bar where the frame is counted once more.
+class PlaceKeeper : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* dialog = static_cast<QWidget*>(watched);
+        if (e->type() == QEvent::Hide && !e->spontaneous())
+            dialog->setProperty(kPlace, dialog->pos());
+        else if (e->type() == QEvent::Show && !e->spontaneous() && dialog->property(kPlace).isValid())
+            dialog->move(dialog->property(kPlace).toPoint());
+        return false;
+    }
+
+private:
+    static constexpr const char* kPlace = "suiteKeptPlace";
+};
+
+void keepPlace(QDialog& dialog)
+{
+    static PlaceKeeper* keeper = new PlaceKeeper;
+    dialog.installEventFilter(keeper);
+}
+
+} // namespace
+
 void RunModal(QDialog& dialog)
 {
+    keepPlace(dialog);
     Script* current = Script::Current();
     if (!current) {
         dialog.exec();

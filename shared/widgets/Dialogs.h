@@ -14,7 +14,9 @@ class QDialog;
 
 namespace ModalDialogs {
 
-// Shows dialog modally; returns once it has hidden itself.
+// Shows dialog modally; returns once it has hidden itself. A dialog shown
+// again opens where it was when it hid (where the user left it), not placed
+// anew by the toolkit.
 void RunModal(QDialog& dialog);
 
 class Script : public ScriptStack<Script> {

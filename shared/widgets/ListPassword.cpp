@@ -45,6 +45,8 @@ std::optional<QString> AskListPassword(ClassListFile::Reader& reader, const QStr
         if (tries == 3) {
             if (last == LastTry::InvalidBox)
                 MsgBox(c.StrInvPsw, MessageBoxes::kCautionOk, title);
+            else if (last == LastTry::AskAgain)
+                MsgBox(c.StrBadPsw, MessageBoxes::kCautionYesNo, title);
             return std::nullopt;
         }
         if (MsgBox(tries == 1 ? c.StrBadPsw : c.StrBadPswLastChance, MessageBoxes::kCautionYesNo, title)

@@ -19,8 +19,10 @@ namespace ListPassword {
 bool DoGetPsw(const QString& fileName, bool needed);
 
 // What the third wrong list password ends with: the invalid-password box
-// (the class-list program) or nothing more (the exercise program).
-enum class LastTry { InvalidBox, Silent };
+// (the class-list program), nothing more (the exercise program), or the
+// wrong-password question whose answer, Yes or No, ends the reading all the
+// same (the statistics program).
+enum class LastTry { InvalidBox, Silent, AskAgain };
 
 // Asks the list password of a private file whose marker field reader has
 // read, until one opens the marker: after a wrong password the user is asked

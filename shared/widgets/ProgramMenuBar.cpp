@@ -31,7 +31,7 @@ ProgramMenuBar::ProgramMenuBar(std::span<const Row> tree, QWidget* parent) : QMe
     QHash<QString, QMenu*> menus;
     for (const Row& row : tree) {
         const QString name = QString::fromLatin1(row.name);
-        const QString caption = QString::fromUtf8(row.caption);
+        const QString caption = Shown(QString::fromUtf8(row.caption));
         QMenu* parentMenu = row.menu ? menus.value(QString::fromLatin1(row.menu)) : nullptr;
         QAction* item = nullptr;
         switch (row.kind) {
@@ -131,7 +131,24 @@ void ProgramMenuBar::SetCaptions()
     const QMap<QString, QString>& captions = SabirBasic::state().MenuCaptions;
     for (auto it = captions.constBegin(); it != captions.constEnd(); ++it)
         if (QAction* item = Item(it.key()))
-            item->setText(it.value());
+            item->setText(Shown(it.value()));
+}
+
+QString ProgramMenuBar::Shown(const QString& caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption[i];
+        const QChar next = i + 1 < caption.size() ? caption[i + 1] : QChar();
+        if (c == QLatin1Char('&') && next == QLatin1Char('&')) {
+            shown += QStringLiteral("&&");
+            ++i;
+        } else if (c != QLatin1Char('&') || !next.isSpace()) {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 QKeySequence ProgramMenuBar::Shortcut(const char* design)

@@ -51,6 +51,10 @@ public:
 
     // Gives every item the caption the language routines set for it.
     void SetCaptions();
+    // A caption as an item shows it: an ampersand before a blank marks no
+    // letter to underline, so it is dropped ("& Datei" reads " Datei"); "&&"
+    // stays a shown ampersand.
+    static QString Shown(const QString& caption);
 
     // The design's shortcut as a key sequence: "Cmd" is Ctrl.
     static QKeySequence Shortcut(const char* design);

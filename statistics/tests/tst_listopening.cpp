@@ -87,13 +87,16 @@ private slots:
         QTest::addColumn<bool>("opened");
         const QString bad = "This was a wrong password. Try again ?";
         const QString last = "This was a wrong password. Last chance, try again ?";
-        const QString invalid = "Invalid password !";
         const int yes = MessageBoxes::YesPressed;
+        const int no = MessageBoxes::NoPressed;
         QTest::newRow("right") << QStringList({kPassword}) << QList<int>() << QStringList() << true;
         QTest::newRow("wrong then right") << QStringList({"tulipe", kPassword}) << QList<int>({yes})
                                           << QStringList({bad}) << true;
-        QTest::newRow("three wrong") << QStringList({"a", "b", "c"}) << QList<int>({yes, yes})
-                                     << QStringList({bad, last, invalid}) << false;
+        // The third wrong password asks again; either answer ends the opening.
+        QTest::newRow("three wrong, Yes") << QStringList({"a", "b", "c"}) << QList<int>({yes, yes, yes})
+                                          << QStringList({bad, last, bad}) << false;
+        QTest::newRow("three wrong, No") << QStringList({"a", "b", "c"}) << QList<int>({yes, yes, no})
+                                         << QStringList({bad, last, bad}) << false;
         QTest::newRow("wrong and No") << QStringList({"a"}) << QList<int>({MessageBoxes::NoPressed})
                                       << QStringList({bad}) << false;
         QTest::newRow("cancelled") << QStringList() << QList<int>() << QStringList() << false;
@@ -112,9 +115,14 @@ private slots:
             fx.dialogs.actions << PswAnswers::Cancel();
         fx.Open(path, typed);
         QStringList shown;
-        for (const MessageBoxes::Script::Box& box : fx.boxes.shown)
+        for (const MessageBoxes::Script::Box& box : fx.boxes.shown) {
             shown << box.text;
+            QCOMPARE(box.flags, MessageBoxes::kCautionYesNo);
+            QCOMPARE(box.title, QString("Error"));
+        }
         QCOMPARE(shown, boxes);
+        // No answer is left over: no box more than the answers given.
+        QVERIFY(fx.boxes.answers.isEmpty());
         const PendraquolixModule::State& m = PendraquolixModule::state();
         QCOMPARE(m.AListIsOpen, opened);
         QCOMPARE(m.CryptageActif, opened);

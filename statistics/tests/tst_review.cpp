@@ -6,6 +6,7 @@
 #include "WReview.h"
 
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -144,6 +145,30 @@ private slots:
         };
         r.Review(4, kSeries, "Anna Martin");
         r.Review(50, "3;+;3;6;6;1;1;20.0;4 (s);1@", "Paul Petit");
+    }
+
+    // Reviewed again, the window opens where the teacher left it.
+    void reviewedAgainWhereItWasLeft()
+    {
+        StatisticsFixture fx;
+        WReview& r = WReview::Instance();
+        QList<QPoint> shownAt;
+        fx.dialogs.actions << [&](QDialog& d) {
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            d.windowHandle()->setFramePosition(QPoint(90, 70));
+            QTRY_COMPARE(d.pos(), QPoint(90, 70));
+        };
+        for (int again = 0; again < 2; ++again) {
+            fx.dialogs.actions << [&](QDialog& d) {
+                d.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&d));
+                shownAt << d.pos();
+            };
+        }
+        for (int review = 0; review < 3; ++review)
+            r.Review(4, kSeries, "Anna Martin");
+        QCOMPARE(shownAt, QList<QPoint>({QPoint(90, 70), QPoint(90, 70)}));
     }
 
     // The running mark shows whole at both ends of the scale, the focus ring

@@ -16,6 +16,7 @@
 #include "PreferenceReader.h"
 #include "PrefsCommand.h"
 #include "PrefsDlg.h"
+#include "PrintDialogs.h"
 #include "Quit.h"
 #include "SabirBasic.h"
 #include "SparkleModule.h"
@@ -304,25 +305,78 @@ private slots:
     }
 
     // Quitting writes the preferences file once, whichever way it comes; a
-    // folder being read holds it back.
-    void quitWritesThePreferencesOnceAndWaitsForTheFolder()
+    // quit asked while a folder is read (the Quit item or the close box) is
+    // held back and carried out once the folder is read.
+    void quitWaitsForTheFolder_data()
     {
+        QTest::addColumn<bool>("menuItem");
+        QTest::newRow("Quit item") << true;
+        QTest::newRow("close box") << false;
+    }
+    void quitWaitsForTheFolder()
+    {
+        QFETCH(bool, menuItem);
         StatisticsFixture fx;
         const QString list = listWithSeries(fx, "CM1 A");
         fx.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fx.window()));
         ListReading::ReadBinData(list);
         QVERIFY(FolderScan::Running());
         QFile::remove(App::state().PrefFile);
-        QVERIFY(App::Event_CancelClose());
-        QVERIFY(!fx.window().close());
+        if (menuItem)
+            MainMenuBar::Find("FileQuit")->trigger();
+        else
+            QVERIFY(!fx.window().close());
+        QVERIFY(fx.window().isVisible());
         QVERIFY(!QFile::exists(App::state().PrefFile));
         QVERIFY(StatisticsFixture::WaitForFolder());
 
-        QVERIFY(fx.window().close());
+        // The folder read whole, then the quit.
+        QCOMPARE(fx.Rows().size(), kPupils.size());
+        QVERIFY(!fx.window().isVisible());
+        QVERIFY(App::state().Quitter);
         QVERIFY(QFile::exists(App::state().PrefFile));
         QFile::remove(App::state().PrefFile);
         QVERIFY(!App::Event_CancelClose());
         QVERIFY(!QFile::exists(App::state().PrefFile));
+    }
+
+    // Page setup: confirmed, its page and orientation are kept; cancelled,
+    // nothing changes (neither the orientation nor the page values).
+    void pageSetup_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("landscape confirmed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void pageSetup()
+    {
+        QFETCH(bool, confirmed);
+        StatisticsFixture fx;
+        App::state().Orientation = 1;
+        App::DefaultPrinter();
+        QVERIFY(App::state().PrinterExist);
+        const int width = App::state().PrintableWidthInPixels;
+        const int height = App::state().PrintableHeightInPixels;
+        PrintDialogs::Script script;
+        if (confirmed)
+            script.pageSetups << QPageLayout::Landscape;
+        MainMenuBar::Find("FilePrtOptions")->trigger();
+        QCOMPARE(script.pageSetupsShown, 1);
+        QCOMPARE(App::state().Orientation, confirmed ? 2 : 1);
+        QCOMPARE(App::state().PrintableWidthInPixels > width, confirmed);
+        QCOMPARE(App::state().PrintableHeightInPixels == height, !confirmed);
+        QVERIFY(App::state().PrinterExist);
+    }
+
+    void quitWithoutAFolderClosesAtOnce()
+    {
+        StatisticsFixture fx;
+        fx.window().show();
+        QFile::remove(App::state().PrefFile);
+        QVERIFY(fx.window().close());
+        QVERIFY(QFile::exists(App::state().PrefFile));
+        QVERIFY(!App::state().QuitHeld);
     }
 
     // The about box's address: the first interface whose address is not
@@ -333,6 +387,9 @@ private slots:
         QTest::addColumn<bool>("connected");
         QTest::addColumn<QString>("shown");
         QTest::newRow("second interface") << QStringList{"0.0.0.0", "192.168.1.20"} << true << "192.168.1.20";
+        // The loopback comes first on this system: the machine's own address is shown.
+        QTest::newRow("the loopback first") << QStringList{"127.0.0.1", "192.168.1.20"} << true << "192.168.1.20";
+        QTest::newRow("the loopback alone") << QStringList{"127.0.0.1"} << true << "???.???.???.???";
         QTest::newRow("not connected") << QStringList{"192.168.1.20"} << false << "???.???.???.???";
         QTest::newRow("connected, no address") << QStringList{"0.0.0.0"} << true << "???.???.???.???";
         QTest::newRow("no interface") << QStringList{} << true << "???.???.???.???";
@@ -346,7 +403,7 @@ private slots:
         NetworkData::state().interfaces = [addresses] {
             QList<NetworkData::Identity> list;
             for (const QString& a : addresses)
-                list << NetworkData::Identity{a, "00:11:22:33:44:55", "255.255.255.0", true};
+                list << NetworkData::Identity{a, "00:11:22:33:44:55", "255.255.255.0", a != "127.0.0.1"};
             return list;
         };
         NetworkData::state().connected = [connected] { return connected; };

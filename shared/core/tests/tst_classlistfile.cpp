@@ -176,7 +176,66 @@ private slots:
         }
     }
 
-    void encipheredCountsNeedSixtyBytesEach()
+    // A field of 12 enciphered bytes deciphers one block: its text is empty.
+    void shortEncipheredFieldReadsEmpty()
+    {
+        LibraryFixture fx;
+        fx.program.SetPassWord("secret");
+        QList<TRecord> none;
+        QByteArray bytes = ClassListFile::Write(none, true).chopped(4);
+        bytes += Hex("00000001") + Hex("0000000C E5FFE98CA21E90A9 C48C34B0") + Hex(kEmpty) + Hex(kAbc);
+        ClassListFile::Reader reader(bytes);
+        QCOMPARE(reader.ReadHeader(), ClassListFile::Reader::Ok);
+        QCOMPARE(reader.ReadMarker(), ClassListFile::Reader::Ok);
+        QVERIFY(reader.TryPassword("secret"));
+        QList<TRecord> records;
+        QCOMPARE(reader.ReadRecords(records), ClassListFile::Reader::Ok);
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].StudentName->StrOriginal, QString());
+        QCOMPARE(records[0].StudentFirstName->StrOriginal, QString());
+        QCOMPARE(records[0].StudentPsw->StrOriginal, QString("abc"));
+    }
+
+    // The smallest enciphered record is three fields of one byte: a count of
+    // pupils that such records fill is read, one more is refused before room
+    // is made for them.
+    void encipheredCountIsBoundedBySmallestRecords_data()
+    {
+        QTest::addColumn<qint32>("count");
+        QTest::addColumn<int>("status");
+        QTest::newRow("the records held") << 4 << int(ClassListFile::Reader::Ok);
+        QTest::newRow("one more") << 5 << int(ClassListFile::Reader::Damaged);
+    }
+    void encipheredCountIsBoundedBySmallestRecords()
+    {
+        QFETCH(qint32, count);
+        QFETCH(int, status);
+        LibraryFixture fx;
+        fx.program.SetPassWord("secret");
+        QList<TRecord> none;
+        QByteArray bytes = ClassListFile::Write(none, true).chopped(4);
+        BinaryStream(&bytes).WriteInt32(count);
+        const QByteArray smallest = Hex("00000001 00 00000001 00 00000001 00");
+        QCOMPARE(smallest.size(), ClassListFile::kEncipheredRecordBytes);
+        for (int i = 0; i < 4; ++i)
+            bytes += smallest;
+        ClassListFile::Reader reader(bytes);
+        QCOMPARE(reader.ReadHeader(), ClassListFile::Reader::Ok);
+        QCOMPARE(reader.ReadMarker(), ClassListFile::Reader::Ok);
+        QVERIFY(reader.TryPassword("secret"));
+        QList<TRecord> records(1);
+        const qsizetype room = records.capacity();
+        QCOMPARE(int(reader.ReadRecords(records)), status);
+        if (status == ClassListFile::Reader::Ok) {
+            QCOMPARE(records.size(), count);
+            QCOMPARE(records[3].StudentPsw->StrOriginal, QString());
+        } else {
+            QCOMPARE(records.size(), 1);
+            QCOMPARE(records.capacity(), room);
+        }
+    }
+
+    void encipheredCountBeyondTheRecordsHeld()
     {
         LibraryFixture fx;
         fx.program.SetPassWord("secret");

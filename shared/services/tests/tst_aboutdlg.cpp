@@ -4,8 +4,10 @@
 #include "AboutDlg.h"
 #include "LibraryFixture.h"
 #include "NetworkData.h"
+#include "SabirBasic.h"
 #include "ServiceLayout.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QTest>
 
@@ -158,6 +160,39 @@ private slots:
         QTest::newRow("not connected") << QStringList{"192.168.1.5"} << false
                                        << int(NetworkData::Rule::FirstWithAddress) << "???.???.???.???";
     }
+    // The interface each rule picks, from the system's list (address, up and
+    // not the loopback); "" for none.
+    void choose_data()
+    {
+        using Rule = NetworkData::Rule;
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QStringList>("addresses");
+        QTest::addColumn<QList<bool>>("upAndOut");
+        QTest::addColumn<QString>("chosen");
+        const QStringList loopbackFirst{"127.0.0.1", "0.0.0.0", "10.0.0.7", "192.168.1.5"};
+        const QList<bool> flags{false, true, false, true};
+        QTest::newRow("interface 0") << int(Rule::FirstInterface) << loopbackFirst << flags << "127.0.0.1";
+        QTest::newRow("first with an address") << int(Rule::FirstWithAddress) << loopbackFirst << flags
+                                               << "127.0.0.1";
+        QTest::newRow("up, out, with an address") << int(Rule::FirstUpAndOut) << loopbackFirst << flags
+                                                  << "192.168.1.5";
+        QTest::newRow("up and out, no address") << int(Rule::FirstUpAndOut) << QStringList{"127.0.0.1", "0.0.0.0"}
+                                                << QList<bool>{false, true} << "";
+        QTest::newRow("no interface") << int(Rule::FirstWithAddress) << QStringList{} << QList<bool>{} << "";
+    }
+    void choose()
+    {
+        QFETCH(int, rule);
+        QFETCH(QStringList, addresses);
+        QFETCH(QList<bool>, upAndOut);
+        QFETCH(QString, chosen);
+        QList<NetworkData::Identity> interfaces;
+        for (qsizetype i = 0; i < addresses.size(); ++i)
+            interfaces.append({addresses[i], "00:11:22:33:44:55", "255.255.255.0", upAndOut[i]});
+        const std::optional<NetworkData::Identity> found = NetworkData::Choose(NetworkData::Rule(rule), interfaces);
+        QCOMPARE(found ? found->IPAdress : QString(), chosen);
+    }
+
     // A program's GetNetworkInterface: the address, and the update hint and
     // site link shown exactly when connected; the lines below keep their places.
     void networkData()
@@ -220,9 +255,17 @@ private slots:
         QFETCH(bool, hides);
         LibraryFixture fx;
         AboutDlg& w = about();
-        w.show();
-        QTest::keyClick(&w, Qt::Key(key));
-        QCOMPARE(w.isVisible(), !hides);
+        for (int showing = 0; showing < 2; ++showing) {
+            w.show();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            // The key goes where the user's keyboard is: the focused control.
+            QWidget* focused = w.focusWidget();
+            QVERIFY(focused);
+            QTest::keyClick(focused, Qt::Key(key));
+            QCOMPARE(w.isVisible(), !hides);
+            QCOMPARE(w.EFAbout->toPlainText(), SabirBasic::state().AboutStr);
+            w.hide();
+        }
     }
 
     void okHidesTheBox()

@@ -10,6 +10,7 @@
 #include "UpDownArrows.h"
 
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -49,6 +50,43 @@ class TestPrefsDlgBase : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { ResetAll(); }
+
+    // Shown again, the dialog opens where it was when it hid: where the user
+    // left it, or where the first showing placed it.
+    void shownAgainWhereItWas_data()
+    {
+        QTest::addColumn<bool>("dragged");
+        QTest::newRow("left in place") << false;
+        QTest::newRow("dragged by the user") << true;
+    }
+    void shownAgainWhereItWas()
+    {
+        QFETCH(bool, dragged);
+        LibraryFixture fx;
+        CalibrationDlg& d = CalibrationDlg::Instance();
+        QPoint hid;
+        QList<QPoint> shownAt;
+        for (int showing = 0; showing < 3; ++showing) {
+            fx.dialogs.actions << [&, showing](QDialog& dialog) {
+                dialog.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+                shownAt << dialog.pos();
+                if (dragged && showing == 0) {
+                    dialog.windowHandle()->setFramePosition(QPoint(100, 120));
+                    QTRY_COMPARE(dialog.pos(), QPoint(100, 120));
+                }
+                hid = dialog.pos();
+            };
+        }
+        for (int showing = 0; showing < 3; ++showing) {
+            d.ShowModal();
+            QVERIFY(!d.isVisible());
+        }
+        QCOMPARE(shownAt.size(), 3);
+        QCOMPARE(shownAt[1], hid);
+        QCOMPARE(shownAt[2], hid);
+        QCOMPARE(hid, dragged ? QPoint(100, 120) : shownAt[0]);
+    }
 
     void calibrationBlock_data() { LanguageRows(); }
     void calibrationBlock()
