@@ -37,7 +37,8 @@ void showListName(const QString& text)
 void OpenBinList()
 {
     QuimbalModule::State& module = QuimbalModule::state();
-    ClassListRead::OpenListFile(module.StrSelectAList, module.StrNoFolderList, module.AListIsOpen, ReadBinData);
+    ClassListRead::OpenListFile(module.StrSelectAList, module.StrSelect, module.StrNoFolderList, module.AListIsOpen,
+                                ReadBinData);
 }
 
 void ReadBinData(const QString& path)

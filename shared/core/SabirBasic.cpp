@@ -1,6 +1,7 @@
 #include "SabirBasic.h"
 
 #include "ProgramModule.h"
+#include "ToolkitTexts.h"
 
 
 namespace SabirBasic {
@@ -126,6 +127,7 @@ void SetLangage()
             s.AboutDlgTitle + QString::fromUtf8(variant.productName) + QStringLiteral("...");
         s.HelpFileName += s.HelpDocument;
         s.URLHelpFileName += s.HelpDocument;
+        ToolkitTexts::SetLangage(lang);
     }
 
     s.OKPressed = MessageBoxes::OKPressed;

@@ -95,7 +95,8 @@ struct LanguageVariant {
 // module's routine is reached through the program module itself.
 void SetModuleRoutine(LanguageRoutine which, std::function<void()> routine);
 
-// Applies state().Langage to every text of the program.
+// Applies state().Langage to every text of the program, the toolkit's own
+// dialogs included (ToolkitTexts).
 void SetLangage();
 
 // The installed program's text overrides (none when no program is installed).
