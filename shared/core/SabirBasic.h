@@ -31,10 +31,12 @@ struct State {
         AutomaticLangage, EnglishLangage, FrenchLangage, GermanLangage, AboutStr;
 
     // Help, files, questions, buttons and splash.
-    QString UnableToOpenFile, LookFileOnTheWeb, StrDestDoesNotExistError, StrFileNotFound, StrAccessDenied,
-        StrNotEnoughMemory, StrFileInUse, StrInvalidName, UnKnownError, Warning, ReadFileError, WriteFileError,
-        LastWarningBeforeLiving, StrOk, StrCancel, StrYes, StrNo, StrAbort, StrRetry, StrIgnore, StrEditNumMax,
-        StrEditNumMin, StrWelcome, StrToStart, StrSave, StrNoSave, StrNoSaveWarning;
+    // StrNoPdfViewer and StrWebNotOpened hold "%1" where the document's path
+    // or the web copy's address goes.
+    QString UnableToOpenFile, LookFileOnTheWeb, StrNoPdfViewer, StrWebNotOpened, StrDestDoesNotExistError,
+        StrFileNotFound, StrAccessDenied, StrNotEnoughMemory, StrFileInUse, StrInvalidName, UnKnownError, Warning,
+        ReadFileError, WriteFileError, LastWarningBeforeLiving, StrOk, StrCancel, StrYes, StrNo, StrAbort, StrRetry,
+        StrIgnore, StrEditNumMax, StrEditNumMin, StrWelcome, StrToStart, StrSave, StrNoSave, StrNoSaveWarning;
 
     // The names of the file types in the open and save dialogs.
     QString StrClassListFiles, StrCsvFiles, StrResultFiles;
