@@ -2,12 +2,16 @@
 
 #include "AListModule.h"
 #include "App.h"
+#include "Folders.h"
 #include "ListDocument.h"
 #include "PageSetup.h"
 #include "PrintDialogs.h"
 #include "PrintLayout.h"
 #include "PupilTable.h"
+#include "ResultsFile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
@@ -16,6 +20,10 @@
 namespace App {
 
 namespace {
+
+// The most characters of the list's name in the file name offered, well
+// within the length of a file name.
+constexpr qsizetype kMostNameCharacters = 100;
 
 QFont printFont(int size, bool bold, bool underline)
 {
@@ -57,9 +65,24 @@ PrintLayout::Input PrintInput(const QTableWidget& list)
     return in;
 }
 
+QString OfferedPdfFile()
+{
+    const ListDocument::State& doc = ListDocument::state();
+    const QString name = doc.STListName.trimmed().left(kMostNameCharacters);
+    if (name.isEmpty())
+        return QString();
+    const QString folder = doc.CurrentFileAbsolutePath.isEmpty()
+                               ? Folders::Documents()
+                               : QFileInfo(doc.CurrentFileAbsolutePath).absolutePath();
+    return QDir(folder).filePath(ResultsFile::SafeName(name + QStringLiteral(".pdf")));
+}
+
 void PrintListBox(const QTableWidget& list)
 {
     QPrinter& printer = Printer();
+    printer.setDocName(ListDocument::state().STListName);
+    if (const QString pdf = OfferedPdfFile(); !pdf.isEmpty() && printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(pdf);
     if (!PrintDialogs::Print(printer))
         return;
     QPainter painter;

@@ -24,8 +24,14 @@ inline void DefaultPrinter() { Shell::DefaultPrinter(state()); }
 // name, the headings and cells of the columns between the tick and the
 // password, and the font size kept within 7 to 99.
 PrintLayout::Input PrintInput(const QTableWidget& list);
+// The PDF file the print dialog offers for the open list: its name (made one
+// entry of a folder) + ".pdf", in the folder of the list's file, or in
+// Documents for a list that has none; "" for a list without a name.
+QString OfferedPdfFile();
 // Prints list through the print dialog (nothing when it is cancelled), titled
-// with the open list's name, in App's print size kept within 7 to 99.
+// with the open list's name, in App's print size kept within 7 to 99. The job
+// is named after the list, and a printer that prints to a PDF file offers
+// OfferedPdfFile().
 void PrintListBox(const QTableWidget& list);
 
 } // namespace App

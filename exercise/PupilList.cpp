@@ -50,7 +50,8 @@ void take(QList<TRecord>&& records)
 void OpenBinList()
 {
     QuimbalModule::State& module = QuimbalModule::state();
-    ClassListRead::OpenListFile(module.StrSelectAList, module.StrNoFolderList, module.AListIsOpen, ReadBinData);
+    ClassListRead::OpenListFile(module.StrSelectAList, module.StrSelect, module.StrNoFolderList, module.AListIsOpen,
+                                ReadBinData);
 }
 
 void ReadBinData(const QString& path)

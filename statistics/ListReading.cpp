@@ -16,7 +16,8 @@ namespace ListReading {
 void OpenBinList()
 {
     PendraquolixModule::State& module = PendraquolixModule::state();
-    ClassListRead::OpenListFile(module.StrSelectAList, module.StrNoFolderList, module.AListIsOpen, ReadBinData);
+    ClassListRead::OpenListFile(module.StrSelectAList, module.StrSelect, module.StrNoFolderList, module.AListIsOpen,
+                                ReadBinData);
 }
 
 void ReadBinData(const QString& path)

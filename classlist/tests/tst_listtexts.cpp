@@ -120,9 +120,10 @@ private slots:
             {"NewItemDlg.title", {"New item", "Nouvel item", "Neuer Eintrag"}},
             {"NewItemDlg.STFirstName", {"First name:", "Prénom:", "Vorname"}},
             {"FindReplaceDlg.title", {"Search/Replace", "Chercher/Remplacer", "Suchen / Ersetzen"}},
+            // The Ctrl key by its name in the language (the toolkit's: "Strg" in German).
             {"FindReplaceDlg.PBReplaceAll", {"Replace All Ctrl+Alt+R", "Tout remplacer Ctrl+Alt+R",
-                                             "Alle ersetzen Ctrl+Alt+R"}},
-            {"FindReplaceDlg.PBSearchNext", {"Search next Ctrl+G", "Chercher suivant Ctrl+G", "Suche nach Ctrl+G"}},
+                                             "Alle ersetzen Strg+Alt+R"}},
+            {"FindReplaceDlg.PBSearchNext", {"Search next Ctrl+G", "Chercher suivant Ctrl+G", "Suche nach Strg+G"}},
             {"NewCSV.title", {"Import a CSV file", "Importation d'un fichier CSV", "Importieren einer CSV-Datei"}},
             {"NewCSV.STSkip", {"Skip", "Passer", "Weiter"}},
             {"NewCSV.PBOk", {"Ok", "Ok", "Ok"}},

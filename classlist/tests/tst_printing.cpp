@@ -192,6 +192,50 @@ private slots:
         QVERIFY(page.contains("Hubert"));
     }
 
+    // The print dialog offers the list's name for a PDF, in the list's
+    // folder (Documents for a list never saved), made one entry of it, and
+    // names the job after the list.
+    void printDialogOffersTheListsName_data()
+    {
+        QTest::addColumn<QString>("listName");
+        QTest::addColumn<QString>("listFile");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("never saved") << "CM1 A" << "" << "CM1 A.pdf";
+        QTest::newRow("saved") << QString::fromUtf8("CE2 Zoé") << QString::fromUtf8("École/2026/CE2.orv")
+                               << QString::fromUtf8("École/2026/CE2 Zoé.pdf");
+        QTest::newRow("a slash stays in the folder") << "CM1/CM2" << "" << "CM1_CM2.pdf";
+        QTest::newRow("dots climb nowhere") << "../../x" << "" << ".._.._x.pdf";
+        QTest::newRow("blanks around") << "  CE1  " << "" << "CE1.pdf";
+        QTest::newRow("a name too long is cut") << QString(300, QChar('n')) << "" << QString(100, QChar('n')) + ".pdf";
+    }
+    void printDialogOffersTheListsName()
+    {
+        QFETCH(QString, listName);
+        QFETCH(QString, listFile);
+        QFETCH(QString, offered);
+        ClassListFixture fx;
+        ListDocument::state().STListName = listName;
+        if (!listFile.isEmpty())
+            ListDocument::state().CurrentFileAbsolutePath = fx.home.Documents() + "/" + listFile;
+        // A printer that prints to a file (no printer set up), as after a
+        // first print to PDF.
+        App::Printer().setOutputFormat(QPrinter::PdfFormat);
+        App::Printer().setOutputFileName(fx.home.Documents() + "/print.pdf");
+        App::PrintListBox(fx.table);
+        QCOMPARE(fx.printing.printsShown, 1);
+        QCOMPARE(fx.printing.printDocNames, QStringList{listName});
+        QCOMPARE(fx.printing.printFilesOffered, QStringList{fx.home.Documents() + "/" + offered});
+    }
+
+    void listWithoutNameOffersNoFile()
+    {
+        ClassListFixture fx;
+        ListDocument::state().STListName = "  ";
+        App::Printer().setOutputFormat(QPrinter::PdfFormat);
+        App::PrintListBox(fx.table);
+        QCOMPARE(fx.printing.printFilesOffered, QStringList{QString()});
+    }
+
     void cancelledPrintDialogPrintsNothing()
     {
         ClassListFixture fx;

@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -146,6 +147,64 @@ private slots:
         QCOMPARE(fx.urls.urls.size(), 1);
         QCOMPARE(fx.urls.urls[0].toString(), SabirBasic::state().URLHelpFileName);
         QVERIFY(fx.urls.urls[0].toString().endsWith("/Contents/Quimbalestradon/MacHelpTeacherBook.pdf"));
+    }
+
+    // A desktop that opens nothing (no PDF viewer, no browser): a document
+    // that is there is not said to be missing, and the web copy that does
+    // not open either is told too.
+    void helpWithNothingToOpenIt_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("en, document there")
+            << 0 << true
+            << "The help document %1 is there, but no program could open it: a PDF viewer is needed to read "
+               "it.\nTry to locate the file on the web."
+            << "The help document could not be opened on the web either: no web browser opened %2.";
+        QTest::newRow("fr, document there")
+            << 1 << true
+            << QString::fromUtf8("Le document d'aide %1 est présent, mais aucun programme n'a pu l'ouvrir : il faut "
+                                 "un lecteur de PDF pour le lire.\nEssai pour localiser le fichier sur le web.")
+            << QString::fromUtf8("Le document d'aide n'a pas pu être ouvert sur le web non plus : aucun navigateur "
+                                 "n'a ouvert %2.");
+        QTest::newRow("de, document there")
+            << 2 << true
+            << QString::fromUtf8("Das Hilfedokument %1 ist vorhanden, aber kein Programm konnte es öffnen: Zum Lesen "
+                                 "wird ein PDF-Betrachter benötigt.\nVersuch, um die Datei auf dem Web.")
+            << QString::fromUtf8("Das Hilfedokument konnte auch im Web nicht geöffnet werden: Kein Webbrowser hat %2 "
+                                 "geöffnet.");
+        QTest::newRow("en, document missing")
+            << 0 << false << "Unable to find file MacHelpTeacherBook.pdf.\nTry to locate the file on the web."
+            << "The help document could not be opened on the web either: no web browser opened %2.";
+    }
+    void helpWithNothingToOpenIt()
+    {
+        QFETCH(int, langage);
+        QFETCH(bool, present);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        ClassListFixture fx(langage);
+        const QString executable = fx.home.Documents() + "/app/bin/Orvantelline";
+        const QString document = HelpFiles::DocumentPath(executable, SabirBasic::state().HelpFileName);
+        if (present)
+            QVERIFY(!WriteFile(document, "%PDF-1.4").isEmpty());
+        fx.urls.Refuse();
+        const QRegularExpression refused("No such method OpenedUrls::refused");
+        if (present)
+            QTest::ignoreMessage(QtWarningMsg, refused);
+        QTest::ignoreMessage(QtWarningMsg, refused);
+        HelpFiles::ShowHelp(executable);
+        const QString web = SabirBasic::state().URLHelpFileName;
+        QCOMPARE(fx.boxes.shown.size(), 2);
+        QCOMPARE(fx.boxes.shown[0].text, QString(first).replace("%1", document));
+        QCOMPARE(fx.boxes.shown[1].text, QString(second).replace("%2", web));
+        for (const auto& box : fx.boxes.shown) {
+            QCOMPARE(box.flags, 0);
+            QCOMPARE(box.title, QString());
+        }
+        QVERIFY(fx.urls.urls.isEmpty());
     }
 
     void helpPictureShowsTheHelp()

@@ -357,6 +357,30 @@ private slots:
         QCOMPARE(QuimbalModule::state().AListIsOpen, choose);
     }
 
+    // The open dialog's title and action button speak the program's language.
+    void openDialogCaptions_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("en") << 0 << "Select a list of students" << "Select";
+        QTest::newRow("fr") << 1 << QString::fromUtf8("Sélectionner une liste d'élèves")
+                            << QString::fromUtf8("Sélectionner");
+        QTest::newRow("de") << 2 << QString::fromUtf8("Wählen Sie eine Liste von Schülern")
+                            << QString::fromUtf8("Wählen Sie");
+    }
+    void openDialogCaptions()
+    {
+        QFETCH(int, langage);
+        QFETCH(QString, title);
+        QFETCH(QString, action);
+        ExerciseFixture fx(langage);
+        PupilList::OpenBinList();
+        QCOMPARE(fx.files.shown.size(), 1);
+        QCOMPARE(fx.files.shown[0].title, title);
+        QCOMPARE(fx.files.shown[0].action, action);
+    }
+
     void dataFolderCannotBeMade()
     {
         ExerciseFixture fx;

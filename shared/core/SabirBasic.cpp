@@ -1,6 +1,7 @@
 #include "SabirBasic.h"
 
 #include "ProgramModule.h"
+#include "ToolkitTexts.h"
 
 
 namespace SabirBasic {
@@ -48,6 +49,18 @@ const TextRow<State> kSharedTexts[] = {
     {"SabirBasic.LookFileOnTheWeb", &State::LookFileOnTheWeb,
      {"Try to locate the file on the web.", "Essai pour localiser le fichier sur le web.",
       "Versuch, um die Datei auf dem Web."}},
+    // The help document is there but nothing opens it (%1: its path).
+    {"SabirBasic.StrNoPdfViewer", &State::StrNoPdfViewer,
+     {"The help document %1 is there, but no program could open it: a PDF viewer is needed to read it.",
+      "Le document d'aide %1 est présent, mais aucun programme n'a pu l'ouvrir : il faut un lecteur de PDF "
+      "pour le lire.",
+      "Das Hilfedokument %1 ist vorhanden, aber kein Programm konnte es öffnen: Zum Lesen wird ein "
+      "PDF-Betrachter benötigt."}},
+    // The web copy of the help document did not open either (%1: its address).
+    {"SabirBasic.StrWebNotOpened", &State::StrWebNotOpened,
+     {"The help document could not be opened on the web either: no web browser opened %1.",
+      "Le document d'aide n'a pas pu être ouvert sur le web non plus : aucun navigateur n'a ouvert %1.",
+      "Das Hilfedokument konnte auch im Web nicht geöffnet werden: Kein Webbrowser hat %1 geöffnet."}},
     {"SabirBasic.StrDestDoesNotExistError", &State::StrDestDoesNotExistError,
      {"Destination does not exist", "La destination n'existe pas", "Das Ziel ist nicht vorhanden"}},
     {"SabirBasic.StrFileNotFound", &State::StrFileNotFound,
@@ -126,6 +139,7 @@ void SetLangage()
             s.AboutDlgTitle + QString::fromUtf8(variant.productName) + QStringLiteral("...");
         s.HelpFileName += s.HelpDocument;
         s.URLHelpFileName += s.HelpDocument;
+        ToolkitTexts::SetLangage(lang);
     }
 
     s.OKPressed = MessageBoxes::OKPressed;

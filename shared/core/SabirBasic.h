@@ -31,10 +31,12 @@ struct State {
         AutomaticLangage, EnglishLangage, FrenchLangage, GermanLangage, AboutStr;
 
     // Help, files, questions, buttons and splash.
-    QString UnableToOpenFile, LookFileOnTheWeb, StrDestDoesNotExistError, StrFileNotFound, StrAccessDenied,
-        StrNotEnoughMemory, StrFileInUse, StrInvalidName, UnKnownError, Warning, ReadFileError, WriteFileError,
-        LastWarningBeforeLiving, StrOk, StrCancel, StrYes, StrNo, StrAbort, StrRetry, StrIgnore, StrEditNumMax,
-        StrEditNumMin, StrWelcome, StrToStart, StrSave, StrNoSave, StrNoSaveWarning;
+    // StrNoPdfViewer and StrWebNotOpened hold "%1" where the document's path
+    // or the web copy's address goes.
+    QString UnableToOpenFile, LookFileOnTheWeb, StrNoPdfViewer, StrWebNotOpened, StrDestDoesNotExistError,
+        StrFileNotFound, StrAccessDenied, StrNotEnoughMemory, StrFileInUse, StrInvalidName, UnKnownError, Warning,
+        ReadFileError, WriteFileError, LastWarningBeforeLiving, StrOk, StrCancel, StrYes, StrNo, StrAbort, StrRetry,
+        StrIgnore, StrEditNumMax, StrEditNumMin, StrWelcome, StrToStart, StrSave, StrNoSave, StrNoSaveWarning;
 
     // The names of the file types in the open and save dialogs.
     QString StrClassListFiles, StrCsvFiles, StrResultFiles;
@@ -95,7 +97,8 @@ struct LanguageVariant {
 // module's routine is reached through the program module itself.
 void SetModuleRoutine(LanguageRoutine which, std::function<void()> routine);
 
-// Applies state().Langage to every text of the program.
+// Applies state().Langage to every text of the program, the toolkit's own
+// dialogs included (ToolkitTexts).
 void SetLangage();
 
 // The installed program's text overrides (none when no program is installed).

@@ -4,18 +4,30 @@
 
 namespace {
 const char* const kSchemes[] = {"http", "https", "file", "mailto"};
+
+void handleWith(QObject* receiver, const char* method)
+{
+    for (const char* scheme : kSchemes)
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), receiver, method);
 }
+} // namespace
 
 OpenedUrls::OpenedUrls()
 {
-    for (const char* scheme : kSchemes)
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    handleWith(this, "open");
 }
 
 OpenedUrls::~OpenedUrls()
 {
     for (const char* scheme : kSchemes)
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void OpenedUrls::Refuse()
+{
+    // The toolkit answers whether it could call the handler: a method this
+    // object does not have makes every handing fail.
+    handleWith(this, "refused");
 }
 
 void OpenedUrls::open(const QUrl& url)

@@ -1,7 +1,7 @@
 #pragma once
 // The addresses the program hands to the desktop while the object lives
 // (web pages, mail, local files such as the help document): recorded,
-// never opened.
+// never opened. Refuse() stands for a desktop that opens nothing.
 #include <QList>
 #include <QObject>
 #include <QUrl>
@@ -11,6 +11,11 @@ class OpenedUrls : public QObject {
 public:
     OpenedUrls();
     ~OpenedUrls() override;
+
+    // From now on every handing fails (QDesktopServices::openUrl answers
+    // false, as on a desktop with no program for the address) and nothing is
+    // recorded; the toolkit warns "No such method ... (QUrl)" for each.
+    void Refuse();
 
     QList<QUrl> urls;
 

@@ -89,7 +89,7 @@ void TakeNames(ListFile& file, const QString& path)
     file.TargetFolderName = ListNames::TargetFolder(file.CurrentFileAbsolutePath);
 }
 
-void OpenListFile(const QString& title, const QString& noFolder, bool& listIsOpen,
+void OpenListFile(const QString& title, const QString& action, const QString& noFolder, bool& listIsOpen,
                   const std::function<void(const QString&)>& read)
 {
     const QString folder = ListNames::DataFolder();
@@ -97,7 +97,7 @@ void OpenListFile(const QString& title, const QString& noFolder, bool& listIsOpe
         MsgBox(noFolder);
         return;
     }
-    const QString file = FileDialogs::GetOpenFile(title, folder, MyFiles::Bin().Filter());
+    const QString file = FileDialogs::GetOpenFile(title, folder, MyFiles::Bin().Filter(), action);
     if (file.isEmpty())
         listIsOpen = false;
     else

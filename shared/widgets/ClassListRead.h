@@ -67,10 +67,11 @@ Result ReadListFile(const QString& path, ListFile& file, const QString& wrongFor
 // The names of the list read at path: its absolute path, its name and its folder.
 void TakeNames(ListFile& file, const QString& path);
 
-// Asks for a class list file in the open dialog, starting in the data folder,
-// which is made when missing (noFolder is shown when it cannot be). The file
-// chosen is handed to read; when the user cancels, listIsOpen becomes false.
-void OpenListFile(const QString& title, const QString& noFolder, bool& listIsOpen,
+// Asks for a class list file in the open dialog (its title, its action
+// button's caption), starting in the data folder, which is made when missing
+// (noFolder is shown when it cannot be). The file chosen is handed to read;
+// when the user cancels, listIsOpen becomes false.
+void OpenListFile(const QString& title, const QString& action, const QString& noFolder, bool& listIsOpen,
                   const std::function<void(const QString&)>& read);
 
 } // namespace ClassListRead

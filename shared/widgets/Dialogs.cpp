@@ -55,35 +55,47 @@ void RunModal(QDialog& dialog)
 namespace FileDialogs {
 
 namespace {
-QString scripted(const QString& title, const QString& start, const QString& filter)
+QString scripted(const QString& title, const QString& start, const QString& filter, const QString& action)
 {
     Script* current = Script::Current();
-    current->shown.append({title, start, filter});
+    current->shown.append({title, start, filter, action});
     return current->answers.isEmpty() ? QString() : current->answers.takeFirst();
+}
+
+// The file the user chose in dialog, or "" when he cancelled.
+QString chosen(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 } // namespace
 
-QString GetOpenFile(const QString& title, const QString& folder, const QString& filter)
+QString GetOpenFile(const QString& title, const QString& folder, const QString& filter, const QString& action)
 {
     if (Script::Current())
-        return scripted(title, folder, filter);
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+        return scripted(title, folder, filter, action);
+    QFileDialog dialog(QApplication::activeWindow(), title, folder, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!action.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, action);
+    return chosen(dialog);
 }
 
 QString GetSaveFile(const QString& title, const QString& prompt, const QString& suggestedPath,
                     const QString& filter)
 {
     if (Script::Current())
-        return scripted(title, suggestedPath, filter);
+        return scripted(title, suggestedPath, filter, QString());
     QFileDialog dialog(QApplication::activeWindow(), title, suggestedPath, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setLabelText(QFileDialog::Accept, QFileDialog::tr("Save"));
     if (!prompt.isEmpty())
         dialog.setLabelText(QFileDialog::FileName, prompt);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    return chosen(dialog);
 }
 
 } // namespace FileDialogs

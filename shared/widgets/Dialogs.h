@@ -33,8 +33,13 @@ public:
 
 namespace FileDialogs {
 
-// The file chosen to open, or "" when the user cancels. filter: "Name (*.ext)".
-QString GetOpenFile(const QString& title, const QString& folder, const QString& filter);
+// The file dialogs are the toolkit's own (not the desktop's), so that they
+// speak the program's language and show the captions given.
+
+// The file chosen to open, or "" when the user cancels. filter: "Name (*.ext)";
+// action: the caption of the action button ("" leaves the toolkit's "Open").
+QString GetOpenFile(const QString& title, const QString& folder, const QString& filter,
+                    const QString& action = QString());
 // The file chosen to save into, or "" when the user cancels.
 QString GetSaveFile(const QString& title, const QString& prompt, const QString& suggestedPath,
                     const QString& filter);
@@ -45,6 +50,8 @@ public:
         QString title;
         QString startPath;
         QString filter;
+        // The action button's caption asked for ("" for the toolkit's own).
+        QString action;
     };
 
     QList<Request> shown;

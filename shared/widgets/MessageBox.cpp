@@ -9,23 +9,23 @@
 namespace MessageBoxes {
 namespace {
 
+// The toolkit's standard buttons, so that their captions are the toolkit's
+// own in the program's language (ToolkitTexts).
 struct ButtonSpec {
-    QMessageBox::ButtonRole role;
+    QMessageBox::StandardButton button;
     int answer;
-    const char* caption;
 };
 
 QList<ButtonSpec> buttonsFor(int flags)
 {
     switch (flags & 7) {
-    case 1: return {{QMessageBox::AcceptRole, OKPressed, "OK"}, {QMessageBox::RejectRole, CancelPressed, "Cancel"}};
-    case 2: return {{QMessageBox::RejectRole, AbortPressed, "Abort"}, {QMessageBox::AcceptRole, RetryPressed, "Retry"},
-                    {QMessageBox::DestructiveRole, IgnorePressed, "Ignore"}};
-    case 3: return {{QMessageBox::YesRole, YesPressed, "Yes"}, {QMessageBox::NoRole, NoPressed, "No"},
-                    {QMessageBox::RejectRole, CancelPressed, "Cancel"}};
-    case 4: return {{QMessageBox::YesRole, YesPressed, "Yes"}, {QMessageBox::NoRole, NoPressed, "No"}};
-    case 5: return {{QMessageBox::AcceptRole, RetryPressed, "Retry"}, {QMessageBox::RejectRole, CancelPressed, "Cancel"}};
-    default: return {{QMessageBox::AcceptRole, OKPressed, "OK"}};
+    case 1: return {{QMessageBox::Ok, OKPressed}, {QMessageBox::Cancel, CancelPressed}};
+    case 2: return {{QMessageBox::Abort, AbortPressed}, {QMessageBox::Retry, RetryPressed},
+                    {QMessageBox::Ignore, IgnorePressed}};
+    case 3: return {{QMessageBox::Yes, YesPressed}, {QMessageBox::No, NoPressed}, {QMessageBox::Cancel, CancelPressed}};
+    case 4: return {{QMessageBox::Yes, YesPressed}, {QMessageBox::No, NoPressed}};
+    case 5: return {{QMessageBox::Retry, RetryPressed}, {QMessageBox::Cancel, CancelPressed}};
+    default: return {{QMessageBox::Ok, OKPressed}};
     }
 }
 
@@ -57,7 +57,7 @@ public:
         const QList<ButtonSpec> specs = buttonsFor(flags);
         QList<QAbstractButton*> buttons;
         for (const ButtonSpec& spec : specs)
-            buttons.append(box.addButton(QMessageBox::tr(spec.caption), spec.role));
+            buttons.append(box.addButton(spec.button));
         const int defaultIndex = (flags & 0x300) >> 8;
         if (defaultIndex < buttons.size())
             box.setDefaultButton(qobject_cast<QPushButton*>(buttons[defaultIndex]));

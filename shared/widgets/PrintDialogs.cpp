@@ -24,6 +24,8 @@ bool Print(QPrinter& printer)
 {
     if (Script* current = Script::Current()) {
         ++current->printsShown;
+        current->printDocNames << printer.docName();
+        current->printFilesOffered << printer.outputFileName();
         const QString file = current->prints.isEmpty() ? QString() : current->prints.takeFirst();
         if (file.isEmpty())
             return false;

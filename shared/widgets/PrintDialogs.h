@@ -30,6 +30,10 @@ public:
     QStringList prints;
     int pageSetupsShown = 0;
     int printsShown = 0;
+    // What each print dialog was handed: the printer's document name and the
+    // file it offered for a PDF.
+    QStringList printDocNames;
+    QStringList printFilesOffered;
 };
 
 } // namespace PrintDialogs
