@@ -140,12 +140,10 @@ QStringList AbsolutePaths(const QStringList& files)
 
 QString SocketPath(const QString& program)
 {
+    // Qt gives a folder of the user's own, closed to others ($XDG_RUNTIME_DIR
+    // when it is such a folder, else one it makes so), or none.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const QFileInfo info(folder);
-    const QFileDevice::Permissions ownerOnly =
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
-        | QFileDevice::WriteUser | QFileDevice::ExeUser;
-    if (folder.isEmpty() || !info.isDir() || info.ownerId() != ::getuid() || (info.permissions() & ~ownerOnly))
+    if (folder.isEmpty())
         return {};
     return QDir(folder).filePath(QStringLiteral("koravendel-%1-%2").arg(program).arg(::getuid()));
 }

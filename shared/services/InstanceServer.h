@@ -61,8 +61,8 @@ struct State {
 
 inline State& state() { return ModuleState<State>(); }
 
-// The socket of program for this user; "" when the user has no runtime
-// folder of his own (it must belong to him and be closed to others).
+// The socket of program for this user, in his runtime folder (his own and
+// closed to others); "" when he has none.
 QString SocketPath(const QString& program);
 
 // At start-up: hands files (as given, made absolute) to program's running

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLocalSocket>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,15 +91,21 @@ private slots:
                  QFileDevice::Permissions());
     }
 
-    // A runtime folder others may enter holds no socket: the program runs on its own.
+    // A runtime folder others may enter holds no socket: it lies in a
+    // folder of the user's alone.
     void runtimeFolderOpenToOthers()
     {
         InstanceFixture f;
         QFile::setPermissions(f.runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                                     | QFileDevice::ReadOther | QFileDevice::ExeOther);
-        QCOMPARE(InstanceServer::SocketPath(kProgram), QString());
-        QCOMPARE(InstanceServer::Start(kProgram, {}), InstanceServer::Outcome::Alone);
-        QVERIFY(!InstanceServer::state().server);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("wrong permissions on runtime directory"));
+        const QString socket = InstanceServer::SocketPath(kProgram);
+        QVERIFY(!socket.startsWith(f.runtime.path()));
+        const QFileInfo folder(QFileInfo(socket).path());
+        QCOMPARE(folder.ownerId(), ::getuid());
+        QCOMPARE(folder.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                         | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+                 QFileDevice::Permissions());
     }
 
     // A request is answered, and each of its documents opened once, in order,
