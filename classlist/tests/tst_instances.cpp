@@ -16,6 +16,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace {
 
 // How long a program may take to start or end on a busy machine.
@@ -112,6 +116,29 @@ private slots:
         home.StartFirst(first, program);
         home.StartSecond(program);
         QCOMPARE(first.state(), QProcess::Running);
+    }
+
+    // Starts at the same moment: one runs, the others hand over to it and end with 0.
+    void simultaneousStartsLeaveOne()
+    {
+        Home home;
+        std::vector<std::unique_ptr<QProcess>> starts;
+        for (int i = 0; i < 4; ++i) {
+            starts.push_back(std::make_unique<QProcess>());
+            home.Start(*starts.back(), "Pendraquolix");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(std::count_if(starts.begin(), starts.end(),
+                                                [](const auto& p) { return p->state() == QProcess::NotRunning; }),
+                                  3, kStartMs);
+        for (const auto& start : starts) {
+            if (start->state() == QProcess::NotRunning) {
+                QCOMPARE(start->exitStatus(), QProcess::NormalExit);
+                QCOMPARE(start->exitCode(), 0);
+            }
+        }
+        QTest::qWait(500);
+        QCOMPARE(std::count_if(starts.begin(), starts.end(), [](const auto& p) { return p->state() == QProcess::Running; }),
+                 1);
     }
 
     // A program that crashed leaves its socket: the next start takes it

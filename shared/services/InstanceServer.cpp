@@ -4,15 +4,20 @@
 #include "SplashScreen.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -26,6 +31,38 @@ namespace {
 // a start waits for the lock of another start.
 constexpr int kModalRetryMs = 250;
 constexpr int kLockMs = 10000;
+
+// The lock a start holds from its connect to its listen, so that no two
+// starts are between them at once: an advisory lock on a file beside the
+// socket, which the system lets go when its process ends, however it ends.
+class StartLock {
+public:
+    explicit StartLock(const QString& path) : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        QDeadlineTimer deadline(kLockMs);
+        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK || deadline.hasExpired()) {
+                Release();
+                return;
+            }
+            QThread::msleep(10);
+        }
+    }
+    ~StartLock() { Release(); }
+    StartLock(const StartLock&) = delete;
+    StartLock& operator=(const StartLock&) = delete;
+
+    bool Held() const { return m_fd >= 0; }
+    void Release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
 
 // The peer of a connection is a process of this user.
 bool SameUser(const QLocalSocket& socket)
@@ -153,13 +190,13 @@ Outcome Start(const QString& program, const QStringList& files)
     const QString path = SocketPath(program);
     if (path.isEmpty())
         return Outcome::Alone;
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockMs))
+    StartLock lock(path + QStringLiteral(".lock"));
+    if (!lock.Held())
         return Outcome::Alone;
     QLocalSocket socket;
     socket.connectToServer(path);
     if (socket.waitForConnected(kLockMs)) {
-        lock.unlock();
+        lock.Release();
         return HandOver(socket, AbsolutePaths(files)) ? Outcome::HandedOver : Outcome::NoAnswer;
     }
     // Under the lock no other start is between its connect and its listen:

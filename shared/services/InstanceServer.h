@@ -7,8 +7,8 @@
 // (owner-only, as the folder is), named after the program and the user's
 // id: "<runtime folder>/koravendel-<program>-<uid>". A socket left behind by
 // an instance that crashed is taken over. A start checks once, under a lock
-// file beside the socket, whether an instance answers: when none does, the
-// cost is one failed connect and a listen. The bytes exchanged are an
+// on a file beside the socket ("...-<uid>.lock", kept), whether an instance
+// answers: when none does, the cost is one failed connect and a listen. The bytes exchanged are an
 // InstanceRequest; whatever else arrives is dropped with its connection, and
 // only processes of the same user are heard.
 #include "ModuleState.h"
@@ -38,7 +38,8 @@ enum class Outcome {
 };
 
 // The most connections heard at once; milliseconds a connection may take
-// to send its request, and a second start waits for the answer.
+// to send its request, a start waits for another's lock, and a second start
+// waits for the answer.
 inline constexpr int kMostConnections = 8;
 inline constexpr int kRequestMs = 10000;
 inline constexpr int kAnswerMs = 30000;
