@@ -139,8 +139,9 @@ private slots:
         // Written by the exercise program, and by an older platform.
         QTest::newRow("cipher 100") << "6C" << "" << Hex("00000000 00000064 12B9B0A1") << list;
         QTest::newRow("older platform") << "6D" << "secret" << Hex("00000001 000000C8 1033C4D6") << list;
-        QTest::newRow("another flag") << "6E.dat" << "" << Hex("00000002 000000C8 12B9B0A1") << "application/octet-stream";
-        QTest::newRow("another platform") << "6F.dat" << "" << Hex("00000000 000000C8 00000000") << "application/octet-stream";
+        const QString other = "application/octet-stream";
+        QTest::newRow("another flag") << "6E.dat" << "" << Hex("00000002 000000C8 12B9B0A1") << other;
+        QTest::newRow("another platform") << "6F.dat" << "" << Hex("00000000 000000C8 00000000") << other;
     }
     // On a bare window manager (no desktop named), xdg-mime reads the
     // installed type: a class list by its name, and by its header alone,
@@ -157,7 +158,8 @@ private slots:
         QByteArray bytes = ReadFile(path);
         // The library's writer gives the header of the first rows; the others
         // are the written list with another header.
-        if (QTest::currentDataTag() == QByteArray("private list") || QTest::currentDataTag() == QByteArray("public list"))
+        const QByteArray row = QTest::currentDataTag();
+        if (row == "private list" || row == "public list")
             QCOMPARE(bytes.left(12), header);
         bytes.replace(0, 12, header);
         WriteFile(path, bytes);

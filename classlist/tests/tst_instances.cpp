@@ -32,7 +32,8 @@ public:
     Home()
     {
         QDir(dir.path()).mkpath("run");
-        QFile::setPermissions(dir.filePath("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(dir.filePath("run"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QDir(dir.path()).mkpath("Documents");
         env.insert("HOME", dir.path());
         env.insert("XDG_CONFIG_HOME", dir.filePath(".config"));
@@ -137,8 +138,8 @@ private slots:
             }
         }
         QTest::qWait(500);
-        QCOMPARE(std::count_if(starts.begin(), starts.end(), [](const auto& p) { return p->state() == QProcess::Running; }),
-                 1);
+        const auto running = [](const auto& p) { return p->state() == QProcess::Running; };
+        QCOMPARE(std::count_if(starts.begin(), starts.end(), running), 1);
     }
 
     // A program that crashed leaves its socket: the next start takes it

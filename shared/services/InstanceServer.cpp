@@ -37,7 +37,8 @@ constexpr int kLockMs = 10000;
 // socket, which the system lets go when its process ends, however it ends.
 class StartLock {
 public:
-    explicit StartLock(const QString& path) : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    explicit StartLock(const QString& path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
     {
         QDeadlineTimer deadline(kLockMs);
         while (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
@@ -99,8 +100,7 @@ void Deliver()
         for (const QString& path : paths)
             open(path);
     }
-    // The state may have been reset meanwhile (tests); this flag is the new state's.
-    state().delivering = false;
+    s.delivering = false;
 }
 
 // A connection: its request read as it comes, within kRequestMs; taken and
