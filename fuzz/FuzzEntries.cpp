@@ -8,6 +8,7 @@
 #include "ClassListFixture.h"
 #include "CryptModule.h"
 #include "CsvImport.h"
+#include "InstanceRequest.h"
 #include "ListDocument.h"
 #include "ListFile.h"
 #include "NameFormat.h"
@@ -262,6 +263,7 @@ const Target kTargets[] = {
     {"recentfiles", ReadRecentFiles},
     {"resultsfile", ReadResultsFile},
     {"preferences", ReadPreferences},
+    {"instancerequest", ReadInstanceRequest},
 };
 
 } // namespace
@@ -588,6 +590,24 @@ QString ReadResultsFile(const QByteArray& bytes)
         return QStringLiteral("a results file taken reads back otherwise once written");
     if (ResultsFile::Write(again.series, again.enciphered) != written)
         return QStringLiteral("a results file taken writes other bytes the second time");
+    return QString();
+}
+
+QString ReadInstanceRequest(const QByteArray& bytes)
+{
+    const InstanceRequest::Decoded request = InstanceRequest::Decode(bytes);
+    if (request.status != InstanceRequest::Decoded::Complete) {
+        if (!request.paths.isEmpty())
+            return QStringLiteral("a request not taken gives paths");
+        if (request.status == InstanceRequest::Decoded::Incomplete && bytes.size() >= InstanceRequest::kMostBytes)
+            return QStringLiteral("a request longer than any waits for more");
+        return QString();
+    }
+    for (const QString& path : request.paths)
+        if (!InstanceRequest::IsAcceptablePath(path))
+            return QStringLiteral("a request taken gives a path it may not carry");
+    if (InstanceRequest::Encode(request.paths) != bytes)
+        return QStringLiteral("a request taken writes back other bytes");
     return QString();
 }
 
