@@ -1,4 +1,8 @@
-// Orvantelline, the class-list program.
+// Orvantelline, the class-list program: one instance per user, to which a
+// second start hands the class lists it was given.
+#include "InstanceServer.h"
+#include "MW.h"
+#include "Quit.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -6,6 +10,11 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    Startup::Run(app.arguments().mid(1));
-    return app.exec();
+    return InstanceServer::Run(
+        app, QStringLiteral("Orvantelline"),
+        [](const QStringList& files) {
+            Startup::Run(files);
+            return &MW::Instance();
+        },
+        &App::Event_OpenDocument);
 }

@@ -1,4 +1,7 @@
-// Quimbalestradon, the exercise program.
+// Quimbalestradon, the exercise program: one instance per user, which a
+// second start brings to the front.
+#include "InstanceServer.h"
+#include "MW.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -6,6 +9,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    Startup::Run();
-    return app.exec();
+    return InstanceServer::Run(app, QStringLiteral("Quimbalestradon"), [](const QStringList&) {
+        Startup::Run();
+        return &MW::Instance();
+    });
 }

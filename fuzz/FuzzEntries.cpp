@@ -8,6 +8,7 @@
 #include "ClassListFixture.h"
 #include "CryptModule.h"
 #include "CsvImport.h"
+#include "InstanceRequest.h"
 #include "ListDocument.h"
 #include "ListFile.h"
 #include "NameFormat.h"
@@ -267,6 +268,7 @@ const Target kTargets[] = {
     {"resultsfile", ReadResultsFile},
     {"preferences", ReadPreferences},
     {"releasenotes", ShowReleaseNotes},
+    {"instancerequest", ReadInstanceRequest},
 };
 
 } // namespace
@@ -613,6 +615,24 @@ QString ShowReleaseNotes(const QByteArray& bytes)
     if (!view.AskedResources().isEmpty())
         return QStringLiteral("release notes asked for %1").arg(view.AskedResources().first().toDisplayString());
     return SafeDocumentProblem(*view.document());
+}
+
+QString ReadInstanceRequest(const QByteArray& bytes)
+{
+    const InstanceRequest::Decoded request = InstanceRequest::Decode(bytes);
+    if (request.status != InstanceRequest::Decoded::Complete) {
+        if (!request.paths.isEmpty())
+            return QStringLiteral("a request not taken gives paths");
+        if (request.status == InstanceRequest::Decoded::Incomplete && bytes.size() >= InstanceRequest::kMostBytes)
+            return QStringLiteral("a request longer than any waits for more");
+        return QString();
+    }
+    for (const QString& path : request.paths)
+        if (!InstanceRequest::IsAcceptablePath(path))
+            return QStringLiteral("a request taken gives a path it may not carry");
+    if (InstanceRequest::Encode(request.paths) != bytes)
+        return QStringLiteral("a request taken writes back other bytes");
+    return QString();
 }
 
 } // namespace FuzzEntries

@@ -59,6 +59,9 @@ QString ImportCsv(const QByteArray& bytes);
 QString ReadRecentFiles(const QByteArray& bytes);
 // The class-list program's preferences file, read at start-up.
 QString ReadPreferences(const QByteArray& bytes);
+// What a second start of a program hands the running one on its socket, as
+// the running one reads it (InstanceRequest::Decode, as the bytes come).
+QString ReadInstanceRequest(const QByteArray& bytes);
 // A results file, read by the library's reader as the statistics program
 // reads one beside a private list whose password is kPassword.
 QString ReadResultsFile(const QByteArray& bytes);

@@ -11,12 +11,14 @@
 #include "CsvExport.h"
 #include "FuzzEntries.h"
 #include "FuzzSeeds.h"
+#include "InstanceRequest.h"
 #include "ListDocument.h"
 #include "OpenRecentModule_200.h"
 #include "PreferencesFile.h"
 #include "PreferencesFuzz.h"
 #include "ResultsFile.h"
 #include "Startup.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -234,6 +236,21 @@ Seeds recentFilesSeeds()
     };
 }
 
+Seeds instanceRequestSeeds()
+{
+    const QByteArray one = InstanceRequest::Encode({"/home/teacher/Documents/Class 4B/pupils.orv"});
+    return {
+        {"seed-no-document", InstanceRequest::Encode({})},
+        {"seed-one", one},
+        {"seed-two-utf8", InstanceRequest::Encode({"/home/élève/6B.orv", "/tmp/Klasse 5ä.orv"})},
+        {"seed-cut", one.left(one.size() - 3)},
+        {"seed-count-lies", Hex("4B4F5231 00000003") + one.mid(8)},
+        {"seed-length-past-the-end", Hex("4B4F5231 00000001 00000FFF 2F61")},
+        {"seed-relative-path", InstanceRequest::Encode({"pupils.orv"})},
+        {"seed-text-line", "/home/teacher/pupils.orv\n"},
+    };
+}
+
 Seeds preferencesSeeds()
 {
     Startup::ProgramDefaults();
@@ -328,6 +345,7 @@ int main(int argc, char** argv)
                          && WriteSeeds(corpus, "recentfiles", recentFilesSeeds())
                          && WriteSeeds(corpus, "resultsfile", resultsFileSeeds())
                          && WriteSeeds(corpus, "preferences", preferencesSeeds())
-                         && WriteSeeds(corpus, "releasenotes", releaseNotesSeeds());
+                         && WriteSeeds(corpus, "releasenotes", releaseNotesSeeds())
+                         && WriteSeeds(corpus, "instancerequest", instanceRequestSeeds());
     return written ? 0 : 1;
 }

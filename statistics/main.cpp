@@ -1,4 +1,7 @@
-// Pendraquolix, the statistics program.
+// Pendraquolix, the statistics program: one instance per user, which a
+// second start brings to the front.
+#include "InstanceServer.h"
+#include "MW.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -6,6 +9,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    Startup::Run();
-    return app.exec();
+    return InstanceServer::Run(app, QStringLiteral("Pendraquolix"), [](const QStringList&) {
+        Startup::Run();
+        return &MW::Instance();
+    });
 }

@@ -128,7 +128,7 @@ private slots:
         ClassListFixture fx(langage);
         const QString executable = fx.home.Documents() + "/app/bin/Orvantelline";
         const QString path = HelpFiles::DocumentPath(executable, SabirBasic::state().HelpFileName);
-        QCOMPARE(path, fx.home.Documents() + "/app/Resources/Orvantelline/Documentation Mac/" + document);
+        QCOMPARE(path, fx.home.Documents() + "/app/share/koravendel/Orvantelline/help/" + document);
         WriteFile(path, "%PDF-1.4");
         HelpFiles::ShowHelp(executable);
         QCOMPARE(fx.urls.urls, QList<QUrl>({QUrl::fromLocalFile(path)}));

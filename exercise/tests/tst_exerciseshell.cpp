@@ -260,7 +260,7 @@ private slots:
         if (present) {
             // The help command of the program finds the document built beside it.
             const QString document = QDir(QCoreApplication::applicationDirPath())
-                                         .filePath("../Resources/Quimbalestradon/Documentation Mac/" + SabirBasic::state().HelpFileName);
+                                         .filePath("../share/koravendel/Quimbalestradon/help/" + SabirBasic::state().HelpFileName);
             QVERIFY(QFile::exists(document));
             MainMenuBar::Find("AideHelp")->trigger();
             QCOMPARE(opened.urls.size(), 1);

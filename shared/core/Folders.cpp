@@ -1,5 +1,7 @@
 #include "Folders.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace Folders {
@@ -12,6 +14,11 @@ QString Documents()
 QString Preferences()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString ProgramData(const QString& executable, const QString& program)
+{
+    return QDir::cleanPath(QFileInfo(executable).absolutePath() + QStringLiteral("/" SUITE_DATA_FROM_BIN "/") + program);
 }
 
 } // namespace Folders

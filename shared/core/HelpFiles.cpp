@@ -1,17 +1,16 @@
 #include "HelpFiles.h"
 
+#include "Folders.h"
 #include "ProgramModule.h"
 #include "SabirBasic.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace HelpFiles {
 
 QString Folder(const QString& executable)
 {
-    return QDir::cleanPath(QFileInfo(executable).absolutePath() + QStringLiteral("/../Resources/")
-                           + QString::fromUtf8(Program().Variant().productName) + QStringLiteral("/Documentation Mac"));
+    return Folders::ProgramData(executable, QString::fromUtf8(Program().Variant().productName)) + QStringLiteral("/help");
 }
 
 QString DocumentPath(const QString& executable, const QString& helpFileName)

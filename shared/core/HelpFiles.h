@@ -1,9 +1,7 @@
 #pragma once
-// Where a program finds its help documents: the folder "Documentation Mac"
-// inside the program's own folder (named after the installed program's
-// product name) of the folder "Resources" that lies beside the folder of the
-// program's executable (the build puts them there, and so does the
-// installation).
+// Where a program finds its help documents: the folder help/ of the program's
+// data folder (Folders::ProgramData, named after the program's product name),
+// where the build puts them, and so does the installation.
 // Showing a document is ShowHelp.h's.
 #include <QString>
 

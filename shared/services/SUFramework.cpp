@@ -1,8 +1,19 @@
 #include "SUFramework.h"
 
+#include "Folders.h"
+#include "ProgramModule.h"
+#include "SabirBasic.h"
+
+#include <QDir>
 #include <QNetworkAccessManager>
 
 namespace SUFramework {
+
+QString SettingsFile(const QString& executable)
+{
+    return QDir(Folders::ProgramData(executable, QString::fromUtf8(Program().Variant().productName)))
+        .filePath(QString::fromLatin1(kFileName));
+}
 
 QNetworkAccessManager& Manager()
 {

@@ -4,8 +4,10 @@
 // the network access manager, the time a fetch may take, and the addresses a
 // fetch may reach.
 //
-// The settings file, "Sparkle.framework" beside the executable, is written by
-// the build; it names one feed address per program and nothing secret:
+// The settings file, "Sparkle.framework" in the program's data folder
+// (Folders::ProgramData: share/koravendel/<program> beside the bin folder of
+// the executable), is written by the build; it names the program's feed
+// address and nothing secret:
 //
 //   [Orvantelline]
 //   FeedURL=https://www.koravendel.example/Contents/Orvantelline/appcast.xml
@@ -20,7 +22,7 @@ class QNetworkAccessManager;
 
 namespace SUFramework {
 
-// Name of the settings file, in the folder of the executable.
+// Name of the settings file, in the program's data folder.
 inline constexpr char kFileName[] = "Sparkle.framework";
 // Key of a program's feed address in its group.
 inline constexpr char kFeedKey[] = "FeedURL";
@@ -45,6 +47,9 @@ struct State {
 };
 
 inline State& state() { return ModuleState<State>(); }
+
+// The settings file of the program (the program module's product name) at executable.
+QString SettingsFile(const QString& executable);
 
 // The access manager of every fetch.
 QNetworkAccessManager& Manager();

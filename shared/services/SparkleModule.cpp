@@ -7,9 +7,6 @@
 #include "SUFramework.h"
 #include "TSUUpdater.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace SparkleModule {
 
 void InitSparkle()
@@ -21,9 +18,7 @@ void InitSparkle()
             MsgBox(QStringLiteral("Nil folder item"));
             return;
         }
-        const QString framework =
-            QFileInfo(executable).absoluteDir().filePath(QString::fromLatin1(SUFramework::kFileName));
-        if (!SUUpdater::LoadFramework(framework)) {
+        if (!SUUpdater::LoadFramework(SUFramework::SettingsFile(executable))) {
             MsgBox(s.StrSparkleInitError);
             return;
         }

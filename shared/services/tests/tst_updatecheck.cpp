@@ -20,6 +20,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QScopeGuard>
@@ -64,7 +65,7 @@ class UpdateFixture : public QObject {
 public:
     UpdateFixture()
     {
-        fx.program.executable = dir.filePath(QStringLiteral("Pendraquolix"));
+        fx.program.executable = dir.filePath(QStringLiteral("bin/Pendraquolix"));
         SUFramework::State& fw = SUFramework::state();
         fw.manager = &manager;
         // Long enough for a busy machine: only the row about a server that
@@ -78,11 +79,17 @@ public:
     QString Write(const QString& name, const QByteArray& data) const
     {
         QFile file(dir.filePath(name));
+        QDir().mkpath(QFileInfo(file).path());
         if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
             qFatal("cannot write a test file");
         return file.fileName();
     }
-    void WriteSettings(const QByteArray& text) const { Write(SUFramework::kFileName, text); }
+    // The settings file in the program's data folder.
+    QString SettingsFile() const { return SUFramework::SettingsFile(fx.program.executable); }
+    void WriteSettings(const QByteArray& text) const
+    {
+        Write(QDir(dir.path()).relativeFilePath(SettingsFile()), text);
+    }
     // Settings naming a feed, and the feed in a file when it is given.
     void SetFeed(const QUrl& url) const { WriteSettings("# test\n[Pendraquolix]\nFeedURL=" + url.toEncoded() + "\n"); }
     void SetFileFeed(const QByteArray& feed) const { SetFeed(QUrl::fromLocalFile(Write("appcast.xml", feed))); }
@@ -217,6 +224,22 @@ private slots:
         QTest::newRow("relative feed") << QByteArray("[Pendraquolix]\nFeedURL=appcast.xml\n")
                                        << "Sparkle.framework gives no https feed address for Pendraquolix.";
     }
+    // The settings are read from the program's data folder, beside the
+    // executables' folder; a file beside the executable is not looked at.
+    void settingsFileInTheProgramsDataFolder()
+    {
+        UpdateFixture f;
+        QCOMPARE(f.SettingsFile(), f.dir.filePath("share/koravendel/Pendraquolix/Sparkle.framework"));
+        f.Write("bin/Sparkle.framework", "[Pendraquolix]\nFeedURL=https://a.example/f.xml\n");
+        SparkleModule::InitSparkle();
+        QCOMPARE(f.BoxTexts(), QStringList{kInitError});
+        f.fx.boxes.shown.clear();
+        f.SetFeed(QUrl("https://a.example/f.xml"));
+        SparkleModule::InitSparkle();
+        QVERIFY(f.BoxTexts().isEmpty());
+        QVERIFY(SparkleModule::state().gSparkleOn);
+    }
+
     // A failed or interrupted load leaves the flag off and no updater; the
     // menu item keeps its state; a later check says the framework failed and
     // calls no updater.
@@ -228,7 +251,7 @@ private slots:
         if (settings == "-")
             f.fx.program.executable.clear();
         else if (settings == "/")
-            QDir(f.dir.path()).mkdir(SUFramework::kFileName);
+            QDir().mkpath(f.SettingsFile());
         else if (!settings.isEmpty())
             f.WriteSettings(settings);
 
