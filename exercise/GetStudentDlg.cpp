@@ -82,7 +82,10 @@ void GetStudentDlg::PBOk_Action()
         return;
     }
     hide();
-    const std::optional<qint32> row = QuimbalModule::CheckIdentity(EFNom->text(), EFPrenom->text());
+    std::optional<qint32> row = QuimbalModule::CheckIdentity(EFNom->text(), EFPrenom->text());
+    // A pupil the teacher added since the list was read is in the file.
+    if (!row && PupilList::FollowFile())
+        row = QuimbalModule::CheckIdentity(EFNom->text(), EFPrenom->text());
     if (!row) {
         MsgBox(module.StrNotFromThisClass, MessageBoxes::kCautionOk, module.StrError);
         IsOk = false;

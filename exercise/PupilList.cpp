@@ -45,6 +45,25 @@ void take(QList<TRecord>&& records)
     QuimbalModule::PutRecordsToList();
 }
 
+// The bytes of the open list's file read under the list password held; nothing
+// when they no longer read so or the list's privacy changed.
+std::optional<ClassListChanges::Reading> readHeld(const QByteArray& bytes)
+{
+    const QuimbalModule::State& module = QuimbalModule::state();
+    TPsw list = *CryptModule::state().ListFilePassWord;
+    list.ShowPsw();
+    std::optional<ClassListChanges::Reading> now =
+        ClassListChanges::ReadHeld(bytes, module.FileCryptageActif ? list.Text() : QString());
+    if (now && now->isPrivate != module.FileCryptageActif)
+        return std::nullopt;
+    return now;
+}
+
+QByteArray listBytes(QFile& in)
+{
+    return in.size() > ClassListRead::kMaxListBytes ? QByteArray() : in.readAll();
+}
+
 } // namespace
 
 void OpenBinList()
@@ -122,6 +141,18 @@ bool SaveBinData(const QString& path)
     return true;
 }
 
+bool FollowFile()
+{
+    QFile in(state().CurrentFileAbsolutePath);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    std::optional<ClassListChanges::Reading> now = readHeld(listBytes(in));
+    if (!now)
+        return false;
+    take(std::move(now->records));
+    return true;
+}
+
 bool StorePupilPassword(const QString& name, const QString& firstName, const QString& password)
 {
     const QString path = state().CurrentFileAbsolutePath;
@@ -131,13 +162,9 @@ bool StorePupilPassword(const QString& name, const QString& firstName, const QSt
         FileErrors::AfficheFileError(QFileInfo(path).fileName(), FileErrors::CodeOf(in, false));
         return false;
     }
-    const QByteArray bytes = in.size() > ClassListRead::kMaxListBytes ? QByteArray() : in.readAll();
+    std::optional<ClassListChanges::Reading> now = readHeld(listBytes(in));
     in.close();
-    TPsw list = *CryptModule::state().ListFilePassWord;
-    list.ShowPsw();
-    std::optional<ClassListChanges::Reading> now =
-        ClassListChanges::ReadHeld(bytes, module.FileCryptageActif ? list.Text() : QString());
-    if (!now || now->isPrivate != module.FileCryptageActif) {
+    if (!now) {
         refuse(module.StrListNotReadable);
         return false;
     }

@@ -29,6 +29,10 @@ void ReadBinData(const QString& path);
 // when it is private; a failure is reported and leaves the old file. True
 // when written.
 bool SaveBinData(const QString& path);
+// Reads the open list's file again under the list password held, without a
+// word: when it reads with the list's privacy, the records and the pupil table
+// follow it (a pupil added since can identify himself). True when they did.
+bool FollowFile();
 // Stores a pupil's password in the open list's file as the file is now: read
 // again under the list password held, the password set on the pupil's record
 // (matched as the identification matches him), the file written whole; the

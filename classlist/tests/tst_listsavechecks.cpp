@@ -17,7 +17,6 @@
 #include "RealBox.h"
 #include "TestLists.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTest>
 

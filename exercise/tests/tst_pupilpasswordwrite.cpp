@@ -102,6 +102,36 @@ private slots:
         QCOMPARE(onDisk(path, listPassword).value(0).password, QString("lilas"));
     }
 
+    // A pupil the teacher added since the list was read identifies himself
+    // at once and chooses his password.
+    void pupilAddedMeanwhileIdentifiesHimself_data() { listPassword_data(); }
+    void pupilAddedMeanwhileIdentifiesHimself()
+    {
+        QFETCH(QString, listPassword);
+        ExerciseFixture fx;
+        const QString path = openList(fx, listPassword);
+        QList<Pupil> edited = kPupils;
+        edited.append({"Roux", "Néo", "-"});
+        MakeList(path, edited, listPassword);
+
+        QVERIFY(identify(fx, {Act::Identify("Roux", "Néo"), Act::DefinePassword("chêne")}));
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QCOMPARE(fx.window().STStudentName->text(), QString("Néo Roux"));
+        QCOMPARE(onDisk(path, listPassword).value(3).password, QString("chêne"));
+        QCOMPARE(tableRows(), QStringList({"Anna Dupont", "Néo Roux", "Paul Petit", "Zoé Martin"}));
+    }
+
+    // A name in no list read now or then is still not of the class.
+    void unknownNameAfterReadingAgain()
+    {
+        ExerciseFixture fx;
+        const QString path = openList(fx, "alpha");
+        MakeList(path, kPupils, "beta");
+        QVERIFY(!identify(fx, {Act::Identify("Roux", "Néo")}));
+        QCOMPARE(boxTexts(fx), QStringList{"You are not a student of this class"});
+        QCOMPARE(tableRows(), QStringList({"Anna Dupont", "Paul Petit", "Zoé Martin"}));
+    }
+
     // Pupils renamed or removed meanwhile stay as the file has them.
     void otherPupilsStayAsTheFileHasThem()
     {
