@@ -199,12 +199,13 @@ public:
     {
         if (!open)
             return closeList();
-        closeBlock();
-        m_heading = 0;
+        // A list deeper than kept changes nothing: its items join the deepest list.
         if (m_lists >= kMaxDepth) {
             ++m_skippedLists;
             return;
         }
+        closeBlock();
+        m_heading = 0;
         if (top() == El::Ul || top() == El::Ol)
             push(El::Li);
         push(ordered ? El::Ol : El::Ul);
@@ -215,7 +216,7 @@ public:
         if (m_lists == 0)
             return Boundary();
         if (!open && m_skippedLists > 0)
-            return closeBlock();
+            return;
         while (top() != El::Ul && top() != El::Ol)
             pop();
         if (open)
@@ -349,7 +350,7 @@ private:
     {
         if (m_skippedLists > 0) {
             --m_skippedLists;
-            return closeBlock();
+            return;
         }
         if (m_lists == 0)
             return Boundary();

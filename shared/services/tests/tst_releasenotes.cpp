@@ -66,6 +66,9 @@ private slots:
         QTest::newRow("lists deeper than kept")
             << QString("<ul><li>x").repeated(6) + QString("</li></ul>").repeated(6)
             << QString("<ul><li>x").repeated(4) + "</li><li>x</li><li>x" + QString("</li></ul>").repeated(4);
+        QTest::newRow("bold across a list deeper than kept")
+            << QString("<ul><li>x").repeated(4) + "<b>a<ul>b</ul>c</b>"
+            << QString("<ul><li>x").repeated(4) + "<b>abc</b>" + QString("</li></ul>").repeated(4);
     }
     void safeHtml()
     {
@@ -74,6 +77,7 @@ private slots:
         const QString result = ReleaseNotes::SafeHtml(notes);
         QCOMPARE(result, safe);
         QCOMPARE(SafeHtmlProblem(result), QString());
+        QCOMPARE(ReleaseNotes::SafeHtml(result), result);
     }
 
     void sizeIsBounded_data()
