@@ -75,7 +75,10 @@ bool isAsciiAlnum(QChar c)
 int digitValue(QChar c, int base)
 {
     const char16_t u = c.unicode();
-    const int value = u >= u'0' && u <= u'9' ? u - u'0' : (u | 0x20) >= u'a' && (u | 0x20) <= u'f' ? (u | 0x20) - u'a' + 10 : 99;
+    const char16_t lower = u | 0x20;
+    const int value = u >= u'0' && u <= u'9'           ? u - u'0'
+                      : lower >= u'a' && lower <= u'f' ? lower - u'a' + 10
+                                                       : 99;
     return value < base ? value : -1;
 }
 
