@@ -317,9 +317,11 @@ Seeds releaseNotesSeeds()
                             "<p style=\"background-image: url(/w)\">Text</p><!-- <img src=x> --></body></html>"},
         {"seed-nested-tables.html", QByteArray("<table><tr><td>").repeated(30) + "deep"
                                         + QByteArray("</td></tr></table>").repeated(30)},
-        {"seed-nested-lists.html", QByteArray("<ol><li>x<ul><li>y").repeated(4) + "<li>z<br>" + QByteArray("</ul>").repeated(3)},
+        {"seed-nested-lists.html",
+         QByteArray("<ol><li>x<ul><li>y").repeated(4) + "<li>z<br>" + QByteArray("</ul>").repeated(3)},
         {"seed-emphasis.html", "<h3>A<p>B</h3><p><b>x<i>y</b>z</i></p><li>alone</li><ul>loose<li>item</ul>"},
-        {"seed-references.html", "&lt;b&gt; &eacute;t&eacute; &#233; &#xE9; &#0; &#x110000; &bogus; a&b &#x; \xc3\xa9\xed\xa0\x80"},
+        {"seed-references.html",
+         "&lt;b&gt; &eacute;t&eacute; &#233; &#xE9; &#0; &#x110000; &bogus; a&b &#x; \xc3\xa9\xed\xa0\x80"},
         {"seed-unclosed.html", "<p>Kept</p><img src=\"/x"},
     };
 }

@@ -75,7 +75,10 @@ bool isAsciiAlnum(QChar c)
 int digitValue(QChar c, int base)
 {
     const char16_t u = c.unicode();
-    const int value = u >= u'0' && u <= u'9' ? u - u'0' : (u | 0x20) >= u'a' && (u | 0x20) <= u'f' ? (u | 0x20) - u'a' + 10 : 99;
+    const char16_t lower = u | 0x20;
+    const int value = u >= u'0' && u <= u'9'           ? u - u'0'
+                      : lower >= u'a' && lower <= u'f' ? lower - u'a' + 10
+                                                       : 99;
     return value < base ? value : -1;
 }
 
@@ -199,12 +202,13 @@ public:
     {
         if (!open)
             return closeList();
-        closeBlock();
-        m_heading = 0;
+        // A list deeper than kept changes nothing: its items join the deepest list.
         if (m_lists >= kMaxDepth) {
             ++m_skippedLists;
             return;
         }
+        closeBlock();
+        m_heading = 0;
         if (top() == El::Ul || top() == El::Ol)
             push(El::Li);
         push(ordered ? El::Ol : El::Ul);
@@ -215,7 +219,7 @@ public:
         if (m_lists == 0)
             return Boundary();
         if (!open && m_skippedLists > 0)
-            return closeBlock();
+            return;
         while (top() != El::Ul && top() != El::Ol)
             pop();
         if (open)
@@ -349,7 +353,7 @@ private:
     {
         if (m_skippedLists > 0) {
             --m_skippedLists;
-            return closeBlock();
+            return;
         }
         if (m_lists == 0)
             return Boundary();

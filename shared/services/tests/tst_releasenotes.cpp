@@ -37,7 +37,8 @@ private slots:
         QTest::newRow("picture with alternative text")
             << "<p>A <img src=\"/etc/passwd\" alt=\"big &amp; red\"> B</p>" << "<p>A big &amp; red B</p>";
         QTest::newRow("picture without") << "<img src=\"/dev/stdin\"><img src=x alt=''>" << "";
-        QTest::newRow("table") << "<table><tr><th>Version</th><td>Date</td></tr><tr><td>2.1</td><td>May</td></tr></table>"
+        QTest::newRow("table")
+            << "<table><tr><th>Version</th><td>Date</td></tr><tr><td>2.1</td><td>May</td></tr></table>"
                                << "<p>Version Date</p><p>2.1 May</p>";
         QTest::newRow("item outside a list") << "<li>alone</li>" << "<p>alone</p>";
         QTest::newRow("text directly in a list") << "<ul>loose<li>item</ul>" << "<ul><li>loose</li><li>item</li></ul>";
@@ -53,7 +54,8 @@ private slots:
                "<!DOCTYPE html><?xml x?>Text<link rel=stylesheet href=/x.css>"
             << "<p>Text</p>";
         QTest::newRow("attributes are not read")
-            << "<p style=\"background:url(/x)\" onclick='<b>'>Hi</p><div title=\"a>b\">Yo</div>" << "<p>Hi</p><p>Yo</p>";
+            << "<p style=\"background:url(/x)\" onclick='<b>'>Hi</p><div title=\"a>b\">Yo</div>"
+            << "<p>Hi</p><p>Yo</p>";
         QTest::newRow("unclosed tag ends the notes") << "<p>Kept</p><img src=\"/x" << "<p>Kept</p>";
         QTest::newRow("unclosed script ends the notes") << "<p>Kept</p><script>x" << "<p>Kept</p>";
         QTest::newRow("unclosed comment ends the notes") << "<p>Kept</p><!-- x" << "<p>Kept</p>";
@@ -66,6 +68,9 @@ private slots:
         QTest::newRow("lists deeper than kept")
             << QString("<ul><li>x").repeated(6) + QString("</li></ul>").repeated(6)
             << QString("<ul><li>x").repeated(4) + "</li><li>x</li><li>x" + QString("</li></ul>").repeated(4);
+        QTest::newRow("bold across a list deeper than kept")
+            << QString("<ul><li>x").repeated(4) + "<b>a<ul>b</ul>c</b>"
+            << QString("<ul><li>x").repeated(4) + "<b>abc</b>" + QString("</li></ul>").repeated(4);
     }
     void safeHtml()
     {
@@ -74,6 +79,7 @@ private slots:
         const QString result = ReleaseNotes::SafeHtml(notes);
         QCOMPARE(result, safe);
         QCOMPARE(SafeHtmlProblem(result), QString());
+        QCOMPARE(ReleaseNotes::SafeHtml(result), result);
     }
 
     void sizeIsBounded_data()
@@ -96,7 +102,8 @@ private slots:
         const QString result = ReleaseNotes::SafeHtml(notes);
         QCOMPARE(SafeHtmlProblem(result), QString());
         QVERIFY(result.size() <= ReleaseNotes::kMaxHtml);
-        const qsizetype blocks = result.count("<p>") + result.count("<li>") + result.count(QRegularExpression("<h[1-6]>"));
+        const qsizetype blocks =
+            result.count("<p>") + result.count("<li>") + result.count(QRegularExpression("<h[1-6]>"));
         QVERIFY(blocks <= ReleaseNotes::kMaxBlocks);
         QVERIFY(!result.contains("never read"));
         QVERIFY2(result.isEmpty() || result.size() > ReleaseNotes::kMaxHtml - 200 || blocks == ReleaseNotes::kMaxBlocks,
@@ -114,7 +121,8 @@ private slots:
     {
         QTest::addColumn<QString>("notes");
         QTest::newRow("items of one list") << QString("<ol><li>x").repeated(ReleaseNotes::kMaxHtml);
-        QTest::newRow("deepest items") << QString("<ol><li>x").repeated(4) + QString("<li>y").repeated(ReleaseNotes::kMaxHtml);
+        QTest::newRow("deepest items")
+            << QString("<ol><li>x").repeated(4) + QString("<li>y").repeated(ReleaseNotes::kMaxHtml);
         QTest::newRow("line breaks") << QString("<br>").repeated(ReleaseNotes::kMaxHtml);
         QTest::newRow("emphasis") << QString("<b>x</b><i>y</i>").repeated(ReleaseNotes::kMaxHtml);
         QTest::newRow("one word") << QString(ReleaseNotes::kMaxInput, u'w');

@@ -155,8 +155,8 @@ public:
         alignas(inotify_event) char buffer[4096];
         int events = 0;
         for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;)
-            for (ssize_t at = 0; at < n; at += ssize_t(sizeof(inotify_event)) + reinterpret_cast<inotify_event*>(buffer + at)->len)
-                ++events;
+            for (ssize_t at = 0; at < n; ++events)
+                at += ssize_t(sizeof(inotify_event)) + reinterpret_cast<inotify_event*>(buffer + at)->len;
         return events;
     }
 
@@ -488,9 +488,11 @@ private slots:
         // open, FIFO the path of a FIFO.
         QTest::addColumn<QByteArray>("notes");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("picture by its path") << QByteArray("<h1>News</h1><p>Faster <img src=\"CANARY\" alt=\"(a picture)\"> tables</p>")
-                                             << "News\nFaster (a picture) tables";
-        QTest::newRow("picture by a relative path") << QByteArray("<p>See <img src=\"canary.png\"> this</p>") << "See this";
+        QTest::newRow("picture by its path")
+            << QByteArray("<h1>News</h1><p>Faster <img src=\"CANARY\" alt=\"(a picture)\"> tables</p>")
+            << "News\nFaster (a picture) tables";
+        QTest::newRow("picture by a relative path")
+            << QByteArray("<p>See <img src=\"canary.png\"> this</p>") << "See this";
         QTest::newRow("picture by a file address") << QByteArray("<p>A<img src=\"file://CANARY\">B</p>") << "AB";
         QTest::newRow("picture from a FIFO") << QByteArray("<p>Wait<img src=\"FIFO\"></p>") << "Wait";
         QTest::newRow("picture from the standard input") << QByteArray("<p>Wait<img src=\"/dev/stdin\"></p>") << "Wait";
