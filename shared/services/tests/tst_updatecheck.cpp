@@ -14,6 +14,7 @@
 #include "SparkleModule.h"
 #include "TSUUpdater.h"
 #include "TestFeed.h"
+#include "TestSupport.h"
 #include "WEventLog.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -541,6 +542,7 @@ private slots:
             d.show();
             view->document()->documentLayout()->documentSize(); // the whole layout
             view->grab();
+            Snapshot(&d, QStringLiteral("SUUpdateAlert-hostile-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
             text = view->toPlainText();
             asked = view->AskedResources();
             documentProblem = SafeDocumentProblem(*view->document());
