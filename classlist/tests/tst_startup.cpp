@@ -24,7 +24,9 @@
 #include <QAction>
 #include <QDir>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -205,6 +207,52 @@ private slots:
             QCOMPARE(box.title, QString());
         }
         QVERIFY(fx.urls.urls.isEmpty());
+    }
+
+    // A desktop whose opener starts for any document: with no program named
+    // for PDF documents, the help document is not handed over but told.
+    void helpWithNoPdfViewerKnown()
+    {
+        ClassListFixture fx;
+        const QString executable = fx.home.Documents() + "/app/bin/Orvantelline";
+        const QString document = HelpFiles::DocumentPath(executable, SabirBasic::state().HelpFileName);
+        QVERIFY(!WriteFile(document, "%PDF-1.4").isEmpty());
+        HelpFiles::SetPdfViewerQuery([] { return false; });
+        HelpFiles::ShowHelp(executable);
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text,
+                 QString("The help document %1 is there, but no program could open it: a PDF viewer is needed to "
+                         "read it.\nTry to locate the file on the web.")
+                     .arg(document));
+        QCOMPARE(fx.urls.urls, QList<QUrl>{QUrl(SabirBasic::state().URLHelpFileName)});
+    }
+
+    // What the desktop's xdg-mime answers for PDF documents, with stand-ins
+    // of it first on the search path.
+    void pdfViewerAskedOfTheDesktop_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("a viewer named") << "echo org.gnome.Evince.desktop" << true;
+        QTest::newRow("nothing named") << "exit 0" << false;
+        QTest::newRow("a failure") << "exit 4" << false;
+        QTest::newRow("no xdg-mime") << QString() << true;
+    }
+    void pdfViewerAskedOfTheDesktop()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, known);
+        QTemporaryDir bin;
+        if (!script.isNull()) {
+            const QString path = bin.filePath("xdg-mime");
+            QVERIFY(!WriteFile(path, "#!/bin/sh\n" + script.toUtf8() + "\n").isEmpty());
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        const QByteArray path = qgetenv("PATH");
+        const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+        // Only the stand-in's folder: no real xdg-mime is found.
+        qputenv("PATH", bin.path().toLocal8Bit());
+        QCOMPARE(HelpFiles::AskDesktopForPdfViewer(), known);
     }
 
     void helpPictureShowsTheHelp()

@@ -1,5 +1,7 @@
 #include "OpenedUrls.h"
 
+#include "ShowHelp.h"
+
 #include <QDesktopServices>
 
 namespace {
@@ -15,12 +17,15 @@ void handleWith(QObject* receiver, const char* method)
 OpenedUrls::OpenedUrls()
 {
     handleWith(this, "open");
+    // This desktop takes every document, PDF ones included.
+    HelpFiles::SetPdfViewerQuery([] { return true; });
 }
 
 OpenedUrls::~OpenedUrls()
 {
     for (const char* scheme : kSchemes)
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    HelpFiles::SetPdfViewerQuery({});
 }
 
 void OpenedUrls::Refuse()

@@ -1,7 +1,8 @@
 #pragma once
 // The addresses the program hands to the desktop while the object lives
 // (web pages, mail, local files such as the help document): recorded,
-// never opened. Refuse() stands for a desktop that opens nothing.
+// never opened; it names a program for every document, PDF ones included.
+// Refuse() stands for a desktop that opens nothing.
 #include <QList>
 #include <QObject>
 #include <QUrl>

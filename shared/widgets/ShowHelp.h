@@ -6,7 +6,20 @@
 // not open either is told in a second message.
 #include "HelpFiles.h"
 
+#include <functional>
+
 namespace HelpFiles {
+
+// Whether the desktop names a program for PDF documents (xdg-mime's default
+// application). A desktop opener such as xdg-open starts whatever the
+// document, then fails on its own when no program takes it: the question is
+// asked first so that a missing viewer is told. Without xdg-mime, or when it
+// does not answer, the toolkit's own hand-over decides (true).
+bool AskDesktopForPdfViewer();
+
+// The question ShowHelp asks; an empty function puts back
+// AskDesktopForPdfViewer. Tests that stand in for the desktop set their own.
+void SetPdfViewerQuery(std::function<bool()> query);
 
 // executable: the running program's path (QCoreApplication::applicationFilePath()).
 void ShowHelp(const QString& executable);
