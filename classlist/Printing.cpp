@@ -2,6 +2,9 @@
 
 #include "AListModule.h"
 #include "App.h"
+#include "FileErrorBox.h"
+#include "FileErrors.h"
+#include "FolderEntries.h"
 #include "Folders.h"
 #include "ListDocument.h"
 #include "PageSetup.h"
@@ -74,7 +77,7 @@ QString OfferedPdfFile()
     const QString folder = doc.CurrentFileAbsolutePath.isEmpty()
                                ? Folders::Documents()
                                : QFileInfo(doc.CurrentFileAbsolutePath).absolutePath();
-    return QDir(folder).filePath(ResultsFile::SafeName(name + QStringLiteral(".pdf")));
+    return FolderEntries::Path(folder, ResultsFile::SafeName(name + QStringLiteral(".pdf")));
 }
 
 void PrintListBox(const QTableWidget& list)
@@ -86,8 +89,13 @@ void PrintListBox(const QTableWidget& list)
     if (!PrintDialogs::Print(printer))
         return;
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&printer)) {
+        // A PDF file that cannot be made (a folder refused, a disk full) is
+        // told; a printer that refuses the job tells its own user.
+        if (const QFileInfo pdf(printer.outputFileName()); printer.outputFormat() == QPrinter::PdfFormat)
+            FileErrors::AfficheFileError(pdf.fileName(), FileErrors::IoError, pdf.absolutePath());
         return;
+    }
     painter.scale(printer.resolution() / double(PageSetup::kResolution), printer.resolution() / double(PageSetup::kResolution));
     const PrintLayout::Input in = PrintInput(list);
     const QList<PrintLayout::Page> pages = PrintLayout::Pages(in);

@@ -4,6 +4,7 @@
 #include "AListModule.h"
 #include "App.h"
 #include "ClassListFixture.h"
+#include "FileErrors.h"
 #include "ListDocument.h"
 #include "PrintDialogs.h"
 #include "PrintLayout.h"
@@ -206,6 +207,7 @@ private slots:
         QTest::newRow("a slash stays in the folder") << "CM1/CM2" << "" << "CM1_CM2.pdf";
         QTest::newRow("dots climb nowhere") << "../../x" << "" << ".._.._x.pdf";
         QTest::newRow("blanks around") << "  CE1  " << "" << "CE1.pdf";
+        QTest::newRow("a leading colon stays in the folder") << ":)CM1" << "" << ":)CM1.pdf";
         QTest::newRow("a name too long is cut") << QString(300, QChar('n')) << "" << QString(100, QChar('n')) + ".pdf";
     }
     void printDialogOffersTheListsName()
@@ -225,6 +227,20 @@ private slots:
         QCOMPARE(fx.printing.printsShown, 1);
         QCOMPARE(fx.printing.printDocNames, QStringList{listName});
         QCOMPARE(fx.printing.printFilesOffered, QStringList{fx.home.Documents() + "/" + offered});
+    }
+
+    // The PDF the user chose cannot be made: the print is not taken for done.
+    void pdfThatCannotBeMadeIsTold()
+    {
+        ClassListFixture fx;
+        fx.AddPupil("Martin", "Léa");
+        const QString folder = fx.home.Documents() + "/missing";
+        fx.printing.prints << folder + "/list.pdf";
+        App::PrintListBox(fx.table);
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text, "list.pdf: " + FileErrors::Text(FileErrors::IoError));
+        QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
+        QVERIFY(!QFile::exists(folder + "/list.pdf"));
     }
 
     void listWithoutNameOffersNoFile()
