@@ -5,6 +5,9 @@
 #include "Results.h"
 
 #include <QDir>
+#include <QDirIterator>
+
+#include <algorithm>
 
 namespace FolderScan {
 
@@ -28,7 +31,7 @@ void batch()
     QList<ResultsRows::Row> rows;
     while (s.next < s.files.size() && clock.elapsed() < kBatchMilliseconds) {
         if (std::optional<ResultsRows::Row> row = Results::ReadExercises(s.files[s.next]))
-            rows.append(*row);
+            rows.append(std::move(*row));
         ++s.next;
     }
     MW& mw = MW::Instance();
@@ -57,11 +60,18 @@ void Start(const QString& folder)
         s.timer->setInterval(0);
         QObject::connect(s.timer.get(), &QTimer::timeout, batch);
     }
+    // The names in the order of their characters' codes, as a listing sorted
+    // by name gives them; the types come with the listing, nothing is opened.
     const QDir dir(folder);
+    QStringList names;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System); it.hasNext();)
+        if (const QString name = it.nextFileInfo().fileName(); IsResultsFile(name))
+            names.append(name);
+    std::sort(names.begin(), names.end());
     s.files.clear();
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
-        if (IsResultsFile(name))
-            s.files.append(dir.filePath(name));
+    s.files.reserve(names.size());
+    for (const QString& name : std::as_const(names))
+        s.files.append(dir.filePath(name));
     s.next = 0;
     s.running = true;
     MW::Instance().SetReading(true, 0, int(s.files.size()));

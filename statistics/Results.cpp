@@ -9,16 +9,41 @@
 #include <QFile>
 #include <QHeaderView>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace Results {
 
 namespace {
 
+// The bytes of a regular file, read in four system calls (open, fstat, read,
+// close); nothing for a file larger than kMaxFileBytes or not regular (a
+// FIFO opened without waiting is never read).
 QByteArray readWhole(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return {};
-    return file.read(kMaxFileBytes);
+    QByteArray bytes;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxFileBytes) {
+        // The bytes the file holds when it is opened.
+        bytes.resize(st.st_size);
+        qsizetype got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        bytes.truncate(got);
+    }
+    ::close(fd);
+    return bytes;
 }
 
 // The open list's password in clear, or "" for a public list.
@@ -78,9 +103,9 @@ std::optional<ResultsRows::Row> ReadExercises(const QString& path)
         return std::nullopt;
     // Series k and row k are appended together.
     s.NbrOps = reading.count.value_or(0);
-    s.Exercice.append(made->series);
+    s.Exercice.append(std::move(made->series));
     s.LBStore.append(made->row);
-    return made->row;
+    return std::move(made->row);
 }
 
 void RestoreList()

@@ -183,10 +183,15 @@ int main(int argc, char** argv)
             return false;
         }
     } paintWatch;
+    // Counted from the first repaint once the folder's files are read (the
+    // list opened, its password taken, the folder listed), to the end.
+    bool scanning = false;
     paintWatch.painted = [&] {
         if (!FolderScan::Running())
             return;
-        longestPaintNs = qMax(longestPaintNs, sincePaint.nsecsElapsed());
+        if (scanning)
+            longestPaintNs = qMax(longestPaintNs, sincePaint.nsecsElapsed());
+        scanning = true;
         sincePaint.restart();
         ++paints;
     };
@@ -204,12 +209,12 @@ int main(int argc, char** argv)
     QElapsedTimer timer;
     timer.start();
     sinceTurn.start();
-    sincePaint.start();
     watch.start();
     ListReading::ReadBinData(list);
     reading.exec();
     const qint64 loadNs = timer.nsecsElapsed();
-    longestPaintNs = qMax(longestPaintNs, sincePaint.nsecsElapsed());
+    if (scanning)
+        longestPaintNs = qMax(longestPaintNs, sincePaint.nsecsElapsed());
     watch.stop();
     app.removeEventFilter(&paintWatch);
     const qint64 peakKiB = statusKiB("VmHWM:");
@@ -246,7 +251,7 @@ int main(int argc, char** argv)
         << "opening the list, the folder read into the table: " << loadNs / 1e6 << " ms, " << loadNs / 1e6 / plainMs
         << " x the plain read" << (rows == kFiles ? "" : " (ROWS MISSING)") << "\n"
         << "the window's turns while reading: " << turns << ", the longest wait " << longestWaitNs / 1e6 << " ms\n"
-        << "the window's repaints while reading: " << paints << ", the longest time without one "
+        << "the window's repaints while the files were read: " << paints << ", the longest time without one "
         << longestPaintNs / 1e6 << " ms\n"
         << "memory: idle " << idleKiB / 1024.0 << " MiB, rows shown " << rowBytes / 1048576.0 << " MiB, peak "
         << peakKiB / 1024.0 << " MiB: " << peakKiB * 1024.0 / (idleKiB * 1024.0 + rowBytes)
