@@ -1,6 +1,7 @@
 #include "NetworkData.h"
 
 #include "AboutDlg.h"
+#include "ProgramModule.h"
 
 #include <QHostAddress>
 #include <QNetworkInformation>
@@ -58,6 +59,7 @@ bool IsConnected()
 
 Identity GetNetworkInterface(Rule rule, const Identity& offline)
 {
+    state().pending = false;
     Identity found = offline;
     for (const Identity& i : Interfaces()) {
         const bool picked = rule == Rule::FirstInterface || (rule == Rule::FirstWithAddress && i.IPAdress != kNoAddress)
@@ -80,3 +82,14 @@ Identity GetNetworkInterface(Rule rule, const Identity& offline)
 }
 
 } // namespace NetworkData
+
+void ReadLater()
+{
+    state().pending = true;
+}
+
+void ReadIfPending()
+{
+    if (state().pending)
+        Program().GetNetworkInterface();
+}

@@ -5,6 +5,7 @@
 #include "LibraryFixture.h"
 #include "NetworkData.h"
 #include "ServiceLayout.h"
+#include "ShellCommands.h"
 
 #include <QDesktopServices>
 #include <QTest>
@@ -223,6 +224,33 @@ private slots:
         w.show();
         QTest::keyClick(&w, Qt::Key(key));
         QCOMPARE(w.isVisible(), !hides);
+    }
+
+    // Start-up leaves the network data to the about box: the About command
+    // reads it before the box first shows, and not again; data read since
+    // (the update check) is not read again.
+    void networkDataReadWhenTheBoxFirstShows_data()
+    {
+        QTest::addColumn<bool>("readSince");
+        QTest::newRow("left by start-up") << false;
+        QTest::newRow("read since") << true;
+    }
+    void networkDataReadWhenTheBoxFirstShows()
+    {
+        QFETCH(bool, readSince);
+        LibraryFixture fx;
+        NetworkData::state().connected = [] { return true; };
+        NetworkData::ReadLater();
+        QVERIFY(!fx.program.calls.contains("GetNetworkInterface"));
+        QVERIFY(!AboutDlg::Existing());
+        if (readSince)
+            NetworkData::GetNetworkInterface(NetworkData::Rule::FirstInterface, kOffline);
+        for (int showing = 0; showing < 2; ++showing) {
+            fx.dialogs.actions << [](QDialog& d) { static_cast<AboutDlg&>(d).PBOk->click(); };
+            ShellCommands::_AideApropos_Action();
+        }
+        QCOMPARE(fx.program.calls.count("GetNetworkInterface"), readSince ? 0 : 1);
+        QCOMPARE(fx.dialogs.shown, QStringList({"AboutDlg", "AboutDlg"}));
     }
 
     void okHidesTheBox()
