@@ -7,6 +7,8 @@
 #include <QNetworkInformation>
 #include <QNetworkInterface>
 
+#include <utility>
+
 namespace NetworkData {
 
 namespace {
@@ -81,8 +83,6 @@ Identity GetNetworkInterface(Rule rule, const Identity& offline)
     return found;
 }
 
-} // namespace NetworkData
-
 void ReadLater()
 {
     state().pending = true;
@@ -90,6 +90,8 @@ void ReadLater()
 
 void ReadIfPending()
 {
-    if (state().pending)
+    if (std::exchange(state().pending, false))
         Program().GetNetworkInterface();
 }
+
+} // namespace NetworkData

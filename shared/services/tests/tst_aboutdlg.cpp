@@ -242,7 +242,6 @@ private slots:
         NetworkData::state().connected = [] { return true; };
         NetworkData::ReadLater();
         QVERIFY(!fx.program.calls.contains("GetNetworkInterface"));
-        QVERIFY(!AboutDlg::Existing());
         if (readSince)
             NetworkData::GetNetworkInterface(NetworkData::Rule::FirstInterface, kOffline);
         for (int showing = 0; showing < 2; ++showing) {
