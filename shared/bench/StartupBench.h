@@ -87,9 +87,9 @@ inline int Main(int argc, char** argv, const QString& program, const std::functi
                                  : QStringLiteral("display ") + env.value(QStringLiteral("DISPLAY"));
     out << "Start-up to an idle main window, median of " << rounds << " runs each, alternated (" << platform
         << "):\n"
-        << "  " << program.leftJustified(15) << QString::number(o, 'f', 1) << " ms\n"
-        << "  bare Qt window " << QString::number(b, 'f', 1) << " ms\n"
-        << "  ratio          " << QString::number(o / b, 'f', 2) << "\n";
+        << "  " << program.leftJustified(16) << QString::number(o, 'f', 1) << " ms\n"
+        << "  bare Qt window  " << QString::number(b, 'f', 1) << " ms\n"
+        << "  ratio           " << QString::number(o / b, 'f', 2) << "\n";
     return 0;
 }
 
