@@ -9,6 +9,7 @@
 #include "MW.h"
 #include "MainMenuBar.h"
 #include "MyFiles.h"
+#include "NetworkData.h"
 #include "OpenRecentModule_200.h"
 #include "Placement.h"
 #include "Preferences.h"
@@ -82,7 +83,7 @@ void Event_Open()
     ListDefaults();
     SplashScreen::Instance().ShowWelcome();
     App::DefaultPrinter();
-    App::GetNetworkInterface();
+    NetworkData::ReadLater();
     window.setWindowTitle(ProgramTitle::WindowTitle());
     app.SomeThingHasChanged = false;
     ShellStartup::InitSparkle();

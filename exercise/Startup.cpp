@@ -7,6 +7,7 @@
 #include "MW.h"
 #include "MainMenuBar.h"
 #include "MyFiles.h"
+#include "NetworkData.h"
 #include "OpenRecentModule_200.h"
 #include "Placement.h"
 #include "Preferences.h"
@@ -77,7 +78,7 @@ void Event_Open()
 
     SplashScreen::Instance().ShowWelcome();
     App::DefaultPrinter();
-    App::GetNetworkInterface();
+    NetworkData::ReadLater();
     window.TimerBlink.stop();
     window.setWindowTitle(ProgramTitle::WindowTitle());
     app.SomeThingHasChanged = false;

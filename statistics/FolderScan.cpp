@@ -31,7 +31,7 @@ void batch()
     QList<ResultsRows::Row> rows;
     while (s.next < s.files.size() && clock.elapsed() < kBatchMilliseconds) {
         if (std::optional<ResultsRows::Row> row = Results::ReadExercises(s.files[s.next]))
-            rows.append(*row);
+            rows.append(std::move(*row));
         ++s.next;
     }
     MW& mw = MW::Instance();

@@ -26,8 +26,9 @@ struct State {
 inline State& state() { return ModuleState<State>(); }
 inline void reset() { state() = State(); }
 
-// The time one batch reads files before the window gets its turn.
-inline constexpr int kBatchMilliseconds = 40;
+// The time one batch reads files before its rows are added and the window
+// gets its turn: with them, the window repaints at least every 50 ms.
+inline constexpr int kBatchMilliseconds = 25;
 
 // True for the name of a results file: it ends with ").sec", letter case ignored.
 bool IsResultsFile(const QString& name);

@@ -116,17 +116,42 @@ void MW::ClearRows()
 {
     Rows.Clear();
     m_widestDate.clear();
+    m_dateShapes.clear();
     PBExamine->hide();
     PBExamine->setEnabled(false);
     ExamineIndex = -1;
 }
 
+int MW::DateWidth(const QFontMetrics& metrics, const QString& date)
+{
+    // Where the ten digits are equally wide, dates that differ only in their
+    // digits are equally wide: each shape (its digits as "0") is measured once.
+    if (m_dateShapeFont != LBResults->font()) {
+        m_dateShapeFont = LBResults->font();
+        m_dateShapes.clear();
+        const int zero = metrics.horizontalAdvance(QLatin1Char('0'));
+        m_digitsEven = true;
+        for (char digit = '1'; digit <= '9'; ++digit)
+            m_digitsEven = m_digitsEven && metrics.horizontalAdvance(QLatin1Char(digit)) == zero;
+    }
+    if (!m_digitsEven)
+        return metrics.horizontalAdvance(date);
+    QString shape = date;
+    for (QChar& c : shape)
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+            c = QLatin1Char('0');
+    auto found = m_dateShapes.constFind(shape);
+    if (found == m_dateShapes.constEnd())
+        found = m_dateShapes.insert(shape, metrics.horizontalAdvance(date));
+    return *found;
+}
+
 void MW::AddRows(const QList<ResultsRows::Row>& rows)
 {
     const QFontMetrics metrics(LBResults->font());
-    int widest = metrics.horizontalAdvance(m_widestDate);
+    int widest = DateWidth(metrics, m_widestDate);
     for (const ResultsRows::Row& row : rows) {
-        const int width = metrics.horizontalAdvance(row.cells[ResultsRows::Date]);
+        const int width = DateWidth(metrics, row.cells[ResultsRows::Date]);
         if (width > widest) {
             widest = width;
             m_widestDate = row.cells[ResultsRows::Date];
@@ -154,8 +179,11 @@ void MW::SetReading(bool reading, int done, int total)
     if (reading) {
         PBExamine->hide();
         PBExamine->setEnabled(false);
+        // Painted with the window's next repaint, not at once.
+        PBReading->setUpdatesEnabled(false);
         PBReading->setRange(0, qMax(total, 1));
         PBReading->setValue(done);
+        PBReading->setUpdatesEnabled(true);
     }
     PBReading->setVisible(reading);
 }

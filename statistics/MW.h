@@ -11,6 +11,8 @@
 #include "SingleInstance.h"
 #include "ui_MW.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -76,6 +78,13 @@ private:
 
     // The controls' places in the layout.
     QHash<QWidget*, QRect> m_design;
+    // The width of a date in the table's font, each shape measured once.
+    int DateWidth(const QFontMetrics& metrics, const QString& date);
+
     // The widest date text of the rows shown.
     QString m_widestDate;
+    // The widths of the dates' shapes measured, in the font they were measured in.
+    QHash<QString, int> m_dateShapes;
+    QFont m_dateShapeFont;
+    bool m_digitsEven = false;
 };

@@ -70,9 +70,9 @@ std::optional<ResultsRows::Row> ReadExercises(const QByteArray& path)
         return std::nullopt;
     // Series k and row k are appended together.
     s.NbrOps = reading.count.value_or(0);
-    s.Exercice.append(made->series);
+    s.Exercice.append(std::move(made->series));
     s.LBStore.append(made->row);
-    return made->row;
+    return std::move(made->row);
 }
 
 void RestoreList()

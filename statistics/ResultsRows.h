@@ -28,6 +28,13 @@ struct Row {
     qint32 level = -1;
 };
 
+} // namespace ResultsRows
+
+// Rows move in memory as their bytes (lists of thousands grow without copies).
+Q_DECLARE_TYPEINFO(ResultsRows::Row, Q_RELOCATABLE_TYPE);
+
+namespace ResultsRows {
+
 // The texts a row is made with, in the language of the moment.
 struct Texts {
     // Between the date and the time.

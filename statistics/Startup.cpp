@@ -5,6 +5,7 @@
 #include "ListReading.h"
 #include "MW.h"
 #include "MyFiles.h"
+#include "NetworkData.h"
 #include "OpenRecentModule_200.h"
 #include "PendraquolixModule.h"
 #include "Placement.h"
@@ -79,7 +80,7 @@ void Event_Open()
 
     SplashScreen::Instance().ShowWelcome();
     App::DefaultPrinter();
-    App::GetNetworkInterface();
+    NetworkData::ReadLater();
     window.setWindowTitle(ProgramTitle::WindowTitle());
     ShellStartup::ShowItem("MenuShowHideTools", false);
     ShellStartup::InitSparkle();

@@ -1,5 +1,10 @@
-// Times writing and reading a private class list of 10,000 pupils, beside a
-// plain copy of the same bytes. Not a test: run it by hand.
+// Times writing and reading a private class list of 10,000 pupils beside the
+// true limit of the same work, both measured in this run: Blowfish over every
+// stored field where it lies (one call a field, as the file has them), plus a
+// copy of the file's bytes into memory already in use. The first round runs
+// on fresh memory (cold); the later rounds reuse it (warm, their median).
+// Prints each time beside the limit and their ratio. Not a test: run it by
+// hand: bench_classlistfile [rounds].
 #include "AListModule.h"
 #include "ClassListFile.h"
 #include "CryptModule.h"
@@ -9,15 +14,78 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kPupils = 10000;
+
+double median(QList<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The stored fields of a private file (count, then enciphered bytes), found
+// by walking its counts: where each field's bytes lie and how many.
+struct Field {
+    qsizetype at, size;
+};
+
+QList<Field> storedFields(const QByteArray& bytes)
+{
+    QList<Field> fields;
+    // The header's three integers; the marker field; the record count; the records.
+    qsizetype at = 12;
+    auto field = [&] {
+        const qint32 n = qFromBigEndian<qint32>(bytes.constData() + at);
+        fields.append({at + 4, n});
+        at += 4 + n;
+    };
+    field();
+    at += 4;
+    for (int i = 0; i < 3 * kPupils; ++i)
+        field();
+    return fields;
+}
+
+// The limit: each field enciphered (or deciphered) where it lies in a buffer
+// in use, then the whole file copied into another buffer in use.
+double limitMs(const QList<Field>& fields, QByteArray& work, const QByteArray& bytes, QByteArray& copy, bool encipher)
+{
+    const Blowfish& bf = *CryptModule::state().EncryptBlowfish;
+    QElapsedTimer timer;
+    timer.start();
+    char* data = work.data();
+    for (const Field& f : fields) {
+        if (encipher)
+            bf.Encrypt(data + f.at, data + f.at, f.size);
+        else
+            bf.Decrypt(data + f.at, data + f.at, f.size);
+    }
+    std::memcpy(copy.data(), bytes.constData(), size_t(bytes.size()));
+    return timer.nsecsElapsed() / 1e6;
+}
+
+QString ratio(double ours, double limit)
+{
+    return QString::number(ours, 'f', 2) + QStringLiteral(" ms beside ") + QString::number(limit, 'f', 2)
+           + QStringLiteral(" ms: ") + QString::number(ours / limit, 'f', 2) + QStringLiteral(" x");
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
+    const int rounds = argc > 1 ? qMax(3, QString::fromLatin1(argv[1]).toInt()) : 15;
     InstallProgram(&AListModule::Module());
     AListModule::state().TE = &TextEncoding::macRoman();
     CryptModule::SetMarker();
-    constexpr int kPupils = 10000;
 
     QList<TRecord> pupils;
     pupils.reserve(kPupils);
@@ -25,29 +93,53 @@ int main(int argc, char** argv)
         pupils.append(TRecord::Make(QStringLiteral("Élève-%1").arg(i), QStringLiteral("Prénom %1").arg(i),
                                     QStringLiteral("mdp%1").arg(i)));
     AListModule::SetPassWord(QStringLiteral("tulipe"));
+    // What is made once per run (tables, the marker's bytes), made before the
+    // first round, which then meets only fresh memory.
+    {
+        QList<TRecord> one = pupils.mid(0, 1);
+        ClassListFile::Reader reader(ClassListFile::Write(one, true));
+        if (reader.ReadHeader() == ClassListFile::Reader::Ok && reader.ReadMarker() == ClassListFile::Reader::Ok)
+            reader.TryPassword(QStringLiteral("tulipe"));
+    }
 
-    QElapsedTimer timer;
-    timer.start();
-    const QByteArray bytes = ClassListFile::Write(pupils, true);
-    const qint64 writeNs = timer.nsecsElapsed();
+    QList<double> writes, reads, writeLimits, readLimits;
+    QByteArray bytes, work, copy;
+    QList<Field> fields;
+    bool ok = true;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        bytes = ClassListFile::Write(pupils, true);
+        writes << timer.nsecsElapsed() / 1e6;
 
-    timer.restart();
-    ClassListFile::Reader reader(bytes);
-    QList<TRecord> read;
-    const bool ok = reader.ReadHeader() == ClassListFile::Reader::Ok && reader.ReadMarker() == ClassListFile::Reader::Ok
-                 && reader.TryPassword(QStringLiteral("tulipe")) && reader.ReadRecords(read) == ClassListFile::Reader::Ok;
-    const qint64 readNs = timer.nsecsElapsed();
+        timer.restart();
+        {
+            ClassListFile::Reader reader(bytes);
+            QList<TRecord> read;
+            ok = ok && reader.ReadHeader() == ClassListFile::Reader::Ok
+                 && reader.ReadMarker() == ClassListFile::Reader::Ok && reader.TryPassword(QStringLiteral("tulipe"))
+                 && reader.ReadRecords(read) == ClassListFile::Reader::Ok && read.size() == kPupils
+                 && read.last().StudentPsw->StrOriginal == pupils.last().StudentPsw->StrOriginal;
+            reads << timer.nsecsElapsed() / 1e6;
+        }
 
-    timer.restart();
-    QByteArray copy(bytes.constData(), bytes.size());
-    const qint64 copyNs = timer.nsecsElapsed();
-
-    // Our time beside the raw cost of the same bytes, measured in this run.
-    const double copyMs = qMax<qint64>(copyNs, 1) / 1e6;
-    out << "private list of " << kPupils << " pupils, " << bytes.size() << " bytes\n"
-        << "write: " << writeNs / 1e6 << " ms, " << writeNs / 1e6 / copyMs << " x a plain copy\n"
-        << "read:  " << readNs / 1e6 << " ms, " << readNs / 1e6 / copyMs << " x a plain copy"
-        << (ok && read.size() == kPupils ? "" : " (FAILED)") << "\n"
-        << "plain copy of the same bytes: " << copyMs << " ms (" << copy.size() << " bytes)\n";
+        if (round == 0) {
+            // Buffers in use for the limit, and the fields where they lie.
+            fields = storedFields(bytes);
+            work = bytes;
+            copy = QByteArray(bytes.size(), '\0');
+            limitMs(fields, work, bytes, copy, true);
+        }
+        writeLimits << limitMs(fields, work, bytes, copy, true);
+        readLimits << limitMs(fields, work, bytes, copy, false);
+    }
+    const double writeLimit = median(writeLimits);
+    const double readLimit = median(readLimits);
+    out << "private list of " << kPupils << " pupils, " << bytes.size() << " bytes, " << fields.size()
+        << " enciphered fields; limit: Blowfish on each field where it lies plus a copy of the bytes, warm\n"
+        << "write warm (median of " << rounds - 1 << "): " << ratio(median(writes.mid(1)), writeLimit) << "\n"
+        << "read  warm (median of " << rounds - 1 << "): " << ratio(median(reads.mid(1)), readLimit) << "\n"
+        << "write cold (first round):  " << ratio(writes.first(), writeLimit) << "\n"
+        << "read  cold (first round):  " << ratio(reads.first(), readLimit) << (ok ? "" : " (FAILED)") << "\n";
     return ok ? 0 : 1;
 }

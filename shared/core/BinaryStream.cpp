@@ -6,12 +6,7 @@ BinaryStream::BinaryStream(QIODevice* device) : m_device(device) {}
 
 BinaryStream::BinaryStream(const QByteArray& bytes) : m_bytes(bytes) {}
 
-BinaryStream::BinaryStream(QByteArray* bytes)
-    : m_ownBuffer(std::make_unique<QBuffer>(bytes))
-{
-    m_ownBuffer->open(QIODevice::WriteOnly | QIODevice::Append);
-    m_device = m_ownBuffer.get();
-}
+BinaryStream::BinaryStream(QByteArray* bytes) : m_out(bytes) {}
 
 qint32 BinaryStream::ReadInt32()
 {
@@ -52,14 +47,21 @@ void BinaryStream::WriteInt32(qint32 value)
 {
     char raw[4];
     qToBigEndian(value, raw);
-    Write(QByteArray(raw, 4));
+    Write(raw, 4);
 }
 
 void BinaryStream::Write(const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
+    Write(bytes.constData(), bytes.size());
+}
+
+void BinaryStream::Write(const char* data, qsizetype count)
+{
+    if (count <= 0)
         return;
-    if (!m_device || m_device->write(bytes) != bytes.size())
+    if (m_out)
+        m_out->append(data, count);
+    else if (!m_device || m_device->write(data, count) != count)
         m_writeError = true;
 }
 

@@ -3,9 +3,7 @@
 // bytes in memory: 32-bit signed big-endian integers and raw bytes. A short
 // read sets the read-error state and never throws.
 #include <QByteArray>
-#include <QBuffer>
 #include <QIODevice>
-#include <memory>
 
 class BinaryStream {
 public:
@@ -19,6 +17,7 @@ public:
     QByteArray Read(qint64 count);
     void WriteInt32(qint32 value);
     void Write(const QByteArray& bytes);
+    void Write(const char* data, qsizetype count);
 
     bool ReadError() const { return m_readError; }
     // Puts the stream in the read-error state (a stored count that cannot be right).
@@ -28,9 +27,9 @@ public:
     qint64 BytesLeft() const;
 
 private:
-    std::unique_ptr<QBuffer> m_ownBuffer;
-    // Over a device, or over bytes read in place (m_device null).
+    // Over a device, over bytes read in place, or appending to bytes (m_out).
     QIODevice* m_device = nullptr;
+    QByteArray* m_out = nullptr;
     QByteArray m_bytes;
     qsizetype m_at = 0;
     bool m_readError = false;

@@ -83,6 +83,14 @@ QByteArray wholeBlocks(EVP_CIPHER_CTX* ctx, const QByteArray& data)
             reinterpret_cast<unsigned char*>(out.data()), whole);
     return out;
 }
+
+void inPlace(EVP_CIPHER_CTX* ctx, const char* in, char* out, qsizetype length)
+{
+    if (length % kBlock != 0)
+        throw std::invalid_argument("Blowfish works on whole 8-byte blocks");
+    if (length > 0)
+        run(ctx, reinterpret_cast<const unsigned char*>(in), reinterpret_cast<unsigned char*>(out), int(length));
+}
 } // namespace
 
 QByteArray Blowfish::EncryptBlocks(const QByteArray& data) const
@@ -93,4 +101,14 @@ QByteArray Blowfish::EncryptBlocks(const QByteArray& data) const
 QByteArray Blowfish::DecryptBlocks(const QByteArray& data) const
 {
     return wholeBlocks(m_ctx->decrypt.get(), data);
+}
+
+void Blowfish::Encrypt(const char* in, char* out, qsizetype length) const
+{
+    inPlace(m_ctx->encrypt.get(), in, out, length);
+}
+
+void Blowfish::Decrypt(const char* in, char* out, qsizetype length) const
+{
+    inPlace(m_ctx->decrypt.get(), in, out, length);
 }

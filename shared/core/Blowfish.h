@@ -18,6 +18,10 @@ public:
     // Every whole 8-byte block of data; trailing bytes of a partial block come out zero.
     QByteArray EncryptBlocks(const QByteArray& data) const;
     QByteArray DecryptBlocks(const QByteArray& data) const;
+    // The same on length bytes (a whole number of blocks) from in to out, which
+    // may be the same place: no copy, for a field enciphered where it lies.
+    void Encrypt(const char* in, char* out, qsizetype length) const;
+    void Decrypt(const char* in, char* out, qsizetype length) const;
 
 private:
     struct Contexts;

@@ -1,32 +1,67 @@
 #include "TCryptedString.h"
 
+#include "Blowfish.h"
 #include "ClassLib.h"
 #include "CryptModule.h"
 #include "ProgramModule.h"
 #include "TextEncoding.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 
 namespace {
 
-// The text of a deciphered padded source: as many characters after the ten
-// length digits as the number they begin with says (the padding is ignored).
-// The number of the ten length digits; as ClassLib::Val reads them.
-qint32 lengthDigits(const QByteArray& padded)
+constexpr qsizetype kDigits = 10;
+constexpr qint32 kBlowfishBlock = 8;
+
+// Room for the padded source of text at blockSize.
+qsizetype paddedRoom(const QString& text, qint32 blockSize)
 {
-    constexpr qsizetype kDigits = 10;
-    if (padded.size() >= kDigits
-        && std::all_of(padded.constBegin(), padded.constBegin() + kDigits, [](char c) { return c >= '0' && c <= '9'; }))
-        return ClassLib::ToInt32(double(padded.left(kDigits).toLongLong()));
-    return ClassLib::ToInt32(ClassLib::Val(QString::fromLatin1(padded.left(kDigits))));
+    return kDigits + text.size() + blockSize;
 }
 
-QString lengthRule(const QByteArray& padded)
+// Lays out the padded source of text at out (paddedRoom bytes): ten length
+// digits, the text's bytes in the stored encoding, "@" up to a whole number
+// of blocks. Gives its size.
+qsizetype layPadded(const QString& text, qint32 blockSize, char* out)
 {
-    const qint32 count = lengthDigits(padded);
+    const qsizetype length = StoredEncoding().encodeInto(text, out + kDigits);
+    qsizetype rest = length;
+    for (qsizetype i = kDigits; i-- > 0; rest /= 10)
+        out[i] = char('0' + rest % 10);
+    const qsizetype t = kDigits + length;
+    const qsizetype size = t % blockSize == 0 ? t : t - t % blockSize + blockSize;
+    std::fill(out + t, out + size, '@');
+    return size;
+}
+
+// The text of a deciphered padded source: as many characters after the ten
+// length digits as the number they begin with says (the padding is ignored).
+// Ten decimal digits are read as they are; anything else as ClassLib::Val reads it.
+QString textOfPadded(const char* padded, qsizetype size)
+{
+    qint64 number = 0;
+    bool digits = size >= kDigits;
+    for (qsizetype i = 0; digits && i < kDigits; ++i) {
+        digits = padded[i] >= '0' && padded[i] <= '9';
+        number = number * 10 + (padded[i] - '0');
+    }
+    const qint32 count = digits ? ClassLib::ToInt32(double(number))
+                                : ClassLib::ToInt32(ClassLib::Val(QString::fromLatin1(padded, qMin(size, kDigits))));
     if (count <= 0)
         return QString();
-    return TextEncoding::macRoman().decode(padded.mid(10, count));
+    const qsizetype from = qMin(size, kDigits);
+    return TextEncoding::macRoman().decode(padded + from, qMin<qsizetype>(count, size - from));
+}
+
+// Room reused from one field to the next by the one-pass forms.
+QByteArray& scratch(qsizetype room)
+{
+    thread_local QByteArray bytes;
+    if (bytes.size() < room)
+        bytes.resize(room);
+    return bytes;
 }
 
 // A stored count that cannot be right: negative, or past the end of the stream.
@@ -74,12 +109,8 @@ void TCryptedString::CryptString()
 
 void TCryptedString::CreatePaddedSource(qint32 blockSize)
 {
-    const QByteArray text = CryptModule::StringToMemoryBlock(StrOriginal);
-    const QByteArray digits = QByteArray::number(text.size()).rightJustified(10, '0');
-    QByteArray padded = digits + text;
-    const qsizetype t = padded.size();
-    const qsizetype size = t % blockSize == 0 ? t : t - t % blockSize + blockSize;
-    padded.append(size - t, '@');
+    QByteArray padded(paddedRoom(StrOriginal, blockSize), Qt::Uninitialized);
+    padded.truncate(layPadded(StrOriginal, blockSize, padded.data()));
     BinaryToCryptStream = padded;
     StrToCrypt = padded;
 }
@@ -137,18 +168,45 @@ void TCryptedString::DecryptString()
         if (!c.EncryptAMBS)
             throw ClassLib::NilObjectError("cipher not keyed");
         StrToCrypt = c.EncryptAMBS->Decode(StrCrypted);
-        StrOriginal = lengthRule(StrToCrypt);
+        StrOriginal = textOfPadded(StrToCrypt.constData(), StrToCrypt.size());
     }
     if (c.kBlowfish) {
         if (!c.EncryptBlowfish)
             throw ClassLib::NilObjectError("Blowfish not keyed");
         BinaryToCryptStream = c.EncryptBlowfish->DecryptBlocks(*BinaryCryptedStream);
         StrToCrypt = *BinaryToCryptStream;
-        StrOriginal = lengthRule(StrToCrypt);
+        StrOriginal = textOfPadded(StrToCrypt.constData(), StrToCrypt.size());
     }
     if (c.kKORCrypting) {
         if (!c.EncryptK)
             throw ClassLib::NilObjectError("key byte cipher not keyed");
         StrOriginal = c.EncryptK->Decode(*BinaryCryptedStream);
     }
+}
+
+void TCryptedString::WriteBlowfish(BinaryStream& stream, const Blowfish& cipher) const
+{
+    // The count, then the padded source enciphered where it lies.
+    QByteArray& room = scratch(4 + paddedRoom(StrOriginal, kBlowfishBlock));
+    char* field = room.data();
+    const qsizetype size = layPadded(StrOriginal, kBlowfishBlock, field + 4);
+    cipher.Encrypt(field + 4, field + 4, size);
+    qToBigEndian(qint32(size), field);
+    stream.Write(field, 4 + size);
+}
+
+void TCryptedString::ReadBlowfish(BinaryStream& stream, const Blowfish& cipher)
+{
+    ReadBinCrypted(stream);
+    if (!BinaryCryptedStream)
+        throw ClassLib::NilObjectError("field holds no enciphered bytes");
+    const QByteArray& bytes = *BinaryCryptedStream;
+    const qsizetype whole = bytes.size() / kBlowfishBlock * kBlowfishBlock;
+    // The trailing bytes of a partial block decipher to zeros.
+    QByteArray& room = scratch(bytes.size());
+    cipher.Decrypt(bytes.constData(), room.data(), whole);
+    std::fill(room.data() + whole, room.data() + bytes.size(), '\0');
+    StrOriginal = textOfPadded(room.constData(), bytes.size());
+    BinaryToCryptStream.reset();
+    StrToCrypt.clear();
 }

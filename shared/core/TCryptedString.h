@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class Blowfish;
+
 class TCryptedString {
 public:
     // The enciphered bytes (made by Crypt, read by ReadBinCrypted).
@@ -42,4 +44,13 @@ public:
     // Raises ClassLib::NilObjectError when nothing was read or an enabled
     // cipher has no object.
     void DecryptString();
+
+    // The enciphered form under Blowfish alone, in one pass: the bytes of
+    // CryptString then WriteBinCrypted (the padded source laid out and
+    // enciphered where it lies), written to the stream; the field keeps none
+    // of them.
+    void WriteBlowfish(BinaryStream& stream, const Blowfish& cipher) const;
+    // ReadBinCrypted then DecryptString under Blowfish alone, in one pass: the
+    // field keeps its enciphered bytes and its text, not the padded source.
+    void ReadBlowfish(BinaryStream& stream, const Blowfish& cipher);
 };

@@ -1,6 +1,7 @@
 #include "TRecord.h"
 
 #include "ClassLib.h"
+#include "CryptModule.h"
 
 #include <array>
 
@@ -23,6 +24,14 @@ TCryptedString& existing(std::optional<TCryptedString>& field)
     return *field;
 }
 
+// The cipher of class list files, Blowfish alone: its fields go through the
+// one-pass forms. Null under any other choice of ciphers, or before keying.
+const Blowfish* blowfishAlone()
+{
+    const CryptModule::State& c = CryptModule::state();
+    return c.kBlowfish && !c.kMBSCrypting && !c.kKORCrypting ? c.EncryptBlowfish.get() : nullptr;
+}
+
 } // namespace
 
 void TRecord::WriteBin(BinaryStream& stream) const
@@ -33,6 +42,11 @@ void TRecord::WriteBin(BinaryStream& stream) const
 
 void TRecord::WriteBinCrypted(BinaryStream& stream)
 {
+    if (const Blowfish* cipher = blowfishAlone()) {
+        for (Field f : kFields)
+            existing(this->*f).WriteBlowfish(stream, *cipher);
+        return;
+    }
     for (Field f : kFields) {
         TCryptedString& field = existing(this->*f);
         field.CryptString();
@@ -48,6 +62,11 @@ void TRecord::ReadBin(BinaryStream& stream)
 
 void TRecord::ReadBinCrypted(BinaryStream& stream)
 {
+    if (const Blowfish* cipher = blowfishAlone()) {
+        for (Field f : kFields)
+            (this->*f).emplace().ReadBlowfish(stream, *cipher);
+        return;
+    }
     for (Field f : kFields) {
         TCryptedString& field = (this->*f).emplace();
         field.ReadBinCrypted(stream);

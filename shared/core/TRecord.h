@@ -13,7 +13,9 @@ public:
     std::optional<TCryptedString> StudentPsw;
 
     // Writing a record with a missing field raises ClassLib::NilObjectError at
-    // that field; the fields before it are written.
+    // that field; the fields before it are written. Under Blowfish alone (the
+    // class list files' cipher) each field goes in one pass
+    // (TCryptedString::WriteBlowfish, ReadBlowfish).
     void WriteBin(BinaryStream& stream) const;
     void WriteBinCrypted(BinaryStream& stream);
     // Each field is replaced by a new one read from the stream.

@@ -46,9 +46,14 @@ const TextEncoding& TextEncoding::windows1252()
 
 QByteArray TextEncoding::encode(const QString& text) const
 {
-    const auto& reverse = reverseMap(this);
     QByteArray out(text.size(), Qt::Uninitialized);
-    char* d = out.data();
+    out.truncate(encodeInto(text, out.data()));
+    return out;
+}
+
+qsizetype TextEncoding::encodeInto(QStringView text, char* d) const
+{
+    const auto& reverse = reverseMap(this);
     qsizetype n = 0;
     const QChar* chars = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -65,15 +70,19 @@ QByteArray TextEncoding::encode(const QString& text) const
         const auto it = reverse.constFind(unit);
         d[n++] = char(it != reverse.constEnd() ? it.value() : uchar(unit & 0xFF));
     }
-    out.truncate(n);
-    return out;
+    return n;
 }
 
 QString TextEncoding::decode(const QByteArray& bytes) const
 {
-    QString out(bytes.size(), Qt::Uninitialized);
+    return decode(bytes.constData(), bytes.size());
+}
+
+QString TextEncoding::decode(const char* bytes, qsizetype count) const
+{
+    QString out(count, Qt::Uninitialized);
     QChar* d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
+    for (qsizetype i = 0; i < count; ++i)
         d[i] = QChar(m_toUnicode[uchar(bytes[i])]);
     return out;
 }

@@ -15,6 +15,10 @@ public:
     // low 8 bits of its code.
     QByteArray encode(const QString& text) const;
     QString decode(const QByteArray& bytes) const;
+    // The same in place: the bytes of text written at out, which has room for
+    // text.size() bytes; their count (a character beyond 16 bits takes one).
+    qsizetype encodeInto(QStringView text, char* out) const;
+    QString decode(const char* bytes, qsizetype count) const;
     // True when the encoding has a byte for the character c.
     bool Holds(char32_t c) const;
     // True when every character of text has a byte of its own in the encoding.

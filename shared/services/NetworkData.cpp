@@ -1,10 +1,13 @@
 #include "NetworkData.h"
 
 #include "AboutDlg.h"
+#include "ProgramModule.h"
 
 #include <QHostAddress>
 #include <QNetworkInformation>
 #include <QNetworkInterface>
+
+#include <utility>
 
 namespace NetworkData {
 
@@ -70,6 +73,7 @@ std::optional<Identity> Choose(Rule rule, const QList<Identity>& interfaces)
 
 Identity GetNetworkInterface(Rule rule, const Identity& offline)
 {
+    state().pending = false;
     Identity found = Choose(rule, Interfaces()).value_or(offline);
     AboutDlg& about = AboutDlg::Instance();
     about.STURL->setVisible(true);
@@ -81,6 +85,17 @@ Identity GetNetworkInterface(Rule rule, const Identity& offline)
     }
     about.hide();
     return found;
+}
+
+void ReadLater()
+{
+    state().pending = true;
+}
+
+void ReadIfPending()
+{
+    if (std::exchange(state().pending, false))
+        Program().GetNetworkInterface();
 }
 
 } // namespace NetworkData

@@ -31,6 +31,8 @@ struct State {
     // Replacements of the system's answers (tests); unset, the system answers.
     std::function<QList<Identity>()> interfaces;
     std::function<bool()> connected;
+    // Start-up left the network data to be read when the about box first shows.
+    bool pending = false;
 };
 
 inline State& state() { return ModuleState<State>(); }
@@ -51,5 +53,12 @@ std::optional<Identity> Choose(Rule rule, const QList<Identity>& interfaces);
 // link shown, then, when the computer is not connected, the data set to
 // offline and both hidden; last the about box hidden.
 Identity GetNetworkInterface(Rule rule, const Identity& offline);
+
+// Start-up's network data step: the program's GetNetworkInterface is left
+// until the about box is first shown (ReadIfPending), so that start-up never
+// asks the system whether it is connected.
+void ReadLater();
+// The program's GetNetworkInterface, when start-up left it and nothing has run it since.
+void ReadIfPending();
 
 } // namespace NetworkData

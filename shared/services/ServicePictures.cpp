@@ -4,7 +4,9 @@
 
 #include <QHash>
 #include <QImageReader>
+#include <QPainter>
 #include <QPalette>
+#include <QSvgRenderer>
 #include <QWidget>
 
 static void initServicePictures()
@@ -45,16 +47,50 @@ QPixmap Own(const QString& name)
     return read(QStringLiteral(":/services/%1.svg").arg(name));
 }
 
+namespace {
+
+void paintBackground(const QPixmap& backdrop, QWidget& window)
+{
+    QPalette palette = window.palette();
+    palette.setBrush(QPalette::Window, backdrop);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+}
+
+} // namespace
+
 void SetBgkPicture(const QPixmap& picture, QWidget& window)
 {
     if (picture.isNull() || window.width() <= 0 || window.height() <= 0)
         return;
     const QRect source = ServiceLayout::BackdropSource(picture.size(), window.size());
-    QPalette palette = window.palette();
-    palette.setBrush(QPalette::Window,
-                     picture.copy(source).scaled(window.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
+    paintBackground(picture.copy(source).scaled(window.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                    window);
+}
+
+void SetBackdrop(const QString& file, QWidget& window)
+{
+    if (!file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        SetBgkPicture(read(file), window);
+        return;
+    }
+    QSvgRenderer svg(file);
+    if (!svg.isValid() || svg.defaultSize().isEmpty() || window.width() <= 0 || window.height() <= 0)
+        return;
+    // The part of the drawing SetBgkPicture would cut out, drawn at the window's size.
+    const QSize drawn = svg.defaultSize();
+    const QRectF box = svg.viewBoxF();
+    const QRect source = ServiceLayout::BackdropSource(drawn, window.size());
+    const double sx = box.width() / drawn.width(), sy = box.height() / drawn.height();
+    svg.setViewBox(QRectF(box.x() + source.x() * sx, box.y() + source.y() * sy, source.width() * sx,
+                          source.height() * sy));
+    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    svg.render(&painter);
+    painter.end();
+    paintBackground(QPixmap::fromImage(image), window);
 }
 
 } // namespace ServicePictures

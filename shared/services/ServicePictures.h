@@ -22,5 +22,8 @@ QPixmap Own(const QString& name);
 // picture with the window's proportions, scaled to the whole window. A null
 // picture leaves the window as it is.
 void SetBgkPicture(const QPixmap& picture, QWidget& window);
+// The same from a picture file: an SVG drawing is drawn once, its part at the
+// window's size (never larger, then scaled); any other picture as above.
+void SetBackdrop(const QString& file, QWidget& window);
 
 } // namespace ServicePictures

@@ -1,12 +1,14 @@
 #include "ShellCommands.h"
 
 #include "AboutDlg.h"
+#include "NetworkData.h"
 #include "SparkleModule.h"
 
 namespace ShellCommands {
 
 bool _AideApropos_Action()
 {
+    NetworkData::ReadIfPending();
     AboutDlg::Instance().ShowModal();
     return false;
 }

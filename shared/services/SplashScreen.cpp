@@ -50,7 +50,7 @@ void SplashScreen::applyOwnLayout()
 
 void SplashScreen::SetBackdrop()
 {
-    ServicePictures::SetBgkPicture(ServicePictures::OfProgram(ProgramPicture::ADog), *this);
+    ServicePictures::SetBackdrop(Program().PictureFile(ProgramPicture::ADog), *this);
 }
 
 void SplashScreen::ShowWelcome()

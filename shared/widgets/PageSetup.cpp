@@ -16,11 +16,10 @@ void fallbackValues(Values& v, qint32 orientation)
     v.PrintableHeightInPixels = landscape ? 559 : 783;
 }
 
-// The page values of printer; false when it gives no page.
-bool takePageValues(Values& v, const QPrinter& printer)
+// The page values of a page and its printable area in printer pixels;
+// false when it gives no printable area.
+bool takePageValues(Values& v, const QRectF& paper, const QRectF& page, int resolution)
 {
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     if (page.isEmpty())
         return false;
     v.PageTop = int(paper.top() - page.top());
@@ -29,8 +28,19 @@ bool takePageValues(Values& v, const QPrinter& printer)
     v.PageWidth = int(paper.width());
     v.PrintableHeightInPixels = int(page.height());
     v.PrintableWidthInPixels = int(page.width());
-    v.HorizontalResolution = v.VerticalResolution = printer.resolution();
+    v.HorizontalResolution = v.VerticalResolution = resolution;
     return true;
+}
+
+bool takePageValues(Values& v, const QPrinter& printer)
+{
+    return takePageValues(v, printer.paperRect(QPrinter::DevicePixel), printer.pageRect(QPrinter::DevicePixel),
+                          printer.resolution());
+}
+
+QPageLayout::Orientation orientationOf(qint32 orientation)
+{
+    return orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 void pixelsPerMillimetre(Values& v)
@@ -41,11 +51,18 @@ void pixelsPerMillimetre(Values& v)
 
 } // namespace
 
+QPageLayout DefaultPage(qint32 orientation)
+{
+    return QPageLayout(QPageSize(QPageSize::A4), orientationOf(orientation), QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Point);
+}
+
 QPrinter& Printer(Values& values)
 {
     if (!values.PtrSp) {
         values.PtrSp = std::make_shared<QPrinter>(QPrinter::HighResolution);
         values.PtrSp->setResolution(kResolution);
+        values.PtrSp->setPageOrientation(orientationOf(values.PrinterOrientation));
     }
     return *values.PtrSp;
 }
@@ -68,9 +85,17 @@ void DefaultPrinter(Values& values, qint32 orientation)
 
 void TakeOrientation(Values& values, qint32 orientation)
 {
-    QPrinter& printer = Printer(values);
-    printer.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    values.PrinterExist = values.PrinterExist && takePageValues(values, printer);
+    values.PrinterOrientation = orientation;
+    if (values.PtrSp) {
+        values.PtrSp->setPageOrientation(orientationOf(orientation));
+        values.PrinterExist = values.PrinterExist && takePageValues(values, *values.PtrSp);
+    } else {
+        // No printer object yet: the page one would give.
+        const QPageLayout page = DefaultPage(orientation);
+        values.PrinterExist = values.PrinterExist
+                              && takePageValues(values, page.fullRectPixels(kResolution),
+                                                page.paintRectPixels(kResolution), kResolution);
+    }
     if (!values.PrinterExist)
         fallbackValues(values, orientation);
     pixelsPerMillimetre(values);

@@ -5,7 +5,10 @@
 // orientation in force (1 portrait, 2 landscape), the resolutions in pixels
 // per inch and per millimetre. A printer that gives no page leaves the
 // fallback: 72 pixels per inch and a printable area of 559 x 783 (783 x 559
-// in landscape).
+// in landscape). The printer object is made when it is first needed (page
+// setup, printing): until then the page values are those of the page it
+// would give, DefaultPage.
+#include <QPageLayout>
 #include <QtGlobal>
 #include <memory>
 
@@ -18,6 +21,9 @@ inline constexpr int kResolution = 72;
 
 struct Values {
     std::shared_ptr<QPrinter> PtrSp;
+    // The orientation of the page values last taken (1 portrait, 2
+    // landscape), which the printer object is given when it is made.
+    qint32 PrinterOrientation = 1;
     bool PrinterExist = false;
     qint32 PageTop = 0, PageLeft = 0, PageHeight = 0, PageWidth = 0;
     qint32 PrintableHeightInPixels = 0, PrintableWidthInPixels = 0;
@@ -25,7 +31,10 @@ struct Values {
     double HPixelsPerMM = 0, VPixelsPerMM = 0;
 };
 
-// The printer of values, made on first use.
+// The page a printer object gives before any page setup, when no printer is
+// installed: A4 with margins of 10 points, in orientation.
+QPageLayout DefaultPage(qint32 orientation);
+// The printer of values, made on first use in the orientation of the values.
 QPrinter& Printer(Values& values);
 // The page-setup dialog: confirmed, its page becomes the page values and its
 // orientation the one given; cancelled, nothing changes.

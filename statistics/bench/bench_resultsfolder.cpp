@@ -1,10 +1,13 @@
 // Times opening a private class list whose folder holds 10,000 results files
 // made by the library's writer, as the teacher opens it (the folder read in
-// batches by the event loop, the table filled), beside a plain read of the
-// same files (one listing, every file read whole), both in this run. Also
-// tells how often the window had its turn while the folder was read. Not a
-// test: run it by hand (QT_QPA_PLATFORM=offscreen where there is no display),
-// with a folder to keep the files in for later runs: bench_resultsfolder [folder].
+// batches by the event loop, the table filled), beside a plain POSIX read of
+// the same files (one listing, every file opened, read whole into one buffer
+// and closed), both in this run; their ratio. Also tells the longest time the
+// window went without repainting while the folder was read, and the peak
+// memory of the opening beside the idle program plus the bytes of the rows
+// shown. Not a test: run it by hand (QT_QPA_PLATFORM=offscreen where there is
+// no display), with a folder to keep the files in for later runs:
+// bench_resultsfolder [folder].
 #include "ClassLib.h"
 #include "ClassListFile.h"
 #include "CryptModule.h"
@@ -14,6 +17,7 @@
 #include "MW.h"
 #include "PswDlg.h"
 #include "ResultsFile.h"
+#include "Results.h"
 #include "ResultsRows.h"
 #include "SplashScreen.h"
 #include "Startup.h"
@@ -27,6 +31,13 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+
+#include <functional>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,21 +77,48 @@ QString makeFolder(const QString& folder)
     return list;
 }
 
-// One listing, every results file read whole: what any reader of the folder pays.
-qint64 plainRead(const QString& folder, QList<QByteArray>& files)
+// One listing, every results file read whole: what any reader of the folder
+// pays, in plain system calls (the files kept in files when asked).
+qint64 plainRead(const QString& folder, QList<QByteArray>* files = nullptr)
 {
     QElapsedTimer timer;
     timer.start();
-    const QDir dir(folder);
-    files.clear();
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-        if (!FolderScan::IsResultsFile(name))
+    const QByteArray dirName = QFile::encodeName(folder);
+    DIR* dir = opendir(dirName.constData());
+    if (!dir)
+        return 0;
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    qint64 total = 0;
+    const int at = dirfd(dir);
+    while (const dirent* entry = readdir(dir)) {
+        if (!FolderScan::IsResultsFile(QFile::decodeName(entry->d_name)))
             continue;
-        QFile f(dir.filePath(name));
-        if (f.open(QIODevice::ReadOnly))
-            files.append(f.readAll());
+        const int fd = openat(at, entry->d_name, O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        const ssize_t n = read(fd, buffer.data(), size_t(buffer.size()));
+        close(fd);
+        if (n > 0) {
+            total += n;
+            if (files)
+                files->append(buffer.left(n));
+        }
     }
-    return timer.nsecsElapsed();
+    closedir(dir);
+    const qint64 ns = timer.nsecsElapsed();
+    return total > 0 ? ns : 0;
+}
+
+// A line of /proc/self/status in kibibytes ("VmRSS", "VmHWM").
+qint64 statusKiB(const char* name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(name))
+            return line.mid(int(qstrlen(name)) + 1).trimmed().split(' ').first().toLongLong();
+    return 0;
 }
 
 } // namespace
@@ -106,12 +144,8 @@ int main(int argc, char** argv)
     }
     MW::Instance().show();
 
-    QList<QByteArray> files;
-    plainRead(folder, files);
-    const qint64 plainNs = plainRead(folder, files);
-    qint64 bytes = 0;
-    for (const QByteArray& file : files)
-        bytes += file.size();
+    plainRead(folder);
+    const qint64 plainNs = plainRead(folder);
 
     // The list password typed in the password dialog.
     ModalDialogs::Script dialogs;
@@ -135,6 +169,43 @@ int main(int argc, char** argv)
             reading.quit();
     });
 
+    // The longest stretch without a repaint of the window while the folder was read.
+    QElapsedTimer sincePaint;
+    qint64 longestPaintNs = 0;
+    int paints = 0;
+    struct PaintWatch : QObject {
+        std::function<void()> painted;
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && watched->isWidgetType()
+                && static_cast<QWidget*>(watched)->window() == &MW::Instance())
+                painted();
+            return false;
+        }
+    } paintWatch;
+    // Counted from the first repaint once the folder's files are read (the
+    // list opened, its password taken, the folder listed), to the end.
+    bool scanning = false;
+    paintWatch.painted = [&] {
+        if (!FolderScan::Running())
+            return;
+        if (scanning)
+            longestPaintNs = qMax(longestPaintNs, sincePaint.nsecsElapsed());
+        scanning = true;
+        sincePaint.restart();
+        ++paints;
+    };
+    app.installEventFilter(&paintWatch);
+
+    // The idle program, then its peak while the list opens (the peak reset).
+    QCoreApplication::processEvents();
+    const qint64 idleKiB = statusKiB("VmRSS:");
+    {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+    }
+
     QElapsedTimer timer;
     timer.start();
     sinceTurn.start();
@@ -142,7 +213,24 @@ int main(int argc, char** argv)
     ListReading::ReadBinData(list);
     reading.exec();
     const qint64 loadNs = timer.nsecsElapsed();
+    if (scanning)
+        longestPaintNs = qMax(longestPaintNs, sincePaint.nsecsElapsed());
     watch.stop();
+    app.removeEventFilter(&paintWatch);
+    const qint64 peakKiB = statusKiB("VmHWM:");
+    // The bytes of the rows shown: their texts and their series texts.
+    qint64 rowBytes = 0;
+    for (const ResultsRows::Row& row : Results::state().LBStore)
+        for (const QString& cell : row.cells)
+            rowBytes += cell.size() * qint64(sizeof(QChar));
+    for (const QString& series : Results::state().Exercice)
+        rowBytes += series.size() * qint64(sizeof(QChar));
+
+    QList<QByteArray> files;
+    plainRead(folder, &files);
+    qint64 bytes = 0;
+    for (const QByteArray& file : files)
+        bytes += file.size();
 
     const int rows = MW::Instance().LBResults->model()->rowCount();
     // Where the time goes: the same files' bytes made into rows in memory.
@@ -159,10 +247,16 @@ int main(int argc, char** argv)
 
     const double plainMs = qMax<qint64>(plainNs, 1) / 1e6;
     out << kFiles << " results files, " << bytes << " bytes, in a private list's folder\n"
-        << "plain read (one listing, each file read whole): " << plainMs << " ms\n"
+        << "plain POSIX read (one listing, each file opened, read whole, closed): " << plainMs << " ms\n"
         << "opening the list, the folder read into the table: " << loadNs / 1e6 << " ms, " << loadNs / 1e6 / plainMs
         << " x the plain read" << (rows == kFiles ? "" : " (ROWS MISSING)") << "\n"
         << "the window's turns while reading: " << turns << ", the longest wait " << longestWaitNs / 1e6 << " ms\n"
+        << "the window's repaints while the files were read: " << paints << ", the longest time without one "
+        << longestPaintNs / 1e6 << " ms\n"
+        << "memory: idle " << idleKiB / 1024.0 << " MiB, rows shown " << rowBytes / 1048576.0 << " MiB, peak "
+        << peakKiB / 1024.0 << " MiB: " << peakKiB * 1024.0 / (idleKiB * 1024.0 + rowBytes)
+        << " x (idle + rows); growth " << (peakKiB - idleKiB) * 1024.0 / qMax<qint64>(rowBytes, 1)
+        << " x the rows\n"
         << "of which, in memory: the files read by the library's reader " << parseNs / 1e6 << " ms, made into rows "
         << rowsNs / 1e6 << " ms\n";
     return rows == kFiles ? 0 : 1;

@@ -271,6 +271,51 @@ private slots:
         QCOMPARE(ClassListFile::Write(one, true), underSecret);
     }
 
+    // The marker field proves the password by its text, whatever its padding
+    // bytes: a file whose marker bytes differ from this writer's is opened as
+    // well, and a wrong key is refused either way.
+    void markerProvedByItsText_data()
+    {
+        QTest::addColumn<QByteArray>("padding");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("written padding") << QByteArray("@@@") << "secret" << true;
+        QTest::newRow("other padding") << QByteArray("xyz") << "secret" << true;
+        QTest::newRow("a block more") << QByteArray("@@@12345678") << "secret" << true;
+        QTest::newRow("wrong key") << QByteArray("@@@") << "other" << false;
+        QTest::newRow("wrong key, other padding") << QByteArray("xyz") << "other" << false;
+    }
+    void markerProvedByItsText()
+    {
+        QFETCH(QByteArray, padding);
+        QFETCH(QString, password);
+        QFETCH(bool, right);
+        LibraryFixture fx;
+        fx.program.SetPassWord("secret");
+        QList<TRecord> one = {TRecord::Make("abc", "", "abc")};
+        const QByteArray written = ClassListFile::Write(one, true);
+        Blowfish bf;
+        bf.SetKey("secret");
+        const QByteArray marker = bf.EncryptBlocks("0000000027" + CryptModule::ShownMarker() + padding);
+        QByteArray bytes = written.left(12);
+        BinaryStream out(&bytes);
+        out.WriteInt32(qint32(marker.size()));
+        out.Write(marker);
+        bytes += written.mid(56);
+        for (const QString& held : {QString("secret"), QString("unrelated")}) {
+            fx.program.SetPassWord(held);
+            ClassListFile::Reader reader(bytes);
+            QCOMPARE(reader.ReadHeader(), ClassListFile::Reader::Ok);
+            QCOMPARE(reader.ReadMarker(), ClassListFile::Reader::Ok);
+            QCOMPARE(reader.TryPassword(password), right);
+            QList<TRecord> records;
+            if (right) {
+                QCOMPARE(reader.ReadRecords(records), ClassListFile::Reader::Ok);
+                QCOMPARE(records.first().StudentPsw->StrOriginal, QString("abc"));
+            }
+        }
+    }
+
     // Ciphers already keyed with the password tried are used as they are:
     // the same objects, right or wrong.
     void heldKeyTriedInPlace_data()

@@ -6,6 +6,7 @@
 #include "NetworkData.h"
 #include "SabirBasic.h"
 #include "ServiceLayout.h"
+#include "ShellCommands.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -266,6 +267,32 @@ private slots:
             QCOMPARE(w.EFAbout->toPlainText(), SabirBasic::state().AboutStr);
             w.hide();
         }
+    }
+
+    // Start-up leaves the network data to the about box: the About command
+    // reads it before the box first shows, and not again; data read since
+    // (the update check) is not read again.
+    void networkDataReadWhenTheBoxFirstShows_data()
+    {
+        QTest::addColumn<bool>("readSince");
+        QTest::newRow("left by start-up") << false;
+        QTest::newRow("read since") << true;
+    }
+    void networkDataReadWhenTheBoxFirstShows()
+    {
+        QFETCH(bool, readSince);
+        LibraryFixture fx;
+        NetworkData::state().connected = [] { return true; };
+        NetworkData::ReadLater();
+        QVERIFY(!fx.program.calls.contains("GetNetworkInterface"));
+        if (readSince)
+            NetworkData::GetNetworkInterface(NetworkData::Rule::FirstInterface, kOffline);
+        for (int showing = 0; showing < 2; ++showing) {
+            fx.dialogs.actions << [](QDialog& d) { static_cast<AboutDlg&>(d).PBOk->click(); };
+            ShellCommands::_AideApropos_Action();
+        }
+        QCOMPARE(fx.program.calls.count("GetNetworkInterface"), readSince ? 0 : 1);
+        QCOMPARE(fx.dialogs.shown, QStringList({"AboutDlg", "AboutDlg"}));
     }
 
     void okHidesTheBox()

@@ -1,0 +1,16 @@
+// Times Quimbalestradon's start-up beside a bare Qt window (StartupBench.h).
+//   bench_startup_exercise [rounds]
+#include "SplashScreen.h"
+#include "StartupBench.h"
+#include "Startup.h"
+
+int main(int argc, char** argv)
+{
+    return StartupBench::Main(
+        argc, argv, QStringLiteral("Quimbalestradon"),
+        [] {
+            Startup::Run();
+            SplashScreen::Instance().CacheSplashScreen();
+        },
+        QSize(880, 529));
+}
