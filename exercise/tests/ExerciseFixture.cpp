@@ -1,9 +1,11 @@
 #include "ExerciseFixture.h"
 
 #include "App.h"
+#include "GetStudentDlg.h"
 #include "LanguagePopup.h"
 #include "MW.h"
 #include "ProgramModule.h"
+#include "PupilList.h"
 #include "SplashScreen.h"
 #include "Startup.h"
 
@@ -113,3 +115,21 @@ ModalDialogs::Script::Action PressOk()
 }
 
 } // namespace Act
+
+QString ExerciseFixture::OpenList(const QList<Pupil>& pupils, const QString& password)
+{
+    const QString path = MakeList(ListFolder() + "/List1.orv", pupils, password);
+    if (!password.isEmpty())
+        dialogs.actions << Act::TypePassword(password);
+    PupilList::ReadBinData(path);
+    return path;
+}
+
+bool ExerciseFixture::Identify(const QList<ModalDialogs::Script::Action>& actions)
+{
+    dialogs.actions << actions;
+    GetStudentDlg& dlg = GetStudentDlg::Instance();
+    dlg.Init();
+    dlg.ShowModal();
+    return dlg.IsOk;
+}

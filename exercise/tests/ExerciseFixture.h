@@ -43,6 +43,12 @@ public:
     static QByteArray ReadFile(const QString& path);
     // The folder of class lists under Documents.
     QString ListFolder() const;
+    // Opens a class list of pupils ("List1.orv" in the list folder) as the
+    // teacher does, private under password when one is given; its path.
+    QString OpenList(const QList<Pupil>& pupils, const QString& password = QString());
+    // Runs the identification dialog with the actions given; whether the
+    // pupil was identified.
+    bool Identify(const QList<ModalDialogs::Script::Action>& actions);
 
 private:
     ProgramModule* m_previous = nullptr;

@@ -16,25 +16,6 @@ namespace {
 const QList<Pupil> kPupils = {{"Martin", "Zoé", "-"},   {"Dupont", "Anna", "rose"}, {"Petit", "Paul", ""},
                               {"Petit", "Paul", "second"}, {"Leroy", "Max", " "},  {"Roux", "Lou", "x"}};
 
-// Opens a class list of kPupils, private under password when one is given.
-QString openList(ExerciseFixture& fx, const QString& password = QString())
-{
-    const QString path = MakeList(fx.ListFolder() + "/List1.orv", kPupils, password);
-    if (!password.isEmpty())
-        fx.dialogs.actions << Act::TypePassword(password);
-    PupilList::ReadBinData(path);
-    return path;
-}
-
-bool identify(ExerciseFixture& fx, const QList<ModalDialogs::Script::Action>& actions)
-{
-    fx.dialogs.actions << actions;
-    GetStudentDlg& dlg = GetStudentDlg::Instance();
-    dlg.Init();
-    dlg.ShowModal();
-    return dlg.IsOk;
-}
-
 QString storedPassword(const QString& path, const QString& listPassword, int record)
 {
     ClassListFile::Reader reader(ExerciseFixture::ReadFile(path));
@@ -79,8 +60,8 @@ private slots:
         QFETCH(QString, firstName);
         QFETCH(bool, found);
         ExerciseFixture fx;
-        openList(fx);
-        const bool ok = identify(fx, {Act::Identify(name, firstName), Act::TypePassword("ROSE")});
+        fx.OpenList(kPupils);
+        const bool ok = fx.Identify({Act::Identify(name, firstName), Act::TypePassword("ROSE")});
         QCOMPARE(ok, found);
         GetStudentDlg& dlg = GetStudentDlg::Instance();
         if (found) {
@@ -104,8 +85,8 @@ private slots:
     void duplicates()
     {
         ExerciseFixture fx;
-        openList(fx);
-        QVERIFY(identify(fx, {Act::Identify("Petit", "Paul"), Act::DefinePassword("lilas")}));
+        fx.OpenList(kPupils);
+        QVERIFY(fx.Identify({Act::Identify("Petit", "Paul"), Act::DefinePassword("lilas")}));
         QCOMPARE(QuimbalModule::state().LBStudents.at(fx.window().ID).record, 2);
     }
 
@@ -124,10 +105,10 @@ private slots:
         QFETCH(QString, firstName);
         QFETCH(QString, focused);
         ExerciseFixture fx;
-        openList(fx);
+        fx.OpenList(kPupils);
         GetStudentDlg& dlg = GetStudentDlg::Instance();
         dlg.show();
-        QVERIFY(!identify(fx, {Act::Identify(name, firstName)}));
+        QVERIFY(!fx.Identify({Act::Identify(name, firstName)}));
         QCOMPARE(boxTexts(fx), QStringList{"You must give your name and your firstname"});
         QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
         QCOMPARE(dlg.focusWidget()->objectName(), focused);
@@ -151,8 +132,8 @@ private slots:
         QFETCH(QString, firstName);
         QFETCH(bool, defines);
         ExerciseFixture fx;
-        openList(fx);
-        QVERIFY(identify(fx, {Act::Identify(name, firstName),
+        fx.OpenList(kPupils);
+        QVERIFY(fx.Identify({Act::Identify(name, firstName),
                               defines ? Act::DefinePassword("lilas") : Act::TypePassword("X")}));
         QCOMPARE(fx.dialogs.shown.last(), QString("PswDlg"));
         QCOMPARE(PswDlg::Instance().windowTitle(), QString(defines ? "New password" : "Password request"));
@@ -171,9 +152,9 @@ private slots:
     {
         QFETCH(QString, listPassword);
         ExerciseFixture fx;
-        const QString path = openList(fx, listPassword);
+        const QString path = fx.OpenList(kPupils, listPassword);
         const QString chosen = QString::fromUtf8("Tréfle€1");
-        QVERIFY(identify(fx, {Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword(chosen)}));
+        QVERIFY(fx.Identify({Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword(chosen)}));
         QCOMPARE(QuimbalModule::PupilPassword(fx.window().ID), chosen);
         QCOMPARE(storedPassword(path, listPassword, 0), chosen);
         QCOMPARE(ExerciseFixture::ReadFile(path).mid(4, 4), QByteArray::fromHex("00000064"));
@@ -194,8 +175,8 @@ private slots:
     void cancelledDefinition()
     {
         ExerciseFixture fx;
-        const QString path = openList(fx);
-        QVERIFY(identify(fx, {Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::Cancel()}));
+        const QString path = fx.OpenList(kPupils);
+        QVERIFY(fx.Identify({Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::Cancel()}));
         QCOMPARE(storedPassword(path, QString(), 0), QString());
         QVERIFY(QuimbalModule::IsNoPassword(QuimbalModule::PupilPassword(fx.window().ID)));
     }
@@ -218,8 +199,8 @@ private slots:
         QFETCH(QString, refused);
         QFETCH(QString, message);
         ExerciseFixture fx;
-        const QString path = openList(fx);
-        QVERIFY(identify(fx, {Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword(refused),
+        const QString path = fx.OpenList(kPupils);
+        QVERIFY(fx.Identify({Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword(refused),
                               Act::DefinePassword("lilas")}));
         QCOMPARE(boxTexts(fx), QStringList{message});
         QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
@@ -230,10 +211,10 @@ private slots:
     void definitionNotWritten()
     {
         ExerciseFixture fx;
-        const QString path = openList(fx);
+        const QString path = fx.OpenList(kPupils);
         const QByteArray before = ExerciseFixture::ReadFile(path);
         PupilList::state().CurrentFileAbsolutePath = fx.home.Documents() + "/Gone/List1.orv";
-        QVERIFY(identify(fx, {Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword("lilas")}));
+        QVERIFY(fx.Identify({Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword("lilas")}));
         QCOMPARE(boxTexts(fx), QStringList{"List1.orv: Destination does not exist"});
         QCOMPARE(ExerciseFixture::ReadFile(path), before);
     }
@@ -243,13 +224,13 @@ private slots:
     void askingThePassword()
     {
         ExerciseFixture fx;
-        openList(fx, "alpha");
+        fx.OpenList(kPupils, "alpha");
         // One showing of the password dialog, three passwords typed in it.
         const ModalDialogs::Script::Action tries = [](QDialog& d) {
             for (const char* typed : {"tulipe", "x", "RoSe"})
                 Act::TypePassword(typed)(d);
         };
-        QVERIFY(identify(fx, {Act::Identify("Dupont", "Anna"), tries}));
+        QVERIFY(fx.Identify({Act::Identify("Dupont", "Anna"), tries}));
         QCOMPARE(boxTexts(fx), QStringList({"Invalid password !", "Invalid password !"}));
         QVERIFY(CryptModule::state().CurrentPassWord->Hidden);
         QVERIFY(PswDlg::Instance().ThePsw.isEmpty());
@@ -272,8 +253,8 @@ private slots:
     {
         QFETCH(QString, how);
         ExerciseFixture fx;
-        openList(fx);
-        QVERIFY(identify(fx, {Act::Identify("Roux", "Lou"), Act::TypePassword("x")}));
+        fx.OpenList(kPupils);
+        QVERIFY(fx.Identify({Act::Identify("Roux", "Lou"), Act::TypePassword("x")}));
         QList<ModalDialogs::Script::Action> actions;
         if (how == "cancel")
             actions << Act::Cancel();
@@ -281,7 +262,7 @@ private slots:
             actions << Act::Identify("Durand", "Anna");
         if (how == "prompt")
             actions << Act::Identify("Dupont", "Anna") << Act::Cancel();
-        QVERIFY(!identify(fx, actions));
+        QVERIFY(!fx.Identify(actions));
         QCOMPARE(fx.window().STStudentName->text(), QString("Lou Roux"));
         QCOMPARE(fx.window().PrefixName, QString("RoLo"));
         GetStudentDlg& dlg = GetStudentDlg::Instance();
@@ -292,7 +273,7 @@ private slots:
     {
         ExerciseFixture fx;
         PupilList::ReadBinData(MakeList(fx.ListFolder() + "/Empty.orv", {}));
-        QVERIFY(!identify(fx, {Act::Identify("Dupont", "Anna")}));
+        QVERIFY(!fx.Identify({Act::Identify("Dupont", "Anna")}));
         QCOMPARE(boxTexts(fx), QStringList{"You are not a student of this class"});
     }
 };

@@ -19,24 +19,6 @@ namespace {
 
 const QList<Pupil> kPupils = {{"Martin", "Zoé", "-"}, {"Dupont", "Anna", "rose"}, {"Petit", "Paul", ""}};
 
-QString openList(ExerciseFixture& fx, const QString& password)
-{
-    const QString path = MakeList(fx.ListFolder() + "/List1.orv", kPupils, password);
-    if (!password.isEmpty())
-        fx.dialogs.actions << Act::TypePassword(password);
-    PupilList::ReadBinData(path);
-    return path;
-}
-
-bool identify(ExerciseFixture& fx, const QList<ModalDialogs::Script::Action>& actions)
-{
-    fx.dialogs.actions << actions;
-    GetStudentDlg& dlg = GetStudentDlg::Instance();
-    dlg.Init();
-    dlg.ShowModal();
-    return dlg.IsOk;
-}
-
 // The pupils of the file at path read under password; none when it does not read.
 QList<ClassListChanges::Pupil> onDisk(const QString& path, const QString& password)
 {
@@ -80,12 +62,12 @@ private slots:
     {
         QFETCH(QString, listPassword);
         ExerciseFixture fx;
-        const QString path = openList(fx, listPassword);
+        const QString path = fx.OpenList(kPupils, listPassword);
         QList<Pupil> edited = kPupils;
         edited.append({"Roux", "Néo", "-"});
         MakeList(path, edited, listPassword);
 
-        QVERIFY(identify(fx, {Act::Identify("martin", "ZOÉ"), Act::DefinePassword("lilas")}));
+        QVERIFY(fx.Identify({Act::Identify("martin", "ZOÉ"), Act::DefinePassword("lilas")}));
         QVERIFY(fx.boxes.shown.isEmpty());
         QCOMPARE(onDisk(path, listPassword),
                  (QList<ClassListChanges::Pupil>{
@@ -96,7 +78,7 @@ private slots:
         QCOMPARE(QuimbalModule::PupilPassword(fx.window().ID), QString("lilas"));
         QCOMPARE(ReadFile(path).mid(0, 4), Hex(listPassword.isEmpty() ? "00000000" : "00000001"));
 
-        QVERIFY(identify(fx, {Act::Identify("Roux", "Néo"), Act::DefinePassword("chêne")}));
+        QVERIFY(fx.Identify({Act::Identify("Roux", "Néo"), Act::DefinePassword("chêne")}));
         QCOMPARE(fx.window().STStudentName->text(), QString("Néo Roux"));
         QCOMPARE(onDisk(path, listPassword).value(3).password, QString("chêne"));
         QCOMPARE(onDisk(path, listPassword).value(0).password, QString("lilas"));
@@ -109,12 +91,12 @@ private slots:
     {
         QFETCH(QString, listPassword);
         ExerciseFixture fx;
-        const QString path = openList(fx, listPassword);
+        const QString path = fx.OpenList(kPupils, listPassword);
         QList<Pupil> edited = kPupils;
         edited.append({"Roux", "Néo", "-"});
         MakeList(path, edited, listPassword);
 
-        QVERIFY(identify(fx, {Act::Identify("Roux", "Néo"), Act::DefinePassword("chêne")}));
+        QVERIFY(fx.Identify({Act::Identify("Roux", "Néo"), Act::DefinePassword("chêne")}));
         QVERIFY(fx.boxes.shown.isEmpty());
         QCOMPARE(fx.window().STStudentName->text(), QString("Néo Roux"));
         QCOMPARE(onDisk(path, listPassword).value(3).password, QString("chêne"));
@@ -125,9 +107,9 @@ private slots:
     void unknownNameAfterReadingAgain()
     {
         ExerciseFixture fx;
-        const QString path = openList(fx, "alpha");
+        const QString path = fx.OpenList(kPupils, "alpha");
         MakeList(path, kPupils, "beta");
-        QVERIFY(!identify(fx, {Act::Identify("Roux", "Néo")}));
+        QVERIFY(!fx.Identify({Act::Identify("Roux", "Néo")}));
         QCOMPARE(boxTexts(fx), QStringList{"You are not a student of this class"});
         QCOMPARE(tableRows(), QStringList({"Anna Dupont", "Paul Petit", "Zoé Martin"}));
     }
@@ -136,9 +118,9 @@ private slots:
     void otherPupilsStayAsTheFileHasThem()
     {
         ExerciseFixture fx;
-        const QString path = openList(fx, "alpha");
+        const QString path = fx.OpenList(kPupils, "alpha");
         MakeList(path, {{"MARTIN", "Zoé", "-"}, {"Petit", "Pauline", ""}}, "alpha");
-        QVERIFY(identify(fx, {Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
+        QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
         QCOMPARE(onDisk(path, "alpha"),
                  (QList<ClassListChanges::Pupil>{{"MARTIN", "Zoé", "lilas"}, {"Petit", "Pauline", ""}}));
         QCOMPARE(tableRows(), QStringList({"Pauline Petit", "Zoé MARTIN"}));
@@ -170,7 +152,7 @@ private slots:
         QFETCH(QString, onDisk);
         QFETCH(QString, message);
         ExerciseFixture fx;
-        const QString path = openList(fx, listPassword);
+        const QString path = fx.OpenList(kPupils, listPassword);
         QList<Pupil> pupils = kPupils;
         QString password = listPassword;
         if (onDisk == "password changed")
@@ -189,7 +171,7 @@ private slots:
             MakeList(path, pupils, password);
         const QByteArray before = ReadFile(path);
 
-        QVERIFY(identify(fx, {Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
+        QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
         QCOMPARE(boxTexts(fx), QStringList{message});
         QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
         QCOMPARE(ReadFile(path), before);
@@ -213,10 +195,10 @@ private slots:
     {
         QFETCH(int, langage);
         ExerciseFixture fx(langage);
-        const QString path = openList(fx, "alpha");
+        const QString path = fx.OpenList(kPupils, "alpha");
         MakeList(path, kPupils.mid(1), "alpha");
         RealBox box(QStringLiteral("exercise-no-longer-in-list-%1").arg(langage));
-        const bool identified = identify(fx, {Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
+        const bool identified = fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
         QVERIFY(box.seen);
         QCOMPARE(box.text, QuimbalModule::state().StrNoLongerInList);
         QCOMPARE(box.title, QuimbalModule::state().StrError);
@@ -230,10 +212,10 @@ private slots:
     {
         QFETCH(QString, listPassword);
         ExerciseFixture fx;
-        const QString path = openList(fx, listPassword);
+        const QString path = fx.OpenList(kPupils, listPassword);
         const QByteArray before = ReadFile(path);
         QVERIFY(KillDuringWrite(rlim_t(before.size() / 2), [&fx] {
-            identify(fx, {Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
+            fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
         }));
         QCOMPARE(ReadFile(path), before);
     }
