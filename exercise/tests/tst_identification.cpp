@@ -28,14 +28,6 @@ QString storedPassword(const QString& path, const QString& listPassword, int rec
     return records.value(record).StudentPsw ? records[record].StudentPsw->StrOriginal : "no record";
 }
 
-QStringList boxTexts(const ExerciseFixture& fx)
-{
-    QStringList texts;
-    for (const auto& box : fx.boxes.shown)
-        texts << box.text;
-    return texts;
-}
-
 } // namespace
 
 class TestIdentification : public QObject {
@@ -71,7 +63,7 @@ private slots:
             QVERIFY(dlg.EFNom->text().isEmpty() && dlg.EFPrenom->text().isEmpty());
             QVERIFY(fx.boxes.shown.isEmpty());
         } else {
-            QCOMPARE(boxTexts(fx), QStringList{"You are not a student of this class"});
+            QCOMPARE(fx.boxes.Texts(), QStringList{"You are not a student of this class"});
             QCOMPARE(fx.boxes.shown[0].flags, 48);
             QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
             // The typed names stay for the next showing.
@@ -109,7 +101,7 @@ private slots:
         GetStudentDlg& dlg = GetStudentDlg::Instance();
         dlg.show();
         QVERIFY(!fx.Identify({Act::Identify(name, firstName)}));
-        QCOMPARE(boxTexts(fx), QStringList{"You must give your name and your firstname"});
+        QCOMPARE(fx.boxes.Texts(), QStringList{"You must give your name and your firstname"});
         QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
         QCOMPARE(dlg.focusWidget()->objectName(), focused);
     }
@@ -202,7 +194,7 @@ private slots:
         const QString path = fx.OpenList(kPupils);
         QVERIFY(fx.Identify({Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword(refused),
                               Act::DefinePassword("lilas")}));
-        QCOMPARE(boxTexts(fx), QStringList{message});
+        QCOMPARE(fx.boxes.Texts(), QStringList{message});
         QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
         QCOMPARE(storedPassword(path, QString(), 0), QString("lilas"));
     }
@@ -215,7 +207,7 @@ private slots:
         const QByteArray before = ExerciseFixture::ReadFile(path);
         PupilList::state().CurrentFileAbsolutePath = fx.home.Documents() + "/Gone/List1.orv";
         QVERIFY(fx.Identify({Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword("lilas")}));
-        QCOMPARE(boxTexts(fx), QStringList{"List1.orv: Destination does not exist"});
+        QCOMPARE(fx.boxes.Texts(), QStringList{"List1.orv: Destination does not exist"});
         QCOMPARE(ExerciseFixture::ReadFile(path), before);
     }
 
@@ -231,7 +223,7 @@ private slots:
                 Act::TypePassword(typed)(d);
         };
         QVERIFY(fx.Identify({Act::Identify("Dupont", "Anna"), tries}));
-        QCOMPARE(boxTexts(fx), QStringList({"Invalid password !", "Invalid password !"}));
+        QCOMPARE(fx.boxes.Texts(), QStringList({"Invalid password !", "Invalid password !"}));
         QVERIFY(CryptModule::state().CurrentPassWord->Hidden);
         QVERIFY(PswDlg::Instance().ThePsw.isEmpty());
         // The list password is left as it was.
@@ -274,7 +266,7 @@ private slots:
         ExerciseFixture fx;
         PupilList::ReadBinData(MakeList(fx.ListFolder() + "/Empty.orv", {}));
         QVERIFY(!fx.Identify({Act::Identify("Dupont", "Anna")}));
-        QCOMPARE(boxTexts(fx), QStringList{"You are not a student of this class"});
+        QCOMPARE(fx.boxes.Texts(), QStringList{"You are not a student of this class"});
     }
 };
 

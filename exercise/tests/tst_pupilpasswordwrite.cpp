@@ -34,14 +34,6 @@ QStringList tableRows()
     return rows;
 }
 
-QStringList boxTexts(const ExerciseFixture& fx)
-{
-    QStringList texts;
-    for (const auto& box : fx.boxes.shown)
-        texts << box.text;
-    return texts;
-}
-
 } // namespace
 
 class TestPupilPasswordWrite : public QObject {
@@ -110,7 +102,7 @@ private slots:
         const QString path = fx.OpenList(kPupils, "alpha");
         MakeList(path, kPupils, "beta");
         QVERIFY(!fx.Identify({Act::Identify("Roux", "Néo")}));
-        QCOMPARE(boxTexts(fx), QStringList{"You are not a student of this class"});
+        QCOMPARE(fx.boxes.Texts(), QStringList{"You are not a student of this class"});
         QCOMPARE(tableRows(), QStringList({"Anna Dupont", "Paul Petit", "Zoé Martin"}));
     }
 
@@ -172,7 +164,7 @@ private slots:
         const QByteArray before = ReadFile(path);
 
         QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
-        QCOMPARE(boxTexts(fx), QStringList{message});
+        QCOMPARE(fx.boxes.Texts(), QStringList{message});
         QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
         QCOMPARE(ReadFile(path), before);
         // The series goes on for the pupil identified.

@@ -125,6 +125,14 @@ Script::~Script()
     setPresenter(m_previous);
 }
 
+QStringList Script::Texts() const
+{
+    QStringList texts;
+    for (const Box& box : shown)
+        texts << box.text;
+    return texts;
+}
+
 int Script::show(const QString& text, int flags, const QString& title)
 {
     shown.append({text, flags, title});

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace MessageBoxes {
 
@@ -52,6 +53,9 @@ public:
     int show(const QString& text, int flags, const QString& title) override;
     int dialog(const DialogSpec& spec) override;
     void beep() override { ++beeps; }
+
+    // The texts of the boxes shown, in order.
+    QStringList Texts() const;
 
     // Answers to boxes and dialogs, in the order they come.
     QList<int> answers;

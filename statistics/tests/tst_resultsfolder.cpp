@@ -40,14 +40,6 @@ QStringList names(const QList<QStringList>& rows)
     return shown;
 }
 
-QStringList boxTexts(const MessageBoxes::Script& boxes)
-{
-    QStringList texts;
-    for (const MessageBoxes::Script::Box& box : boxes.shown)
-        texts << box.text;
-    return texts;
-}
-
 } // namespace
 
 class TestResultsFolder : public QObject {
@@ -189,7 +181,7 @@ private slots:
         fx.Open(list, privateList ? QStringList({kPassword}) : QStringList());
         QCOMPARE(names(fx.Rows()), QStringList({"Anna", QString::fromUtf8("Zoé")}));
         QCOMPARE(Results::state().NbrExercices, 2);
-        QCOMPARE(boxTexts(fx.boxes), box.isEmpty() ? QStringList() : QStringList({box}));
+        QCOMPARE(fx.boxes.Texts(), box.isEmpty() ? QStringList() : QStringList({box}));
         if (!box.isEmpty()) {
             QCOMPARE(fx.boxes.shown[0].flags, flags);
             QCOMPARE(fx.boxes.shown[0].title, title);

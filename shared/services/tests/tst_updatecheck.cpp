@@ -114,13 +114,7 @@ public:
             rows << list->item(i)->text();
         return rows;
     }
-    QStringList BoxTexts() const
-    {
-        QStringList texts;
-        for (const auto& box : fx.boxes.shown)
-            texts << box.text;
-        return texts;
-    }
+    QStringList BoxTexts() const { return fx.boxes.Texts(); }
 
     RecordingManager manager;
     LibraryFixture fx;
