@@ -458,11 +458,15 @@ QString ReadPupilRecord(const QByteArray& bytes)
     try {
         record.ReadBinCrypted(in);
     } catch (const ClassLib::NilObjectError&) {
-        // The field that held no enciphered bytes is new; those after it are
-        // as they were.
+        // The first field whose count gives no bytes (zero, or one that
+        // cannot be right) is new; those after it are as they were.
         qsizetype k = 0;
-        while (k < 3 && (record.*kFields[size_t(k)])->BinaryCryptedStream)
-            ++k;
+        for (qsizetype at = 0; k < 3; ++k) {
+            const qint32 n = firstCount(bytes.mid(at));
+            if (n <= 0 || n > bytes.size() - at - 4)
+                break;
+            at += 4 + n;
+        }
         if (k == 3)
             return QStringLiteral("a record whose fields all hold bytes was not deciphered");
         for (qsizetype later = k + 1; later < 3; ++later)

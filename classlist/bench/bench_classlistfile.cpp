@@ -3,8 +3,10 @@
 // stored field where it lies (one call a field, as the file has them), plus a
 // copy of the file's bytes into memory already in use. The first round runs
 // on fresh memory (cold); the later rounds reuse it (warm, their median).
-// Prints each time beside the limit and their ratio. Not a test: run it by
-// hand: bench_classlistfile [rounds].
+// Prints each time beside the limit and their ratio; for the cold round also
+// the pages it met afresh, and what touching as many fresh pages costs on
+// this machine (in a virtual machine each first touch may be far dearer than
+// the work). Not a test: run it by hand: bench_classlistfile [rounds].
 #include "AListModule.h"
 #include "ClassListFile.h"
 #include "CryptModule.h"
@@ -18,6 +20,10 @@
 
 #include <algorithm>
 #include <cstring>
+
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,6 +76,31 @@ double limitMs(const QList<Field>& fields, QByteArray& work, const QByteArray& b
     return timer.nsecsElapsed() / 1e6;
 }
 
+// Pages this process has met afresh so far (minor faults).
+long freshPages()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Milliseconds to touch as many fresh pages, in memory just mapped.
+double touchMs(long pages)
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const size_t size = size_t(qMax(pages, 1L)) * page;
+    void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return 0;
+    QElapsedTimer timer;
+    timer.start();
+    for (size_t at = 0; at < size; at += page)
+        static_cast<volatile char*>(mapped)[at] = 1;
+    const double ms = timer.nsecsElapsed() / 1e6;
+    munmap(mapped, size);
+    return ms;
+}
+
 QString ratio(double ours, double limit)
 {
     return QString::number(ours, 'f', 2) + QStringLiteral(" ms beside ") + QString::number(limit, 'f', 2)
@@ -106,12 +137,17 @@ int main(int argc, char** argv)
     QByteArray bytes, work, copy;
     QList<Field> fields;
     bool ok = true;
+    long writePages = 0, readPages = 0;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
+        long pages = freshPages();
         timer.start();
         bytes = ClassListFile::Write(pupils, true);
         writes << timer.nsecsElapsed() / 1e6;
+        if (round == 0)
+            writePages = freshPages() - pages;
 
+        pages = freshPages();
         timer.restart();
         {
             ClassListFile::Reader reader(bytes);
@@ -122,6 +158,8 @@ int main(int argc, char** argv)
                  && read.last().StudentPsw->StrOriginal == pupils.last().StudentPsw->StrOriginal;
             reads << timer.nsecsElapsed() / 1e6;
         }
+        if (round == 0)
+            readPages = freshPages() - pages;
 
         if (round == 0) {
             // Buffers in use for the limit, and the fields where they lie.
@@ -140,6 +178,9 @@ int main(int argc, char** argv)
         << "write warm (median of " << rounds - 1 << "): " << ratio(median(writes.mid(1)), writeLimit) << "\n"
         << "read  warm (median of " << rounds - 1 << "): " << ratio(median(reads.mid(1)), readLimit) << "\n"
         << "write cold (first round):  " << ratio(writes.first(), writeLimit) << "\n"
-        << "read  cold (first round):  " << ratio(reads.first(), readLimit) << (ok ? "" : " (FAILED)") << "\n";
+        << "read  cold (first round):  " << ratio(reads.first(), readLimit) << (ok ? "" : " (FAILED)") << "\n"
+        << "fresh pages met cold: write " << writePages << ", read " << readPages
+        << "; touching as many fresh pages alone takes " << QString::number(touchMs(writePages), 'f', 2) << " ms and "
+        << QString::number(touchMs(readPages), 'f', 2) << " ms here\n";
     return ok ? 0 : 1;
 }

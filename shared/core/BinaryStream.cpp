@@ -43,6 +43,26 @@ QByteArray BinaryStream::Read(qint64 count)
     return out;
 }
 
+const char* BinaryStream::ReadInPlace(qint64 count)
+{
+    if (count < 0) {
+        m_readError = true;
+        return nullptr;
+    }
+    if (m_device) {
+        m_taken = Read(count);
+        return m_taken.size() == count ? m_taken.constData() : nullptr;
+    }
+    if (m_bytes.size() - m_at < count) {
+        m_at = m_bytes.size();
+        m_readError = true;
+        return nullptr;
+    }
+    const char* at = m_bytes.constData() + m_at;
+    m_at += count;
+    return at;
+}
+
 void BinaryStream::WriteInt32(qint32 value)
 {
     char raw[4];

@@ -15,6 +15,9 @@ public:
 
     qint32 ReadInt32();
     QByteArray Read(qint64 count);
+    // The next count bytes where they lie, read without a copy: valid until
+    // the next read. Null, with the read-error state, when fewer are left.
+    const char* ReadInPlace(qint64 count);
     void WriteInt32(qint32 value);
     void Write(const QByteArray& bytes);
     void Write(const char* data, qsizetype count);
@@ -31,6 +34,8 @@ private:
     QIODevice* m_device = nullptr;
     QByteArray* m_out = nullptr;
     QByteArray m_bytes;
+    // What ReadInPlace last read from a device.
+    QByteArray m_taken;
     qsizetype m_at = 0;
     bool m_readError = false;
     bool m_writeError = false;

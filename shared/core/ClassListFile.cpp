@@ -50,6 +50,20 @@ bool holdsWrittenMarker(const TCryptedString& marker)
     return *marker.BinaryCryptedStream == written.field;
 }
 
+// Room enough for the stored records, so that the file's bytes are laid
+// out without moving: each field's count, and its bytes (one at most a
+// character), with the length digits and up to a block of padding when
+// enciphered.
+qsizetype recordsRoom(const QList<TRecord>& records, bool isPrivate)
+{
+    const qsizetype perField = isPrivate ? 4 + 10 + 8 : 4;
+    qsizetype room = 4;
+    for (const TRecord& record : records)
+        for (const auto* field : {&record.StudentName, &record.StudentFirstName, &record.StudentPsw})
+            room += perField + (*field ? (*field)->StrOriginal.size() : 0);
+    return room;
+}
+
 } // namespace
 
 bool IsKnownPlatform(qint32 platform)
@@ -76,6 +90,7 @@ QByteArray Write(QList<TRecord>& records, bool isPrivate, qint32 cipher)
     QByteArray bytes;
     BinaryStream out(&bytes);
     WriteHeader(out, isPrivate, cipher);
+    bytes.reserve(bytes.size() + recordsRoom(records, isPrivate));
     out.WriteInt32(qint32(records.size()));
     for (TRecord& record : records) {
         if (isPrivate)

@@ -197,16 +197,20 @@ void TCryptedString::WriteBlowfish(BinaryStream& stream, const Blowfish& cipher)
 
 void TCryptedString::ReadBlowfish(BinaryStream& stream, const Blowfish& cipher)
 {
-    ReadBinCrypted(stream);
-    if (!BinaryCryptedStream)
+    // The count, then the enciphered bytes deciphered from where they lie
+    // into reused room.
+    const qint32 n = stream.ReadInt32();
+    const char* bytes = n == 0 || refuseCount(stream, n) ? nullptr : stream.ReadInPlace(n);
+    if (!bytes)
         throw ClassLib::NilObjectError("field holds no enciphered bytes");
-    const QByteArray& bytes = *BinaryCryptedStream;
-    const qsizetype whole = bytes.size() / kBlowfishBlock * kBlowfishBlock;
+    const qsizetype whole = n / kBlowfishBlock * kBlowfishBlock;
     // The trailing bytes of a partial block decipher to zeros.
-    QByteArray& room = scratch(bytes.size());
-    cipher.Decrypt(bytes.constData(), room.data(), whole);
-    std::fill(room.data() + whole, room.data() + bytes.size(), '\0');
-    StrOriginal = textOfPadded(room.constData(), bytes.size());
+    QByteArray& room = scratch(n);
+    cipher.Decrypt(bytes, room.data(), whole);
+    std::fill(room.data() + whole, room.data() + n, '\0');
+    StrOriginal = textOfPadded(room.constData(), n);
+    BinaryCryptedStream.reset();
+    StrCrypted.clear();
     BinaryToCryptStream.reset();
     StrToCrypt.clear();
 }

@@ -50,7 +50,10 @@ public:
     // enciphered where it lies), written to the stream; the field keeps none
     // of them.
     void WriteBlowfish(BinaryStream& stream, const Blowfish& cipher) const;
-    // ReadBinCrypted then DecryptString under Blowfish alone, in one pass: the
-    // field keeps its enciphered bytes and its text, not the padded source.
+    // ReadBinCrypted then DecryptString under Blowfish alone, in one pass:
+    // the bytes deciphered where the stream holds them, the field keeping its
+    // text alone (neither the enciphered bytes nor the padded source). A
+    // field without bytes (a count of zero, or one that cannot be right)
+    // raises ClassLib::NilObjectError, whatever the field held before.
     void ReadBlowfish(BinaryStream& stream, const Blowfish& cipher);
 };
