@@ -113,6 +113,12 @@ bool HoldsKey(const QString& password)
     return held == StoredEncoding().encode(password);
 }
 
+const Blowfish* BlowfishAlone()
+{
+    const State& c = state();
+    return c.kBlowfish && !c.kMBSCrypting && !c.kKORCrypting ? c.EncryptBlowfish.get() : nullptr;
+}
+
 void SetPassWord(const QString& password, bool& cryptageActif)
 {
     if (password.isEmpty()) {
