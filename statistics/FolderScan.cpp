@@ -72,8 +72,11 @@ std::optional<QByteArray> ReadAhead::Take(qsizetype k)
     m_changed.wait(lock, [&] { return m_read > k; });
     m_taken = k + 1;
     std::optional<QByteArray> bytes = std::exchange(m_bytes[size_t(k)], std::nullopt);
+    // The reader waits on a whole stretch until half of it is taken.
+    const bool resume = m_read - m_taken == kAhead / 2;
     lock.unlock();
-    m_changed.notify_all();
+    if (resume)
+        m_changed.notify_all();
     return bytes;
 }
 
@@ -82,7 +85,8 @@ void ReadAhead::run()
     for (qsizetype k = 0; k < m_paths.size(); ++k) {
         {
             std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [&] { return m_stop || k - m_taken < kAhead; });
+            if (k - m_taken >= kAhead)
+                m_changed.wait(lock, [&] { return m_stop || k - m_taken <= kAhead / 2; });
             if (m_stop)
                 return;
         }

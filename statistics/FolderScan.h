@@ -20,8 +20,9 @@
 namespace FolderScan {
 
 // The files of a folder read whole, one after the other in their order, on a
-// thread of its own, at most kAhead files before the one taken last: the
-// batches then wait on the disk only for a file not read yet. Each is read as
+// thread of its own, at most kAhead files before the one taken last (a whole
+// stretch read, it waits until half of it is taken): the batches then wait on
+// the disk only for a file not read yet. Each is read as
 // FolderEntries::ReadRegular reads it (a regular file only, never waiting).
 class ReadAhead {
 public:
