@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 namespace FolderScan {
 
 namespace {
@@ -16,7 +18,7 @@ void finish()
 {
     State& s = state();
     s.running = false;
-    s.files.clear();
+    s.files.reset();
     Results::state().NbrExercices = qint32(Results::state().LBStore.size());
     MW::Instance().SetReading(false, 0, 0);
     PendraquolixModule::DoUpdate();
@@ -29,22 +31,74 @@ void batch()
     QElapsedTimer clock;
     clock.start();
     QList<ResultsRows::Row> rows;
-    while (s.next < s.files.size() && clock.elapsed() < kBatchMilliseconds) {
-        if (std::optional<ResultsRows::Row> row = Results::ReadExercises(s.files[s.next]))
+    // The commands are off while the folder is read: the password stays.
+    const QString password = Results::ListPassword();
+    while (s.next < s.files->Count() && clock.elapsed() < kBatchMilliseconds) {
+        if (std::optional<ResultsRows::Row> row
+            = Results::ReadExercises(s.files->Take(s.next).value_or(QByteArray()), password))
             rows.append(std::move(*row));
         ++s.next;
     }
     MW& mw = MW::Instance();
     mw.AddRows(rows);
-    if (s.next >= s.files.size()) {
+    if (s.next >= s.files->Count()) {
         finish();
         return;
     }
-    mw.SetReading(true, int(s.next), int(s.files.size()));
+    mw.SetReading(true, int(s.next), int(s.files->Count()));
     s.timer->start();
 }
 
 } // namespace
+
+ReadAhead::ReadAhead(QList<QByteArray> paths, qint64 maxBytes)
+    : m_paths(std::move(paths)), m_maxBytes(maxBytes), m_bytes(size_t(m_paths.size())), m_thread([this] { run(); })
+{
+}
+
+ReadAhead::~ReadAhead()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+std::optional<QByteArray> ReadAhead::Take(qsizetype k)
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_read > k; });
+    m_taken = k + 1;
+    std::optional<QByteArray> bytes = std::exchange(m_bytes[size_t(k)], std::nullopt);
+    // The reader waits on a whole stretch until half of it is taken.
+    const bool resume = m_read - m_taken == kAhead / 2;
+    lock.unlock();
+    if (resume)
+        m_changed.notify_all();
+    return bytes;
+}
+
+void ReadAhead::run()
+{
+    for (qsizetype k = 0; k < m_paths.size(); ++k) {
+        {
+            std::unique_lock lock(m_mutex);
+            if (k - m_taken >= kAhead)
+                m_changed.wait(lock, [&] { return m_stop || k - m_taken <= kAhead / 2; });
+            if (m_stop)
+                return;
+        }
+        std::optional<QByteArray> bytes = FolderEntries::ReadRegular(m_paths[k], m_maxBytes);
+        {
+            const std::lock_guard lock(m_mutex);
+            m_bytes[size_t(k)] = std::move(bytes);
+            m_read = k + 1;
+        }
+        m_changed.notify_all();
+    }
+}
 
 bool IsResultsFile(const QString& name)
 {
@@ -60,13 +114,15 @@ void Start(const QString& folder)
         s.timer->setInterval(0);
         QObject::connect(s.timer.get(), &QTimer::timeout, batch);
     }
-    s.files.clear();
+    s.files.reset();
+    QList<QByteArray> paths;
     for (const QByteArray& name : FolderEntries::NativeNames(folder))
         if (IsResultsFile(QFile::decodeName(name)))
-            s.files.append(FolderEntries::NativePath(folder, name));
+            paths.append(FolderEntries::NativePath(folder, name));
+    s.files = std::make_unique<ReadAhead>(std::move(paths), Results::kMaxFileBytes);
     s.next = 0;
     s.running = true;
-    MW::Instance().SetReading(true, 0, int(s.files.size()));
+    MW::Instance().SetReading(true, 0, int(s.files->Count()));
     s.timer->start();
 }
 

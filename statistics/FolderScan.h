@@ -10,15 +10,53 @@
 #include <QByteArray>
 #include <QList>
 #include <QTimer>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace FolderScan {
+
+// The files of a folder read whole, one after the other in their order, on a
+// thread of its own, at most kAhead files before the one taken last (a whole
+// stretch read, it waits until half of it is taken): the batches then wait on
+// the disk only for a file not read yet. Each is read as
+// FolderEntries::ReadRegular reads it (a regular file only, never waiting).
+class ReadAhead {
+public:
+    static constexpr qsizetype kAhead = 256;
+
+    ReadAhead(QList<QByteArray> paths, qint64 maxBytes);
+    // Stops the reading and waits for the file being read.
+    ~ReadAhead();
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    qsizetype Count() const { return m_paths.size(); }
+    // The bytes of file k (taken in order, each once), as ReadRegular gave them.
+    std::optional<QByteArray> Take(qsizetype k);
+
+private:
+    void run();
+
+    const QList<QByteArray> m_paths;
+    const qint64 m_maxBytes;
+    std::vector<std::optional<QByteArray>> m_bytes;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    qsizetype m_read = 0;
+    qsizetype m_taken = 0;
+    bool m_stop = false;
+    std::thread m_thread;
+};
 
 struct State {
     std::unique_ptr<QTimer> timer;
     // The results files of the folder (native paths, read by their bytes)
-    // and the next one to read.
-    QList<QByteArray> files;
+    // being read, and the next one to take.
+    std::unique_ptr<ReadAhead> files;
     qsizetype next = 0;
     bool running = false;
 };

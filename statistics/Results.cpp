@@ -1,7 +1,6 @@
 #include "Results.h"
 
 #include "CryptModule.h"
-#include "FolderEntries.h"
 #include "MW.h"
 #include "MessageBox.h"
 #include "PendraquolixModule.h"
@@ -12,16 +11,6 @@
 namespace Results {
 
 namespace {
-
-// The open list's password in clear, or "" for a public list.
-QString listPassword()
-{
-    if (!PendraquolixModule::state().CryptageActif)
-        return QString();
-    TPsw held = *CryptModule::state().CurrentPassWord;
-    held.ShowPsw();
-    return held.Text();
-}
 
 ResultsRows::Texts rowTexts()
 {
@@ -48,19 +37,27 @@ bool refused(const ResultsFile::Reading& reading)
 
 } // namespace
 
+QString ListPassword()
+{
+    if (!PendraquolixModule::state().CryptageActif)
+        return QString();
+    TPsw held = *CryptModule::state().CurrentPassWord;
+    held.ShowPsw();
+    return held.Text();
+}
+
 void Clear()
 {
     state() = State();
     MW::Instance().ClearRows();
 }
 
-std::optional<ResultsRows::Row> ReadExercises(const QByteArray& path)
+std::optional<ResultsRows::Row> ReadExercises(const QByteArray& bytes, const QString& password)
 {
     State& s = state();
-    const QByteArray bytes = FolderEntries::ReadRegular(path, kMaxFileBytes).value_or(QByteArray());
     if (bytes.isEmpty())
         return std::nullopt;
-    const ResultsFile::Reading reading = ResultsFile::Read(bytes, listPassword());
+    const ResultsFile::Reading reading = ResultsFile::Read(bytes, password);
     s.ComputerSourceID = reading.platform;
     if (refused(reading))
         return std::nullopt;

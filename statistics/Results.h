@@ -32,11 +32,14 @@ inline constexpr qint64 kMaxFileBytes = 1 << 20;
 
 // Forgets the rows and series of the list read before.
 void Clear();
-// Reads one results file (its native path) into a new row, stored with its
-// series; the row, or nothing for a file refused (told in a message box) or
-// unreadable. Only a regular file is read (a link followed): a FIFO, socket,
-// device or folder is passed over like an unreadable file, and nothing waits.
-std::optional<ResultsRows::Row> ReadExercises(const QByteArray& path);
+// The open list's password in clear, or "" for a public list.
+QString ListPassword();
+// Makes the bytes of one results file (read by FolderEntries::ReadRegular:
+// empty for an entry that is no regular file, a FIFO, socket, device or
+// folder, or that could not be read), read under password (ListPassword),
+// into a new row, stored with its series; the row, or nothing for a file
+// refused (told in a message box) or unreadable.
+std::optional<ResultsRows::Row> ReadExercises(const QByteArray& bytes, const QString& password);
 // The table again from the stored rows, in reading order.
 void RestoreList();
 

@@ -36,20 +36,24 @@ QString dateFormat(const QLocale& locale)
     return locale.dateFormat(QLocale::ShortFormat).replace(QLatin1String("yyyy"), QLatin1String("yy"));
 }
 
-// Field n (from 1) of text, in place.
+// Field n (from 1) of text, in place: one pass over short fields.
 QStringView fieldOf(QStringView text, QChar separator, int n)
 {
     if (n < 1)
         return QStringView();
+    const qsizetype size = text.size();
     qsizetype from = 0;
     for (int k = 1; k < n; ++k) {
-        from = text.indexOf(separator, from);
-        if (from < 0)
+        while (from < size && text[from] != separator)
+            ++from;
+        if (from == size)
             return QStringView();
         ++from;
     }
-    const qsizetype to = text.indexOf(separator, from);
-    return text.mid(from, to < 0 ? text.size() - from : to - from);
+    qsizetype to = from;
+    while (to < size && text[to] != separator)
+        ++to;
+    return text.sliced(from, to - from);
 }
 
 } // namespace

@@ -30,7 +30,7 @@ QString markerText()
 bool holdsWrittenMarker(const TCryptedString& marker)
 {
     const CryptModule::State& c = CryptModule::state();
-    if (!c.kBlowfish || c.kMBSCrypting || c.kKORCrypting || !c.EncryptBlowfish || !marker.BinaryCryptedStream)
+    if (!CryptModule::BlowfishAlone() || !marker.BinaryCryptedStream)
         return false;
     struct Written {
         const Blowfish* cipher = nullptr;

@@ -108,9 +108,16 @@ bool HoldsKey(const QString& password)
     const State& s = state();
     if (password.isEmpty() || !s.EncryptAMBS || !s.EncryptK || !s.EncryptBlowfish || !s.EncryptBlowfish->IsKeyed())
         return false;
-    QByteArray held = s.PassWordForCrypt;
-    ShowPsw(held);
-    return held == StoredEncoding().encode(password);
+    // Compared scrambled: the held key is never shown.
+    QByteArray candidate = StoredEncoding().encode(password);
+    HidePsw(candidate);
+    return candidate == s.PassWordForCrypt;
+}
+
+const Blowfish* BlowfishAlone()
+{
+    const State& c = state();
+    return c.kBlowfish && !c.kMBSCrypting && !c.kKORCrypting ? c.EncryptBlowfish.get() : nullptr;
 }
 
 void SetPassWord(const QString& password, bool& cryptageActif)

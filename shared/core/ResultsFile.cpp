@@ -27,10 +27,14 @@ void writeString(BinaryStream& out, const QString& text, bool enciphered)
     }
 }
 
-QString readString(BinaryStream& in, bool enciphered)
+// A string field: plain, or enciphered under the ciphers' key; under Blowfish
+// alone (cipher, as the header's cipher number sets it) in one pass.
+QString readString(BinaryStream& in, bool enciphered, const Blowfish* cipher)
 {
     TCryptedString field;
-    if (enciphered) {
+    if (cipher) {
+        field.ReadBlowfish(in, *cipher);
+    } else if (enciphered) {
         field.ReadBinCrypted(in);
         field.DecryptString();
     } else {
@@ -49,9 +53,10 @@ public:
     {
         BinaryStream& in = Stream();
         const bool enciphered = IsPrivate();
+        const Blowfish* cipher = enciphered ? CryptModule::BlowfishAlone() : nullptr;
         Series& series = reading.series;
         for (QString* line : {&series.identity, &series.difficulty, &series.heading}) {
-            *line = readString(in, enciphered);
+            *line = readString(in, enciphered, cipher);
             if (in.ReadError())
                 return;
             ++reading.lines;
@@ -63,7 +68,7 @@ public:
         reading.count = count;
         series.records.reserve(count);
         for (qint32 i = 0; i < count; ++i) {
-            const QString record = readString(in, enciphered);
+            const QString record = readString(in, enciphered, cipher);
             if (in.ReadError())
                 return;
             series.records.append(record);

@@ -24,14 +24,6 @@ TCryptedString& existing(std::optional<TCryptedString>& field)
     return *field;
 }
 
-// The cipher of class list files, Blowfish alone: its fields go through the
-// one-pass forms. Null under any other choice of ciphers, or before keying.
-const Blowfish* blowfishAlone()
-{
-    const CryptModule::State& c = CryptModule::state();
-    return c.kBlowfish && !c.kMBSCrypting && !c.kKORCrypting ? c.EncryptBlowfish.get() : nullptr;
-}
-
 } // namespace
 
 void TRecord::WriteBin(BinaryStream& stream) const
@@ -42,7 +34,7 @@ void TRecord::WriteBin(BinaryStream& stream) const
 
 void TRecord::WriteBinCrypted(BinaryStream& stream)
 {
-    if (const Blowfish* cipher = blowfishAlone()) {
+    if (const Blowfish* cipher = CryptModule::BlowfishAlone()) {
         for (Field f : kFields)
             existing(this->*f).WriteBlowfish(stream, *cipher);
         return;
@@ -62,7 +54,7 @@ void TRecord::ReadBin(BinaryStream& stream)
 
 void TRecord::ReadBinCrypted(BinaryStream& stream)
 {
-    if (const Blowfish* cipher = blowfishAlone()) {
+    if (const Blowfish* cipher = CryptModule::BlowfishAlone()) {
         for (Field f : kFields)
             (this->*f).emplace().ReadBlowfish(stream, *cipher);
         return;

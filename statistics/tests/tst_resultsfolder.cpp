@@ -10,7 +10,9 @@
 #include "Results.h"
 #include "StatisticsFixture.h"
 
+#include <QFile>
 #include <QHeaderView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
@@ -266,6 +268,55 @@ private slots:
         QVERIFY(!w.PBReading->isVisibleTo(&w));
         QCOMPARE(fx.Rows().size(), 4);
         QCOMPARE(fx.files.shown.size(), 1);
+    }
+
+    // The files read ahead come in the listing's order, each as a lone read
+    // gives it, past the stretch read ahead too; a FIFO among them gives
+    // nothing and nothing waits on it.
+    void readAheadKeepsOrder_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::newRow("fewer than read ahead") << 3;
+        QTest::newRow("past the stretch read ahead") << int(FolderScan::ReadAhead::kAhead) * 2 + 5;
+    }
+    void readAheadKeepsOrder()
+    {
+        QFETCH(int, files);
+        QTemporaryDir dir;
+        QList<QByteArray> paths;
+        for (int k = 0; k < files; ++k) {
+            paths << QFile::encodeName(dir.filePath(QString("F%1(1).sec").arg(k)));
+            QFile f(QFile::decodeName(paths.last()));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::number(k));
+        }
+        const int fifo = files / 2;
+        QVERIFY(QFile::remove(QFile::decodeName(paths[fifo])));
+        QCOMPARE(::mkfifo(paths[fifo].constData(), 0600), 0);
+        FolderScan::ReadAhead ahead(paths, Results::kMaxFileBytes);
+        QCOMPARE(ahead.Count(), files);
+        for (int k = 0; k < files; ++k) {
+            const std::optional<QByteArray> bytes = ahead.Take(k);
+            QCOMPARE(bytes.has_value(), k != fifo);
+            if (k != fifo)
+                QCOMPARE(*bytes, QByteArray::number(k));
+        }
+    }
+
+    // A reading dropped long before its end (its reader waiting for the
+    // batches to catch up) ends without reading the files not taken.
+    void readAheadDroppedStops()
+    {
+        QTemporaryDir dir;
+        QList<QByteArray> paths;
+        for (int k = 0; k < int(FolderScan::ReadAhead::kAhead) * 4; ++k)
+            paths << QFile::encodeName(dir.filePath(QString("missing%1.sec").arg(k)));
+        {
+            FolderScan::ReadAhead ahead(paths, Results::kMaxFileBytes);
+            QVERIFY(!ahead.Take(0));
+        }
+        FolderScan::ReadAhead none({}, Results::kMaxFileBytes);
+        QCOMPARE(none.Count(), 0);
     }
 
 private:
