@@ -77,10 +77,14 @@ void applyWindowTexts(const State& t)
     MW& mw = MW::Instance();
     mw.PBSelectList->setText(t.PBSelectList);
     mw.PBExamine->setText(t.PBExamine);
-    WReview& review = WReview::Instance();
-    review.setWindowTitle(t.WReviewTitle);
-    review.PBPrevious->setText(t.PBPrevious);
-    review.PBNext->setText(t.PBNext);
+    // The review window is made when a series is first reviewed: its texts
+    // wait for it.
+    static const char key = 0;
+    WReview::Set(&key, [title = t.WReviewTitle, previous = t.PBPrevious, next = t.PBNext](WReview& review) {
+        review.setWindowTitle(title);
+        review.PBPrevious->setText(previous);
+        review.PBNext->setText(next);
+    });
 }
 
 } // namespace
@@ -100,7 +104,8 @@ void SetLangagePendra()
         applyWindowTexts(s);
     }
     static_cast<ProgramMenuBar*>(MW::Instance().menuBar())->SetCaptions();
-    WReview::Instance().PBOk->setText(SabirBasic::state().StrOk);
+    static const char ok = 0;
+    WReview::Set(&ok, [text = SabirBasic::state().StrOk](WReview& review) { review.PBOk->setText(text); });
     PrefsDlg& prefs = PrefsDlg::Instance();
     prefs.PBOk->setText(SabirBasic::state().StrOk);
     prefs.PBCancel->setText(SabirBasic::state().StrCancel);
