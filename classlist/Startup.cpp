@@ -99,6 +99,7 @@ void Run(const QStringList& files)
 {
     InstallProgram(&AListModule::Module());
     MyFiles::_Initialize(MyFiles::Set::ClassListProgram);
+    SplashScreen::Instance().DrawBackdropAhead();
     MW::Instance();
     Event_Open();
     ShellStartup::RouteLogout(&App::Event_CancelClose);

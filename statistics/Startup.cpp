@@ -55,6 +55,7 @@ void ProcessStart()
 {
     InstallProgram(&PendraquolixModule::Module());
     MyFiles::_Initialize(MyFiles::Set::AllTypes);
+    SplashScreen::Instance().DrawBackdropAhead();
     MW::Instance();
 }
 
