@@ -258,10 +258,10 @@ void SetListLangage()
                 LocalizedText(row.item, row.texts, lang, overrides);
         for (const ControlText& row : kControls)
             row.apply(LocalizedText(row.key, row.texts, lang, overrides));
-        PrefsDlg::Instance().CBFormatName->setText(state().CBFormatNameCaption);
+        SetText<PrefsDlg, &PrefsDlg::CBFormatName>(state().CBFormatNameCaption);
     }
     // The update texts ran first and named the update check box.
-    PrefsDlg::Instance().CBUpdAtStart->setText(SparkleModule::state().CBUpdAtStartCaption);
+    SetText<PrefsDlg, &PrefsDlg::CBUpdAtStart>(SparkleModule::state().CBUpdAtStartCaption);
     SetOkCancel<NewListDlg>();
     SetOkCancel<NewItemDlg>();
     SetTitle<NewItemDlg>(state().StrNewItem);

@@ -104,13 +104,17 @@ void SetLangagePendra()
         applyWindowTexts(s);
     }
     static_cast<ProgramMenuBar*>(MW::Instance().menuBar())->SetCaptions();
-    static const char ok = 0;
-    WReview::Set(&ok, [text = SabirBasic::state().StrOk](WReview& review) { review.PBOk->setText(text); });
-    PrefsDlg& prefs = PrefsDlg::Instance();
-    prefs.PBOk->setText(SabirBasic::state().StrOk);
-    prefs.PBCancel->setText(SabirBasic::state().StrCancel);
-    // The update texts ran first and named the update check box.
-    prefs.CBUpdAtStart->setText(SparkleModule::state().CBUpdAtStartCaption);
+    static const char reviewOk = 0;
+    WReview::Set(&reviewOk, [text = SabirBasic::state().StrOk](WReview& review) { review.PBOk->setText(text); });
+    // The preferences dialog is made when first shown: its captions wait for it.
+    static const char prefsCaptions = 0;
+    PrefsDlg::Set(&prefsCaptions, [ok = SabirBasic::state().StrOk, cancel = SabirBasic::state().StrCancel,
+                                   update = SparkleModule::state().CBUpdAtStartCaption](PrefsDlg& prefs) {
+        prefs.PBOk->setText(ok);
+        prefs.PBCancel->setText(cancel);
+        // The update texts ran first and named the update check box.
+        prefs.CBUpdAtStart->setText(update);
+    });
     MW::Instance().SetHeadings({s.StrDate, s.StrName, s.StrFirstName, s.StrDifficulty, s.StrNote, s.StrNbrTry,
                                 s.StrWeakPoints, s.StrTimes});
 }
