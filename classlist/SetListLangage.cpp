@@ -155,24 +155,30 @@ const SabirBasic::MenuCaptionRow kMenus[] = {
     {"MenuRenameListItem", {"Rename List", "Renommer la Liste", "Umbenennen der Liste"}},
 };
 
+// The list dialogs are made when first shown: what the language sets on them
+// waits for them (SingleInstance::Set), each control under its own key.
+
 // The text of a control of a dialog's single instance.
 template <class Dialog, auto control>
 void SetText(const QString& text)
 {
-    (Dialog::Instance().*control)->setText(text);
+    static const char key = 0;
+    Dialog::Set(&key, [text](Dialog& dlg) { (dlg.*control)->setText(text); });
 }
 
 // A find-and-replace button: its caption, then the key that presses it.
 template <auto button>
 void SetButton(const QString& text)
 {
-    FindReplaceDlg::Instance().SetButtonText(FindReplaceDlg::Instance().*button, text);
+    static const char key = 0;
+    FindReplaceDlg::Set(&key, [text](FindReplaceDlg& dlg) { dlg.SetButtonText(dlg.*button, text); });
 }
 
 template <class Dialog>
 void SetTitle(const QString& text)
 {
-    Dialog::Instance().setWindowTitle(text);
+    static const char key = 0;
+    Dialog::Set(&key, [text](Dialog& dlg) { dlg.setWindowTitle(text); });
 }
 
 struct ControlText {
@@ -229,14 +235,20 @@ const ControlText kControls[] = {
 template <class Dialog>
 void SetOkCancel()
 {
-    Dialog::Instance().PBOk->setText(SabirBasic::state().StrOk);
-    Dialog::Instance().PBCancel->setText(SabirBasic::state().StrCancel);
+    static const char key = 0;
+    Dialog::Set(&key, [ok = SabirBasic::state().StrOk, cancel = SabirBasic::state().StrCancel](Dialog& dlg) {
+        dlg.PBOk->setText(ok);
+        dlg.PBCancel->setText(cancel);
+    });
 }
 
 } // namespace
 
 void SetListLangage()
 {
+    // The find dialog alone is made at once: making it puts the search back
+    // to the list's start.
+    FindReplaceDlg::Instance();
     const int lang = SabirBasic::state().Langage;
     if (IsKnownLangage(lang)) {
         const std::span<const TextOverride> overrides = SabirBasic::Overrides();
@@ -246,13 +258,13 @@ void SetListLangage()
                 LocalizedText(row.item, row.texts, lang, overrides);
         for (const ControlText& row : kControls)
             row.apply(LocalizedText(row.key, row.texts, lang, overrides));
-        PrefsDlg::Instance().CBFormatName->setText(state().CBFormatNameCaption);
+        SetText<PrefsDlg, &PrefsDlg::CBFormatName>(state().CBFormatNameCaption);
     }
     // The update texts ran first and named the update check box.
-    PrefsDlg::Instance().CBUpdAtStart->setText(SparkleModule::state().CBUpdAtStartCaption);
+    SetText<PrefsDlg, &PrefsDlg::CBUpdAtStart>(SparkleModule::state().CBUpdAtStartCaption);
     SetOkCancel<NewListDlg>();
     SetOkCancel<NewItemDlg>();
-    NewItemDlg::Instance().setWindowTitle(state().StrNewItem);
+    SetTitle<NewItemDlg>(state().StrNewItem);
     SetOkCancel<NewCSV>();
     SetOkCancel<RenameListDlg>();
     SetOkCancel<PrefsDlg>();

@@ -67,7 +67,9 @@ void Event_Open()
     SplashScreen::Instance().SetBackdrop();
     OpenRecentModule_200::InitRecents();
     SabirBasic::state().PaperScaling = false;
-    PrefsDlg::Instance().Arrange(SabirBasic::state().PaperScaling);
+    // The preferences dialog is made when first shown, and arranged then.
+    static const char arranged = 0;
+    PrefsDlg::Set(&arranged, [scaling = SabirBasic::state().PaperScaling](PrefsDlg& dlg) { dlg.Arrange(scaling); });
     app.WindowBarHeight = 20;
     ShellStartup::FirstPlacement(window, app);
 
@@ -99,6 +101,7 @@ void Run(const QStringList& files)
 {
     InstallProgram(&AListModule::Module());
     MyFiles::_Initialize(MyFiles::Set::ClassListProgram);
+    SplashScreen::Instance().DrawBackdropAhead();
     MW::Instance();
     Event_Open();
     ShellStartup::RouteLogout(&App::Event_CancelClose);

@@ -45,7 +45,6 @@ PrefsDlg::PrefsDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
                        static_cast<QWidget*>(PBOk), static_cast<QWidget*>(PBCancel)})
         w->setFont(pixels(11));
     STNbrMaxEssais->setFont(pixels(10));
-    ImageWell1->setPixmap(Pictures::Icon128());
     for (int level = 0; level < 3; ++level)
         for (int op = 0; op < 4; ++op) {
             RowTitle(op, level)->setFont(pixels(10));
@@ -73,6 +72,14 @@ QLabel* PrefsDlg::RowTitle(int op, int level) const
 UpDownArrows* PrefsDlg::Arrows(int op, int level) const
 {
     return rowControl<UpDownArrows>(this, "UDMax%1%2", op, level);
+}
+
+void PrefsDlg::showEvent(QShowEvent* e)
+{
+    // Start-up makes the dialog for its texts: the picture waits until it shows.
+    if (ImageWell1->pixmap().isNull())
+        ImageWell1->setPixmap(Pictures::Icon128());
+    QDialog::showEvent(e);
 }
 
 void PrefsDlg::ShowModal()

@@ -44,6 +44,8 @@ protected:
     // Each time the dialog becomes the active window again it is filled
     // anew (Init): changes not confirmed yet are lost.
     void changeEvent(QEvent* e) override;
+    // The program picture, drawn when the dialog first shows.
+    void showEvent(QShowEvent* e) override;
 
 private:
     explicit PrefsDlg(QWidget* parent = nullptr);

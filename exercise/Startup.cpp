@@ -52,6 +52,7 @@ void ProcessStart()
 {
     InstallProgram(&QuimbalModule::Module());
     MyFiles::_Initialize(MyFiles::Set::AllTypes);
+    SplashScreen::Instance().DrawBackdropAhead();
     MW::Instance();
 }
 

@@ -77,10 +77,14 @@ void applyWindowTexts(const State& t)
     MW& mw = MW::Instance();
     mw.PBSelectList->setText(t.PBSelectList);
     mw.PBExamine->setText(t.PBExamine);
-    WReview& review = WReview::Instance();
-    review.setWindowTitle(t.WReviewTitle);
-    review.PBPrevious->setText(t.PBPrevious);
-    review.PBNext->setText(t.PBNext);
+    // The review window is made when a series is first reviewed: its texts
+    // wait for it.
+    static const char key = 0;
+    WReview::Set(&key, [title = t.WReviewTitle, previous = t.PBPrevious, next = t.PBNext](WReview& review) {
+        review.setWindowTitle(title);
+        review.PBPrevious->setText(previous);
+        review.PBNext->setText(next);
+    });
 }
 
 } // namespace
@@ -100,12 +104,17 @@ void SetLangagePendra()
         applyWindowTexts(s);
     }
     static_cast<ProgramMenuBar*>(MW::Instance().menuBar())->SetCaptions();
-    WReview::Instance().PBOk->setText(SabirBasic::state().StrOk);
-    PrefsDlg& prefs = PrefsDlg::Instance();
-    prefs.PBOk->setText(SabirBasic::state().StrOk);
-    prefs.PBCancel->setText(SabirBasic::state().StrCancel);
-    // The update texts ran first and named the update check box.
-    prefs.CBUpdAtStart->setText(SparkleModule::state().CBUpdAtStartCaption);
+    static const char reviewOk = 0;
+    WReview::Set(&reviewOk, [text = SabirBasic::state().StrOk](WReview& review) { review.PBOk->setText(text); });
+    // The preferences dialog is made when first shown: its captions wait for it.
+    static const char prefsCaptions = 0;
+    PrefsDlg::Set(&prefsCaptions, [ok = SabirBasic::state().StrOk, cancel = SabirBasic::state().StrCancel,
+                                   update = SparkleModule::state().CBUpdAtStartCaption](PrefsDlg& prefs) {
+        prefs.PBOk->setText(ok);
+        prefs.PBCancel->setText(cancel);
+        // The update texts ran first and named the update check box.
+        prefs.CBUpdAtStart->setText(update);
+    });
     MW::Instance().SetHeadings({s.StrDate, s.StrName, s.StrFirstName, s.StrDifficulty, s.StrNote, s.StrNbrTry,
                                 s.StrWeakPoints, s.StrTimes});
 }

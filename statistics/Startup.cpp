@@ -55,6 +55,7 @@ void ProcessStart()
 {
     InstallProgram(&PendraquolixModule::Module());
     MyFiles::_Initialize(MyFiles::Set::AllTypes);
+    SplashScreen::Instance().DrawBackdropAhead();
     MW::Instance();
 }
 
@@ -69,7 +70,9 @@ void Event_Open()
     SplashScreen::Instance().SetBackdrop();
     OpenRecentModule_200::InitRecents();
     basic.PaperScaling = false;
-    PrefsDlg::Instance().Arrange(basic.PaperScaling);
+    // The preferences dialog is made when first shown, and arranged then.
+    static const char arranged = 0;
+    PrefsDlg::Set(&arranged, [scaling = basic.PaperScaling](PrefsDlg& dlg) { dlg.Arrange(scaling); });
     app.WindowBarHeight = 20;
     ShellStartup::FirstPlacement(window, app);
 

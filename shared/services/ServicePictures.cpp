@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPalette>
 #include <QSvgRenderer>
+
+#include <utility>
 #include <QWidget>
 
 static void initServicePictures()
@@ -18,6 +20,29 @@ namespace ServicePictures {
 
 namespace {
 
+bool isSvg(const QString& file)
+{
+    return file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
+// A picture file's image. An SVG drawing is drawn at its own size as the
+// toolkit's image reader draws it, without the reader loading every image
+// format's plugin to find the one that reads it.
+QImage image(const QString& file)
+{
+    if (!isSvg(file))
+        return QImageReader(file).read();
+    QSvgRenderer svg(file);
+    if (!svg.isValid() || svg.defaultSize().isEmpty())
+        return QImage();
+    QImage drawn(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+    return drawn;
+}
+
 // The pictures read, by file: compiled-in files that never change, kept for the
 // whole run (tests included).
 QPixmap read(const QString& file)
@@ -27,7 +52,7 @@ QPixmap read(const QString& file)
     static QHash<QString, QPixmap> kept;
     if (const auto found = kept.constFind(file); found != kept.constEnd())
         return *found;
-    const QPixmap picture = QPixmap::fromImage(QImageReader(file).read());
+    const QPixmap picture = QPixmap::fromImage(image(file));
     if (!picture.isNull())
         kept.insert(file, picture);
     return picture;
@@ -70,27 +95,40 @@ void SetBgkPicture(const QPixmap& picture, QWidget& window)
 
 void SetBackdrop(const QString& file, QWidget& window)
 {
-    if (!file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+    if (!isSvg(file)) {
         SetBgkPicture(read(file), window);
         return;
     }
+    ShowBackdrop(DrawBackdrop(file, window.size()), window);
+}
+
+QImage DrawBackdrop(const QString& file, QSize size)
+{
+    if (!isSvg(file) || size.isEmpty())
+        return QImage();
     QSvgRenderer svg(file);
-    if (!svg.isValid() || svg.defaultSize().isEmpty() || window.width() <= 0 || window.height() <= 0)
-        return;
+    if (!svg.isValid() || svg.defaultSize().isEmpty())
+        return QImage();
     // The part of the drawing SetBgkPicture would cut out, drawn at the window's size.
     const QSize drawn = svg.defaultSize();
     const QRectF box = svg.viewBoxF();
-    const QRect source = ServiceLayout::BackdropSource(drawn, window.size());
+    const QRect source = ServiceLayout::BackdropSource(drawn, size);
     const double sx = box.width() / drawn.width(), sy = box.height() / drawn.height();
     svg.setViewBox(QRectF(box.x() + source.x() * sx, box.y() + source.y() * sy, source.width() * sx,
                           source.height() * sy));
-    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     svg.render(&painter);
     painter.end();
-    paintBackground(QPixmap::fromImage(image), window);
+    return image;
+}
+
+void ShowBackdrop(QImage drawn, QWidget& window)
+{
+    if (!drawn.isNull())
+        paintBackground(QPixmap::fromImage(std::move(drawn)), window);
 }
 
 } // namespace ServicePictures

@@ -72,13 +72,16 @@ void SetLangageSparkle()
     Captions c;
     ApplyTexts<Captions>(c, kCaptions, langage, SabirBasic::Overrides());
     SabirBasic::state().MenuCaptions[QString::fromLatin1(kMenuCheckUpdate)] = c.MenuCheckUpdate;
-    UpdateDlg& dlg = UpdateDlg::Instance();
-    dlg.setWindowTitle(c.UpdateDlgTitle);
-    dlg.PBOk->setText(c.PBOk);
-    dlg.PBYes->setText(c.PBYes);
-    dlg.PBNo->setText(c.PBNo);
-    dlg.PBAbort->setText(c.PBAbort);
-    WEventLog::Instance().setWindowTitle(c.WEventLogTitle);
+    // Made only when first shown: the captions wait for them.
+    static const char dialog = 0, log = 0;
+    UpdateDlg::Set(&dialog, [c](UpdateDlg& dlg) {
+        dlg.setWindowTitle(c.UpdateDlgTitle);
+        dlg.PBOk->setText(c.PBOk);
+        dlg.PBYes->setText(c.PBYes);
+        dlg.PBNo->setText(c.PBNo);
+        dlg.PBAbort->setText(c.PBAbort);
+    });
+    WEventLog::Set(&log, [title = c.WEventLogTitle](WEventLog& window) { window.setWindowTitle(title); });
 }
 
 } // namespace SparkleModule

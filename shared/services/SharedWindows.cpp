@@ -14,14 +14,15 @@ void Register(bool toolPalette)
 
 void SetWindowsLangage(bool toolPalette)
 {
+    // Made only when first shown: the texts wait for them.
+    static const char mailName = 0, emailTo = 0, toolsTitle = 0;
     const SabirBasic::State& s = SabirBasic::state();
-    AboutDlg& about = AboutDlg::Instance();
-    about.STmailName->setText(s.AboutContactName);
+    AboutDlg::Set(&mailName, [text = s.AboutContactName](AboutDlg& about) { about.STmailName->setText(text); });
     if (!IsKnownLangage(s.Langage))
         return;
-    about.STemailTo->setText(s.AboutEmailToText);
+    AboutDlg::Set(&emailTo, [text = s.AboutEmailToText](AboutDlg& about) { about.STemailTo->setText(text); });
     if (toolPalette)
-        Tools::Instance().setWindowTitle(s.ToolsTitle);
+        Tools::Set(&toolsTitle, [text = s.ToolsTitle](Tools& tools) { tools.setWindowTitle(text); });
 }
 
 } // namespace SharedWindows

@@ -11,8 +11,11 @@
 #include "SingleInstance.h"
 #include "ui_SplashScreen.h"
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
+
+#include <future>
 
 class SplashScreen : public QWidget, public SingleInstance<SplashScreen>, public Ui::SplashScreen {
     Q_OBJECT
@@ -22,7 +25,11 @@ public:
     // Period of the single-shot timer.
     static constexpr int kPeriodMs = 3000;
 
-    // Start-up, early: the program's backdrop picture (ADog) behind the window.
+    // Start-up, before the main window is built: the backdrop drawn on a
+    // thread of its own while the program goes on.
+    void DrawBackdropAhead();
+    // Start-up, early: the program's backdrop picture (ADog) behind the window
+    // (the drawing made ahead, once it is done, when there is one).
     void SetBackdrop();
     // Start-up, once the language is applied: the welcome text (the welcome
     // word, a line break, the window title and " !") and the hint in white;
@@ -50,4 +57,6 @@ protected:
 private:
     explicit SplashScreen(QWidget* parent = nullptr);
     void applyOwnLayout();
+
+    std::future<QImage> m_backdropAhead;
 };

@@ -339,20 +339,24 @@ void PswDlg::ShowFileName(const QString& name, bool show)
 
 void PswDlg::SetPswLangage()
 {
+    // The dialog is made when a password is first asked: the texts wait for it.
+    static const char texts = 0, cancel = 0;
     const int lang = SabirBasic::state().Langage;
     if (IsKnownLangage(lang)) {
         PswTexts t;
         ApplyTexts<PswTexts>(t, kTexts, lang, SabirBasic::Overrides());
-        StrShowPsw = t.StrShowPsw;
-        StrHidePsw = t.StrHidePsw;
-        StrEnterPsw = t.StrEnterPsw;
-        StrEnterNewPsw = t.StrEnterNewPsw;
-        StrPswChange = t.StrPswChange;
-        STPswEnter->setText(t.StrEnterPsw);
-        STPswConfirm->setText(t.STPswConfirm);
-        STPswOld->setText(t.STPswOld);
+        Set(&texts, [t](PswDlg& dlg) {
+            dlg.StrShowPsw = t.StrShowPsw;
+            dlg.StrHidePsw = t.StrHidePsw;
+            dlg.StrEnterPsw = t.StrEnterPsw;
+            dlg.StrEnterNewPsw = t.StrEnterNewPsw;
+            dlg.StrPswChange = t.StrPswChange;
+            dlg.STPswEnter->setText(t.StrEnterPsw);
+            dlg.STPswConfirm->setText(t.STPswConfirm);
+            dlg.STPswOld->setText(t.STPswOld);
+        });
     }
-    PBCancel->setText(SabirBasic::state().StrCancel);
+    Set(&cancel, [text = SabirBasic::state().StrCancel](PswDlg& dlg) { dlg.PBCancel->setText(text); });
 }
 
 void PswDlg::ShowModal()
@@ -387,5 +391,5 @@ std::optional<QString> PswDlg::Ask(const Request& request)
 
 void PswDlg::Register()
 {
-    SabirBasic::SetModuleRoutine(SabirBasic::LanguageRoutine::PswDlg, [] { Instance().SetPswLangage(); });
+    SabirBasic::SetModuleRoutine(SabirBasic::LanguageRoutine::PswDlg, &PswDlg::SetPswLangage);
 }

@@ -42,7 +42,8 @@ public:
 
     void Init();
     void ShowFileName(const QString& name, bool show);
-    void SetPswLangage();
+    // The texts of the language set, on the dialog now or once it is made.
+    static void SetPswLangage();
     // Shows the dialog modally; returns once it has hidden itself.
     void ShowModal();
 

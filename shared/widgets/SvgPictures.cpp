@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <utility>
+
 namespace SvgPictures {
 
 QPixmap Render(const QString& resource, QSize size)
@@ -21,7 +23,7 @@ QPixmap Render(const QString& resource, QSize size)
     QPainter painter(&image);
     svg.render(&painter);
     painter.end();
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(2);
     return *kept.insert(key, pixmap);
 }

@@ -1,7 +1,8 @@
 // The splash window: its shared and its own layouts, the welcome texts, the
 // three ways it goes away (timer, click, a class list read while it shows),
 // each revealing the main window once and starting at most one quiet check,
-// and the backdrop cropped from the program's picture.
+// and the backdrop cropped from the program's picture, the same when drawn
+// ahead; the SVG pictures as the image reader reads them.
 #include "LibraryFixture.h"
 #include "NetworkData.h"
 #include "ServiceLayout.h"
@@ -9,6 +10,7 @@
 #include "SparkleModule.h"
 #include "SplashScreen.h"
 
+#include <QImageReader>
 #include <QTest>
 
 namespace {
@@ -187,6 +189,43 @@ private slots:
         plain.resize(50, 50);
         ServicePictures::SetBgkPicture(QPixmap(), plain);
         QVERIFY(!plain.autoFillBackground());
+    }
+
+    void backdropDrawnAheadIsTheOneDrawnInPlace()
+    {
+        LibraryFixture fx;
+        SplashScreen& w = splash();
+        w.DrawBackdropAhead();
+        w.SetBackdrop();
+        QWidget inPlace;
+        inPlace.resize(w.size());
+        ServicePictures::SetBackdrop(Program().PictureFile(ProgramPicture::ADog), inPlace);
+        const QImage ahead = w.palette().brush(QPalette::Window).texture().toImage();
+        QCOMPARE(ahead.size(), QSize(500, 162));
+        QCOMPARE(ahead, inPlace.palette().brush(QPalette::Window).texture().toImage());
+    }
+
+    // An SVG picture is drawn as the toolkit's image reader gives it.
+    void picturesAsTheImageReaderReadsThem_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("program picture") << int(ProgramPicture::Icon128);
+        QTest::newRow("palette button") << int(ProgramPicture::FileNew32x32);
+        QTest::newRow("own picture") << -1;
+    }
+    void picturesAsTheImageReaderReadsThem()
+    {
+        QFETCH(int, which);
+        LibraryFixture fx;
+        const QString own = QStringLiteral("IconeArret32x32");
+        const QString file = which < 0 ? QStringLiteral(":/services/%1.svg").arg(own)
+                                       : Program().PictureFile(ProgramPicture(which));
+        const QPixmap picture =
+            which < 0 ? ServicePictures::Own(own) : ServicePictures::OfProgram(ProgramPicture(which));
+        QVERIFY(file.endsWith(QLatin1String(".svg")));
+        const QImage read = QImageReader(file).read();
+        QVERIFY(!read.isNull());
+        QCOMPARE(picture.toImage(), QPixmap::fromImage(read).toImage());
     }
 };
 
