@@ -24,6 +24,9 @@ private slots:
         QTest::newRow("zero digit forced") << 7.0 << "000" << "007";
         QTest::newRow("hash fraction drops zeros") << 2.5 << "#.##" << "2.5";
         QTest::newRow("every whole digit of a large number") << 1e20 << "###.00000" << "100000000000000000000.00000";
+        QTest::newRow("a tie in a number's own digits rounds away from zero")
+            << 89755699174808.625 << "00.00" << "89755699174808.63";
+        QTest::newRow("a mean time") << 142.5 / 8 << "00.00" << "17.81";
     }
     void format()
     {
