@@ -56,6 +56,9 @@ QString Field(const QString& text, QChar separator, int n);
 // The date and time of a moment in total seconds: the short date (two-digit
 // year), at, the time with its seconds, in locale's formats.
 QString DateText(qint64 seconds, const QString& at, const QLocale& locale);
+// The locale's long time format without the time zone (the stored seconds
+// are wall-clock time): the time of DateText, as the locale writes it.
+QString TimeFormat(const QLocale& locale);
 
 // The operator symbols of the wrong operations of records (verdict 0), each
 // once, in the order of their first wrong occurrence.

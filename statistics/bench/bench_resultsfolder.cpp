@@ -5,9 +5,11 @@
 // and closed), both in this run; their ratio. Also tells the longest time the
 // window went without repainting while the folder was read, and the peak
 // memory of the opening beside the idle program plus the bytes of the rows
-// shown. Not a test: run it by hand (QT_QPA_PLATFORM=offscreen where there is
+// shown. The plain read and the opening alternate over several rounds;
+// their medians are compared, the longest repaint gap is the worst of all
+// rounds. Not a test: run it by hand (QT_QPA_PLATFORM=offscreen where there is
 // no display), with a folder to keep the files in for later runs:
-// bench_resultsfolder [folder].
+// bench_resultsfolder [folder [rounds]].
 #include "ClassLib.h"
 #include "ClassListFile.h"
 #include "CryptModule.h"
@@ -32,6 +34,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 #include <dirent.h>
@@ -110,6 +113,12 @@ qint64 plainRead(const QString& folder, QList<QByteArray>* files = nullptr)
 }
 
 // A line of /proc/self/status in kibibytes ("VmRSS", "VmHWM").
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 qint64 statusKiB(const char* name)
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -135,6 +144,7 @@ int main(int argc, char** argv)
     Startup::Event_Open();
     SplashScreen::Instance().TimerSplash.stop();
     SplashScreen::Instance().hide();
+    const int rounds = argc > 2 ? qMax(1, QString::fromLatin1(argv[2]).toInt()) : 7;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : home.filePath(QStringLiteral("School/Year/Grade/Room"));
     QDir().mkpath(folder);
     QString list = QDir(folder).filePath(QStringLiteral("CM1 A.orv"));
@@ -143,13 +153,11 @@ int main(int argc, char** argv)
         list = makeFolder(folder);
     }
     MW::Instance().show();
-
     plainRead(folder);
-    const qint64 plainNs = plainRead(folder);
 
-    // The list password typed in the password dialog.
+    // The list password typed in the password dialog, at each opening.
     ModalDialogs::Script dialogs;
-    dialogs.actions << [](QDialog& d) {
+    const ModalDialogs::Script::Action typePassword = [](QDialog& d) {
         PswDlg& psw = static_cast<PswDlg&>(d);
         psw.EFPsw->setText(kPassword);
         psw.PBPswOk->click();
@@ -206,18 +214,28 @@ int main(int argc, char** argv)
             clear.write("5");
     }
 
+    // Rounds alternated: a plain read, then the list opened anew; the peak
+    // memory of the first opening.
     QElapsedTimer timer;
-    timer.start();
-    sinceTurn.start();
-    watch.start();
-    ListReading::ReadBinData(list);
-    reading.exec();
-    const qint64 loadNs = timer.nsecsElapsed();
-    if (scanning)
-        longestPaintNs = qMax(longestPaintNs, sincePaint.nsecsElapsed());
-    watch.stop();
+    QList<double> plainMs, loadMs;
+    qint64 peakKiB = 0;
+    for (int round = 0; round < rounds; ++round) {
+        plainMs << plainRead(folder) / 1e6;
+        dialogs.actions << typePassword;
+        scanning = false;
+        timer.start();
+        sinceTurn.start();
+        watch.start();
+        ListReading::ReadBinData(list);
+        reading.exec();
+        loadMs << timer.nsecsElapsed() / 1e6;
+        if (scanning)
+            longestPaintNs = qMax(longestPaintNs, sincePaint.nsecsElapsed());
+        watch.stop();
+        if (round == 0)
+            peakKiB = statusKiB("VmHWM:");
+    }
     app.removeEventFilter(&paintWatch);
-    const qint64 peakKiB = statusKiB("VmHWM:");
     // The bytes of the rows shown: their texts and their series texts.
     qint64 rowBytes = 0;
     for (const ResultsRows::Row& row : Results::state().LBStore)
@@ -245,10 +263,12 @@ int main(int argc, char** argv)
         ResultsRows::Make(readings[i], qint32(i), texts);
     const qint64 rowsNs = timer.nsecsElapsed();
 
-    const double plainMs = qMax<qint64>(plainNs, 1) / 1e6;
-    out << kFiles << " results files, " << bytes << " bytes, in a private list's folder\n"
-        << "plain POSIX read (one listing, each file opened, read whole, closed): " << plainMs << " ms\n"
-        << "opening the list, the folder read into the table: " << loadNs / 1e6 << " ms, " << loadNs / 1e6 / plainMs
+    const double plain = qMax(median(plainMs), 1e-3);
+    const double load = median(loadMs);
+    out << kFiles << " results files, " << bytes << " bytes, in a private list's folder; medians of " << rounds
+        << " rounds, alternated\n"
+        << "plain POSIX read (one listing, each file opened, read whole, closed): " << plain << " ms\n"
+        << "opening the list, the folder read into the table: " << load << " ms, " << load / plain
         << " x the plain read" << (rows == kFiles ? "" : " (ROWS MISSING)") << "\n"
         << "the window's turns while reading: " << turns << ", the longest wait " << longestWaitNs / 1e6 << " ms\n"
         << "the window's repaints while the files were read: " << paints << ", the longest time without one "

@@ -240,6 +240,31 @@ private slots:
         QCOMPARE(ResultsRows::DateText(seconds, " at ", QLocale::c()), text);
     }
 
+    // The time of a row is what the locale writes for its format, in every
+    // locale the toolkit knows: 12 and 24 hours, AM/PM texts before or after,
+    // other figures, quoted text.
+    void timesAsEveryLocaleWritesThem()
+    {
+        const QList<int> seconds = [] {
+            QList<int> all{0, 59, 3599, 3600, 43199, 43200, 46800, 86399};
+            for (int s = 37; s < 86400; s += 1013)
+                all << s;
+            return all;
+        }();
+        const QString at = QStringLiteral("\u0001");
+        int formats = 0;
+        for (const QLocale& locale :
+             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            const QString format = ResultsRows::TimeFormat(locale);
+            ++formats;
+            for (const int second : seconds) {
+                const QString written = ResultsRows::DateText(second, at, locale);
+                QCOMPARE(written.mid(written.indexOf(at) + 1), locale.toString(QTime(0, 0).addSecs(second), format));
+            }
+        }
+        QVERIFY(formats > 100);
+    }
+
     void numberKeys_data()
     {
         QTest::addColumn<int>("cell");
