@@ -51,7 +51,9 @@ Picture load(const QString& name)
     QSvgRenderer svg(path);
     QIcon icon;
     icon.addPixmap(render(svg, 1));
-    icon.addPixmap(render(svg, 2));
+    // A sharper copy where a screen has more pixels than points.
+    if (qApp->devicePixelRatio() > 1)
+        icon.addPixmap(render(svg, 2));
     return {icon, svg.defaultSize()};
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The start-up benchmark every program has (bench/bench_startup*.cpp): the
 // program from process start to an idle main window (the splash window sent
-// away at once), beside a bare Qt program that shows one empty main window of
-// the same size. Both are the benchmark's own executable, started anew for
+// away at once; the child tells when its event loop is first idle), and to
+// the end of its process (its exit included), beside a bare Qt program that
+// shows one empty main window of the same size. Both are the benchmark's own executable, started anew for
 // each round and alternated, so the two times differ only by what the program
-// does. Prints both medians and their ratio, measured in one run. Not a test:
+// does. Prints the medians and their ratios, measured in one run. Not a test:
 // run it by hand under a display (xvfb-run -a), else it uses the offscreen
 // platform:  bench_startup... [rounds]
 #include <QApplication>
@@ -22,16 +23,28 @@ namespace StartupBench {
 
 inline constexpr char kChild[] = "--child";
 
-// Milliseconds from the start of a child process to its end.
-inline double TimeChild(const QString& which, const QProcessEnvironment& env)
+// Milliseconds from the start of a child process to the word it writes
+// once its event loop is idle, and to its end (its exit included).
+struct Times {
+    double idle = 0, end = 0;
+};
+
+inline Times TimeChild(const QString& which, const QProcessEnvironment& env)
 {
     QProcess child;
     child.setProcessEnvironment(env);
     QElapsedTimer timer;
     timer.start();
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChild), which});
+    bool idle = false;
+    while (!idle && (child.canReadLine() || child.waitForReadyRead(60000)))
+        while (!idle && child.canReadLine())
+            idle = child.readLine().trimmed() == "idle";
+    Times times;
+    times.idle = timer.nsecsElapsed() / 1e6;
     child.waitForFinished(60000);
-    return timer.nsecsElapsed() / 1e6;
+    times.end = timer.nsecsElapsed() / 1e6;
+    return times;
 }
 
 inline double Median(QList<double> times)
@@ -54,8 +67,11 @@ inline int Main(int argc, char** argv, const QString& program, const std::functi
             window->resize(bare);
             window->show();
         }
-        // Quit as soon as the event loop is idle.
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        // Tell the time as soon as the event loop is idle, then quit.
+        QTimer::singleShot(0, &app, [&app] {
+            QTextStream(stdout) << "idle" << Qt::endl;
+            app.quit();
+        });
         return app.exec();
     }
     QCoreApplication app(argc, argv);
@@ -75,21 +91,26 @@ inline int Main(int argc, char** argv, const QString& program, const std::functi
     const QString bareName = QStringLiteral("bare");
     TimeChild(program, env);
     TimeChild(bareName, env);
-    QList<double> ours, plain;
+    QList<double> oursIdle, plainIdle, oursEnd, plainEnd;
     for (int i = 0; i < rounds; ++i) {
-        ours << TimeChild(program, env);
-        plain << TimeChild(bareName, env);
+        const Times o = TimeChild(program, env);
+        const Times b = TimeChild(bareName, env);
+        oursIdle << o.idle;
+        oursEnd << o.end;
+        plainIdle << b.idle;
+        plainEnd << b.end;
     }
-    const double o = Median(ours);
-    const double b = Median(plain);
     const QString platform = env.contains(QStringLiteral("QT_QPA_PLATFORM"))
                                  ? env.value(QStringLiteral("QT_QPA_PLATFORM"))
                                  : QStringLiteral("display ") + env.value(QStringLiteral("DISPLAY"));
-    out << "Start-up to an idle main window, median of " << rounds << " runs each, alternated (" << platform
-        << "):\n"
-        << "  " << program.leftJustified(16) << QString::number(o, 'f', 1) << " ms\n"
-        << "  bare Qt window  " << QString::number(b, 'f', 1) << " ms\n"
-        << "  ratio           " << QString::number(o / b, 'f', 2) << "\n";
+    const auto line = [&out](const QString& what, double o, double b) {
+        out << "  " << what.leftJustified(34) << QString::number(o, 'f', 1) << " ms beside "
+            << QString::number(b, 'f', 1) << " ms: " << QString::number(o / b, 'f', 2) << " x\n";
+    };
+    out << program << " beside a bare Qt window, medians of " << rounds << " runs each, alternated (" << platform
+        << "):\n";
+    line(QStringLiteral("to an idle main window"), Median(oursIdle), Median(plainIdle));
+    line(QStringLiteral("to the end of the process"), Median(oursEnd), Median(plainEnd));
     return 0;
 }
 
