@@ -3,12 +3,14 @@
 #include "InstanceServer.h"
 #include "MW.h"
 #include "Quit.h"
+#include "ShellStartup.h"
 #include "Startup.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    ShellStartup::ReadFontsAhead();
     QApplication app(argc, argv);
     return InstanceServer::Run(
         app, QStringLiteral("Orvantelline"),

@@ -8,6 +8,8 @@
 // does. Prints the medians and their ratios, measured in one run. Not a test:
 // run it by hand under a display (xvfb-run -a), else it uses the offscreen
 // platform:  bench_startup... [rounds]
+#include "ShellStartup.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -59,8 +61,12 @@ inline double Median(QList<double> times)
 inline int Main(int argc, char** argv, const QString& program, const std::function<void()>& start, QSize bare)
 {
     if (argc == 3 && qstrcmp(argv[1], kChild) == 0) {
+        // As the program's main does, before the application object.
+        const bool ours = QString::fromLatin1(argv[2]) == program;
+        if (ours)
+            ShellStartup::ReadFontsAhead();
         QApplication app(argc, argv);
-        if (QString::fromLatin1(argv[2]) == program) {
+        if (ours) {
             start();
         } else {
             auto* window = new QMainWindow;

@@ -13,7 +13,16 @@
 #include <QSessionManager>
 #include <QWidget>
 
+#include <fontconfig/fontconfig.h>
+#include <thread>
+
 namespace ShellStartup {
+
+void ReadFontsAhead()
+{
+    // Reading it twice at once is safe: the configuration read last is dropped.
+    std::thread([] { FcInit(); }).detach();
+}
 
 QRect AvailableArea()
 {

@@ -12,6 +12,12 @@ class QWidget;
 
 namespace ShellStartup {
 
+// Starts reading the system's font configuration on a thread of its own,
+// for a program's main to call before it makes the application object: the
+// first text the main window lays out then finds it read instead of waiting
+// for it (the toolkit would read it then).
+void ReadFontsAhead();
+
 // The main screen's available area (the screen less its panels).
 QRect AvailableArea();
 // window centred on the available area below app's title bar allowance, its size kept.
