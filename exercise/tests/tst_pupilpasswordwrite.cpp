@@ -26,6 +26,16 @@ QList<ClassListChanges::Pupil> onDisk(const QString& path, const QString& passwo
     return r ? ClassListChanges::Pupils(r->records) : QList<ClassListChanges::Pupil>();
 }
 
+// The list opened here, then Néo Roux added to its file as the class-list
+// program adds a pupil meanwhile. The file's path.
+QString openThenAddRoux(ExerciseFixture& fx, const QString& listPassword)
+{
+    const QString path = fx.OpenList(kPupils, listPassword);
+    QList<Pupil> edited = kPupils;
+    edited.append({"Roux", "Néo", "-"});
+    return MakeList(path, edited, listPassword);
+}
+
 QStringList tableRows()
 {
     QStringList rows;
@@ -54,10 +64,7 @@ private slots:
     {
         QFETCH(QString, listPassword);
         ExerciseFixture fx;
-        const QString path = fx.OpenList(kPupils, listPassword);
-        QList<Pupil> edited = kPupils;
-        edited.append({"Roux", "Néo", "-"});
-        MakeList(path, edited, listPassword);
+        const QString path = openThenAddRoux(fx, listPassword);
 
         QVERIFY(fx.Identify({Act::Identify("martin", "ZOÉ"), Act::DefinePassword("lilas")}));
         QVERIFY(fx.boxes.shown.isEmpty());
@@ -83,10 +90,7 @@ private slots:
     {
         QFETCH(QString, listPassword);
         ExerciseFixture fx;
-        const QString path = fx.OpenList(kPupils, listPassword);
-        QList<Pupil> edited = kPupils;
-        edited.append({"Roux", "Néo", "-"});
-        MakeList(path, edited, listPassword);
+        const QString path = openThenAddRoux(fx, listPassword);
 
         QVERIFY(fx.Identify({Act::Identify("Roux", "Néo"), Act::DefinePassword("chêne")}));
         QVERIFY(fx.boxes.shown.isEmpty());

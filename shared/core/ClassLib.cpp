@@ -137,13 +137,17 @@ QString Format(double x, const QString& mask)
     // holds no more than that precision; otherwise (and for no number) as
     // the toolkit rounds a number's own digits, half away from zero.
     char digits[400];
+    QByteArray toolkit;
+    std::string_view all;
     std::to_chars_result written{digits, std::errc::value_too_large};
     if (scaled < 0x1p52 && decimals <= 40)
         written = std::to_chars(digits, digits + sizeof digits, rounded, std::chars_format::fixed, decimals);
-    const QString other = written.ec == std::errc() ? QString() : QString::number(rounded, 'f', decimals);
-    const QByteArray otherBytes = other.toLatin1();
-    const std::string_view all = written.ec == std::errc() ? std::string_view(digits, size_t(written.ptr - digits))
-                                                         : std::string_view(otherBytes.constData(), size_t(otherBytes.size()));
+    if (written.ec == std::errc()) {
+        all = std::string_view(digits, size_t(written.ptr - digits));
+    } else {
+        toolkit = QString::number(rounded, 'f', decimals).toLatin1();
+        all = std::string_view(toolkit.constData(), size_t(toolkit.size()));
+    }
     // The whole digits and the decimals (a text that is no number, such as
     // "inf", is kept whole on either side).
     const qsizetype size = qsizetype(all.size());

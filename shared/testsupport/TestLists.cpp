@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include <QFileInfo>
+#include <QTest>
 
 QString MakeList(const QString& path, const QList<Pupil>& pupils, const QString& password)
 {
@@ -20,4 +21,15 @@ QString MakeList(const QString& path, const QList<Pupil>& pupils, const QString&
     }
     WriteFile(path, bytes);
     return QFileInfo(path).absoluteFilePath();
+}
+
+void AddOpenListCaptionRows()
+{
+    QTest::addColumn<int>("langage");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("en") << 0 << "Select a list of students" << "Select";
+    QTest::newRow("fr") << 1 << QString::fromUtf8("Sélectionner une liste d'élèves") << QString::fromUtf8("Sélectionner");
+    QTest::newRow("de") << 2 << QString::fromUtf8("Wählen Sie eine Liste von Schülern")
+                        << QString::fromUtf8("Wählen Sie");
 }

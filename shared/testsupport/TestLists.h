@@ -15,3 +15,7 @@ struct Pupil {
 // enciphered under password; the ciphers keep the key they held. Its
 // absolute path.
 QString MakeList(const QString& path, const QList<Pupil>& pupils, const QString& password = QString());
+
+// The rows of a test of the open dialog of a class list, in the three
+// languages: columns "langage", "title" and "action" (its button).
+void AddOpenListCaptionRows();
