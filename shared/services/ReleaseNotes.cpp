@@ -185,6 +185,10 @@ public:
     // Ends the paragraph or heading; inside a list item, a line break.
     void Boundary()
     {
+        // A list item stays open: before it holds text a boundary there is
+        // nothing, and bold and italic go on.
+        if (inItem() && !m_blockHasText)
+            return;
         closeBlock();
         if (top() == El::Li && m_blockHasText) {
             write(u"<br>");
@@ -317,6 +321,15 @@ private:
             push(El::Li);
         else
             push(m_heading ? El(int(El::H1) + m_heading - 1) : El::P);
+    }
+
+    // True when a list item is open beneath any bold and italic.
+    bool inItem() const
+    {
+        qsizetype k = m_open.size();
+        while (k > 0 && (m_open[k - 1] == El::B || m_open[k - 1] == El::I))
+            --k;
+        return k > 0 && m_open[k - 1] == El::Li;
     }
 
     void closeEmphasis()
