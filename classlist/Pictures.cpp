@@ -1,12 +1,12 @@
 #include "Pictures.h"
 
+#include "ServicePictures.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QHash>
-#include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 
 static void initPictureResources()
 {
@@ -18,16 +18,6 @@ namespace Pictures {
 namespace {
 
 const QLatin1String kDisabled("Disabled");
-
-QPixmap render(QSvgRenderer& svg, qreal ratio)
-{
-    QPixmap pixmap(svg.defaultSize() * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(svg.defaultSize())));
-    return pixmap;
-}
 
 struct Picture {
     QIcon icon;
@@ -48,13 +38,13 @@ Picture load(const QString& name)
     const QString path = Path(name);
     if (path.isEmpty())
         return {};
-    QSvgRenderer svg(path);
+    const QImage drawn = SvgPictures::Draw({path});
     QIcon icon;
-    icon.addPixmap(render(svg, 1));
+    icon.addPixmap(QPixmap::fromImage(drawn));
     // A sharper copy where a screen has more pixels than points.
     if (qApp->devicePixelRatio() > 1)
-        icon.addPixmap(render(svg, 2));
-    return {icon, svg.defaultSize()};
+        icon.addPixmap(QPixmap::fromImage(SvgPictures::Draw({path, QSize(), 2})));
+    return {icon, drawn.size()};
 }
 
 const Picture& picture(const QString& name)
@@ -79,6 +69,20 @@ QString Path(const QString& name)
     Q_UNUSED(resources);
     const QString path = QStringLiteral(":/pictures/%1.svg").arg(name);
     return QFile::exists(path) ? path : QString();
+}
+
+QList<SvgPictures::Drawing> FirstShown()
+{
+    QList<SvgPictures::Drawing> drawings;
+    for (const char* name : {"IconePublic32x32", "FileNew32x32", "FileOpen32x32", "IconeMerge32x32", "NewPlus32x32",
+                             "IconeSave", "IconeSaveAs", "Find", "ExcelImport32x32", "ExcelExport32x32",
+                             "IconePrint32x32", "IconeUntouch20x20", "Icon128"}) {
+        drawings.append({Path(QLatin1String(name))});
+        if (qApp->devicePixelRatio() > 1)
+            drawings.append({Path(QLatin1String(name)), QSize(), 2});
+    }
+    drawings.append({ServicePictures::OwnFile(QStringLiteral("IconeArret32x32"))});
+    return drawings;
 }
 
 QPixmap Pixmap(const QString& name)

@@ -6,6 +6,8 @@
 // A name ending in "Disabled" (IconeMergeDisabled32x32, IconeSaveDisabled,
 // IconeSaveAsDisabled, FindDisabled) is the greyed look of the picture of the
 // same name without that word.
+#include "SvgPictures.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -18,5 +20,8 @@ QIcon Icon(const QString& name);
 QPixmap Pixmap(const QString& name);
 // The file of a picture that has one (not the greyed looks); "" for an unknown name.
 QString Path(const QString& name);
+// The drawings the first windows show, in the order start-up asks for them:
+// the toolbar's, the main window's, the splash window's and the tool palette's.
+QList<SvgPictures::Drawing> FirstShown();
 
 } // namespace Pictures

@@ -11,6 +11,7 @@
 #include "MyFiles.h"
 #include "NetworkData.h"
 #include "OpenRecentModule_200.h"
+#include "Pictures.h"
 #include "Placement.h"
 #include "Preferences.h"
 #include "PrefsDlg.h"
@@ -22,6 +23,8 @@
 #include "SabirBasic.h"
 #include "SparkleModule.h"
 #include "SplashScreen.h"
+#include "SuiteStyle.h"
+#include "SvgPictures.h"
 #include "SetLangageSparkle.h"
 #include "SharedWindows.h"
 #include "ShellStartup.h"
@@ -100,6 +103,8 @@ void Event_Open()
 void Run(const QStringList& files)
 {
     InstallProgram(&AListModule::Module());
+    SuiteStyle::Install();
+    SvgPictures::DrawAhead(Pictures::FirstShown());
     MyFiles::_Initialize(MyFiles::Set::ClassListProgram);
     SplashScreen::Instance().DrawBackdropAhead();
     MW::Instance();

@@ -1,7 +1,5 @@
 #include "Pictures.h"
 
-#include "SvgPictures.h"
-
 #include <QFile>
 
 static void initExercisePictures()
@@ -13,11 +11,16 @@ namespace Pictures {
 
 namespace {
 
-QPixmap picture(const char* name)
+QString file(const QString& name)
 {
     static const bool loaded = (initExercisePictures(), true);
     Q_UNUSED(loaded);
-    return SvgPictures::Render(QStringLiteral(":/exercise/%1.svg").arg(QLatin1String(name)));
+    return QStringLiteral(":/exercise/%1.svg").arg(name);
+}
+
+QPixmap picture(const char* name)
+{
+    return SvgPictures::Render(file(QLatin1String(name)));
 }
 
 } // namespace
@@ -71,11 +74,18 @@ QPixmap Icon128()
     return picture("Quimbalestradon128x128");
 }
 
+QList<SvgPictures::Drawing> FirstShown()
+{
+    QList<SvgPictures::Drawing> drawings;
+    for (const char* name : {"Herisson", "IconStop128x128", "IconGo128x128", "IconeHelp24x24", "IconePublic24x24"})
+        drawings.append({file(QLatin1String(name)), QSize(), 2});
+    drawings.append({file(QStringLiteral("Quimbalestradon128x128"))});
+    return drawings;
+}
+
 QString Path(const QString& name)
 {
-    static const bool loaded = (initExercisePictures(), true);
-    Q_UNUSED(loaded);
-    const QString path = QStringLiteral(":/exercise/%1.svg").arg(name);
+    const QString path = file(name);
     return QFile::exists(path) ? path : QString();
 }
 

@@ -2,6 +2,7 @@
 // The exercise program's pictures, drawn as SVG and compiled in; each is
 // rendered on first use at its own size and kept.
 #include "Marks.h"
+#include "SvgPictures.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -22,5 +23,8 @@ QPixmap Icon128();
 // The file of a picture the shared windows show, by its name in the
 // program's pictures; "" when the program has none of that name.
 QString Path(const QString& name);
+// The drawings the first windows show, in the order start-up asks for them:
+// the main window's, then the splash window's.
+QList<SvgPictures::Drawing> FirstShown();
 
 } // namespace Pictures

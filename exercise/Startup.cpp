@@ -9,6 +9,7 @@
 #include "MyFiles.h"
 #include "NetworkData.h"
 #include "OpenRecentModule_200.h"
+#include "Pictures.h"
 #include "Placement.h"
 #include "Preferences.h"
 #include "PrefsDlg.h"
@@ -24,6 +25,8 @@
 #include "ShellStartup.h"
 #include "SparkleModule.h"
 #include "SplashScreen.h"
+#include "SuiteStyle.h"
+#include "SvgPictures.h"
 #include "TextEncoding.h"
 
 namespace Startup {
@@ -51,6 +54,8 @@ void Defaults()
 void ProcessStart()
 {
     InstallProgram(&QuimbalModule::Module());
+    SuiteStyle::Install();
+    SvgPictures::DrawAhead(Pictures::FirstShown());
     MyFiles::_Initialize(MyFiles::Set::AllTypes);
     SplashScreen::Instance().DrawBackdropAhead();
     MW::Instance();

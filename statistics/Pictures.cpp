@@ -1,6 +1,6 @@
 #include "Pictures.h"
 
-#include "SvgPictures.h"
+#include "ServicePictures.h"
 
 #include <QFile>
 
@@ -29,6 +29,15 @@ QString Path(const QString& name)
     Q_UNUSED(loaded);
     const QString path = QStringLiteral(":/statistics/%1.svg").arg(name);
     return QFile::exists(path) ? path : QString();
+}
+
+QList<SvgPictures::Drawing> FirstShown()
+{
+    return {{Path(QStringLiteral("Icon128")), QSize(), 2},
+            {Path(QStringLiteral("IconeHelp24x24")), QSize(), 2},
+            {Path(QStringLiteral("Icon128"))},
+            {Path(QStringLiteral("FileNew32x32"))},
+            {ServicePictures::OwnFile(QStringLiteral("IconeArret32x32"))}};
 }
 
 QPixmap ADog()

@@ -3,6 +3,8 @@
 // read and rendered on first use and kept for the run: asking twice gives the
 // same pixmap (the same cacheKey). A picture that cannot be found is a null
 // pixmap, looked for again at the next call.
+#include "SvgPictures.h"
+
 #include <QPixmap>
 #include <QString>
 
@@ -19,5 +21,8 @@ QPixmap Quimbalestradon32x32();
 // that name; the shared windows take the tool palette's first button
 // (FileNew32x32) by it.
 QString Path(const QString& name);
+// The drawings the first windows show, in the order start-up asks for them:
+// the main window's, the splash window's and the tool palette's.
+QList<SvgPictures::Drawing> FirstShown();
 
 } // namespace Pictures

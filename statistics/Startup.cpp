@@ -8,6 +8,7 @@
 #include "NetworkData.h"
 #include "OpenRecentModule_200.h"
 #include "PendraquolixModule.h"
+#include "Pictures.h"
 #include "Placement.h"
 #include "Preferences.h"
 #include "PrefsDlg.h"
@@ -21,6 +22,8 @@
 #include "ShellStartup.h"
 #include "SparkleModule.h"
 #include "SplashScreen.h"
+#include "SuiteStyle.h"
+#include "SvgPictures.h"
 
 #include <numeric>
 
@@ -54,6 +57,8 @@ void RegisterLanguageRoutines()
 void ProcessStart()
 {
     InstallProgram(&PendraquolixModule::Module());
+    SuiteStyle::Install();
+    SvgPictures::DrawAhead(Pictures::FirstShown());
     MyFiles::_Initialize(MyFiles::Set::AllTypes);
     SplashScreen::Instance().DrawBackdropAhead();
     MW::Instance();

@@ -1,6 +1,7 @@
 #include "ServicePictures.h"
 
 #include "ServiceLayout.h"
+#include "SvgPictures.h"
 
 #include <QHash>
 #include <QImageReader>
@@ -30,17 +31,7 @@ bool isSvg(const QString& file)
 // format's plugin to find the one that reads it.
 QImage image(const QString& file)
 {
-    if (!isSvg(file))
-        return QImageReader(file).read();
-    QSvgRenderer svg(file);
-    if (!svg.isValid() || svg.defaultSize().isEmpty())
-        return QImage();
-    QImage drawn(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(Qt::transparent);
-    QPainter painter(&drawn);
-    svg.render(&painter);
-    painter.end();
-    return drawn;
+    return isSvg(file) ? SvgPictures::Draw({file}) : QImageReader(file).read();
 }
 
 // The pictures read, by file: compiled-in files that never change, kept for the
@@ -67,9 +58,14 @@ QPixmap OfProgram(ProgramPicture picture)
 
 QPixmap Own(const QString& name)
 {
+    return read(OwnFile(name));
+}
+
+QString OwnFile(const QString& name)
+{
     static const bool resources = (initServicePictures(), true);
     Q_UNUSED(resources);
-    return read(QStringLiteral(":/services/%1.svg").arg(name));
+    return QStringLiteral(":/services/%1.svg").arg(name);
 }
 
 namespace {

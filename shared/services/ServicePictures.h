@@ -16,8 +16,9 @@ namespace ServicePictures {
 
 // The installed program's picture.
 QPixmap OfProgram(ProgramPicture picture);
-// The services' own picture of that name (IconeArret32x32).
+// The services' own picture of that name (IconeArret32x32), and its file.
 QPixmap Own(const QString& name);
+QString OwnFile(const QString& name);
 
 // Gives window a backdrop of its present size: the largest centred part of
 // picture with the window's proportions, scaled to the whole window. A null

@@ -23,7 +23,6 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen |
     applyOwnLayout();
     setFixedSize(size());
     STInfos->raise();
-    ImageWell1->setPixmap(ServicePictures::OfProgram(ProgramPicture::Icon128));
 
     TimerSplash.setSingleShot(true);
     TimerSplash.setInterval(kPeriodMs);
@@ -56,6 +55,7 @@ void SplashScreen::DrawBackdropAhead()
 
 void SplashScreen::SetBackdrop()
 {
+    ImageWell1->setPixmap(ServicePictures::OfProgram(ProgramPicture::Icon128));
     if (m_backdropAhead.valid()) {
         QImage drawn = m_backdropAhead.get();
         if (!drawn.isNull() && drawn.size() == size()) {

@@ -28,8 +28,9 @@ public:
     // Start-up, before the main window is built: the backdrop drawn on a
     // thread of its own while the program goes on.
     void DrawBackdropAhead();
-    // Start-up, early: the program's backdrop picture (ADog) behind the window
-    // (the drawing made ahead, once it is done, when there is one).
+    // Start-up, early: the program's picture, and its backdrop picture (ADog)
+    // behind the window (the drawing made ahead, once it is done, when there
+    // is one).
     void SetBackdrop();
     // Start-up, once the language is applied: the welcome text (the welcome
     // word, a line break, the window title and " !") and the hint in white;

@@ -1,31 +1,91 @@
 #include "SvgPictures.h"
 
 #include <QHash>
-#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <future>
 #include <utility>
+#include <vector>
 
 namespace SvgPictures {
 
-QPixmap Render(const QString& resource, QSize size)
+size_t qHash(const Drawing& drawing, size_t seed)
 {
-    static QHash<QString, QPixmap> kept;
-    const QString key = QStringLiteral("%1@%2x%3").arg(resource).arg(size.width()).arg(size.height());
-    const auto found = kept.constFind(key);
-    if (found != kept.constEnd())
-        return *found;
-    QSvgRenderer svg(resource);
-    const QSize shown = size.isEmpty() ? svg.defaultSize() : size;
-    QImage image(shown * 2, QImage::Format_ARGB32_Premultiplied);
+    return qHashMulti(seed, drawing.resource, drawing.size.width(), drawing.size.height(), drawing.scale);
+}
+
+namespace {
+
+QImage drawn(const Drawing& drawing)
+{
+    QSvgRenderer svg(drawing.resource);
+    const QSize size = drawing.size.isEmpty() ? svg.defaultSize() : drawing.size;
+    if (!svg.isValid() || size.isEmpty())
+        return QImage();
+    QImage image(size * drawing.scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     svg.render(&painter);
     painter.end();
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
-    pixmap.setDevicePixelRatio(2);
-    return *kept.insert(key, pixmap);
+    image.setDevicePixelRatio(drawing.scale);
+    return image;
+}
+
+// The drawings asked for ahead: fixed once the thread starts, each with the
+// image the thread hands over, taken once by Draw, which keeps it.
+struct Ahead {
+    QList<Drawing> drawings;
+    std::vector<std::promise<QImage>> made;
+    std::vector<std::future<QImage>> images;
+    // Last, so that it is waited for before the rest goes.
+    std::future<void> worker;
+};
+
+Ahead& ahead()
+{
+    static Ahead state;
+    return state;
+}
+
+} // namespace
+
+QImage Draw(const Drawing& drawing)
+{
+    static QHash<Drawing, QImage> kept;
+    if (const auto found = kept.constFind(drawing); found != kept.constEnd())
+        return *found;
+    Ahead& state = ahead();
+    const qsizetype at = state.drawings.indexOf(drawing);
+    QImage image = at >= 0 && state.images[size_t(at)].valid() ? state.images[size_t(at)].get() : drawn(drawing);
+    if (!image.isNull())
+        kept.insert(drawing, image);
+    return image;
+}
+
+void DrawAhead(const QList<Drawing>& drawings)
+{
+    Ahead& state = ahead();
+    if (state.worker.valid())
+        return;
+    state.drawings = drawings;
+    state.made.resize(size_t(drawings.size()));
+    for (std::promise<QImage>& made : state.made)
+        state.images.push_back(made.get_future());
+    state.worker = std::async(std::launch::async, [&state] {
+        for (qsizetype i = 0; i < state.drawings.size(); ++i)
+            state.made[size_t(i)].set_value(drawn(state.drawings[i]));
+    });
+}
+
+QPixmap Render(const QString& resource, QSize size)
+{
+    static QHash<Drawing, QPixmap> kept;
+    const Drawing drawing{resource, size, 2};
+    const auto found = kept.constFind(drawing);
+    if (found != kept.constEnd())
+        return *found;
+    return *kept.insert(drawing, QPixmap::fromImage(Draw(drawing)));
 }
 
 } // namespace SvgPictures

@@ -1,13 +1,37 @@
 #pragma once
-// Pictures drawn as SVG and compiled into a program: each is rendered once,
-// at twice its pixels for sharp pictures on dense screens, and kept.
+// Pictures drawn as SVG and compiled into a program. A start-up may have the
+// pictures its first windows show drawn ahead, on a thread of its own, while
+// it builds those windows; each is then taken from there the first time it is
+// asked for.
+#include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 
 namespace SvgPictures {
 
-// The picture of an SVG resource at size, or at its own size when size is empty.
+// One drawing of an SVG resource: at size (points), or at the drawing's own
+// size when size is empty, with scale device pixels a point.
+struct Drawing {
+    QString resource;
+    QSize size = QSize();
+    qreal scale = 1;
+
+    bool operator==(const Drawing&) const = default;
+};
+
+// The drawing, its device pixel ratio the scale; a null image for a resource
+// that is no SVG drawing with a size. Drawn once and kept: taken from the
+// drawings made ahead when it is among them (waiting for it), else drawn here.
+// For the main thread.
+QImage Draw(const Drawing& drawing);
+// Starts drawing these, in this order, on a thread of its own, for Draw to
+// take. Once a run: later calls do nothing.
+void DrawAhead(const QList<Drawing>& drawings);
+
+// The picture of an SVG resource at size, or at its own size when size is
+// empty, drawn at twice its pixels for sharp pictures on dense screens.
 QPixmap Render(const QString& resource, QSize size = QSize());
 
 } // namespace SvgPictures

@@ -40,6 +40,9 @@ private slots:
         QCOMPARE(w.STSplash->geometry(), QRect(160, 14, 320, 126));
         QCOMPARE(w.STInfos->geometry(), QRect(160, 120, 320, 20));
         QVERIFY(!w.Canvas1);
+        // The program's picture comes with the backdrop.
+        QVERIFY(w.ImageWell1->pixmap().isNull());
+        w.SetBackdrop();
         QCOMPARE(w.ImageWell1->pixmap().size(), QSize(128, 128));
         const QFont welcome = w.STSplash->font();
         QVERIFY(welcome.bold() && welcome.italic());
