@@ -1,6 +1,7 @@
 #pragma once
 // One-byte text encodings of stored text (Mac Roman, code page 1252).
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <array>
 
@@ -39,4 +40,5 @@ private:
     explicit TextEncoding(const char* qtName);
     const char* m_name;
     std::array<char16_t, 256> m_toUnicode{};
+    QHash<char16_t, uchar> m_fromUnicode;
 };

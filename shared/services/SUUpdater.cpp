@@ -10,17 +10,53 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcUpdate, "koravendel.update")
 
 namespace {
 
+bool isAsciiBlank(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// "[name]", name without "]": the start of a group.
+std::optional<QStringView> group(QStringView line)
+{
+    if (line.size() < 3 || line.front() != u'[' || line.back() != u']')
+        return std::nullopt;
+    const QStringView name = line.sliced(1, line.size() - 2);
+    if (name.contains(u']'))
+        return std::nullopt;
+    return name;
+}
+
+// "key = value", the key of ASCII letters, blanks around "=" allowed.
+std::optional<std::pair<QStringView, QStringView>> setting(QStringView line)
+{
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0)
+        return std::nullopt;
+    qsizetype end = equals;
+    while (end > 0 && isAsciiBlank(line[end - 1]))
+        --end;
+    const QStringView key = line.first(end);
+    if (key.isEmpty() || !std::all_of(key.begin(), key.end(), [](QChar c) { return isAsciiLetter(c); }))
+        return std::nullopt;
+    return std::pair(key, line.sliced(equals + 1));
+}
+
 // The settings of the file's text: one feed address per group.
 QHash<QString, QString> readSettings(const QString& text)
 {
-    static const QRegularExpression group(QStringLiteral("^\\[([^\\]]+)\\]$"));
-    static const QRegularExpression setting(QStringLiteral("^([A-Za-z]+)\\s*=\\s*(.*)$"));
     QHash<QString, QString> feeds;
     QString current;
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -28,15 +64,15 @@ QHash<QString, QString> readSettings(const QString& text)
         const QString line = lines[n].trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')))
             continue;
-        if (const QRegularExpressionMatch m = group.match(line); m.hasMatch()) {
-            current = m.captured(1).trimmed();
+        if (const auto name = group(line)) {
+            current = name->trimmed().toString();
             continue;
         }
-        const QRegularExpressionMatch m = setting.match(line);
-        if (!m.hasMatch())
+        const auto keyValue = setting(line);
+        if (!keyValue)
             throw SUException(QStringLiteral("%1, line %2: not a setting").arg(SUFramework::kFileName).arg(n + 1));
-        if (m.captured(1) == QLatin1String(SUFramework::kFeedKey) && !current.isEmpty())
-            feeds.insert(current, m.captured(2).trimmed());
+        if (keyValue->first == QLatin1String(SUFramework::kFeedKey) && !current.isEmpty())
+            feeds.insert(current, keyValue->second.trimmed().toString());
     }
     return feeds;
 }

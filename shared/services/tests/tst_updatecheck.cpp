@@ -210,6 +210,14 @@ private slots:
         QTest::newRow("settings file is a folder") << QByteArray("/") << kInitError;
         QTest::newRow("a line that is no setting") << QByteArray("[Pendraquolix]\nFeedURL https://a.example/f.xml\n")
                                                    << "Sparkle.framework, line 2: not a setting";
+        QTest::newRow("a key that is not letters") << QByteArray("[Pendraquolix]\nFeed2URL=https://a.example/f.xml\n")
+                                                   << "Sparkle.framework, line 2: not a setting";
+        QTest::newRow("no key") << QByteArray("[Pendraquolix]\n = https://a.example/f.xml\n")
+                                << "Sparkle.framework, line 2: not a setting";
+        QTest::newRow("a group without a name") << QByteArray("# feeds\n[]\nFeedURL=https://a.example/f.xml\n")
+                                                << "Sparkle.framework, line 2: not a setting";
+        QTest::newRow("a group name holding ]") << QByteArray("[Pendra]quolix]\nFeedURL=https://a.example/f.xml\n")
+                                                << "Sparkle.framework, line 1: not a setting";
         QTest::newRow("too large") << QByteArray("#" + QByteArray(70000, 'x'))
                                    << "Sparkle.framework is larger than 65536 bytes";
         QTest::newRow("no feed for this program") << QByteArray("[Orvantelline]\nFeedURL=https://a.example/f.xml\n")
@@ -230,6 +238,18 @@ private slots:
         QCOMPARE(f.BoxTexts(), QStringList{kInitError});
         f.fx.boxes.shown.clear();
         f.SetFeed(QUrl("https://a.example/f.xml"));
+        SparkleModule::InitSparkle();
+        QVERIFY(f.BoxTexts().isEmpty());
+        QVERIFY(SparkleModule::state().gSparkleOn);
+    }
+
+    // Blanks around a group's name, around "=" and at the ends of lines,
+    // comments and Windows line ends are allowed.
+    void settingsWithBlanks()
+    {
+        UpdateFixture f;
+        f.WriteSettings("; feeds\r\n[ Other ]\r\nFeedURL=https://b.example/other.xml\r\n\r\n"
+                        "  [ Pendraquolix ]  \r\n\tFeedURL \t=  https://a.example/f.xml  \r\n");
         SparkleModule::InitSparkle();
         QVERIFY(f.BoxTexts().isEmpty());
         QVERIFY(SparkleModule::state().gSparkleOn);
