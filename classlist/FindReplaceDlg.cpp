@@ -25,8 +25,8 @@ const ButtonKey kKeys[] = {
 FindReplaceDlg::FindReplaceDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
     setFixedSize(604, 215);
     connect(PBSearchNext, &QPushButton::clicked, this, &FindReplaceDlg::PBSearchNext_Action);
     connect(PBSearchAndReplace, &QPushButton::clicked, this, &FindReplaceDlg::PBSearchAndReplace_Action);

@@ -99,8 +99,8 @@ const ContextualItem kContextualMenu[] = {
 MW::MW(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
     auto* bar = new MainMenuBar(this);
     setMenuBar(bar);
     App::_ApplicationAddMenuHandlers(*bar);

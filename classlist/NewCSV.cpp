@@ -12,8 +12,8 @@ NewCSV::NewCSV(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
 
     connect(UpDownArrows1, &UpDownArrows::Up, this, &NewCSV::UpDownArrows1_Up);
     connect(UpDownArrows1, &UpDownArrows::Down, this, &NewCSV::UpDownArrows1_Down);

@@ -12,8 +12,8 @@ NewItemDlg::NewItemDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
     setFixedSize(435, 124);
     connect(PBOk, &QPushButton::clicked, this, &NewItemDlg::PBOk_Action);
     connect(PBCancel, &QPushButton::clicked, this, &NewItemDlg::PBCancel_Action);

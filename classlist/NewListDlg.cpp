@@ -22,8 +22,8 @@ NewListDlg::NewListDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
 
     connect(PBOk, &QPushButton::clicked, this, &NewListDlg::PBOk_Action);
     connect(PBCancel, &QPushButton::clicked, this, &NewListDlg::PBCancel_Action);

@@ -15,8 +15,8 @@ RenameListDlg::RenameListDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
 
     connect(PBOk, &QPushButton::clicked, this, &RenameListDlg::PBOk_Action);
     connect(PBCancel, &QPushButton::clicked, this, &RenameListDlg::PBCancel_Action);

@@ -105,6 +105,7 @@ void Run(const QStringList& files)
     InstallProgram(&AListModule::Module());
     SuiteStyle::Install();
     SvgPictures::DrawAhead(Pictures::FirstShown());
+    ShellStartup::MakeEncodingAhead();
     MyFiles::_Initialize(MyFiles::Set::ClassListProgram);
     SplashScreen::Instance().DrawBackdropAhead();
     MW::Instance();

@@ -10,8 +10,8 @@ BilanDlg::BilanDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
     setFixedSize(375, 227);
     connect(PBOk, &QPushButton::clicked, this, &QDialog::hide);
     Event_Open();

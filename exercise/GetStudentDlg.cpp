@@ -16,8 +16,8 @@
 GetStudentDlg::GetStudentDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
     setMinimumSize(417, 127);
     resize(417, 127);
     connect(PBOk, &QPushButton::clicked, this, &GetStudentDlg::PBOk_Action);

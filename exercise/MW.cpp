@@ -72,8 +72,8 @@ std::unique_ptr<RandomSource> clockRandom()
 MW::MW(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                                   | Qt::WindowMinimizeButtonHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
     auto* bar = new MainMenuBar(this);
     setMenuBar(bar);
     App::_ApplicationAddMenuHandlers(*bar);

@@ -38,8 +38,8 @@ void centreLeftOf(QWidget* control, int right)
 
 PrefsDlg::PrefsDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
     setFixedWidth(529);
     for (QWidget* w : {static_cast<QWidget*>(STLangage), static_cast<QWidget*>(PPLangage),
                        static_cast<QWidget*>(PBOk), static_cast<QWidget*>(PBCancel)})

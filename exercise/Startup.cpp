@@ -56,6 +56,7 @@ void ProcessStart()
     InstallProgram(&QuimbalModule::Module());
     SuiteStyle::Install();
     SvgPictures::DrawAhead(Pictures::FirstShown());
+    ShellStartup::MakeEncodingAhead();
     MyFiles::_Initialize(MyFiles::Set::AllTypes);
     SplashScreen::Instance().DrawBackdropAhead();
     MW::Instance();

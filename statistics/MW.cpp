@@ -37,8 +37,8 @@ constexpr int kHelpMargin = 2;
 MW::MW(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                                   | Qt::WindowMinimizeButtonHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
     auto* bar = new MainMenuBar(this);
     setMenuBar(bar);
     App::_ApplicationAddMenuHandlers(*bar);

@@ -28,8 +28,8 @@ WReview::WReview(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
     setFixedSize(size());
     setModal(true);
     OvalIndex->setStyleSheet(QStringLiteral("background: #FF0000; border: 1px solid #FF0000; border-radius: 5px;"));

@@ -15,8 +15,8 @@
 
 AboutDlg::AboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
     for (QWidget* control : std::initializer_list<QWidget*>{STLocalIP, STVersion, STCopyright, EFAbout, STUpdate,
                                                              STURL, STemailTo, STmailName, PBOk})
         Widgets::SetFontSize(control, 11);

@@ -9,8 +9,8 @@
 SUUpdateAlert::SUUpdateAlert(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
     Widgets::SetFontSize(STMessage, 13, true);
     connect(PBDownload, &QPushButton::clicked, this, &SUUpdateAlert::PBDownload_Action);
     connect(PBLater, &QPushButton::clicked, this, &SUUpdateAlert::PBLater_Action);

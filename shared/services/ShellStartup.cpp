@@ -6,6 +6,7 @@
 #include "SabirBasic.h"
 #include "SparkleModule.h"
 #include "SplashScreen.h"
+#include "TextEncoding.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <fontconfig/fontconfig.h>
+#include <future>
 #include <thread>
 
 namespace ShellStartup {
@@ -22,6 +24,12 @@ void ReadFontsAhead()
 {
     // Reading it twice at once is safe: the configuration read last is dropped.
     std::thread([] { FcInit(); }).detach();
+}
+
+void MakeEncodingAhead()
+{
+    // Waited for at the end of the run, should it still be under way.
+    static const std::future<void> made = std::async(std::launch::async, [] { TextEncoding::macRoman(); });
 }
 
 QRect AvailableArea()

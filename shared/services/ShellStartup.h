@@ -17,6 +17,9 @@ namespace ShellStartup {
 // first text the main window lays out then finds it read instead of waiting
 // for it (the toolkit would read it then).
 void ReadFontsAhead();
+// Starts making the stored texts' encoding (Mac Roman, from the system's
+// converter) on a thread of its own, for a start-up that sets it a while later.
+void MakeEncodingAhead();
 
 // The main screen's available area (the screen less its panels).
 QRect AvailableArea();

@@ -13,8 +13,8 @@
 
 SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
     QFont welcome(QStringLiteral("Arial"));
     welcome.setPixelSize(24);
     welcome.setBold(true);

@@ -9,8 +9,8 @@ Tools::Tools(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(0x7F, 0x7F, 0x7F));
     setPalette(grey);

@@ -16,8 +16,8 @@
 
 UpdateDlg::UpdateDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
     connect(PBYes, &QPushButton::clicked, this, [this] { Answer(true); });
     for (QPushButton* button : {PBNo, PBOk, PBAbort})
         connect(button, &QPushButton::clicked, this, [this] { Answer(false); });

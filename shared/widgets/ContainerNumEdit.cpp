@@ -22,8 +22,8 @@ Qt::Alignment labelAlignment(qint32 textAlignment)
 ContainerNumEdit::ContainerNumEdit(QWidget* parent)
     : QWidget(parent)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
     connect(EF, &EditNum::ValueChange, this, &ContainerNumEdit::EF_ValueChange);
     connect(UpDownArrows1, &UpDownArrows::Up, this, &ContainerNumEdit::UpDownArrows1_Up);
     connect(UpDownArrows1, &UpDownArrows::Down, this, &ContainerNumEdit::UpDownArrows1_Down);

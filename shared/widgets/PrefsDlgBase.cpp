@@ -21,8 +21,8 @@ constexpr int kLengthTop = 168;
 PrefsDlgBase::PrefsDlgBase(const QPixmap& picture, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
     for (QWidget* control : std::initializer_list<QWidget*>{GBScaling, RBInch, RBmm, PBOk, PBCancel, PPLangage,
                                                            STLangage, STOrientation, CBPortrait, CBLandscape})
         Widgets::SetFontSize(control, 11);

@@ -52,8 +52,8 @@ void moveRow(int top, std::initializer_list<QWidget*> row)
 PswDlg::PswDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setupUi(this);
     Widgets::UseSystemFont(this);
+    setupUi(this);
     setFixedSize(664, 181);
 
     connect(EFPsw, &QLineEdit::textChanged, this, &PswDlg::EFPsw_TextChange);

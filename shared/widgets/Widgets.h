@@ -9,7 +9,8 @@ namespace Widgets {
 QFont SystemFont(bool bold = false);
 // Gives a control the system font at a size in pixels.
 void SetFontSize(QWidget* control, int pixels, bool bold = false);
-// Gives a window the system font.
+// Gives a window the system font. Given before its controls are made, they
+// take it as they are made, instead of each taking it anew afterwards.
 void UseSystemFont(QWidget* window);
 // Sets the height of a control, keeping its place and width.
 void SetHeight(QWidget* control, int height);
