@@ -10,6 +10,8 @@
 #include "SabirBasic.h"
 #include "TextTable.h"
 
+#include <array>
+
 namespace QuimbalModule {
 
 namespace {
@@ -140,24 +142,38 @@ void applyWindowTexts(const State& t)
     mw.PPLangage->setToolTip(t.PPLangageHelp);
     mw.CnvsHelp->setToolTip(t.CnvsHelpHelp);
 
-    BilanDlg::Instance().setWindowTitle(t.BilanDlgTitle);
+    // The dialogs take their texts when they are made, if they are not yet.
+    static const char resultTitle = 0, studentTexts = 0, settingsTexts = 0;
+    BilanDlg::Set(&resultTitle, [title = t.BilanDlgTitle](BilanDlg& result) { result.setWindowTitle(title); });
+    GetStudentDlg::Set(&studentTexts, [title = t.GetStudentDlgTitle, name = t.STName,
+                                       firstName = t.STPrenom](GetStudentDlg& student) {
+        student.setWindowTitle(title);
+        student.STName->setText(name);
+        student.STPrenom->setText(firstName);
+    });
 
-    GetStudentDlg& student = GetStudentDlg::Instance();
-    student.setWindowTitle(t.GetStudentDlgTitle);
-    student.STName->setText(t.STName);
-    student.STPrenom->setText(t.STPrenom);
+    const std::array<QString, 3> levels = {mw.RBBasse->text(), mw.RBMoyenne->text(), mw.RBElevee->text()};
+    const std::array<QString, 4> rowTitles = {t.STMaxAddText, t.STMaxSubText, t.STMaxMulText, t.STMaxDivText};
+    PrefsDlg::Set(&settingsTexts, [difficulty = t.STDifficulty, levels, rowTitles, tries = t.STNbrMaxEssais,
+                                   atStart = t.CBUpdAtStart](PrefsDlg& prefs) {
+        prefs.STDifficulty->setText(difficulty);
+        prefs.GBBeginner->setTitle(levels[0]);
+        prefs.GBStandard->setTitle(levels[1]);
+        prefs.GBExpert->setTitle(levels[2]);
+        for (int level = 0; level < 3; ++level)
+            for (int op = 0; op < 4; ++op)
+                prefs.RowTitle(op, level)->setText(rowTitles[size_t(op)]);
+        prefs.STNbrMaxEssais->setText(tries);
+        prefs.CBUpdAtStart->setText(atStart);
+    });
+}
 
-    PrefsDlg& prefs = PrefsDlg::Instance();
-    prefs.STDifficulty->setText(t.STDifficulty);
-    prefs.GBBeginner->setTitle(mw.RBBasse->text());
-    prefs.GBStandard->setTitle(mw.RBMoyenne->text());
-    prefs.GBExpert->setTitle(mw.RBElevee->text());
-    const QString rowTitles[] = {t.STMaxAddText, t.STMaxSubText, t.STMaxMulText, t.STMaxDivText};
-    for (int level = 0; level < 3; ++level)
-        for (int op = 0; op < 4; ++op)
-            prefs.RowTitle(op, level)->setText(level == 0 ? rowTitles[op] : prefs.RowTitle(op, 0)->text());
-    prefs.STNbrMaxEssais->setText(t.STNbrMaxEssais);
-    prefs.CBUpdAtStart->setText(t.CBUpdAtStart);
+// The settings dialog's language label as the language routines left it
+// (empty before a known language came), which the main window shows too.
+QString& settingsLangageLabel()
+{
+    static QString label;
+    return label;
 }
 
 } // namespace
@@ -166,13 +182,17 @@ void SetProgramLangage()
 {
     const SabirBasic::State& shared = SabirBasic::state();
     static_cast<ProgramMenuBar*>(MW::Instance().menuBar())->SetCaptions();
-    PrefsDlg& prefs = PrefsDlg::Instance();
-    prefs.PBOk->setText(shared.StrOk);
-    prefs.PBCancel->setText(shared.StrCancel);
+    static const char buttons = 0, langageLabel = 0;
+    PrefsDlg::Set(&buttons, [ok = shared.StrOk, cancel = shared.StrCancel](PrefsDlg& prefs) {
+        prefs.PBOk->setText(ok);
+        prefs.PBCancel->setText(cancel);
+    });
     // The settings dialog's language label follows the language at once, so
     // that the main window's copy of it is never empty.
-    if (IsKnownLangage(shared.Langage))
-        prefs.STLangage->setText(shared.STLangageText);
+    if (IsKnownLangage(shared.Langage)) {
+        settingsLangageLabel() = shared.STLangageText;
+        PrefsDlg::Set(&langageLabel, [text = shared.STLangageText](PrefsDlg& prefs) { prefs.STLangage->setText(text); });
+    }
     SetLangageQuimbal();
 }
 
@@ -184,10 +204,14 @@ void SetLangageQuimbal()
         ApplyTexts<State>(s, kTexts, langage, SabirBasic::Overrides());
         applyWindowTexts(s);
     }
-    MW::Instance().STLangage->setText(PrefsDlg::Instance().STLangage->text());
-    GetStudentDlg& student = GetStudentDlg::Instance();
-    student.PBOk->setText(SabirBasic::state().StrOk);
-    student.PBCancel->setText(SabirBasic::state().StrCancel);
+    const QString& label = settingsLangageLabel();
+    MW::Instance().STLangage->setText(label.isEmpty() ? PrefsDlg::Instance().STLangage->text() : label);
+    static const char studentButtons = 0;
+    GetStudentDlg::Set(&studentButtons, [ok = SabirBasic::state().StrOk, cancel = SabirBasic::state().StrCancel](
+                                            GetStudentDlg& student) {
+        student.PBOk->setText(ok);
+        student.PBCancel->setText(cancel);
+    });
 }
 
 } // namespace QuimbalModule

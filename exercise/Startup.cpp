@@ -12,7 +12,6 @@
 #include "Pictures.h"
 #include "Placement.h"
 #include "Preferences.h"
-#include "PrefsDlg.h"
 #include "ProgramModule.h"
 #include "ProgramTitle.h"
 #include "PswDlg.h"
@@ -74,7 +73,6 @@ void Event_Open()
     SplashScreen::Instance().SetBackdrop();
     OpenRecentModule_200::InitRecents();
     basic.PaperScaling = false;
-    PrefsDlg::Instance();
     app.WindowBarHeight = 20;
     ShellStartup::FirstPlacement(window, app);
 
