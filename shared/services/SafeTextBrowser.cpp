@@ -28,6 +28,9 @@ protected:
 SafeTextBrowser::SafeTextBrowser(QWidget* parent) : QTextBrowser(parent)
 {
     setDocument(new NoResourceDocument(this));
+    // A document of its own starts in the application's font: it takes the
+    // browser's, which its window may have given before making it.
+    document()->setDefaultFont(font());
     setOpenLinks(false);
     setOpenExternalLinks(false);
 }
