@@ -264,6 +264,8 @@ private slots:
                                  "<ul><li>Quicker <i>tables</i></li><li>Fewer bugs</li></ul>"
                                  "<p>See <a href=\"https://www.koravendel.example/\">our site</a>.</p>"));
         QCOMPARE(alert.STMessage->text(), message);
+        // The notes are in the window's font, the system font.
+        QCOMPARE(alert.Notes->document()->defaultFont().pixelSize(), 13);
         QVERIFY(alert.PBDownload->isDefault());
         fx.dialogs.actions << [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); };
         QVERIFY(!alert.Ask(item, ""));
