@@ -1,5 +1,6 @@
 #include "SvgPictures.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -76,6 +77,9 @@ void DrawAhead(const QList<Drawing>& drawings)
         for (qsizetype i = 0; i < state.drawings.size(); ++i)
             state.made[size_t(i)].set_value(drawn(state.drawings[i]));
     });
+    // A program that quits at once lets the drawing end while the fonts a
+    // drawing may use are still there.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [&state] { state.worker.wait(); });
 }
 
 QPixmap Render(const QString& resource, QSize size)
