@@ -42,8 +42,8 @@ Picture load(const QString& name)
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(drawn));
     // A sharper copy where a screen has more pixels than points.
-    if (qApp->devicePixelRatio() > 1)
-        icon.addPixmap(QPixmap::fromImage(SvgPictures::Draw({path, QSize(), 2})));
+    if (SvgPictures::Scale() > 1)
+        icon.addPixmap(QPixmap::fromImage(SvgPictures::Draw({path, QSize(), SvgPictures::Scale()})));
     return {icon, drawn.size()};
 }
 
@@ -78,8 +78,8 @@ QList<SvgPictures::Drawing> FirstShown()
                              "IconeSave", "IconeSaveAs", "Find", "ExcelImport32x32", "ExcelExport32x32",
                              "IconePrint32x32", "IconeUntouch20x20", "Icon128"}) {
         drawings.append({Path(QLatin1String(name))});
-        if (qApp->devicePixelRatio() > 1)
-            drawings.append({Path(QLatin1String(name)), QSize(), 2});
+        if (SvgPictures::Scale() > 1)
+            drawings.append({Path(QLatin1String(name)), QSize(), SvgPictures::Scale()});
     }
     drawings.append({ServicePictures::OwnFile(QStringLiteral("IconeArret32x32"))});
     return drawings;

@@ -78,7 +78,7 @@ QList<SvgPictures::Drawing> FirstShown()
 {
     QList<SvgPictures::Drawing> drawings;
     for (const char* name : {"Herisson", "IconStop128x128", "IconGo128x128", "IconeHelp24x24", "IconePublic24x24"})
-        drawings.append({file(QLatin1String(name)), QSize(), 2});
+        drawings.append({file(QLatin1String(name)), QSize(), SvgPictures::Scale()});
     drawings.append({file(QStringLiteral("Quimbalestradon128x128"))});
     return drawings;
 }

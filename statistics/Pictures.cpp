@@ -33,8 +33,8 @@ QString Path(const QString& name)
 
 QList<SvgPictures::Drawing> FirstShown()
 {
-    return {{Path(QStringLiteral("Icon128")), QSize(), 2},
-            {Path(QStringLiteral("IconeHelp24x24")), QSize(), 2},
+    return {{Path(QStringLiteral("Icon128")), QSize(), SvgPictures::Scale()},
+            {Path(QStringLiteral("IconeHelp24x24")), QSize(), SvgPictures::Scale()},
             {Path(QStringLiteral("Icon128"))},
             {Path(QStringLiteral("FileNew32x32"))},
             {ServicePictures::OwnFile(QStringLiteral("IconeArret32x32"))}};

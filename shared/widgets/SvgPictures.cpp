@@ -1,6 +1,6 @@
 #include "SvgPictures.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -69,8 +69,10 @@ void DrawAhead(const QList<Drawing>& drawings)
     Ahead& state = ahead();
     if (state.worker.valid())
         return;
-    state.drawings = drawings;
-    state.made.resize(size_t(drawings.size()));
+    for (const Drawing& drawing : drawings)
+        if (!state.drawings.contains(drawing))
+            state.drawings.append(drawing);
+    state.made.resize(size_t(state.drawings.size()));
     for (std::promise<QImage>& made : state.made)
         state.images.push_back(made.get_future());
     state.worker = std::async(std::launch::async, [&state] {
@@ -82,10 +84,15 @@ void DrawAhead(const QList<Drawing>& drawings)
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [&state] { state.worker.wait(); });
 }
 
+qreal Scale()
+{
+    return qApp->devicePixelRatio() > 1 ? 2 : 1;
+}
+
 QPixmap Render(const QString& resource, QSize size)
 {
     static QHash<Drawing, QPixmap> kept;
-    const Drawing drawing{resource, size, 2};
+    const Drawing drawing{resource, size, Scale()};
     const auto found = kept.constFind(drawing);
     if (found != kept.constEnd())
         return *found;

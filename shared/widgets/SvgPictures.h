@@ -26,12 +26,15 @@ struct Drawing {
 // drawings made ahead when it is among them (waiting for it), else drawn here.
 // For the main thread.
 QImage Draw(const Drawing& drawing);
-// Starts drawing these, in this order, on a thread of its own, for Draw to
-// take. Once a run: later calls do nothing.
+// Starts drawing these, in this order (one named twice, once), on a thread of
+// its own, for Draw to take. Once a run: later calls do nothing.
 void DrawAhead(const QList<Drawing>& drawings);
 
+// The scale pictures are drawn at: 2 where a screen has more pixels than
+// points, for sharp pictures there, else 1.
+qreal Scale();
 // The picture of an SVG resource at size, or at its own size when size is
-// empty, drawn at twice its pixels for sharp pictures on dense screens.
+// empty, drawn at Scale().
 QPixmap Render(const QString& resource, QSize size = QSize());
 
 } // namespace SvgPictures

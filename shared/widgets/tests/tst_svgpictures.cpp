@@ -50,7 +50,7 @@ private slots:
         const QString shapes = write("shapes.svg", kShapes), text = write("text.svg", kText);
         const QString broken = write("broken.svg", kBroken);
         const QList<SvgPictures::Drawing> ahead = {
-            {shapes}, {shapes, QSize(), 2}, {text, QSize(), 2}, {shapes, QSize(20, 10), 2}, {broken}};
+            {shapes}, {shapes, QSize(), 2}, {text, QSize(), 2}, {shapes, QSize(20, 10), 2}, {broken}, {shapes}};
         SvgPictures::DrawAhead(ahead);
         // Later calls do nothing; what they name is drawn when asked.
         SvgPictures::DrawAhead({{text}});
@@ -75,13 +75,16 @@ private slots:
         }
     }
 
-    void renderIsAtTwiceItsPixels()
+    // At the screen's scale: 1 here, where a point is a pixel.
+    void renderIsAtTheScreensScale()
     {
+        QCOMPARE(SvgPictures::Scale(), 1.0);
         const QString shapes = write("render.svg", kShapes);
         const QPixmap pixmap = SvgPictures::Render(shapes);
-        QCOMPARE(pixmap.size(), QSize(64, 48));
-        QCOMPARE(pixmap.devicePixelRatio(), 2.0);
-        QCOMPARE(SvgPictures::Render(shapes, QSize(10, 10)).size(), QSize(20, 20));
+        QCOMPARE(pixmap.size(), QSize(32, 24));
+        QCOMPARE(pixmap.devicePixelRatio(), 1.0);
+        QCOMPARE(pixmap.toImage(), reference(shapes, QSize(), 1));
+        QCOMPARE(SvgPictures::Render(shapes, QSize(10, 10)).size(), QSize(10, 10));
         QCOMPARE(SvgPictures::Render(shapes).cacheKey(), pixmap.cacheKey());
     }
 };
