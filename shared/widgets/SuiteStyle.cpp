@@ -55,7 +55,8 @@ private:
 
 void SuiteStyle::Install()
 {
-    QApplication::setStyle(new SuiteStyle);
+    if (!dynamic_cast<SuiteStyle*>(QApplication::style()))
+        QApplication::setStyle(new SuiteStyle);
 }
 
 QIcon SuiteStyle::standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const

@@ -8,7 +8,8 @@
 
 class SuiteStyle : public QProxyStyle {
 public:
-    // Makes it the application's style; call before the first window is made.
+    // Makes it the application's style, unless it is already; call before
+    // the first window is made.
     static void Install();
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,

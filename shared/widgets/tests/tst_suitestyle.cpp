@@ -55,6 +55,14 @@ private slots:
         QVERIFY(!drawn(shown, 16).isNull());
     }
 
+    // A second start-up in the same process keeps the style it has.
+    void installedOnce()
+    {
+        const QStyle* installed = QApplication::style();
+        SuiteStyle::Install();
+        QCOMPARE(QApplication::style(), installed);
+    }
+
     void picturesAsTheDesktopDraws_data()
     {
         QTest::addColumn<int>("which");
