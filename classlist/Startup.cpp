@@ -23,8 +23,6 @@
 #include "SabirBasic.h"
 #include "SparkleModule.h"
 #include "SplashScreen.h"
-#include "SuiteStyle.h"
-#include "SvgPictures.h"
 #include "SetLangageSparkle.h"
 #include "SharedWindows.h"
 #include "ShellStartup.h"
@@ -103,9 +101,7 @@ void Event_Open()
 void Run(const QStringList& files)
 {
     InstallProgram(&AListModule::Module());
-    SuiteStyle::Install();
-    SvgPictures::DrawAhead(Pictures::FirstShown());
-    ShellStartup::MakeEncodingAhead();
+    ShellStartup::PrepareAhead(Pictures::FirstShown());
     MyFiles::_Initialize(MyFiles::Set::ClassListProgram);
     SplashScreen::Instance().DrawBackdropAhead();
     MW::Instance();

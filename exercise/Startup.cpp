@@ -24,8 +24,6 @@
 #include "ShellStartup.h"
 #include "SparkleModule.h"
 #include "SplashScreen.h"
-#include "SuiteStyle.h"
-#include "SvgPictures.h"
 #include "TextEncoding.h"
 
 namespace Startup {
@@ -53,9 +51,7 @@ void Defaults()
 void ProcessStart()
 {
     InstallProgram(&QuimbalModule::Module());
-    SuiteStyle::Install();
-    SvgPictures::DrawAhead(Pictures::FirstShown());
-    ShellStartup::MakeEncodingAhead();
+    ShellStartup::PrepareAhead(Pictures::FirstShown());
     MyFiles::_Initialize(MyFiles::Set::AllTypes);
     SplashScreen::Instance().DrawBackdropAhead();
     MW::Instance();

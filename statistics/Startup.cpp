@@ -22,8 +22,6 @@
 #include "ShellStartup.h"
 #include "SparkleModule.h"
 #include "SplashScreen.h"
-#include "SuiteStyle.h"
-#include "SvgPictures.h"
 
 #include <numeric>
 
@@ -57,8 +55,7 @@ void RegisterLanguageRoutines()
 void ProcessStart()
 {
     InstallProgram(&PendraquolixModule::Module());
-    SuiteStyle::Install();
-    SvgPictures::DrawAhead(Pictures::FirstShown());
+    ShellStartup::PrepareAhead(Pictures::FirstShown());
     MyFiles::_Initialize(MyFiles::Set::AllTypes);
     SplashScreen::Instance().DrawBackdropAhead();
     MW::Instance();

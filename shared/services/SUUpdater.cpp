@@ -49,7 +49,7 @@ std::optional<std::pair<QStringView, QStringView>> setting(QStringView line)
     while (end > 0 && isAsciiBlank(line[end - 1]))
         --end;
     const QStringView key = line.first(end);
-    if (key.isEmpty() || !std::all_of(key.begin(), key.end(), [](QChar c) { return isAsciiLetter(c); }))
+    if (key.isEmpty() || !std::all_of(key.begin(), key.end(), isAsciiLetter))
         return std::nullopt;
     return std::pair(key, line.sliced(equals + 1));
 }

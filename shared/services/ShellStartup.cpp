@@ -6,6 +6,7 @@
 #include "SabirBasic.h"
 #include "SparkleModule.h"
 #include "SplashScreen.h"
+#include "SuiteStyle.h"
 #include "TextEncoding.h"
 
 #include <QAction>
@@ -26,10 +27,12 @@ void ReadFontsAhead()
     std::thread([] { FcInit(); }).detach();
 }
 
-void MakeEncodingAhead()
+void PrepareAhead(const QList<SvgPictures::Drawing>& firstShown)
 {
+    SuiteStyle::Install();
+    SvgPictures::DrawAhead(firstShown);
     // Waited for at the end of the run, should it still be under way.
-    static const std::future<void> made = std::async(std::launch::async, [] { TextEncoding::macRoman(); });
+    static const std::future<void> encoding = std::async(std::launch::async, [] { TextEncoding::macRoman(); });
 }
 
 QRect AvailableArea()

@@ -5,6 +5,7 @@
 // defaults, then the stored language), the update framework with its menu
 // item, and the desktop's logging out routed to the program's one quit.
 #include "ShellState.h"
+#include "SvgPictures.h"
 
 #include <QRect>
 
@@ -17,9 +18,12 @@ namespace ShellStartup {
 // first text the main window lays out then finds it read instead of waiting
 // for it (the toolkit would read it then).
 void ReadFontsAhead();
-// Starts making the stored texts' encoding (Mac Roman, from the system's
-// converter) on a thread of its own, for a start-up that sets it a while later.
-void MakeEncodingAhead();
+// A start-up's first step once the program is installed: the programs' style
+// made the application's; then, each on a thread of its own while the main
+// window is built, the drawings the first windows show (in the order they
+// are asked for) and the stored texts' encoding (Mac Roman, from the system's
+// converter).
+void PrepareAhead(const QList<SvgPictures::Drawing>& firstShown);
 
 // The main screen's available area (the screen less its panels).
 QRect AvailableArea();
