@@ -49,7 +49,11 @@ Qt::Alignment ResultsHeader::HeadingAlignment(int logicalIndex) const
 
 QSize ResultsHeader::sizeHint() const
 {
-    return QSize(QHeaderView::sizeHint().width(), kArrowStrip + TextFit::Height(font(), kLines) + kMargin);
+    // As wide as the sections; as high as the arrow strip and the lines of a
+    // heading. The headings are drawn in their fitted fonts, so they are not
+    // measured here in the header's own (the base class would measure every
+    // heading, in bold).
+    return QSize(length(), kArrowStrip + TextFit::Height(font(), kLines) + kMargin);
 }
 
 void ResultsHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const

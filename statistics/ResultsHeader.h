@@ -21,6 +21,7 @@ public:
     // The heading's alignment in its place.
     Qt::Alignment HeadingAlignment(int logicalIndex) const;
 
+    // As wide as the sections, as high as the arrow strip and kLines lines.
     QSize sizeHint() const override;
 
 protected:
