@@ -9,6 +9,7 @@
 #include "SuiteStyle.h"
 #include "TextEncoding.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
@@ -29,6 +30,12 @@ void ReadFontsAhead()
 
 void PrepareAhead(const QList<SvgPictures::Drawing>& firstShown)
 {
+    // The desktop's accessibility first (the toolkit would set it up when the
+    // main window's first control changes), before the threads below start:
+    // where no message bus is named, finding one forks a helper process, and
+    // each page the program writes while that process lives is copied. Here
+    // that costs about half what it costs amid the main window's making.
+    QAccessible::isActive();
     SuiteStyle::Install();
     SvgPictures::DrawAhead(firstShown);
     // Waited for at the end of the run, should it still be under way.

@@ -18,8 +18,9 @@ namespace ShellStartup {
 // first text the main window lays out then finds it read instead of waiting
 // for it (the toolkit would read it then).
 void ReadFontsAhead();
-// A start-up's first step once the program is installed: the programs' style
-// made the application's; then, each on a thread of its own while the main
+// A start-up's first step once the program is installed: the desktop's
+// accessibility set up, while the program is small and alone; the programs'
+// style made the application's; then, each on a thread of its own while the main
 // window is built, the drawings the first windows show (in the order they
 // are asked for) and the stored texts' encoding (Mac Roman, from the system's
 // converter).
