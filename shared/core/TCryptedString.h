@@ -12,6 +12,9 @@ class Blowfish;
 
 class TCryptedString {
 public:
+    // Each member as its own constructor makes it, without zeroing the whole
+    // field first.
+    TCryptedString() {}
     // The enciphered bytes (made by Crypt, read by ReadBinCrypted).
     std::optional<QByteArray> BinaryCryptedStream;
     // The padded source, or the deciphered bytes.
