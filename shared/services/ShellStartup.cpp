@@ -30,11 +30,12 @@ void ReadFontsAhead()
 
 void PrepareAhead(const QList<SvgPictures::Drawing>& firstShown)
 {
-    // The desktop's accessibility first (the toolkit would set it up when the
-    // main window's first control changes), before the threads below start:
-    // where no message bus is named, finding one forks a helper process, and
-    // each page the program writes while that process lives is copied. Here
-    // that costs about half what it costs amid the main window's making.
+    // The desktop's accessibility first (the toolkit would set it up at the
+    // first change a control reports), before the threads below start: where
+    // no message bus is named, finding one forks a helper process. A fork
+    // makes every page the program holds copy-on-write, and the next write to
+    // each is a fault: here, while the program is small and alone, that costs
+    // about half what it costs amid the main window's making.
     QAccessible::isActive();
     SuiteStyle::Install();
     SvgPictures::DrawAhead(firstShown);
