@@ -51,8 +51,8 @@ void batch()
 
 } // namespace
 
-ReadAhead::ReadAhead(QList<QByteArray> paths, qint64 maxBytes)
-    : m_paths(std::move(paths)), m_maxBytes(maxBytes), m_bytes(size_t(m_paths.size())), m_thread([this] { run(); })
+ReadAhead::ReadAhead(QList<File> files, qint64 maxBytes)
+    : m_files(std::move(files)), m_maxBytes(maxBytes), m_bytes(size_t(m_files.size())), m_thread([this] { run(); })
 {
 }
 
@@ -82,7 +82,7 @@ std::optional<QByteArray> ReadAhead::Take(qsizetype k)
 
 void ReadAhead::run()
 {
-    for (qsizetype k = 0; k < m_paths.size(); ++k) {
+    for (qsizetype k = 0; k < m_files.size(); ++k) {
         {
             std::unique_lock lock(m_mutex);
             if (k - m_taken >= kAhead)
@@ -90,7 +90,8 @@ void ReadAhead::run()
             if (m_stop)
                 return;
         }
-        std::optional<QByteArray> bytes = FolderEntries::ReadRegular(m_paths[k], m_maxBytes);
+        const File& file = m_files[k];
+        std::optional<QByteArray> bytes = FolderEntries::ReadRegular(file.path, m_maxBytes, file.listedRegular);
         {
             const std::lock_guard lock(m_mutex);
             m_bytes[size_t(k)] = std::move(bytes);
@@ -115,11 +116,12 @@ void Start(const QString& folder)
         QObject::connect(s.timer.get(), &QTimer::timeout, batch);
     }
     s.files.reset();
-    QList<QByteArray> paths;
-    for (const QByteArray& name : FolderEntries::NativeNames(folder))
-        if (IsResultsFile(QFile::decodeName(name)))
-            paths.append(FolderEntries::NativePath(folder, name));
-    s.files = std::make_unique<ReadAhead>(std::move(paths), Results::kMaxFileBytes);
+    const QByteArray base = FolderEntries::NativePath(folder, QByteArray());
+    QList<File> files;
+    for (const FolderEntries::Entry& entry : FolderEntries::NativeEntries(folder))
+        if (IsResultsFile(QFile::decodeName(entry.name)))
+            files.append({base + entry.name, entry.regular});
+    s.files = std::make_unique<ReadAhead>(std::move(files), Results::kMaxFileBytes);
     s.next = 0;
     s.running = true;
     MW::Instance().SetReading(true, 0, int(s.files->Count()));

@@ -19,6 +19,13 @@
 
 namespace FolderScan {
 
+// A file to read: its native path, and whether its folder's listing said it
+// was a regular file.
+struct File {
+    QByteArray path;
+    bool listedRegular = false;
+};
+
 // The files of a folder read whole, one after the other in their order, on a
 // thread of its own, at most kAhead files before the one taken last (a whole
 // stretch read, it waits until half of it is taken): the batches then wait on
@@ -28,20 +35,20 @@ class ReadAhead {
 public:
     static constexpr qsizetype kAhead = 256;
 
-    ReadAhead(QList<QByteArray> paths, qint64 maxBytes);
+    ReadAhead(QList<File> files, qint64 maxBytes);
     // Stops the reading and waits for the file being read.
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
 
-    qsizetype Count() const { return m_paths.size(); }
+    qsizetype Count() const { return m_files.size(); }
     // The bytes of file k (taken in order, each once), as ReadRegular gave them.
     std::optional<QByteArray> Take(qsizetype k);
 
 private:
     void run();
 
-    const QList<QByteArray> m_paths;
+    const QList<File> m_files;
     const qint64 m_maxBytes;
     std::vector<std::optional<QByteArray>> m_bytes;
     std::mutex m_mutex;

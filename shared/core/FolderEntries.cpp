@@ -36,33 +36,36 @@ bool Taken(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
-QList<QByteArray> NativeNames(const QString& folder)
+QList<Entry> NativeEntries(const QString& folder)
 {
-    // Each name with its text, decoded once for the sort.
-    std::vector<std::pair<QString, QByteArray>> entries;
+    // Each entry with its name's text, decoded once for the sort.
+    std::vector<std::pair<QString, Entry>> entries;
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return {};
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (name != "." && name != "..")
-            entries.emplace_back(QFile::decodeName(name), name);
+            entries.emplace_back(QFile::decodeName(name), Entry{name, entry->d_type == DT_REG});
     }
     ::closedir(dir);
-    std::sort(entries.begin(), entries.end());
-    QList<QByteArray> names;
-    names.reserve(qsizetype(entries.size()));
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.name < b.second.name;
+    });
+    QList<Entry> listed;
+    listed.reserve(qsizetype(entries.size()));
     for (auto& entry : entries)
-        names.append(std::move(entry.second));
-    return names;
+        listed.append(std::move(entry.second));
+    return listed;
 }
 
-std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes)
+std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, bool listedRegular)
 {
     struct stat st;
-    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxBytes)
+    if (!listedRegular && (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxBytes))
         return std::nullopt;
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (listedRegular ? O_NOFOLLOW : 0);
+    const int fd = ::open(path.constData(), flags);
     if (fd < 0)
         return std::nullopt;
     // What was opened may not be what was looked at: it is looked at again.

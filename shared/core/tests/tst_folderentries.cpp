@@ -86,7 +86,8 @@ private slots:
         QVERIFY(FolderEntries::Taken(folder + "/fifo"));
     }
 
-    // Names are the file system's bytes, valid UTF-8 or not, ordered as text.
+    // Names are the file system's bytes, valid UTF-8 or not, ordered as text;
+    // the listing tells the regular files, a link to one not among them.
     void namesByTheirBytes()
     {
         QTemporaryDir dir;
@@ -95,37 +96,46 @@ private slots:
         QVERIFY(write(native(dir.path() + "/b.sec"), "b"));
         QVERIFY(write(native(dir.path() + "/a.sec"), "a"));
         QVERIFY(QDir().mkpath(dir.path() + "/c"));
-        const QList<QByteArray> names = FolderEntries::NativeNames(dir.path());
-        QCOMPARE(names, QList<QByteArray>({"a.sec", "b.sec", "c", latin1Name}));
+        QVERIFY(QFile::link(dir.path() + "/a.sec", dir.path() + "/d.sec"));
+        QList<QByteArray> names;
+        QList<bool> regular;
+        for (const FolderEntries::Entry& entry : FolderEntries::NativeEntries(dir.path())) {
+            names << entry.name;
+            regular << entry.regular;
+        }
+        QCOMPARE(names, QList<QByteArray>({"a.sec", "b.sec", "c", "d.sec", latin1Name}));
+        QCOMPARE(regular, QList<bool>({true, true, false, false, true}));
         QCOMPARE(FolderEntries::ReadRegular(FolderEntries::NativePath(dir.path(), latin1Name), 100),
                  std::optional<QByteArray>("old volume"));
         // Removed by its bytes: the temporary folder is removed by names as text.
         QCOMPARE(::unlink(FolderEntries::NativePath(dir.path(), latin1Name).constData()), 0);
-        QVERIFY(FolderEntries::NativeNames(dir.path() + "/none").isEmpty());
+        QVERIFY(FolderEntries::NativeEntries(dir.path() + "/none").isEmpty());
     }
 
     // Only a regular file is read, a link followed to one; anything else
-    // gives nothing at once. A FIFO that some reader opened would hold it
-    // until a writer came: the test ends (it fails) rather than hangs, as a
-    // writer is let in after a while.
+    // gives nothing at once. An entry its listing said was a regular file is
+    // read only if it still is one, and not a link to one. A FIFO that some
+    // reader opened would hold it until a writer came: the test ends (it
+    // fails) rather than hangs, as a writer is let in after a while.
     void onlyRegularFilesAreRead_data()
     {
         QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("listedRegular");
         QTest::addColumn<bool>("read");
-        QTest::newRow("regular file") << "file" << true;
-        QTest::newRow("link to a regular file") << "link to file" << true;
-        QTest::newRow("FIFO") << "fifo" << false;
-        QTest::newRow("link to a FIFO") << "link to fifo" << false;
-        QTest::newRow("folder") << "folder" << false;
-        QTest::newRow("socket") << "socket" << false;
-        QTest::newRow("character device") << "/dev/zero" << false;
-        QTest::newRow("dangling link") << "dangling" << false;
-        QTest::newRow("missing") << "missing" << false;
-        QTest::newRow("larger than the most") << "large" << false;
+        const QList<std::pair<const char*, QString>> entries = {
+            {"regular file", "file"}, {"link to a regular file", "link to file"}, {"FIFO", "fifo"},
+            {"link to a FIFO", "link to fifo"}, {"folder", "folder"}, {"socket", "socket"},
+            {"character device", "/dev/zero"}, {"dangling link", "dangling"}, {"missing", "missing"},
+            {"larger than the most", "large"}};
+        for (const auto& [row, entry] : entries) {
+            QTest::newRow(row) << entry << false << (entry == "file" || entry == "link to file");
+            QTest::addRow("%s, listed as a regular file", row) << entry << true << (entry == "file");
+        }
     }
     void onlyRegularFilesAreRead()
     {
         QFETCH(QString, entry);
+        QFETCH(bool, listedRegular);
         QFETCH(bool, read);
         QTemporaryDir dir;
         const QString folder = dir.path();
@@ -177,7 +187,7 @@ private slots:
                 ::usleep(20000);
             }
         });
-        const std::optional<QByteArray> bytes = FolderEntries::ReadRegular(native(path), 100);
+        const std::optional<QByteArray> bytes = FolderEntries::ReadRegular(native(path), 100, listedRegular);
         done = true;
         watch.join();
         if (listener >= 0)
