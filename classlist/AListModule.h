@@ -48,6 +48,8 @@ struct State {
     // or removed: its message, explanation and the captions of its two
     // buttons (replace the file with the open list, keep the file on disk).
     QString StrChangedOnDisk, StrChangedOnDiskChoice, StrReplaceFile, StrKeepFile;
+    // What another program changed in the file, and a file it is writing.
+    QString StrDiskPrivacy, StrDiskAdded, StrDiskRemoved, StrDiskRenamed, StrDiskPasswords, StrListBusy;
 
     // Texts of the main window, its toolbar and the preferences dialog, set by
     // SetListLangage for those windows to apply: the label before the list

@@ -5,6 +5,7 @@
 #include "ClassLib.h"
 #include "ClassListChanges.h"
 #include "ClassListFile.h"
+#include "ClassListLock.h"
 #include "ClassListRead.h"
 #include "CryptModule.h"
 #include "Dialogs.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTableWidget>
 
 namespace ListDocument {
@@ -90,50 +92,126 @@ void showPasswords()
     }
 }
 
-// Before the open list is saved over its own file: the file is as this
-// program last read or wrote it, or another program only added pupil
-// passwords where the open list has none (they are taken into the open list);
-// any other change, the file gone included, is asked about, and only the
-// answer to replace it goes on.
-bool mayWriteOver(const QString& file)
+// What a save finds in the file it is about to replace.
+struct DiskCheck {
+    // The file is as this program last read or wrote it, or another program
+    // only added pupil passwords where the open list has none (they are now
+    // in the open list).
+    bool mayWrite = false;
+    // Otherwise: the SHA-256 of the bytes found (empty when none could be
+    // read), and what differs, when the file reads under the held password.
+    QByteArray digest;
+    std::optional<ClassListChanges::Differences> differences;
+};
+
+// Looks at the file the open list is about to be saved over, with the lock held.
+DiskCheck checkDisk(const QString& file)
 {
     const State& doc = state();
     const FileOnDisk& was = doc.OnDisk;
     const QString path = QFileInfo(file).absoluteFilePath();
     if (was.path.isEmpty() || path != was.path || path != doc.CurrentFileAbsolutePath)
-        return true;
-    QFile in(path);
-    if (in.open(QIODevice::ReadOnly) && in.size() <= ClassListRead::kMaxListBytes) {
-        const QByteArray bytes = in.readAll();
-        in.close();
-        const QFileInfo info(path);
-        if (info.size() == was.size && info.lastModified() == was.modified && digest(bytes) == was.digest)
-            return true;
-        TPsw password = was.password;
-        password.ShowPsw();
-        const std::optional<ClassListChanges::Reading> now = ClassListChanges::ReadHeld(bytes, password.Text());
-        if (now) {
-            const ClassListChanges::Content disk{now->isPrivate, ClassListChanges::Pupils(now->records)};
-            const ClassListChanges::Comparison change = ClassListChanges::Compare(was.content, disk);
-            if (change.change == ClassListChanges::Comparison::None)
-                return true;
-            AListModule::State& list = AListModule::state();
-            if (change.change == ClassListChanges::Comparison::PasswordsAdded
-                && ClassListChanges::TakePasswords(disk.pupils, change.added, list.MyRecord)) {
-                showPasswords();
-                return true;
-            }
-        }
+        return {true, {}, {}};
+    const ClassListFile::FileBytes read = ClassListFile::ReadFile(path);
+    if (read.status != ClassListFile::FileBytes::Read)
+        return {};
+    DiskCheck check{false, digest(read.bytes), {}};
+    const QFileInfo info(path);
+    if (info.size() == was.size && info.lastModified() == was.modified && check.digest == was.digest)
+        return {true, {}, {}};
+    TPsw password = was.password;
+    password.ShowPsw();
+    const std::optional<ClassListChanges::Reading> now = ClassListChanges::ReadHeld(read.bytes, password.Text());
+    if (!now)
+        return check;
+    const ClassListChanges::Content disk{now->isPrivate, ClassListChanges::Pupils(now->records)};
+    const ClassListChanges::Comparison change = ClassListChanges::Compare(was.content, disk);
+    if (change.change == ClassListChanges::Comparison::None)
+        return {true, {}, {}};
+    AListModule::State& list = AListModule::state();
+    if (change.change == ClassListChanges::Comparison::PasswordsAdded
+        && ClassListChanges::TakePasswords(disk.pupils, change.added, list.MyRecord)) {
+        showPasswords();
+        return {true, {}, {}};
     }
+    check.differences = ClassListChanges::Describe(was.content, disk);
+    return check;
+}
+
+// The lines that tell what another program changed in the file.
+QString told(const ClassListChanges::Differences& d)
+{
     const AListModule::State& t = AListModule::state();
+    QStringList lines;
+    if (d.privacy)
+        lines << t.StrDiskPrivacy;
+    const std::pair<qsizetype, const QString*> counts[] = {{d.added, &t.StrDiskAdded},
+                                                          {d.removed, &t.StrDiskRemoved},
+                                                          {d.renamed, &t.StrDiskRenamed},
+                                                          {d.passwords, &t.StrDiskPasswords}};
+    for (const auto& [count, text] : counts)
+        if (count > 0)
+            lines << *text + QString::number(count);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Asks whether the file another program changed is to be replaced.
+bool mayReplace(const DiskCheck& check)
+{
+    const AListModule::State& t = AListModule::state();
+    QString message = t.StrChangedOnDisk;
+    if (check.differences)
+        if (const QString lines = told(*check.differences); !lines.isEmpty())
+            message += QStringLiteral("\n\n") + lines;
     MessageBoxes::DialogSpec box{SabirBasic::state().Warning + QStringLiteral(" !"),
-                                 t.StrChangedOnDisk,
+                                 message,
                                  t.StrChangedOnDiskChoice,
                                  t.StrReplaceFile,
                                  QString(),
                                  t.StrKeepFile,
                                  true};
     return MsgDialog(box) == MessageBoxes::YesPressed;
+}
+
+// Writes the open list into file; the lock of file is held.
+bool write(const QString& file)
+{
+    AListModule::State& list = AListModule::state();
+    QByteArray bytes;
+    try {
+        bytes = ClassListFile::Write(list.MyRecord, list.CryptageActif);
+    } catch (const ClassLib::NilObjectError&) {
+        return false;
+    }
+    if (!FileErrors::WriteWholeFile(file, bytes))
+        return false;
+    ClassListChanges::MarkOrigins(list.MyRecord);
+    remember(file, bytes, {list.CryptageActif, ClassListChanges::Pupils(list.MyRecord)},
+             list.CryptageActif ? *CryptModule::state().CurrentPassWord : TPsw());
+    return true;
+}
+
+// Saves the open list over file under the class list lock. Another program's
+// change found there is asked about with the lock let go; a replace answered
+// goes on only while the file still holds what was asked about.
+bool writeChecked(const QString& file)
+{
+    std::optional<QByteArray> answered;
+    for (;;) {
+        ClassListLock lock(file);
+        if (lock.Busy()) {
+            const AListModule::State& t = AListModule::state();
+            MsgBox(t.StrListBusy, MessageBoxes::kCautionOk, SabirBasic::state().Warning + QStringLiteral(" !"));
+            return false;
+        }
+        const DiskCheck check = checkDisk(file);
+        if (check.mayWrite || (answered && *answered == check.digest))
+            return write(file);
+        lock.Release();
+        if (!mayReplace(check))
+            return false;
+        answered = check.digest;
+    }
 }
 
 } // namespace
@@ -146,19 +224,8 @@ void ReadError(const QString& name)
 
 bool SaveBinData(const QString& file)
 {
-    AListModule::State& list = AListModule::state();
-    if (!mayWriteOver(file))
+    if (!writeChecked(file))
         return false;
-    QByteArray bytes;
-    try {
-        bytes = ClassListFile::Write(list.MyRecord, list.CryptageActif);
-    } catch (const ClassLib::NilObjectError&) {
-        return false;
-    }
-    if (!FileErrors::WriteWholeFile(file, bytes))
-        return false;
-    remember(file, bytes, {list.CryptageActif, ClassListChanges::Pupils(list.MyRecord)},
-             list.CryptageActif ? *CryptModule::state().CurrentPassWord : TPsw());
     State& doc = state();
     doc.CurrentFileAbsolutePath = QFileInfo(file).absoluteFilePath();
     OpenRecentModule_200::AddRecent(doc.CurrentFileAbsolutePath);
@@ -179,13 +246,16 @@ bool ReadBinData(const QString& file)
     if (name.indexOf(QLatin1String(kOrv), 1, Qt::CaseInsensitive) > 0)
         doc.Extension = QString::fromLatin1(kOrv);
 
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        FileErrors::AfficheFileError(name, FileErrors::CodeOf(in, false));
+    const ClassListFile::FileBytes onDisk = ClassListFile::ReadFile(file);
+    if (onDisk.status == ClassListFile::FileBytes::Unreadable) {
+        FileErrors::AfficheFileError(name, onDisk.code);
         return false;
     }
-    const QByteArray bytes = in.readAll();
-    in.close();
+    if (onDisk.status == ClassListFile::FileBytes::NotAList) {
+        ReadError(name);
+        return false;
+    }
+    const QByteArray& bytes = onDisk.bytes;
 
     // A merge may bring the list up to the most pupils a list holds.
     const bool merging = list.Merge;
@@ -210,6 +280,7 @@ bool ReadBinData(const QString& file)
         if (read.isPrivate)
             setHidden(password, typed);
         remember(path, bytes, {read.isPrivate, ClassListChanges::Pupils(records)}, password);
+        ClassListChanges::MarkOrigins(records);
         list.MyRecord = std::move(records);
     }
     list.NbrRecords = qint32(list.MyRecord.size());

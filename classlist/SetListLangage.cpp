@@ -135,6 +135,23 @@ const TextRow<State> kTexts[] = {
     {"AListModule.StrReplaceFile", &State::StrReplaceFile, {"Replace", "Remplacer", "Ersetzen"}},
     {"AListModule.StrKeepFile", &State::StrKeepFile,
      {"Keep the file", "Garder le fichier", "Datei behalten"}},
+    {"AListModule.StrDiskPrivacy", &State::StrDiskPrivacy,
+     {"The list was made public or private.", "La liste a été rendue publique ou privée.",
+      "Die Liste wurde öffentlich oder privat gemacht."}},
+    {"AListModule.StrDiskAdded", &State::StrDiskAdded,
+     {"Pupils added: ", "Élèves ajoutés : ", "Hinzugefügte Schüler: "}},
+    {"AListModule.StrDiskRemoved", &State::StrDiskRemoved,
+     {"Pupils removed: ", "Élèves supprimés : ", "Entfernte Schüler: "}},
+    {"AListModule.StrDiskRenamed", &State::StrDiskRenamed,
+     {"Pupils renamed: ", "Élèves renommés : ", "Umbenannte Schüler: "}},
+    {"AListModule.StrDiskPasswords", &State::StrDiskPasswords,
+     {"Pupil passwords changed: ", "Mots de passe d'élèves modifiés : ", "Geänderte Schülerpasswörter: "}},
+    {"AListModule.StrListBusy", &State::StrListBusy,
+     {"Another program is writing this class list file: the list is not saved. Save it again in a moment.",
+      "Un autre programme écrit ce fichier de liste : la liste n'est pas enregistrée. Enregistrez-la de nouveau "
+      "dans un instant.",
+      "Ein anderes Programm schreibt gerade diese Listendatei: die Liste wurde nicht gespeichert. Speichern Sie "
+      "sie gleich noch einmal."}},
     {"AListModule.StrPublic", &State::StrPublic, {"", "", ""}},
     {"AListModule.StrPrivate", &State::StrPrivate, {"", "", ""}},
 };

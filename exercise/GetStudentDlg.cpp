@@ -116,7 +116,7 @@ qint32 GetStudentDlg::DefinePassword(qint32 row)
     TPsw chosen = *CryptModule::state().CurrentPassWord;
     chosen.ShowPsw();
     const QuimbalModule::PupilRow pupil = QuimbalModule::state().LBStudents.at(row);
-    PupilList::StorePupilPassword(pupil.name, pupil.firstName, chosen.Text());
+    PupilList::StorePupilPassword(pupil.record, chosen.Text());
     // The pupil table may have followed the file; a pupil no longer in it
     // keeps his row of the table held until now.
     return QuimbalModule::CheckIdentity(pupil.name, pupil.firstName).value_or(row);

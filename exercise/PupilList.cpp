@@ -4,6 +4,7 @@
 #include "ClassLib.h"
 #include "ClassListChanges.h"
 #include "ClassListFile.h"
+#include "ClassListLock.h"
 #include "ClassListRead.h"
 #include "CryptModule.h"
 #include "FileErrorBox.h"
@@ -14,7 +15,6 @@
 #include "QuimbalModule.h"
 #include "SabirBasic.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace PupilList {
@@ -59,9 +59,11 @@ std::optional<ClassListChanges::Reading> readHeld(const QByteArray& bytes)
     return now;
 }
 
-QByteArray listBytes(QFile& in)
+// The open list's file read again under the list password held.
+std::optional<ClassListChanges::Reading> readAgain()
 {
-    return in.size() > ClassListRead::kMaxListBytes ? QByteArray() : in.readAll();
+    const ClassListFile::FileBytes file = ClassListFile::ReadFile(state().CurrentFileAbsolutePath);
+    return file.status == ClassListFile::FileBytes::Read ? readHeld(file.bytes) : std::nullopt;
 }
 
 } // namespace
@@ -143,44 +145,47 @@ bool SaveBinData(const QString& path)
 
 bool FollowFile()
 {
-    QFile in(state().CurrentFileAbsolutePath);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    std::optional<ClassListChanges::Reading> now = readHeld(listBytes(in));
+    std::optional<ClassListChanges::Reading> now = readAgain();
     if (!now)
         return false;
     take(std::move(now->records));
     return true;
 }
 
-bool StorePupilPassword(const QString& name, const QString& firstName, const QString& password)
+bool StorePupilPassword(qsizetype record, const QString& password)
 {
     const QString path = state().CurrentFileAbsolutePath;
     const QuimbalModule::State& module = QuimbalModule::state();
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        FileErrors::AfficheFileError(QFileInfo(path).fileName(), FileErrors::CodeOf(in, false));
+    const ClassListLock lock(path);
+    if (lock.Busy()) {
+        refuse(module.StrListBusy);
         return false;
     }
-    std::optional<ClassListChanges::Reading> now = readHeld(listBytes(in));
-    in.close();
+    const ClassListFile::FileBytes file = ClassListFile::ReadFile(path);
+    if (file.status == ClassListFile::FileBytes::Unreadable) {
+        FileErrors::AfficheFileError(QFileInfo(path).fileName(), file.code);
+        return false;
+    }
+    std::optional<ClassListChanges::Reading> now =
+        file.status == ClassListFile::FileBytes::Read ? readHeld(file.bytes) : std::nullopt;
     if (!now) {
         refuse(module.StrListNotReadable);
         return false;
     }
-    const std::optional<qsizetype> pupil = ClassListChanges::Find(now->records, name, firstName);
+    const std::optional<qsizetype> pupil = ClassListChanges::Follow(
+        ClassListChanges::Pupils(module.MyRecord), record, ClassListChanges::Pupils(now->records));
     if (!pupil) {
         refuse(module.StrNoLongerInList);
         return false;
     }
-    TRecord& record = now->records[*pupil];
-    if (!ClassListChanges::IsNoPassword(record.StudentPsw ? record.StudentPsw->StrOriginal : QString())) {
+    TRecord& found = now->records[*pupil];
+    if (!ClassListChanges::IsNoPassword(found.StudentPsw ? found.StudentPsw->StrOriginal : QString())) {
         take(std::move(now->records));
         refuse(module.StrPswAlreadyInList);
         return false;
     }
-    record.Create();
-    record.StudentPsw->Set(password);
+    found.Create();
+    found.StudentPsw->Set(password);
     take(std::move(now->records));
     return SaveBinData(path);
 }

@@ -33,15 +33,17 @@ bool SaveBinData(const QString& path);
 // word: when it reads with the list's privacy, the records and the pupil table
 // follow it (a pupil added since can identify himself). True when they did.
 bool FollowFile();
-// Stores a pupil's password in the open list's file as the file is now: read
-// again under the list password held, the password set on the pupil's record
-// (matched as the identification matches him), the file written whole; the
+// Stores a pupil's password in the open list's file as the file is now, under
+// the class list lock: read again under the list password held, the password
+// set on the record of the pupil who is record of the open list (followed to
+// his place in the file as it is now), the file written whole; the
 // records and the pupil table then follow the file. Nothing is written, and
 // the reason is told in a box, when the file cannot be opened, no longer
 // reads under the list password, no longer holds the pupil or holds a
-// password for him already (the records and table then follow the file).
+// password for him already (the records and table then follow the file), or
+// when another program holds the lock too long.
 // True when written.
-bool StorePupilPassword(const QString& name, const QString& firstName, const QString& password);
+bool StorePupilPassword(qsizetype record, const QString& password);
 // Makes a list password current and keys the ciphers with it, before a
 // private file is written.
 void StampCryptedFile(const TPsw& listPassword);

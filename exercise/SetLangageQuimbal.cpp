@@ -116,6 +116,12 @@ const TextRow<State> kTexts[] = {
      {"The class list already holds a password for you: it was kept, nothing was saved.",
       "La liste d'élèves contient déjà un mot de passe pour toi : il a été gardé, rien n'a été enregistré.",
       "Die Schülerliste enthält schon ein Passwort für dich: es wurde behalten, nichts wurde gespeichert."}},
+    {"QuimbalModule.StrListBusy", &State::StrListBusy,
+     {"Another program is writing the class list: your password was not saved. Try again in a moment.",
+      "Un autre programme écrit la liste d'élèves : ton mot de passe n'a pas été enregistré. Réessaie dans un "
+      "instant.",
+      "Ein anderes Programm schreibt gerade die Schülerliste: dein Passwort wurde nicht gespeichert. Versuche es "
+      "gleich noch einmal."}},
     {"QuimbalModule.StrReadyForNewExec", &State::StrReadyForNewExec,
      {"Ready for a new exercice", "Prêt pour un nouvel exercice", "Bereit für eine neue Übung"}},
     {"QuimbalModule.StrExpectingAnswer", &State::StrExpectingAnswer,

@@ -18,6 +18,7 @@
 #include "TestLists.h"
 
 #include <QFile>
+#include <QHash>
 #include <QTest>
 
 namespace {
@@ -188,8 +189,13 @@ private slots:
         QCOMPARE(fx.boxes.dialogs.size(), 1);
         const MessageBoxes::DialogSpec& box = fx.boxes.dialogs[0];
         QCOMPARE(box.title, QString("Warning !"));
-        QCOMPARE(box.message,
-                 QString("Another program changed or removed this class list file since you opened or saved it."));
+        // What changed is told where the file still reads under the list password.
+        const QHash<QString, QString> told{{"pupil removed", "Pupils removed: 1"},
+                                           {"pupil added", "Pupils added: 1"},
+                                           {"pupil renamed", "Pupils renamed: 1"},
+                                           {"password changed", "Pupil passwords changed: 1"}};
+        const QString base("Another program changed or removed this class list file since you opened or saved it.");
+        QCOMPARE(box.message, told.contains(change) ? base + "\n\n" + told[change] : base);
         QCOMPARE(box.explanation, QString("Keep the file on disk and do not save, or replace it with the open list?"));
         QCOMPARE(box.action, QString("Replace"));
         QCOMPARE(box.cancel, QString("Keep the file"));
@@ -223,7 +229,7 @@ private slots:
         const bool saved = ListDocument::SaveBin();
         QVERIFY(box.seen);
         const AListModule::State& t = AListModule::state();
-        QCOMPARE(box.text, t.StrChangedOnDisk);
+        QCOMPARE(box.text, t.StrChangedOnDisk + "\n\n" + t.StrDiskRemoved + "1");
         QCOMPARE(box.explanation, t.StrChangedOnDiskChoice);
         QCOMPARE(box.captions, QStringList({t.StrReplaceFile, t.StrKeepFile}));
         QCOMPARE(box.defaultCaption, t.StrKeepFile);

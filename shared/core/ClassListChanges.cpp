@@ -3,6 +3,10 @@
 #include "ClassListFile.h"
 #include "CryptModule.h"
 
+#include <QMultiHash>
+#include <QPair>
+
+#include <algorithm>
 #include <new>
 
 namespace ClassListChanges {
@@ -12,6 +16,17 @@ namespace {
 QString text(const std::optional<TCryptedString>& field)
 {
     return field ? field->StrOriginal : QString();
+}
+
+bool sameNames(const Pupil& a, const Pupil& b)
+{
+    return a.name.toUpper() == b.name.toUpper() && a.firstName.toUpper() == b.firstName.toUpper();
+}
+
+// A pupil's names as a key, letters kept as they are.
+QPair<QString, QString> key(const Pupil& pupil)
+{
+    return {pupil.name, pupil.firstName};
 }
 
 } // namespace
@@ -37,6 +52,28 @@ std::optional<qsizetype> Find(const QList<TRecord>& records, const QString& name
     for (qsizetype i = 0; i < records.size(); ++i)
         if (text(records[i].StudentName).toUpper() == wantedName
             && text(records[i].StudentFirstName).toUpper() == wantedFirstName)
+            return i;
+    return std::nullopt;
+}
+
+void MarkOrigins(QList<TRecord>& records)
+{
+    for (qsizetype i = 0; i < records.size(); ++i)
+        records[i].Origin = qint32(i);
+}
+
+std::optional<qsizetype> Follow(const QList<Pupil>& last, qsizetype index, const QList<Pupil>& now)
+{
+    if (index < 0 || index >= last.size())
+        return std::nullopt;
+    const Pupil& pupil = last[index];
+    if (index < now.size() && sameNames(now[index], pupil))
+        return index;
+    qsizetype rank = 0;
+    for (qsizetype i = 0; i < index; ++i)
+        rank += sameNames(last[i], pupil) ? 1 : 0;
+    for (qsizetype i = 0; i < now.size(); ++i)
+        if (sameNames(now[i], pupil) && rank-- == 0)
             return i;
     return std::nullopt;
 }
@@ -83,15 +120,52 @@ Comparison Compare(const Content& before, const Content& disk)
     return {added.isEmpty() ? Comparison::None : Comparison::PasswordsAdded, added};
 }
 
+Differences Describe(const Content& before, const Content& disk)
+{
+    Differences d;
+    d.privacy = before.isPrivate != disk.isPrivate;
+    // The pupils of each side not found on the other, a name taken once per pupil.
+    QMultiHash<QPair<QString, QString>, qsizetype> unmatched;
+    for (qsizetype i = 0; i < before.pupils.size(); ++i)
+        unmatched.insert(key(before.pupils[i]), i);
+    QList<bool> onlyOnDisk(disk.pupils.size(), false);
+    QList<bool> onlyBefore(before.pupils.size(), true);
+    for (qsizetype i = 0; i < disk.pupils.size(); ++i) {
+        const auto found = unmatched.find(key(disk.pupils[i]));
+        if (found == unmatched.end()) {
+            onlyOnDisk[i] = true;
+            continue;
+        }
+        const Pupil& was = before.pupils[found.value()];
+        const Pupil& is = disk.pupils[i];
+        if (was.password != is.password && !(IsNoPassword(was.password) && IsNoPassword(is.password)))
+            ++d.passwords;
+        onlyBefore[found.value()] = false;
+        unmatched.erase(found);
+    }
+    for (qsizetype i = 0; i < disk.pupils.size(); ++i) {
+        if (!onlyOnDisk[i])
+            continue;
+        if (i < before.pupils.size() && onlyBefore[i]) {
+            ++d.renamed;
+            onlyBefore[i] = false;
+        } else {
+            ++d.added;
+        }
+    }
+    d.removed = std::count(onlyBefore.cbegin(), onlyBefore.cend(), true);
+    return d;
+}
+
 bool TakePasswords(const QList<Pupil>& disk, const QList<qsizetype>& added, QList<TRecord>& open)
 {
     QList<qsizetype> into;
     for (const qsizetype i : added) {
-        const std::optional<qsizetype> k = Find(open, disk[i].name, disk[i].firstName);
-        const QString held = k ? text(open[*k].StudentPsw) : QString();
-        if (!k || (!IsNoPassword(held) && held != disk[i].password))
+        const auto k = std::find_if(open.cbegin(), open.cend(), [i](const TRecord& r) { return r.Origin == i; });
+        const QString held = k != open.cend() ? text(k->StudentPsw) : QString();
+        if (k == open.cend() || (!IsNoPassword(held) && held != disk[i].password))
             return false;
-        into.append(*k);
+        into.append(k - open.cbegin());
     }
     for (qsizetype n = 0; n < added.size(); ++n) {
         TRecord& record = open[into[n]];

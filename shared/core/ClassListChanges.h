@@ -35,6 +35,15 @@ QList<Pupil> Pupils(const QList<TRecord>& records);
 // case ignored, blanks kept (the rule of the pupil identification).
 std::optional<qsizetype> Find(const QList<TRecord>& records, const QString& name, const QString& firstName);
 
+// Each record's origin becomes its place: records are what the file holds now.
+void MarkOrigins(QList<TRecord>& records);
+
+// The pupil of now who is the pupil at index of last (what a program last
+// read of the same file): the one at the same place when he has the same
+// name and first name there, otherwise the one of that name and first name
+// whose rank among the pupils so named is his (both as Find compares them).
+std::optional<qsizetype> Follow(const QList<Pupil>& last, qsizetype index, const QList<Pupil>& now);
+
 // A class list file read again under the list password a program holds,
 // without asking anyone.
 struct Reading {
@@ -63,9 +72,23 @@ struct Comparison {
 };
 Comparison Compare(const Content& before, const Content& disk);
 
-// Takes the passwords added on disk into open: each of those pupils must be in
-// open (as Find finds him) without a password, or with that same one. False,
-// and open unchanged, when one is not.
+// How the file on disk differs from what a program last read or wrote, told
+// to the user before the file is replaced. Pupils are told apart by name and
+// first name: one only on disk is added, one only before removed, and such a
+// pair at the same place renamed; a password that differs for a pupil on
+// both sides is changed (a "no password" text reads as any other).
+struct Differences {
+    bool privacy = false;
+    qsizetype added = 0;
+    qsizetype removed = 0;
+    qsizetype renamed = 0;
+    qsizetype passwords = 0;
+};
+Differences Describe(const Content& before, const Content& disk);
+
+// Takes the passwords added on disk into open: the record of each of those
+// pupils in open is the one whose origin is his place on disk, and holds no
+// password or that same one. False, and open unchanged, when one is not.
 bool TakePasswords(const QList<Pupil>& disk, const QList<qsizetype>& added, QList<TRecord>& open);
 
 } // namespace ClassListChanges

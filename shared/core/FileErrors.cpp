@@ -47,6 +47,26 @@ int CodeOf(const QFileDevice& file, bool writing)
     }
 }
 
+int CodeOfErrno(int error, const QString& path, bool writing)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return writing || !QFileInfo(path).dir().exists() ? DestinationMissing : FileNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return AccessDenied;
+    case ENOSPC:
+    case EDQUOT: return DiskFull;
+    case ENOMEM: return NotEnoughMemory;
+    case EBUSY:
+    case ETXTBSY: return FileInUse;
+    case ENAMETOOLONG: return InvalidName;
+    default: return IoError;
+    }
+}
+
 namespace {
 
 // The bytes written to out are in the file and on the disk: the buffer

@@ -33,6 +33,13 @@ QString Text(int code, const QString& folder = QString());
 // never 0: a failure the file gives no error for is IoError.
 int CodeOf(const QFileDevice& file, bool writing);
 
+// The code of a system call on the file at path that failed with the errno
+// error: a refused access (the file, its folder or a read-only file system)
+// is AccessDenied, no room left (space or inodes) DiskFull, a missing file
+// FileNotFound and a missing folder DestinationMissing; an errno without a
+// code of its own is IoError.
+int CodeOfErrno(int error, const QString& path, bool writing);
+
 // Writes bytes as the whole new content of the file at path, in one step:
 // the file is replaced only once every byte reached the disk; any failure
 // (a short write, a full disk at the flush, a failed commit) leaves the old

@@ -59,31 +59,60 @@ QList<Entry> NativeEntries(const QString& folder)
     return listed;
 }
 
-std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, bool listedRegular)
+namespace {
+
+// The bytes of the regular file open at fd, at most maxBytes; nothing for any
+// other entry or a larger file, and, with failed set to its errno, for a look
+// or read that failed.
+std::optional<QByteArray> readOpen(int fd, qint64 maxBytes, int& failed)
 {
     struct stat st;
-    if (!listedRegular && (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > maxBytes))
+    if (::fstat(fd, &st) != 0) {
+        failed = errno;
         return std::nullopt;
-    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (listedRegular ? O_NOFOLLOW : 0);
-    const int fd = ::open(path.constData(), flags);
-    if (fd < 0)
-        return std::nullopt;
-    // What was opened may not be what was looked at: it is looked at again.
-    std::optional<QByteArray> bytes;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= maxBytes) {
-        bytes.emplace(qsizetype(st.st_size), Qt::Uninitialized);
-        qsizetype got = 0;
-        while (got < bytes->size()) {
-            const ssize_t n = ::read(fd, bytes->data() + got, size_t(bytes->size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += qsizetype(n);
-        }
-        bytes->truncate(got);
     }
-    ::close(fd);
+    if (!S_ISREG(st.st_mode) || st.st_size > maxBytes)
+        return std::nullopt;
+    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            failed = errno;
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        got += qsizetype(n);
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, bool listedRegular, int* error)
+{
+    int failed = 0;
+    std::optional<QByteArray> bytes;
+    struct stat st;
+    if (!listedRegular && ::stat(path.constData(), &st) != 0) {
+        failed = errno;
+    } else if (listedRegular || (S_ISREG(st.st_mode) && st.st_size <= maxBytes)) {
+        const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (listedRegular ? O_NOFOLLOW : 0);
+        const int fd = ::open(path.constData(), flags);
+        // What was opened may not be what was looked at: it is looked at again.
+        if (fd >= 0) {
+            bytes = readOpen(fd, maxBytes, failed);
+            ::close(fd);
+        } else if (!(listedRegular && errno == ELOOP)) {
+            failed = errno;
+        }
+    }
+    if (error)
+        *error = failed;
     return bytes;
 }
 

@@ -34,13 +34,16 @@ QList<Entry> NativeEntries(const QString& folder);
 
 // The bytes of the regular file at the native path (a link followed to its
 // target), when it holds at most maxBytes; nothing for any other entry
-// (folder, FIFO, socket, device), a larger file or one that cannot be read.
-// Nothing here waits: the type is looked at before the file is opened, and
-// it is opened without blocking and checked again once open. For an entry
-// its folder's listing said was a regular file (listedRegular), the listing
-// stands for the first look: the file is opened without following a link,
-// so that an entry made a link since is passed over, as is one made anything
-// else but a regular file.
-std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, bool listedRegular = false);
+// (folder, FIFO, socket, device), a larger file or one that cannot be read
+// whole. Nothing here waits: the type is looked at before the file is
+// opened, and it is opened without blocking and checked again once open. For
+// an entry its folder's listing said was a regular file (listedRegular), the
+// listing stands for the first look: the file is opened without following a
+// link, so that an entry made a link since is passed over, as is one made
+// anything else but a regular file. When error is given, it receives the
+// errno of a look, open or read that failed, and 0 otherwise (a file read, or
+// an entry refused for its type or size).
+std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, bool listedRegular = false,
+                                      int* error = nullptr);
 
 } // namespace FolderEntries

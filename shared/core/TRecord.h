@@ -14,6 +14,9 @@ public:
     std::optional<TCryptedString> StudentName;
     std::optional<TCryptedString> StudentFirstName;
     std::optional<TCryptedString> StudentPsw;
+    // Not stored: the place of this pupil in the class list file as the
+    // program last read or wrote it; -1 for a pupil added since.
+    qint32 Origin = -1;
 
     // Writing a record with a missing field raises ClassLib::NilObjectError at
     // that field; the fields before it are written. Under Blowfish alone (the

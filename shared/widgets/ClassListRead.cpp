@@ -9,7 +9,6 @@
 #include "SabirBasic.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <new>
@@ -71,10 +70,10 @@ Result ReadListFile(const QString& path, ListFile& file, const QString& wrongFor
     const QString name = QFileInfo(path).fileName();
     if (ListNames::HasListExtension(name))
         file.Extension = QString::fromLatin1(ListNames::kListExtension);
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxListBytes)
+    const ClassListFile::FileBytes bytes = ClassListFile::ReadFile(path);
+    if (bytes.status != ClassListFile::FileBytes::Read)
         return Result();
-    Result read = Read(in.readAll(), name, last);
+    Result read = Read(bytes.bytes, name, last);
     file.ComputerSourceID = read.platform;
     if (read.status == Result::WrongFormat)
         MsgBox(wrongFormat, MessageBoxes::kCautionOk, SabirBasic::state().ReadFileError);

@@ -54,14 +54,11 @@ struct ListFile {
     QString TargetFolderName;
 };
 
-// A file larger than this is no class list.
-inline constexpr qint64 kMaxListBytes = 64 << 20;
-
 // Reads the class list file at path whole, as a program opens one: a name
 // holding ".orv" sets file's extension, the header's platform number is kept
 // in file, and a platform that is not the suite's is told in a box with
-// wrongFormat. A file that cannot be read, or is larger than any class list,
-// is Damaged. The list's names in file change only with TakeNames.
+// wrongFormat. A file that cannot be read, or is no class list file at all
+// (ClassListFile::ReadFile), is Damaged. The list's names in file change only with TakeNames.
 Result ReadListFile(const QString& path, ListFile& file, const QString& wrongFormat, ListPassword::LastTry last);
 
 // The names of the list read at path: its absolute path, its name and its folder.

@@ -85,40 +85,113 @@ private slots:
         QCOMPARE(c.added, added);
     }
 
-    // The passwords added on disk go to the same pupils of the open list,
-    // found by their names whatever their order there.
+    // A password added on disk goes to the pupil of the open list who was at
+    // its place when the file was last read, wherever he is now and whatever
+    // his name has become.
     void takePasswords_data()
     {
-        QTest::addColumn<QList<Named>>("open");
-        QTest::addColumn<bool>("taken");
-        QTest::addColumn<QString>("password");
-        QTest::newRow("pupil without password") << kRead.pupils << true << "lilas";
-        QList<Named> edited = kRead.pupils;
-        edited.prepend({"Roux", "Lou", "-"});
-        edited[1].name = "MARTIN";
-        QTest::newRow("list edited meanwhile") << edited << true << "lilas";
-        QTest::newRow("pupil gone from the open list") << kRead.pupils.mid(1) << false << "";
-        QTest::newRow("open list holds another") << with(kRead, 0, "rose").pupils << false << "rose";
-        QTest::newRow("open list holds the same") << with(kRead, 0, "lilas").pupils << true << "lilas";
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<int>("into");
+        QTest::newRow("pupil without password") << "" << "-" << 0;
+        QTest::newRow("pupil added before him") << "add first" << "-" << 1;
+        QTest::newRow("pupil renamed") << "rename" << "-" << 0;
+        QTest::newRow("pupils swapped") << "swap" << "-" << 2;
+        QTest::newRow("pupil gone from the open list") << "remove" << "-" << -1;
+        QTest::newRow("open list holds another") << "" << "rose" << -1;
+        QTest::newRow("open list holds the same") << "" << "lilas" << 0;
     }
     void takePasswords()
     {
-        QFETCH(QList<Named>, open);
-        QFETCH(bool, taken);
-        QFETCH(QString, password);
+        QFETCH(QString, edit);
+        QFETCH(QString, open);
+        QFETCH(int, into);
         LibraryFixture fx;
         const Content disk = with(kRead, 0, "lilas");
-        QList<TRecord> list = records(open);
+        QList<TRecord> list = records(with(kRead, 0, open).pupils);
+        ClassListChanges::MarkOrigins(list);
+        if (edit == "add first")
+            list.prepend(TRecord::Make("Roux", "Lou", "-"));
+        if (edit == "rename")
+            list[0].StudentName->Set("Martin-Roux");
+        if (edit == "swap")
+            list.swapItemsAt(0, 2);
+        if (edit == "remove")
+            list.removeFirst();
         const QList<Named> before = ClassListChanges::Pupils(list);
-        QCOMPARE(ClassListChanges::TakePasswords(disk.pupils, {0}, list), taken);
+        QCOMPARE(ClassListChanges::TakePasswords(disk.pupils, {0}, list), into >= 0);
         QList<Named> expected = before;
-        if (taken) {
-            const qsizetype k = *ClassListChanges::Find(list, "Martin", "Zoé");
-            expected[k].password = "lilas";
-        }
+        if (into >= 0)
+            expected[into].password = "lilas";
         QCOMPARE(ClassListChanges::Pupils(list), expected);
-        if (const std::optional<qsizetype> k = ClassListChanges::Find(list, "martin", "zoé"))
-            QCOMPARE(list[*k].StudentPsw->StrOriginal, password.isEmpty() ? QString("-") : password);
+    }
+
+    // Two pupils of the same name and first name each keep their own password.
+    void takePasswordsTellsNamesakesApart()
+    {
+        LibraryFixture fx;
+        const Content read{false, {{"Martin", "Zoé", "-"}, {"Martin", "Zoé", "-"}}};
+        QList<TRecord> list = records(read.pupils);
+        ClassListChanges::MarkOrigins(list);
+        Content disk = read;
+        disk.pupils[1].password = "lilas";
+        const Comparison c = ClassListChanges::Compare(read, disk);
+        QCOMPARE(c.added, QList<qsizetype>{1});
+        QVERIFY(ClassListChanges::TakePasswords(disk.pupils, c.added, list));
+        QCOMPARE(ClassListChanges::Pupils(list), disk.pupils);
+    }
+
+    // The pupil a program chose in what it last read is found in the file as
+    // it is now: at his place, or by his rank among the pupils of his names.
+    void follow_data()
+    {
+        QTest::addColumn<QList<Named>>("now");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("found");
+        const QList<Named> twins{{"Martin", "Zoé", "-"}, {"Roux", "Lou", "-"}, {"Martin", "Zoé", "-"}};
+        QTest::newRow("same place") << twins << 2 << 2;
+        QList<Named> prepended = twins;
+        prepended.prepend({"Blanc", "Léo", "-"});
+        QTest::newRow("second namesake moved on") << prepended << 2 << 3;
+        QTest::newRow("first namesake moved on") << prepended << 0 << 1;
+        QTest::newRow("letter case ignored") << QList<Named>{{"MARTIN", "zoé", "-"}} << 0 << 0;
+        QTest::newRow("namesake gone") << twins.mid(0, 2) << 2 << -1;
+        QTest::newRow("pupil gone") << QList<Named>{{"Blanc", "Léo", "-"}} << 1 << -1;
+    }
+    void follow()
+    {
+        QFETCH(QList<Named>, now);
+        QFETCH(int, index);
+        QFETCH(int, found);
+        const QList<Named> last{{"Martin", "Zoé", "-"}, {"Roux", "Lou", "-"}, {"Martin", "Zoé", "-"}};
+        QCOMPARE(ClassListChanges::Follow(last, index, now), found < 0 ? std::nullopt : std::optional<qsizetype>(found));
+    }
+
+    // What the box before a replace tells of the file on disk.
+    void describe_data()
+    {
+        QTest::addColumn<Content>("disk");
+        QTest::addColumn<QList<int>>("counts"); // privacy, added, removed, renamed, passwords
+        QTest::newRow("same") << kRead << QList<int>{0, 0, 0, 0, 0};
+        Content changed = kRead;
+        changed.pupils.append({"Blanc", "Léo", "-"});
+        changed.pupils[2].firstName = "Pauline";
+        changed.pupils[1].password = "tulipe";
+        QTest::newRow("added, renamed, password") << changed << QList<int>{0, 1, 0, 1, 1};
+        Content removed = kRead;
+        removed.pupils.removeFirst();
+        removed.isPrivate = !kRead.isPrivate;
+        QTest::newRow("removed, privacy") << removed << QList<int>{1, 0, 1, 0, 0};
+        Content moved = kRead;
+        moved.pupils.swapItemsAt(0, 2);
+        QTest::newRow("moved only") << moved << QList<int>{0, 0, 0, 0, 0};
+    }
+    void describe()
+    {
+        QFETCH(Content, disk);
+        QFETCH(QList<int>, counts);
+        const ClassListChanges::Differences d = ClassListChanges::Describe(kRead, disk);
+        QCOMPARE((QList<int>{d.privacy, int(d.added), int(d.removed), int(d.renamed), int(d.passwords)}), counts);
     }
 
     // Names match as the pupil identification matches them: letter case
