@@ -179,13 +179,12 @@ bool ReadBinData(const QString& file)
     if (name.indexOf(QLatin1String(kOrv), 1, Qt::CaseInsensitive) > 0)
         doc.Extension = QString::fromLatin1(kOrv);
 
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-        FileErrors::AfficheFileError(name, FileErrors::CodeOf(in, false));
+    const FileErrors::Reading in = FileErrors::ReadWhole(file);
+    if (in.code != 0) {
+        FileErrors::AfficheFileError(name, in.code);
         return false;
     }
-    const QByteArray bytes = in.readAll();
-    in.close();
+    const QByteArray& bytes = in.bytes;
 
     // A merge may bring the list up to the most pupils a list holds.
     const bool merging = list.Merge;

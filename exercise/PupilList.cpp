@@ -14,7 +14,6 @@
 #include "QuimbalModule.h"
 #include "SabirBasic.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace PupilList {
@@ -57,11 +56,6 @@ std::optional<ClassListChanges::Reading> readHeld(const QByteArray& bytes)
     if (now && now->isPrivate != module.FileCryptageActif)
         return std::nullopt;
     return now;
-}
-
-QByteArray listBytes(QFile& in)
-{
-    return in.size() > ClassListRead::kMaxListBytes ? QByteArray() : in.readAll();
 }
 
 } // namespace
@@ -143,10 +137,10 @@ bool SaveBinData(const QString& path)
 
 bool FollowFile()
 {
-    QFile in(state().CurrentFileAbsolutePath);
-    if (!in.open(QIODevice::ReadOnly))
+    const FileErrors::Reading in = FileErrors::ReadWhole(state().CurrentFileAbsolutePath, ClassListRead::kMaxListBytes);
+    if (in.code != 0)
         return false;
-    std::optional<ClassListChanges::Reading> now = readHeld(listBytes(in));
+    std::optional<ClassListChanges::Reading> now = readHeld(in.bytes);
     if (!now)
         return false;
     take(std::move(now->records));
@@ -157,13 +151,12 @@ bool StorePupilPassword(const QString& name, const QString& firstName, const QSt
 {
     const QString path = state().CurrentFileAbsolutePath;
     const QuimbalModule::State& module = QuimbalModule::state();
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        FileErrors::AfficheFileError(QFileInfo(path).fileName(), FileErrors::CodeOf(in, false));
+    const FileErrors::Reading in = FileErrors::ReadWhole(path, ClassListRead::kMaxListBytes);
+    if (in.code != 0) {
+        FileErrors::AfficheFileError(QFileInfo(path).fileName(), in.code);
         return false;
     }
-    std::optional<ClassListChanges::Reading> now = readHeld(listBytes(in));
-    in.close();
+    std::optional<ClassListChanges::Reading> now = readHeld(in.bytes);
     if (!now) {
         refuse(module.StrListNotReadable);
         return false;

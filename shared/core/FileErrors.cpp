@@ -3,11 +3,13 @@
 #include "SabirBasic.h"
 
 #include <QDir>
-#include <QFileDevice>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace FileErrors {
@@ -27,50 +29,165 @@ QString Text(int code, const QString& folder)
     }
 }
 
-int CodeOf(const QFileDevice& file, bool writing)
+int CodeOf(int error, bool writing, const QString& path)
 {
-    const QFileInfo info(file.fileName());
-    if (info.isDir())
-        return AccessDenied;
-    switch (file.error()) {
-    case QFileDevice::PermissionsError: return AccessDenied;
-    case QFileDevice::OpenError:
-        if (!info.dir().exists())
-            return DestinationMissing;
-        if (!info.exists() && !writing)
-            return FileNotFound;
-        return AccessDenied;
-    case QFileDevice::NoError:
-    case QFileDevice::WriteError: return IoError;
-    case QFileDevice::ResourceError: return writing ? DiskFull : int(QFileDevice::ResourceError);
-    default: return int(file.error());
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return AccessDenied;
+    case ENOSPC:
+    case EDQUOT: return DiskFull;
+    case ENOENT:
+    case ENOTDIR: return writing || !QFileInfo(path).dir().exists() ? DestinationMissing : FileNotFound;
+    case ENOMEM: return NotEnoughMemory;
+    case EBUSY:
+    case ETXTBSY: return FileInUse;
+    case ENAMETOOLONG:
+    case EINVAL: return InvalidName;
+    default: return IoError;
     }
 }
 
 namespace {
 
-// The bytes written to out are in the file and on the disk: the buffer
-// flushed without error (a small file's bytes meet a full disk only here)
-// and the file synced (where the file system syncs at all).
-bool reachedDisk(QSaveFile& out)
+// How many names of temporary files (random, all taken only by chance or by
+// design) a write tries before it gives up.
+constexpr int kMostNames = 64;
+
+// Reads fd to its end into reading's bytes, unless it holds more than most
+// bytes (reading is then too large, no bytes kept). 0, or the errno of the
+// read that failed.
+int readAll(int fd, qint64 most, Reading& reading)
 {
-    if (!out.flush() || out.error() != QFileDevice::NoError)
-        return false;
-    return ::fsync(out.handle()) == 0 || errno == EINVAL;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (st.st_size > most) {
+            reading.tooLarge = true;
+            return 0;
+        }
+        reading.bytes.reserve(qsizetype(st.st_size));
+    }
+    char block[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n == 0)
+            return 0;
+        if (n < 0 && errno != EINTR)
+            return errno;
+        if (n < 0)
+            continue;
+        if (n > most - reading.bytes.size()) {
+            reading.bytes.clear();
+            reading.tooLarge = true;
+            return 0;
+        }
+        reading.bytes.append(block, n);
+    }
+}
+
+// Writes every byte to fd. 0, or the errno of the write that failed (EIO for
+// a write that wrote nothing and gave no error).
+int writeAll(int fd, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n == 0)
+            return EIO;
+        else if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+// Six random letters and digits, the end of a temporary file's name.
+QByteArray randomSuffix()
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray suffix(6, Qt::Uninitialized);
+    for (char& c : suffix)
+        c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    return suffix;
+}
+
+// Puts bytes on the disk in a new temporary file of folder (its native path
+// ending with "/"), named "." + name + "." + six random letters: created
+// without following or replacing any entry, permissions as the umask leaves
+// them (mode instead when not negative, where the file system keeps
+// permissions), every byte written, synced (where the file system syncs at
+// all) and closed. 0 and temp its path, or the errno of the step that failed
+// and no temporary file.
+int writeTemporary(const QByteArray& folder, const QByteArray& name, const QByteArray& bytes, int mode,
+                   QByteArray& temp)
+{
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < kMostNames; ++tries) {
+        temp = folder + '.' + name + '.' + randomSuffix();
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return errno;
+    }
+    if (fd < 0)
+        return EEXIST;
+    if (mode >= 0)
+        ::fchmod(fd, mode_t(mode));
+    int error = writeAll(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    if (::close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    if (error != 0)
+        ::unlink(temp.constData());
+    return error;
+}
+
+// Syncs the entries of folder, where it can be opened and synced: a renamed
+// file keeps its name through a crash.
+void syncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace
 
+Reading ReadWhole(const QString& path, qint64 most)
+{
+    Reading reading;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int error = fd < 0 ? errno : readAll(fd, most, reading);
+    if (fd >= 0)
+        ::close(fd);
+    if (error != 0) {
+        reading.code = CodeOf(error, false, path);
+        reading.bytes.clear();
+    }
+    return reading;
+}
+
 int WriteWhole(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return CodeOf(out, true);
-    if (out.write(bytes) == bytes.size() && reachedDisk(out) && out.commit())
-        return 0;
-    const int code = CodeOf(out, true);
-    out.cancelWriting();
-    return code;
+    const QFileInfo info(path);
+    const QByteArray target = QFile::encodeName(info.isSymLink() ? info.symLinkTarget() : path);
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray("./") : target.left(slash + 1);
+    struct stat st;
+    const int mode = ::stat(target.constData(), &st) == 0 && S_ISREG(st.st_mode) ? int(st.st_mode & 07777) : -1;
+    QByteArray temp;
+    int error = writeTemporary(folder, target.mid(slash + 1), bytes, mode, temp);
+    if (error == 0 && ::rename(temp.constData(), target.constData()) != 0) {
+        error = errno;
+        ::unlink(temp.constData());
+    }
+    if (error != 0)
+        return CodeOf(error, true, path);
+    syncFolder(folder);
+    return 0;
 }
 
 } // namespace FileErrors
