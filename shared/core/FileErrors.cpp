@@ -1,5 +1,6 @@
 #include "FileErrors.h"
 
+#include "FolderEntries.h"
 #include "SabirBasic.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,8 +53,9 @@ int CodeOf(int error, bool writing, const QString& path)
 
 namespace {
 
-// How many names of temporary files (random, all taken only by chance or by
-// design) a write tries before it gives up.
+// How many names a new file tries before it gives up: names of temporary
+// files (random, all taken only by chance or by design) and free names taken
+// since they were found free.
 constexpr int kMostNames = 64;
 
 // Reads fd to its end into reading's bytes, unless it holds more than most
@@ -143,6 +146,22 @@ int writeTemporary(const QByteArray& folder, const QByteArray& name, const QByte
     return error;
 }
 
+// Gives the file at from the name to, replacing no entry there (a link
+// included). 0, or the errno of the failure: EEXIST when to is taken.
+int renameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system that cannot rename so: a second link, which no entry at
+    // the name lets be made, then the first one removed.
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    ::unlink(from.constData());
+    return 0;
+}
+
 // Syncs the entries of folder, where it can be opened and synced: a renamed
 // file keeps its name through a crash.
 void syncFolder(const QByteArray& folder)
@@ -187,6 +206,29 @@ int WriteWhole(const QString& path, const QByteArray& bytes)
     if (error != 0)
         return CodeOf(error, true, path);
     syncFolder(folder);
+    return 0;
+}
+
+int WriteNew(const QString& folder, const QByteArray& bytes, const std::function<QString()>& freeName,
+             QString& nameTaken)
+{
+    nameTaken = freeName();
+    const QByteArray native = FolderEntries::NativePath(folder, QByteArray());
+    QByteArray temp;
+    int error = writeTemporary(native, QFile::encodeName(nameTaken), bytes, -1, temp);
+    if (error != 0)
+        return CodeOf(error, true, FolderEntries::Path(folder, nameTaken));
+    for (int tries = 1;; ++tries) {
+        error = renameNoReplace(temp, native + QFile::encodeName(nameTaken));
+        if (error != EEXIST || tries == kMostNames)
+            break;
+        nameTaken = freeName();
+    }
+    if (error != 0) {
+        ::unlink(temp.constData());
+        return CodeOf(error, true, FolderEntries::Path(folder, nameTaken));
+    }
+    syncFolder(native);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <limits>
 
 namespace FileErrors {
@@ -62,5 +63,15 @@ Reading ReadWhole(const QString& path, qint64 most = std::numeric_limits<qint64>
 // none, and no temporary file. 0, or the code of the failure. Every program
 // writes its files through it.
 int WriteWhole(const QString& path, const QByteArray& bytes);
+
+// Writes bytes as a new file of folder, never through a link nor over any
+// entry: the bytes go to a temporary file of folder, written whole and on
+// the disk, which then takes the name freeName() gives without replacing
+// whatever is there; when an entry took that name meanwhile (a link made
+// there included), freeName() is asked again, a bounded number of times.
+// A failure leaves no file. nameTaken: the name of the file, or the last
+// name tried. 0, or the code of the failure.
+int WriteNew(const QString& folder, const QByteArray& bytes, const std::function<QString()>& freeName,
+             QString& nameTaken);
 
 } // namespace FileErrors

@@ -2,9 +2,11 @@
 // full file system (out of space or out of entries) where the test may mount
 // one, and everywhere a file size limit that fails the write as a full disk
 // does. The write either puts every byte in place or leaves the old file byte
-// for byte, and says why.
+// for byte, and says why. And the new file, which never goes through a link.
 #include "FileErrors.h"
+#include "FolderEntries.h"
 #include "FullDisk.h"
+#include "ResultsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,6 +157,61 @@ private slots:
         struct stat st;
         QCOMPARE(::stat(native.constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, existing ? 0604u : 0666u & ~umask);
+    }
+
+    // A new file never goes through a link made at its name after the name
+    // was found free (to a file outside the folder, or to a missing one): the
+    // link and what it points to stay as they were, the file takes the next
+    // free name.
+    void newFileNeverThroughALink_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("link to a file") << true;
+        QTest::newRow("link to a missing file") << false;
+    }
+    void newFileNeverThroughALink()
+    {
+        QFETCH(bool, targetExists);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("class");
+        const QString outside = dir.filePath("outside");
+        QVERIFY(QDir().mkpath(folder));
+        if (targetExists)
+            QVERIFY(write(outside, "outside"));
+        const QString name = "DuAn(07-05-09 14h32mn7s).sec";
+        int picks = 0;
+        const auto freeName = [&] {
+            const QString free = ResultsFile::FreeName(folder, name);
+            if (++picks == 1)
+                QFile::link(outside, FolderEntries::Path(folder, free));
+            return free;
+        };
+        QString taken;
+        QCOMPARE(FileErrors::WriteNew(folder, "results", freeName, taken), 0);
+        QCOMPARE(taken, QString("DuAn(07-05-09 14h32mn7s)(2).sec"));
+        QCOMPARE(bytesOf(FolderEntries::Path(folder, taken)), QByteArray("results"));
+        QCOMPARE(QFile::exists(outside), targetExists);
+        if (targetExists)
+            QCOMPARE(bytesOf(outside), QByteArray("outside"));
+        QCOMPARE(QFileInfo(FolderEntries::Path(folder, name)).symLinkTarget(), outside);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                        QDir::Name),
+                 QStringList({taken, name}));
+    }
+
+    // A name taken again at every try: the new file gives up, reports it and
+    // leaves nothing behind.
+    void newFileNameAlwaysTaken()
+    {
+        QTemporaryDir dir;
+        const QString taken = dir.filePath("taken");
+        QVERIFY(write(taken, "taken"));
+        QString name;
+        QCOMPARE(FileErrors::WriteNew(dir.path(), "results", [] { return QString("taken"); }, name),
+                 int(FileErrors::IoError));
+        QCOMPARE(name, QString("taken"));
+        QCOMPARE(bytesOf(taken), QByteArray("taken"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"taken"});
     }
 };
 
