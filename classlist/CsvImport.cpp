@@ -17,7 +17,6 @@
 #include "Storable.h"
 #include "TextEncoding.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QTableWidget>
 #include <algorithm>
@@ -43,16 +42,13 @@ void DoImportExcel()
         return;
 
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kMostCsvBytes)
-        bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        FileErrors::AfficheFileError(name, FileErrors::CodeOf(file, false));
+    const FileErrors::Reading file = FileErrors::ReadWhole(path, kMostCsvBytes);
+    if (file.status == FileErrors::Reading::Failed) {
+        FileErrors::AfficheFileError(name, file.code);
         return;
     }
-    const QString text = TextEncoding::macRoman().decodeImported(bytes);
-    if (file.size() > kMostCsvBytes
+    const QString text = TextEncoding::macRoman().decodeImported(file.bytes);
+    if (file.status == FileErrors::Reading::Refused
         || pupilLines(text) > ClassListFile::kMostPupils - AListModule::state().MyRecord.size()) {
         ReadError(name);
         return;

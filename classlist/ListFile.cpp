@@ -112,8 +112,8 @@ DiskCheck checkDisk(const QString& file)
     const QString path = QFileInfo(file).absoluteFilePath();
     if (was.path.isEmpty() || path != was.path || path != doc.CurrentFileAbsolutePath)
         return {true, {}, {}};
-    const ClassListFile::FileBytes read = ClassListFile::ReadFile(path);
-    if (read.status != ClassListFile::FileBytes::Read)
+    const FileErrors::Reading read = FileErrors::ReadWhole(path, ClassListFile::kMostFileBytes);
+    if (read.status != FileErrors::Reading::Read)
         return {};
     DiskCheck check{false, digest(read.bytes), {}};
     const QFileInfo info(path);
@@ -246,12 +246,12 @@ bool ReadBinData(const QString& file)
     if (name.indexOf(QLatin1String(kOrv), 1, Qt::CaseInsensitive) > 0)
         doc.Extension = QString::fromLatin1(kOrv);
 
-    const ClassListFile::FileBytes onDisk = ClassListFile::ReadFile(file);
-    if (onDisk.status == ClassListFile::FileBytes::Unreadable) {
+    const FileErrors::Reading onDisk = FileErrors::ReadWhole(file, ClassListFile::kMostFileBytes);
+    if (onDisk.status == FileErrors::Reading::Failed) {
         FileErrors::AfficheFileError(name, onDisk.code);
         return false;
     }
-    if (onDisk.status == ClassListFile::FileBytes::NotAList) {
+    if (onDisk.status == FileErrors::Reading::Refused) {
         ReadError(name);
         return false;
     }

@@ -59,11 +59,16 @@ std::optional<ClassListChanges::Reading> readHeld(const QByteArray& bytes)
     return now;
 }
 
-// The open list's file read again under the list password held.
-std::optional<ClassListChanges::Reading> readAgain()
+// The open list's file read again under the list password held; nothing
+// when it cannot be read or no longer reads so.
+std::optional<ClassListChanges::Reading> readAgain(const FileErrors::Reading& file)
 {
-    const ClassListFile::FileBytes file = ClassListFile::ReadFile(state().CurrentFileAbsolutePath);
-    return file.status == ClassListFile::FileBytes::Read ? readHeld(file.bytes) : std::nullopt;
+    return file.status == FileErrors::Reading::Read ? readHeld(file.bytes) : std::nullopt;
+}
+
+FileErrors::Reading listFile()
+{
+    return FileErrors::ReadWhole(state().CurrentFileAbsolutePath, ClassListFile::kMostFileBytes);
 }
 
 } // namespace
@@ -145,7 +150,7 @@ bool SaveBinData(const QString& path)
 
 bool FollowFile()
 {
-    std::optional<ClassListChanges::Reading> now = readAgain();
+    std::optional<ClassListChanges::Reading> now = readAgain(listFile());
     if (!now)
         return false;
     take(std::move(now->records));
@@ -161,13 +166,12 @@ bool StorePupilPassword(qsizetype record, const QString& password)
         refuse(module.StrListBusy);
         return false;
     }
-    const ClassListFile::FileBytes file = ClassListFile::ReadFile(path);
-    if (file.status == ClassListFile::FileBytes::Unreadable) {
+    const FileErrors::Reading file = listFile();
+    if (file.status == FileErrors::Reading::Failed) {
         FileErrors::AfficheFileError(QFileInfo(path).fileName(), file.code);
         return false;
     }
-    std::optional<ClassListChanges::Reading> now =
-        file.status == ClassListFile::FileBytes::Read ? readHeld(file.bytes) : std::nullopt;
+    std::optional<ClassListChanges::Reading> now = readAgain(file);
     if (!now) {
         refuse(module.StrListNotReadable);
         return false;

@@ -88,9 +88,7 @@ void WriteExercices()
     const Turn& turn = state().CurrentTurn;
     if (mw.series.NbrOps <= 0 || !turn.identified)
         return;
-    const QString name = ResultsFile::FreeName(turn.folder, ResultsFile::FileName(turn.prefix, Now()));
-    const QString path = FolderEntries::Path(turn.folder, name);
-    state().ExeFile = path;
+    const QString fileName = ResultsFile::FileName(turn.prefix, Now());
 
     ResultsFile::Series series;
     series.identity = ResultsFile::IdentityLine(turn.firstName, turn.name, now);
@@ -99,7 +97,11 @@ void WriteExercices()
     series.records = mw.series.Records();
     if (turn.enciphered)
         PupilList::StampCryptedFile(turn.listPassword);
-    if (FileErrors::WriteWhole(path, ResultsFile::Write(series, turn.enciphered)) != 0)
+    QString name;
+    const int code = FileErrors::WriteNew(turn.folder, ResultsFile::Write(series, turn.enciphered),
+                                          [&] { return ResultsFile::FreeName(turn.folder, fileName); }, name);
+    state().ExeFile = FolderEntries::Path(turn.folder, name);
+    if (code != 0)
         WriteErrorBox(name);
 }
 

@@ -2,11 +2,8 @@
 
 #include "ClassLib.h"
 #include "CryptModule.h"
-#include "FileErrors.h"
-#include "FolderEntries.h"
 #include "TextEncoding.h"
 
-#include <QFile>
 
 #include <optional>
 
@@ -69,17 +66,6 @@ qsizetype recordsRoom(const QList<TRecord>& records, bool isPrivate)
 }
 
 } // namespace
-
-FileBytes ReadFile(const QString& path)
-{
-    int error = 0;
-    std::optional<QByteArray> bytes = FolderEntries::ReadRegular(QFile::encodeName(path), kMostFileBytes, false, &error);
-    if (bytes)
-        return {FileBytes::Read, std::move(*bytes), 0};
-    if (error != 0)
-        return {FileBytes::Unreadable, {}, FileErrors::CodeOfErrno(error, path, false)};
-    return {};
-}
 
 bool IsKnownPlatform(qint32 platform)
 {

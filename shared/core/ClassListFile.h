@@ -8,7 +8,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QString>
 
 namespace ClassListFile {
 
@@ -24,25 +23,8 @@ inline constexpr qint64 kEncipheredRecordBytes = 15;
 // The most pupils a class list file may hold: far more than any class. A file
 // that claims more is damaged and is refused before room is made for them.
 inline constexpr qint32 kMostPupils = 100000;
-// A file larger than this is no class list.
+// A file larger than this is no class list: it is not read.
 inline constexpr qint64 kMostFileBytes = 64 << 20;
-
-// The bytes of the class list file at path, read as every program reads one:
-// a regular file only (a link followed to its target), opened without
-// waiting, and one larger than any class list refused before it is read.
-struct FileBytes {
-    enum Status {
-        Read,
-        // Opening or reading it failed: code tells why (a FileErrors code).
-        Unreadable,
-        // A folder, FIFO, device or socket, or a file too large to be a list.
-        NotAList,
-    };
-    Status status = NotAList;
-    QByteArray bytes;
-    int code = 0;
-};
-FileBytes ReadFile(const QString& path);
 
 // 314159265, 271828182 and 123456789 are accepted; only the first is written.
 bool IsKnownPlatform(qint32 platform);

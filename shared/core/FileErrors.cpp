@@ -1,13 +1,17 @@
 #include "FileErrors.h"
 
+#include "FolderEntries.h"
 #include "SabirBasic.h"
 
 #include <QDir>
-#include <QFileDevice>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace FileErrors {
@@ -27,70 +31,171 @@ QString Text(int code, const QString& folder)
     }
 }
 
-int CodeOf(const QFileDevice& file, bool writing)
-{
-    const QFileInfo info(file.fileName());
-    if (info.isDir())
-        return AccessDenied;
-    switch (file.error()) {
-    case QFileDevice::PermissionsError: return AccessDenied;
-    case QFileDevice::OpenError:
-        if (!info.dir().exists())
-            return DestinationMissing;
-        if (!info.exists() && !writing)
-            return FileNotFound;
-        return AccessDenied;
-    case QFileDevice::NoError:
-    case QFileDevice::WriteError: return IoError;
-    case QFileDevice::ResourceError: return writing ? DiskFull : int(QFileDevice::ResourceError);
-    default: return int(file.error());
-    }
-}
-
-int CodeOfErrno(int error, const QString& path, bool writing)
+int CodeOf(int error, bool writing, const QString& path)
 {
     switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return writing || !QFileInfo(path).dir().exists() ? DestinationMissing : FileNotFound;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR: return AccessDenied;
     case ENOSPC:
     case EDQUOT: return DiskFull;
+    case ENOENT:
+    case ENOTDIR: return writing || !QFileInfo(path).dir().exists() ? DestinationMissing : FileNotFound;
     case ENOMEM: return NotEnoughMemory;
     case EBUSY:
     case ETXTBSY: return FileInUse;
-    case ENAMETOOLONG: return InvalidName;
+    case ENAMETOOLONG:
+    case EINVAL: return InvalidName;
     default: return IoError;
     }
 }
 
 namespace {
 
-// The bytes written to out are in the file and on the disk: the buffer
-// flushed without error (a small file's bytes meet a full disk only here)
-// and the file synced (where the file system syncs at all).
-bool reachedDisk(QSaveFile& out)
+// How many names a new file tries before it gives up: names of temporary
+// files (random, all taken only by chance or by design) and free names taken
+// since they were found free.
+constexpr int kMostNames = 64;
+
+// Writes every byte to fd. 0, or the errno of the write that failed (EIO for
+// a write that wrote nothing and gave no error).
+int writeAll(int fd, const QByteArray& bytes)
 {
-    if (!out.flush() || out.error() != QFileDevice::NoError)
-        return false;
-    return ::fsync(out.handle()) == 0 || errno == EINVAL;
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n == 0)
+            return EIO;
+        else if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+// Six random letters and digits, the end of a temporary file's name.
+QByteArray randomSuffix()
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray suffix(6, Qt::Uninitialized);
+    for (char& c : suffix)
+        c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    return suffix;
+}
+
+// Puts bytes on the disk in a new temporary file of folder (its native path
+// ending with "/"), named "." + name + "." + six random letters: created
+// without following or replacing any entry, permissions as the umask leaves
+// them (mode instead when not negative, where the file system keeps
+// permissions), every byte written, synced (where the file system syncs at
+// all) and closed. 0 and temp its path, or the errno of the step that failed
+// and no temporary file.
+int writeTemporary(const QByteArray& folder, const QByteArray& name, const QByteArray& bytes, int mode,
+                   QByteArray& temp)
+{
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < kMostNames; ++tries) {
+        temp = folder + '.' + name + '.' + randomSuffix();
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return errno;
+    }
+    if (fd < 0)
+        return EEXIST;
+    if (mode >= 0)
+        ::fchmod(fd, mode_t(mode));
+    int error = writeAll(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    if (::close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    if (error != 0)
+        ::unlink(temp.constData());
+    return error;
+}
+
+// Gives the file at from the name to, replacing no entry there (a link
+// included). 0, or the errno of the failure: EEXIST when to is taken.
+int renameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system that cannot rename so: a second link, which no entry at
+    // the name lets be made, then the first one removed.
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    ::unlink(from.constData());
+    return 0;
+}
+
+// Syncs the entries of folder, where it can be opened and synced: a renamed
+// file keeps its name through a crash.
+void syncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace
 
+Reading ReadWhole(const QString& path, qint64 most)
+{
+    int error = 0;
+    std::optional<QByteArray> bytes = FolderEntries::ReadRegular(QFile::encodeName(path), most, false, &error);
+    if (bytes)
+        return {Reading::Read, std::move(*bytes), 0};
+    if (error != 0)
+        return {Reading::Failed, {}, CodeOf(error, false, path)};
+    return {};
+}
+
 int WriteWhole(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return CodeOf(out, true);
-    if (out.write(bytes) == bytes.size() && reachedDisk(out) && out.commit())
-        return 0;
-    const int code = CodeOf(out, true);
-    out.cancelWriting();
-    return code;
+    const QFileInfo info(path);
+    const QByteArray target = QFile::encodeName(info.isSymLink() ? info.symLinkTarget() : path);
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray("./") : target.left(slash + 1);
+    struct stat st;
+    const int mode = ::stat(target.constData(), &st) == 0 && S_ISREG(st.st_mode) ? int(st.st_mode & 07777) : -1;
+    QByteArray temp;
+    int error = writeTemporary(folder, target.mid(slash + 1), bytes, mode, temp);
+    if (error == 0 && ::rename(temp.constData(), target.constData()) != 0) {
+        error = errno;
+        ::unlink(temp.constData());
+    }
+    if (error != 0)
+        return CodeOf(error, true, path);
+    syncFolder(folder);
+    return 0;
+}
+
+int WriteNew(const QString& folder, const QByteArray& bytes, const std::function<QString()>& freeName,
+             QString& nameTaken)
+{
+    nameTaken = freeName();
+    const QByteArray native = FolderEntries::NativePath(folder, QByteArray());
+    QByteArray temp;
+    int error = writeTemporary(native, QFile::encodeName(nameTaken), bytes, -1, temp);
+    if (error != 0)
+        return CodeOf(error, true, FolderEntries::Path(folder, nameTaken));
+    for (int tries = 1;; ++tries) {
+        error = renameNoReplace(temp, native + QFile::encodeName(nameTaken));
+        if (error != EEXIST || tries == kMostNames)
+            break;
+        nameTaken = freeName();
+    }
+    if (error != 0) {
+        ::unlink(temp.constData());
+        return CodeOf(error, true, FolderEntries::Path(folder, nameTaken));
+    }
+    syncFolder(native);
+    return 0;
 }
 
 } // namespace FileErrors

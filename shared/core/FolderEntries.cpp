@@ -71,6 +71,8 @@ std::optional<QByteArray> readOpen(int fd, qint64 maxBytes, int& failed)
         failed = errno;
         return std::nullopt;
     }
+    if (S_ISDIR(st.st_mode))
+        failed = EISDIR;
     if (!S_ISREG(st.st_mode) || st.st_size > maxBytes)
         return std::nullopt;
     QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
@@ -100,6 +102,8 @@ std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, b
     struct stat st;
     if (!listedRegular && ::stat(path.constData(), &st) != 0) {
         failed = errno;
+    } else if (!listedRegular && S_ISDIR(st.st_mode)) {
+        failed = EISDIR;
     } else if (listedRegular || (S_ISREG(st.st_mode) && st.st_size <= maxBytes)) {
         const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (listedRegular ? O_NOFOLLOW : 0);
         const int fd = ::open(path.constData(), flags);

@@ -41,8 +41,8 @@ QList<Entry> NativeEntries(const QString& folder);
 // listing stands for the first look: the file is opened without following a
 // link, so that an entry made a link since is passed over, as is one made
 // anything else but a regular file. When error is given, it receives the
-// errno of a look, open or read that failed, and 0 otherwise (a file read, or
-// an entry refused for its type or size).
+// errno of a look, open or read that failed (EISDIR for a folder), and 0
+// otherwise (a file read, or another entry refused for its type or size).
 std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, bool listedRegular = false,
                                       int* error = nullptr);
 

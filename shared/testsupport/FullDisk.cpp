@@ -31,7 +31,7 @@ FileSizeLimit::~FileSizeLimit()
 FullFileSystem::FullFileSystem()
 {
     const QByteArray folder = QFile::encodeName(m_dir.path());
-    m_mounted = ::mount("tmpfs", folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") == 0;
+    m_mounted = ::mount("tmpfs", folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,nr_inodes=16,mode=0700") == 0;
     if (!m_mounted)
         m_reason = QStringLiteral("no tmpfs could be mounted here (") + QString::fromLocal8Bit(std::strerror(errno))
                    + QStringLiteral("): it takes root and the right to mount");
@@ -73,4 +73,24 @@ bool FullFileSystem::Fill()
     }
     ::close(fd);
     return full;
+}
+
+bool FullFileSystem::UseUpEntries()
+{
+    if (!m_mounted)
+        return false;
+    for (int n = 1;; ++n) {
+        const QByteArray path = QFile::encodeName(m_dir.path() + QStringLiteral("/entry%1").arg(n));
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return errno == ENOSPC;
+        ::close(fd);
+    }
+}
+
+bool FullFileSystem::MakeReadOnly()
+{
+    const QByteArray folder = QFile::encodeName(m_dir.path());
+    return m_mounted
+           && ::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
 }

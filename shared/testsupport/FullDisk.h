@@ -5,9 +5,10 @@
 // number of bytes (the process's file size limit, its signal ignored), so a
 // write past it fails as on a full disk, whoever runs the test.
 //
-// FullFileSystem: a small file system of its own (a 64 KiB tmpfs) mounted on
-// a private folder, then filled up; only where the test may mount one (as
-// root, with the right to mount), else Reason() says why not.
+// FullFileSystem: a small file system of its own (a tmpfs of 64 KiB and 16
+// entries) mounted on a private folder, then filled up, left without a free
+// entry, or made read-only; only where the test may mount one (as root, with
+// the right to mount), else Reason() says why not.
 #include <QString>
 #include <QTemporaryDir>
 
@@ -38,6 +39,11 @@ public:
     // Fills what is left of it with a file of its own; false when it did not
     // become full.
     bool Fill();
+    // Takes every entry left with empty files of its own ("entry1", "entry2",
+    // ...); false when the file system did not run out of entries.
+    bool UseUpEntries();
+    // Mounts it again read-only, its files kept; false when that failed.
+    bool MakeReadOnly();
 
 private:
     QTemporaryDir m_dir;

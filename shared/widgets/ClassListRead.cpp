@@ -3,6 +3,7 @@
 #include "ClassListFile.h"
 #include "CryptModule.h"
 #include "Dialogs.h"
+#include "FileErrors.h"
 #include "ListNames.h"
 #include "MessageBox.h"
 #include "MyFiles.h"
@@ -70,8 +71,8 @@ Result ReadListFile(const QString& path, ListFile& file, const QString& wrongFor
     const QString name = QFileInfo(path).fileName();
     if (ListNames::HasListExtension(name))
         file.Extension = QString::fromLatin1(ListNames::kListExtension);
-    const ClassListFile::FileBytes bytes = ClassListFile::ReadFile(path);
-    if (bytes.status != ClassListFile::FileBytes::Read)
+    const FileErrors::Reading bytes = FileErrors::ReadWhole(path, ClassListFile::kMostFileBytes);
+    if (bytes.status != FileErrors::Reading::Read)
         return Result();
     Result read = Read(bytes.bytes, name, last);
     file.ComputerSourceID = read.platform;

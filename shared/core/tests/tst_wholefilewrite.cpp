@@ -1,14 +1,19 @@
 // The whole-file write every program saves through, on a full disk: a real
-// full file system where the test may mount one, and everywhere a file size
-// limit that fails the write as a full disk does. The write either puts every
-// byte in place or leaves the old file byte for byte, and says why.
+// full file system (out of space or out of entries) where the test may mount
+// one, and everywhere a file size limit that fails the write as a full disk
+// does. The write either puts every byte in place or leaves the old file byte
+// for byte, and says why. And the new file, which never goes through a link.
 #include "FileErrors.h"
+#include "FolderEntries.h"
 #include "FullDisk.h"
+#include "ResultsFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,9 +90,28 @@ private slots:
         if (existing)
             QVERIFY(write(path, old));
         QVERIFY(disk.Fill());
-        const int code = FileErrors::WriteWhole(path, now);
-        QVERIFY2(code == FileErrors::DiskFull || code == FileErrors::IoError, qPrintable(QString::number(code)));
+        QCOMPARE(FileErrors::WriteWhole(path, now), int(FileErrors::DiskFull));
         checkNothingChanged(disk.Folder(), path, old, existing, {"filler"});
+    }
+
+    // No entry left for the new file: a full disk too.
+    void noEntryLeft_data() { sizes(); }
+    void noEntryLeft()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(QByteArray, now);
+        QFETCH(bool, existing);
+        FullFileSystem disk;
+        if (disk.Folder().isEmpty())
+            QSKIP(qPrintable(disk.Reason()));
+        const QString path = disk.Folder() + "/List.orv";
+        if (existing)
+            QVERIFY(write(path, old));
+        QVERIFY(disk.UseUpEntries());
+        QStringList entries = QDir(disk.Folder()).entryList(QDir::Files);
+        entries.removeOne("List.orv");
+        QCOMPARE(FileErrors::WriteWhole(path, now), int(FileErrors::DiskFull));
+        checkNothingChanged(disk.Folder(), path, old, existing, entries);
     }
 
     void fileSizeLimit_data() { sizes(); }
@@ -109,16 +133,85 @@ private slots:
         checkNothingChanged(dir.path(), path, old, existing);
     }
 
-    // A failure always has a code of its own, never 0 ("written"): a write
-    // that came back short with no error, a full disk (/dev/full fails every
-    // write as a full disk does).
-    void codes()
+    // A rewritten file keeps its permissions; a new one gets those the umask
+    // leaves.
+    void permissions_data()
     {
-        QFile full("/dev/full");
-        QVERIFY(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        QCOMPARE(FileErrors::CodeOf(full, true), int(FileErrors::IoError));
-        QCOMPARE(full.write("x"), -1);
-        QCOMPARE(FileErrors::CodeOf(full, true), int(FileErrors::DiskFull));
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("file rewritten") << true;
+        QTest::newRow("new file") << false;
+    }
+    void permissions()
+    {
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("List.orv");
+        const QByteArray native = QFile::encodeName(path);
+        const mode_t umask = ::umask(022);
+        ::umask(umask);
+        if (existing) {
+            QVERIFY(write(path, "old"));
+            QCOMPARE(::chmod(native.constData(), 0604), 0);
+        }
+        QCOMPARE(FileErrors::WriteWhole(path, "now"), 0);
+        struct stat st;
+        QCOMPARE(::stat(native.constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, existing ? 0604u : 0666u & ~umask);
+    }
+
+    // A new file never goes through a link made at its name after the name
+    // was found free (to a file outside the folder, or to a missing one): the
+    // link and what it points to stay as they were, the file takes the next
+    // free name.
+    void newFileNeverThroughALink_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("link to a file") << true;
+        QTest::newRow("link to a missing file") << false;
+    }
+    void newFileNeverThroughALink()
+    {
+        QFETCH(bool, targetExists);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("class");
+        const QString outside = dir.filePath("outside");
+        QVERIFY(QDir().mkpath(folder));
+        if (targetExists)
+            QVERIFY(write(outside, "outside"));
+        const QString name = "DuAn(07-05-09 14h32mn7s).sec";
+        int picks = 0;
+        const auto freeName = [&] {
+            const QString free = ResultsFile::FreeName(folder, name);
+            if (++picks == 1)
+                QFile::link(outside, FolderEntries::Path(folder, free));
+            return free;
+        };
+        QString taken;
+        QCOMPARE(FileErrors::WriteNew(folder, "results", freeName, taken), 0);
+        QCOMPARE(taken, QString("DuAn(07-05-09 14h32mn7s)(2).sec"));
+        QCOMPARE(bytesOf(FolderEntries::Path(folder, taken)), QByteArray("results"));
+        QCOMPARE(QFile::exists(outside), targetExists);
+        if (targetExists)
+            QCOMPARE(bytesOf(outside), QByteArray("outside"));
+        QCOMPARE(QFileInfo(FolderEntries::Path(folder, name)).symLinkTarget(), outside);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                        QDir::Name),
+                 QStringList({taken, name}));
+    }
+
+    // A name taken again at every try: the new file gives up, reports it and
+    // leaves nothing behind.
+    void newFileNameAlwaysTaken()
+    {
+        QTemporaryDir dir;
+        const QString taken = dir.filePath("taken");
+        QVERIFY(write(taken, "taken"));
+        QString name;
+        QCOMPARE(FileErrors::WriteNew(dir.path(), "results", [] { return QString("taken"); }, name),
+                 int(FileErrors::IoError));
+        QCOMPARE(name, QString("taken"));
+        QCOMPARE(bytesOf(taken), QByteArray("taken"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"taken"});
     }
 };
 

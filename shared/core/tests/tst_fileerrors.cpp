@@ -1,0 +1,156 @@
+// The codes of failed file operations: each from the system's own error, as
+// the failing call gave it, whoever runs the test (root included).
+#include "FileErrors.h"
+#include "FullDisk.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+class TestFileErrors : public QObject {
+    Q_OBJECT
+private slots:
+    // Each system error gives its code, reading or writing; a missing entry
+    // tells a missing folder from a missing file.
+    void codes_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("writing");
+        QTest::addColumn<bool>("folderExists");
+        QTest::addColumn<int>("code");
+        const int denied = FileErrors::AccessDenied;
+        const int full = FileErrors::DiskFull;
+        const int io = FileErrors::IoError;
+        QTest::newRow("EACCES") << EACCES << true << true << denied;
+        QTest::newRow("EPERM") << EPERM << true << true << denied;
+        QTest::newRow("EROFS") << EROFS << true << true << denied;
+        QTest::newRow("EACCES reading") << EACCES << false << true << denied;
+        QTest::newRow("EISDIR reading") << EISDIR << false << true << denied;
+        QTest::newRow("ENOSPC") << ENOSPC << true << true << full;
+        QTest::newRow("EDQUOT") << EDQUOT << true << true << full;
+        QTest::newRow("ENOENT reading") << ENOENT << false << true << int(FileErrors::FileNotFound);
+        QTest::newRow("ENOENT reading, no folder") << ENOENT << false << false << int(FileErrors::DestinationMissing);
+        QTest::newRow("ENOENT writing") << ENOENT << true << true << int(FileErrors::DestinationMissing);
+        QTest::newRow("ENOMEM") << ENOMEM << false << true << int(FileErrors::NotEnoughMemory);
+        QTest::newRow("EBUSY") << EBUSY << true << true << int(FileErrors::FileInUse);
+        QTest::newRow("ETXTBSY") << ETXTBSY << true << true << int(FileErrors::FileInUse);
+        QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << true << true << int(FileErrors::InvalidName);
+        QTest::newRow("EINVAL") << EINVAL << true << true << int(FileErrors::InvalidName);
+        QTest::newRow("EIO") << EIO << false << true << io;
+        QTest::newRow("EFBIG") << EFBIG << true << true << io;
+        QTest::newRow("EMFILE reading") << EMFILE << false << true << io;
+        QTest::newRow("EEXIST") << EEXIST << true << true << io;
+    }
+    void codes()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, writing);
+        QFETCH(bool, folderExists);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(folderExists ? "List.orv" : "Gone/List.orv");
+        QCOMPARE(FileErrors::CodeOf(error, writing, path), code);
+    }
+
+    // A whole file read: its bytes; or the code of what failed; or nothing,
+    // at once, for what is no regular file or too large to read (a link
+    // followed to each).
+    void read_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("most");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("bytes");
+        const int read = FileErrors::Reading::Read, failed = FileErrors::Reading::Failed,
+                  refused = FileErrors::Reading::Refused;
+        QTest::newRow("file") << "List.orv" << qint64(5) << read << 0 << QByteArray("pupil");
+        QTest::newRow("larger file") << "List.orv" << qint64(4) << refused << 0 << QByteArray();
+        QTest::newRow("missing file") << "Other.orv" << qint64(5) << failed << int(FileErrors::FileNotFound)
+                                      << QByteArray();
+        QTest::newRow("missing folder") << "Gone/List.orv" << qint64(5) << failed
+                                        << int(FileErrors::DestinationMissing) << QByteArray();
+        for (const QString link : {"", "Link to "}) {
+            QTest::newRow(qPrintable(link + "folder"))
+                << link + "Folder" << qint64(5) << failed << int(FileErrors::AccessDenied) << QByteArray();
+            QTest::newRow(qPrintable(link + "FIFO")) << link + "Fifo" << qint64(5) << refused << 0 << QByteArray();
+            QTest::newRow(qPrintable(link + "device")) << link + "Zero" << qint64(5) << refused << 0 << QByteArray();
+            QTest::newRow(qPrintable(link + "sparse 2 GB file"))
+                << link + "Sparse.orv" << qint64(64 << 20) << refused << 0 << QByteArray();
+        }
+    }
+    void read()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, most);
+        QFETCH(int, status);
+        QFETCH(int, code);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("List.orv"));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("pupil") == 5);
+        f.close();
+        QFile sparse(dir.filePath("Sparse.orv"));
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(2) << 30));
+        sparse.close();
+        QVERIFY(QDir(dir.path()).mkdir("Folder"));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("Fifo")).constData(), 0600), 0);
+        QVERIFY(QFile::link("/dev/zero", dir.filePath("Zero")));
+        for (const QString target : {"Folder", "Fifo", "Zero", "Sparse.orv"})
+            QVERIFY(QFile::link(dir.filePath(target), dir.filePath("Link to " + target)));
+        QElapsedTimer timer;
+        timer.start();
+        const FileErrors::Reading reading = FileErrors::ReadWhole(dir.filePath(name), most);
+        QVERIFY(timer.elapsed() < 1000);
+        QCOMPARE(int(reading.status), status);
+        QCOMPARE(reading.code, code);
+        QCOMPARE(reading.bytes, bytes);
+    }
+
+    // A read-only file system refuses even root: the write is an access
+    // refused, and the file there stays as it was (or absent).
+    void readOnlyFileSystem_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("file rewritten") << true;
+        QTest::newRow("new file") << false;
+    }
+    void readOnlyFileSystem()
+    {
+        QFETCH(bool, existing);
+        FullFileSystem disk;
+        if (disk.Folder().isEmpty())
+            QSKIP(qPrintable(disk.Reason()));
+        const QString path = disk.Folder() + "/List.orv";
+        const QByteArray old(61, 'o');
+        if (existing) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+        }
+        QVERIFY(disk.MakeReadOnly());
+        QCOMPARE(FileErrors::WriteWhole(path, QByteArray(70, 'n')), int(FileErrors::AccessDenied));
+        QCOMPARE(QDir(disk.Folder()).entryList(QDir::Files | QDir::Hidden),
+                 existing ? QStringList{"List.orv"} : QStringList());
+        if (existing)
+            QCOMPARE(bytesOf(path), old);
+    }
+};
+
+QTEST_MAIN(TestFileErrors)
+#include "tst_fileerrors.moc"
