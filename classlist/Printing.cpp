@@ -13,10 +13,12 @@
 #include "PupilTable.h"
 #include "ResultsFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTableWidget>
 
@@ -37,6 +39,31 @@ QFont printFont(int size, bool bold, bool underline)
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
+}
+
+// Paints the printout of list on device, whose painter is painter, at
+// resolution dots per inch: a page of device for each page laid out.
+void paintList(QPainter& painter, QPagedPaintDevice& device, int resolution, const QTableWidget& list)
+{
+    painter.scale(resolution / double(PageSetup::kResolution), resolution / double(PageSetup::kResolution));
+    const PrintLayout::Input in = PrintInput(list);
+    const QList<PrintLayout::Page> pages = PrintLayout::Pages(in);
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            device.newPage();
+        for (const PrintLayout::Rule& rule : pages[p].rules) {
+            painter.setPen(QPen(QColor(0xD0, 0xD0, 0xD0), 1));
+            painter.drawLine(0, rule.y, rule.x2, rule.y);
+        }
+        painter.setPen(Qt::black);
+        for (const PrintLayout::Text& t : pages[p].texts) {
+            const QFont font = printFont(in.fontSize, t.bold, t.underline);
+            painter.setFont(font);
+            const QString shown =
+                t.width > 0 ? QFontMetrics(font).elidedText(t.text, Qt::ElideRight, t.width) : t.text;
+            painter.drawText(QPoint(t.x, t.baseline), shown);
+        }
+    }
 }
 
 } // namespace
@@ -88,34 +115,28 @@ void PrintListBox(const QTableWidget& list)
         printer.setOutputFileName(pdf);
     if (!PrintDialogs::Print(printer))
         return;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        // A PDF file that cannot be made (a folder refused, a disk full) is
-        // told; a printer that refuses the job tells its own user.
-        if (const QFileInfo pdf(printer.outputFileName()); printer.outputFormat() == QPrinter::PdfFormat)
-            FileErrors::AfficheFileError(pdf.fileName(), FileErrors::IoError, pdf.absolutePath());
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+        // A printer that refuses the job tells its own user.
+        QPainter painter;
+        if (painter.begin(&printer))
+            paintList(painter, printer, printer.resolution(), list);
         return;
     }
-    painter.scale(printer.resolution() / double(PageSetup::kResolution), printer.resolution() / double(PageSetup::kResolution));
-    const PrintLayout::Input in = PrintInput(list);
-    const QList<PrintLayout::Page> pages = PrintLayout::Pages(in);
-    for (qsizetype p = 0; p < pages.size(); ++p) {
-        if (p > 0)
-            printer.newPage();
-        for (const PrintLayout::Rule& rule : pages[p].rules) {
-            painter.setPen(QPen(QColor(0xD0, 0xD0, 0xD0), 1));
-            painter.drawLine(0, rule.y, rule.x2, rule.y);
-        }
-        painter.setPen(Qt::black);
-        for (const PrintLayout::Text& t : pages[p].texts) {
-            const QFont font = printFont(in.fontSize, t.bold, t.underline);
-            painter.setFont(font);
-            const QString shown =
-                t.width > 0 ? QFontMetrics(font).elidedText(t.text, Qt::ElideRight, t.width) : t.text;
-            painter.drawText(QPoint(t.x, t.baseline), shown);
-        }
-    }
+    // A printer writing its PDF file itself lets a write fail unseen (a full
+    // disk leaves a file cut short in place of the old one): the PDF is made
+    // in memory, on the printer's page, then written whole.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    QPainter painter(&writer);
+    paintList(painter, writer, writer.resolution(), list);
     painter.end();
+    FileErrors::WriteWholeFile(printer.outputFileName(), pdf.data());
 }
 
 } // namespace App

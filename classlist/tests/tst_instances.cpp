@@ -1,8 +1,9 @@
 // One instance per user and program, as the built programs run: a second
 // start hands its class list to the running Orvantelline, which opens it,
 // and ends; the other two programs are only brought to the front; a socket
-// left by a crash is taken over. Each test starts the programs as processes
-// in a private home and runtime folder, on the offscreen platform.
+// left by a crash is taken over; idle connections turn no start away. Each
+// test starts the programs as processes in a private home and runtime
+// folder, on the offscreen platform.
 #include "LibraryFixture.h"
 #include "TestLists.h"
 #include "TestSupport.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +101,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(home.Preferences("Orvantelline").contains(list.toUtf8()), kStartMs);
         QCOMPARE(home.Preferences("Orvantelline").count(list.toUtf8()), 1);
         QCOMPARE(first.state(), QProcess::Running);
+    }
+
+    // Connections that say nothing, many more than the first hears at once,
+    // do not turn a second start away: its list still opens in the first.
+    void secondStartPastIdleConnections()
+    {
+        LibraryFixture fx;
+        Home home;
+        const QString list = MakeList(home.dir.filePath("Documents/6B.orv"), {{"Martin", "Léa"}});
+        QProcess first;
+        home.StartFirst(first, "Orvantelline");
+        std::vector<std::unique_ptr<QLocalSocket>> idle;
+        for (int i = 0; i < 100; ++i) {
+            idle.push_back(std::make_unique<QLocalSocket>());
+            idle.back()->connectToServer(home.Socket("Orvantelline"));
+            QVERIFY(idle.back()->waitForConnected(kStartMs));
+        }
+        home.StartSecond("Orvantelline", {"6B.orv"});
+        QTRY_VERIFY_WITH_TIMEOUT(home.Preferences("Orvantelline").contains(list.toUtf8()), kStartMs);
     }
 
     void secondStartRaisesTheFirst_data()

@@ -5,11 +5,13 @@
 #include "App.h"
 #include "ClassListFixture.h"
 #include "FileErrors.h"
+#include "FullDisk.h"
 #include "ListDocument.h"
 #include "PrintDialogs.h"
 #include "PrintLayout.h"
 #include "Printing.h"
 #include "PupilRows.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -17,6 +19,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -238,9 +242,63 @@ private slots:
         fx.printing.prints << folder + "/list.pdf";
         App::PrintListBox(fx.table);
         QCOMPARE(fx.boxes.shown.size(), 1);
-        QCOMPARE(fx.boxes.shown[0].text, "list.pdf: " + FileErrors::Text(FileErrors::IoError));
+        QCOMPARE(fx.boxes.shown[0].text, "list.pdf: " + FileErrors::Text(FileErrors::DestinationMissing));
         QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
         QVERIFY(!QFile::exists(folder + "/list.pdf"));
+    }
+
+    void printOverAnOldPdf_data()
+    {
+        QTest::addColumn<bool>("fileSystem");
+        QTest::addColumn<int>("code");
+        QTest::newRow("room enough") << false << 0;
+        QTest::newRow("file size limit") << false << int(FileErrors::IoError);
+        QTest::newRow("full file system") << true << int(FileErrors::DiskFull);
+    }
+    // A print over an old PDF replaces it with the new one; on a full disk
+    // the failure is told with its code and the old PDF stays byte for byte,
+    // with no other file left beside it.
+    void printOverAnOldPdf()
+    {
+        QFETCH(bool, fileSystem);
+        QFETCH(int, code);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("poppler-utils is missing (suite.sh installs it)");
+        ClassListFixture fx;
+        FullFileSystem disk;
+        if (fileSystem && disk.Folder().isEmpty())
+            QSKIP(qPrintable(disk.Reason()));
+        const QString folder = fileSystem ? disk.Folder() : fx.home.Documents();
+        const QString pdf = folder + "/list.pdf";
+        ListDocument::state().STListName = "CM1 A";
+        fx.AddPupil("Martin", "Léa");
+        fx.printing.prints << pdf;
+        App::PrintListBox(fx.table);
+        const QByteArray old = ReadFile(pdf);
+        QVERIFY(old.startsWith("%PDF-"));
+        fx.AddPupil("Dupont", "Hugo");
+        fx.printing.prints << pdf;
+        if (fileSystem) {
+            QVERIFY(disk.Fill());
+            App::PrintListBox(fx.table);
+        } else {
+            std::optional<FileSizeLimit> limit;
+            if (code != 0)
+                limit.emplace(old.size() / 2);
+            App::PrintListBox(fx.table);
+        }
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        left.removeOne("filler");
+        QCOMPARE(left, QStringList{"list.pdf"});
+        if (code != 0) {
+            QVERIFY(ReadFile(pdf) == old);
+            QCOMPARE(fx.boxes.shown.size(), 1);
+            QCOMPARE(fx.boxes.shown[0].text, "list.pdf: " + FileErrors::Text(code));
+            return;
+        }
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QCOMPARE(pageCount(pdf), 1);
+        QVERIFY(pageText(pdf, 1).contains("Dupont"));
     }
 
     void listWithoutNameOffersNoFile()

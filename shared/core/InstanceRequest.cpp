@@ -4,17 +4,15 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace InstanceRequest {
 
 bool IsAcceptablePath(const QString& path)
 {
     if (!path.startsWith(QLatin1Char('/')) || path.toUtf8().size() > kMostPathBytes)
         return false;
-    for (const QChar c : path) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return false;
-    }
-    return true;
+    return std::none_of(path.cbegin(), path.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 QByteArray Encode(const QStringList& paths)

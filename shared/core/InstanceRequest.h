@@ -7,8 +7,9 @@
 // A request: the magic number "KOR1" (4B 4F 52 31), the count of paths
 // (0 to kMostPaths), then each path as its length in bytes (1 to
 // kMostPathBytes) and its UTF-8 bytes; every number a 32-bit big-endian
-// integer. A path is absolute, with no control character. The running
-// program answers a request it took with the magic number alone.
+// integer. A path is absolute, with no control character (C0, DEL or C1:
+// U+0000 to U+001F, U+007F to U+009F). The running program answers a
+// request it took with the magic number alone.
 #include <QByteArray>
 #include <QStringList>
 
@@ -21,7 +22,7 @@ inline constexpr qint32 kMostPathBytes = 4096;
 inline constexpr qint64 kMostBytes = 8 + qint64(kMostPaths) * (4 + kMostPathBytes);
 
 // A path that a request may carry: absolute, at most kMostPathBytes in
-// UTF-8, no control character.
+// UTF-8, no control character (C0, DEL or C1).
 bool IsAcceptablePath(const QString& path);
 
 // The request for paths (each acceptable; at most kMostPaths).

@@ -27,10 +27,12 @@ namespace InstanceServer {
 
 namespace {
 
-// Milliseconds between two looks for the end of a modal dialog, and the most
-// a start waits for the lock of another start.
+// Milliseconds between two looks for the end of a modal dialog, the most a
+// start waits for the lock of another start, and between two tries of a
+// second start to hand its documents over.
 constexpr int kModalRetryMs = 250;
 constexpr int kLockMs = 10000;
+constexpr int kHandOverRetryMs = 100;
 
 // The lock a start holds from its connect to its listen, so that no two
 // starts are between them at once: an advisory lock on a file beside the
@@ -145,17 +147,32 @@ void Accept(QLocalServer* server)
     }
 }
 
-// Sends the request on a connected socket and waits for the answer.
-bool HandOver(QLocalSocket& socket, const QStringList& paths)
+// Sends the request on socket, connected to the instance at path, and waits
+// for the answer, within kAnswerMs in all. A connection the instance closes
+// unanswered (it heard too many at once) is made again kHandOverRetryMs
+// later: its places free as idle connections are dropped.
+bool HandOver(QLocalSocket& socket, const QString& path, const QStringList& paths)
 {
+    const QDeadlineTimer deadline(kAnswerMs);
+    const QByteArray request = InstanceRequest::Encode(paths);
     const QByteArray answer = InstanceRequest::Answer();
-    socket.write(InstanceRequest::Encode(paths));
-    if (!socket.waitForBytesWritten(kAnswerMs))
-        return false;
-    QByteArray received;
-    while (received.size() < answer.size() && socket.waitForReadyRead(kAnswerMs))
-        received.append(socket.read(answer.size() - received.size()));
-    return received == answer;
+    for (;;) {
+        socket.write(request);
+        QByteArray received;
+        if (socket.waitForBytesWritten(int(deadline.remainingTime()))) {
+            while (received.size() < answer.size() && socket.waitForReadyRead(int(deadline.remainingTime())))
+                received.append(socket.read(answer.size() - received.size()));
+        }
+        if (received == answer)
+            return true;
+        if (socket.state() == QLocalSocket::ConnectedState || deadline.hasExpired())
+            return false;
+        QThread::msleep(kHandOverRetryMs);
+        socket.abort();
+        socket.connectToServer(path);
+        if (!socket.waitForConnected(int(deadline.remainingTime())))
+            return false;
+    }
 }
 
 // The files of a start as absolute paths; those a request cannot carry are
@@ -197,7 +214,7 @@ Outcome Start(const QString& program, const QStringList& files)
     socket.connectToServer(path);
     if (socket.waitForConnected(kLockMs)) {
         lock.Release();
-        return HandOver(socket, AbsolutePaths(files)) ? Outcome::HandedOver : Outcome::NoAnswer;
+        return HandOver(socket, path, AbsolutePaths(files)) ? Outcome::HandedOver : Outcome::NoAnswer;
     }
     // Under the lock no other start is between its connect and its listen:
     // a socket no instance answers on was left by one that crashed.

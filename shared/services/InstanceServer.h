@@ -37,11 +37,12 @@ enum class Outcome {
     Alone,
 };
 
-// The most connections heard at once; milliseconds a connection may take
-// to send its request, a start waits for another's lock, and a second start
-// waits for the answer.
-inline constexpr int kMostConnections = 8;
-inline constexpr int kRequestMs = 10000;
+// The most connections heard at once (one more is closed at once, unheard);
+// milliseconds a connection may take to send its request (then it is
+// dropped, so that idle ones free their places soon), and a second start
+// tries to hand its documents over.
+inline constexpr int kMostConnections = 16;
+inline constexpr int kRequestMs = 2000;
 inline constexpr int kAnswerMs = 30000;
 
 // Opens one document handed over.

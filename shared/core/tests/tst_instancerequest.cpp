@@ -70,6 +70,34 @@ private slots:
         QVERIFY(decoded.paths.isEmpty());
     }
 
+    void controlCharacters_data()
+    {
+        QTest::addColumn<char16_t>("character");
+        QTest::addColumn<bool>("acceptable");
+        QTest::newRow("U+0001") << u'\u0001' << false;
+        QTest::newRow("a tab") << u'\t' << false;
+        QTest::newRow("U+001F") << u'\u001F' << false;
+        QTest::newRow("DEL") << u'\u007F' << false;
+        QTest::newRow("U+0080, the first C1") << u'\u0080' << false;
+        QTest::newRow("U+0085, next line") << u'\u0085' << false;
+        QTest::newRow("U+009B, the control sequence introducer") << u'\u009B' << false;
+        QTest::newRow("U+009F, the last C1") << u'\u009F' << false;
+        QTest::newRow("a blank") << u' ' << true;
+        QTest::newRow("U+00A0, the no-break space after C1") << u'\u00A0' << true;
+        QTest::newRow("U+00E9") << u'\u00E9' << true;
+    }
+    // A path with a control character, C0, DEL or C1, is neither sent nor
+    // taken; the characters around them are.
+    void controlCharacters()
+    {
+        QFETCH(char16_t, character);
+        QFETCH(bool, acceptable);
+        const QString path = "/home/a/6" + QString(QChar(character)) + "B.orv";
+        QCOMPARE(InstanceRequest::IsAcceptablePath(path), acceptable);
+        const Decoded decoded = InstanceRequest::Decode(InstanceRequest::Encode({path}));
+        QCOMPARE(decoded.status, acceptable ? Decoded::Complete : Decoded::Refused);
+    }
+
     // The longest request there may be is taken whole.
     void mostPathsAtTheirLongest()
     {

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QRegularExpression>
@@ -17,6 +18,10 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -69,6 +74,16 @@ void MakeStaleSocket(const QString& path)
     QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ::close(fd);
     QVERIFY(QFile::exists(path));
+}
+
+// Opens count connections to socket that say nothing, kept in idle.
+void OpenIdle(std::vector<std::unique_ptr<QLocalSocket>>& idle, const QString& socket, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(socket);
+        QVERIFY(idle.back()->waitForConnected(5000));
+    }
 }
 
 } // namespace
@@ -149,6 +164,39 @@ private slots:
         QLocalSocket good;
         f.Send(good, InstanceRequest::Encode({"/home/a/6B.orv"}));
         QTRY_COMPARE(f.opened, QStringList({"/home/a/6B.orv"}));
+    }
+
+    // Idle connections hold no one up: with all places but one taken by
+    // connections that say nothing, a request on the last is taken at once;
+    // one connection more is closed at once, and the idle ones are dropped
+    // kRequestMs after they came.
+    void idleConnectionsDropped()
+    {
+        InstanceFixture f;
+        QCOMPARE(InstanceServer::Start(kProgram, {}), InstanceServer::Outcome::First);
+        f.Receive();
+        QElapsedTimer since;
+        since.start();
+        std::vector<std::unique_ptr<QLocalSocket>> idle;
+        OpenIdle(idle, f.Socket(), InstanceServer::kMostConnections - 1);
+        QLocalSocket client;
+        f.Send(client, InstanceRequest::Encode({"/home/a/6B.orv"}));
+        QTRY_COMPARE_WITH_TIMEOUT(f.opened, QStringList({"/home/a/6B.orv"}), InstanceServer::kRequestMs / 2);
+        QTRY_COMPARE_WITH_TIMEOUT(client.state(), QLocalSocket::UnconnectedState, InstanceServer::kRequestMs / 2);
+        QCOMPARE(client.readAll(), InstanceRequest::Answer());
+
+        const auto connected = [&idle] {
+            return std::count_if(idle.cbegin(), idle.cend(),
+                                 [](const auto& s) { return s->state() == QLocalSocket::ConnectedState; });
+        };
+        OpenIdle(idle, f.Socket(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(idle.back()->state(), QLocalSocket::UnconnectedState, InstanceServer::kRequestMs / 2);
+        QCOMPARE(connected(), InstanceServer::kMostConnections);
+        QVERIFY(since.elapsed() < InstanceServer::kRequestMs);
+
+        QTRY_COMPARE_WITH_TIMEOUT(connected(), 0, InstanceServer::kRequestMs * 2);
+        // Not before their time, within the 5 % a coarse timer may fire early.
+        QVERIFY(since.elapsed() >= InstanceServer::kRequestMs * 95 / 100);
     }
 
     // A start with no document only raises the window: nothing is opened.
