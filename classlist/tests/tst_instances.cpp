@@ -16,9 +16,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -120,6 +124,43 @@ private slots:
         }
         home.StartSecond("Orvantelline", {"6B.orv"});
         QTRY_VERIFY_WITH_TIMEOUT(home.Preferences("Orvantelline").contains(list.toUtf8()), kStartMs);
+    }
+
+    // A path handed over that is no class list file is refused at once: the
+    // first start does not wait on a FIFO for a writer (no reader is left on
+    // it) and does not read a device or a sparse file without end.
+    void handedOverPathThatIsNoFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("FIFO") << "fifo.orv";
+        QTest::newRow("device") << "zero.orv";
+        QTest::newRow("sparse 2 GB file") << "sparse.orv";
+    }
+    void handedOverPathThatIsNoFileIsRefused()
+    {
+        QFETCH(QString, name);
+        LibraryFixture fx;
+        Home home;
+        const QDir docs(home.dir.filePath("Documents"));
+        const QByteArray fifo = QFile::encodeName(docs.filePath("fifo.orv"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        QVERIFY(QFile::link("/dev/zero", docs.filePath("zero.orv")));
+        QFile sparse(docs.filePath("sparse.orv"));
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(2) << 30));
+        sparse.close();
+        QProcess first;
+        home.StartFirst(first, "Orvantelline");
+        home.StartSecond("Orvantelline", {name});
+        // The first start tells the read error in a box and waits for the
+        // teacher there; it holds nothing open.
+        QTest::qWait(1000);
+        QCOMPARE(first.state(), QProcess::Running);
+        const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        QCOMPARE(writer < 0 ? errno : 0, ENXIO);
+        if (writer >= 0)
+            ::close(writer);
+        first.kill();
+        first.waitForFinished(kStartMs);
     }
 
     void secondStartRaisesTheFirst_data()

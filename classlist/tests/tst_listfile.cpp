@@ -13,10 +13,12 @@
 #include "PswDlg.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // AddressSanitizer reserves terabytes of address space: a limit on it cannot be tested there.
@@ -204,6 +206,45 @@ private slots:
         QVERIFY(AListModule::state().CryptageActif);
         QCOMPARE(HeldPassword(), QString("own"));
         QVERIFY(App::state().SomeThingHasChanged);
+        QCOMPARE(ListDocument::state().CurrentFileAbsolutePath, mine);
+    }
+
+    // A path that is no class list file (from the open dialog, the desktop
+    // or a second start) is refused at once, the open list as it was.
+    void pathsThatAreNoFileChangeNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("told");
+        for (const QString link : {"", "link to "}) {
+            QTest::newRow(qPrintable(link + "FIFO")) << link + "fifo.orv" << "Read error.";
+            QTest::newRow(qPrintable(link + "device")) << link + "zero.orv" << "Read error.";
+            QTest::newRow(qPrintable(link + "sparse 2 GB file")) << link + "sparse.orv" << "Read error.";
+            QTest::newRow(qPrintable(link + "folder")) << link + "folder.orv" << "Access denied";
+        }
+    }
+    void pathsThatAreNoFileChangeNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, told);
+        ClassListFixture fx;
+        const QString mine = makeList(fx.home.Documents() + "/Mine.orv", {"Mine"});
+        openFile(mine);
+        const QDir docs(fx.home.Documents());
+        QCOMPARE(::mkfifo(QFile::encodeName(docs.filePath("fifo.orv")).constData(), 0600), 0);
+        QVERIFY(QFile::link("/dev/zero", docs.filePath("zero.orv")));
+        QFile sparse(docs.filePath("sparse.orv"));
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(2) << 30));
+        sparse.close();
+        QVERIFY(docs.mkdir("folder.orv"));
+        for (const QString target : {"fifo.orv", "zero.orv", "sparse.orv", "folder.orv"})
+            QVERIFY(QFile::link(docs.filePath(target), docs.filePath("link to " + target)));
+        QElapsedTimer timer;
+        timer.start();
+        openFile(docs.filePath(name));
+        QVERIFY(timer.elapsed() < 2000);
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QVERIFY2(fx.boxes.shown[0].text.startsWith(name + ": " + told), qPrintable(fx.boxes.shown[0].text));
+        QCOMPARE(recordNames(), QStringList({"Mine"}));
         QCOMPARE(ListDocument::state().CurrentFileAbsolutePath, mine);
     }
 

@@ -8,6 +8,7 @@
 #include "ClassListChanges.h"
 #include "ClassListFile.h"
 #include "ClassListFixture.h"
+#include "ClassListLock.h"
 #include "CryptModule.h"
 #include "KillDuringWrite.h"
 #include "ListDocument.h"
@@ -19,6 +20,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QLockFile>
 #include <QTest>
 
 namespace {
@@ -212,6 +214,25 @@ private slots:
             QVERIFY(ListDocument::SaveBin());
             QCOMPARE(fx.boxes.dialogs.size(), 1);
         }
+    }
+
+    // While another program holds the class list's lock past the wait, the
+    // save is refused with a word and the file stays as it was.
+    void saveWhileTheListIsBusy()
+    {
+        ClassListFixture fx;
+        const QString path = openList(fx, QString());
+        const QByteArray disk = ReadFile(path);
+        edit(fx);
+        QLockFile other(ClassListLock::LockPath(path));
+        QVERIFY(other.tryLock(0));
+        QVERIFY(!ListDocument::SaveBin());
+        QCOMPARE(fx.boxes.Texts(), QStringList{"Another program is writing this class list file: the list is not "
+                                               "saved. Save it again in a moment."});
+        QCOMPARE(ReadFile(path), disk);
+        QVERIFY(App::state().SomeThingHasChanged);
+        other.unlock();
+        QVERIFY(ListDocument::SaveBin());
     }
 
     // The caution box as the teacher sees it, in each language: Return keeps

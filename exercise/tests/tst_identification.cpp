@@ -1,6 +1,7 @@
 // The pupil identification: matching the names typed, defining a pupil
 // password (the class list written again at once) or asking the one he has.
 #include "ClassListFile.h"
+#include "ClassListLock.h"
 #include "CryptModule.h"
 #include "ExerciseFixture.h"
 #include "GetStudentDlg.h"
@@ -9,6 +10,7 @@
 #include "PupilList.h"
 #include "QuimbalModule.h"
 
+#include <QLockFile>
 #include <QTest>
 
 namespace {
@@ -208,6 +210,21 @@ private slots:
         PupilList::state().CurrentFileAbsolutePath = fx.home.Documents() + "/Gone/List1.orv";
         QVERIFY(fx.Identify({Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword("lilas")}));
         QCOMPARE(fx.boxes.Texts(), QStringList{"List1.orv: Destination does not exist"});
+        QCOMPARE(ExerciseFixture::ReadFile(path), before);
+    }
+
+    // While another program holds the class list's lock past the wait, the
+    // pupil is told his password was not saved, and the file stays as it was.
+    void definitionWhileTheListIsBusy()
+    {
+        ExerciseFixture fx;
+        const QString path = fx.OpenList(kPupils);
+        const QByteArray before = ExerciseFixture::ReadFile(path);
+        QLockFile other(ClassListLock::LockPath(path));
+        QVERIFY(other.tryLock(0));
+        QVERIFY(fx.Identify({Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword("lilas")}));
+        QCOMPARE(fx.boxes.Texts(), QStringList{"Another program is writing the class list: your password was not "
+                                               "saved. Try again in a moment."});
         QCOMPARE(ExerciseFixture::ReadFile(path), before);
     }
 

@@ -17,6 +17,8 @@
 #include <QtEndian>
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray words(qint32 a, qint32 b, qint32 c)
@@ -209,6 +211,8 @@ private slots:
         QTest::newRow("cut short") << "short";
         QTest::newRow("wrong format") << "format";
         QTest::newRow("no such file") << "missing";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("device") << "device";
     }
     void failedReadKeepsTheOpenList()
     {
@@ -235,8 +239,12 @@ private slots:
         f.open(QIODevice::WriteOnly);
         f.write(bytes);
         f.close();
-        if (how == "missing")
+        if (how == "missing" || how == "fifo" || how == "device")
             QFile::remove(other);
+        if (how == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(other).constData(), 0600), 0);
+        if (how == "device")
+            QVERIFY(QFile::link("/dev/zero", other));
         if (how == "cancel")
             fx.dialogs.actions << Act::Cancel();
         if (how == "wrong") {

@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QList<Pupil> kPupils = {{"Martin", "Zoé", "lilas"}, {"Dupont", "Anna"}, {"Bernard", "Marc"}};
@@ -267,13 +269,23 @@ private slots:
         QTest::newRow("count past the end") << QByteArray::fromHex("7FFFFFFF");
         QTest::newRow("negative count") << QByteArray::fromHex("FFFFFFFF");
         QTest::newRow("record cut short") << QByteArray::fromHex("00000001 00000005 4D61");
+        // No file at all: opened without waiting, and refused.
+        QTest::newRow("FIFO") << QByteArray("fifo");
+        QTest::newRow("device") << QByteArray("device");
     }
     void damagedList()
     {
         QFETCH(QByteArray, tail);
         StatisticsFixture fx;
         fx.Open(MakeList(fx.ListFolder() + "/First.orv", kPupils));
-        fx.Open(WriteFile(fx.ListFolder() + "/Bad.orv", header(0, 200, 314159265) + tail));
+        const QString bad = fx.ListFolder() + "/Bad.orv";
+        if (tail == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        else if (tail == "device")
+            QVERIFY(QFile::link("/dev/zero", bad));
+        else
+            WriteFile(bad, header(0, 200, 314159265) + tail);
+        fx.Open(bad);
         QVERIFY(fx.boxes.shown.isEmpty());
         QCOMPARE(PendraquolixModule::state().NbrRecords, 3);
         QVERIFY(fx.window().STListName->text().endsWith(":First"));
