@@ -82,10 +82,16 @@ void GetStudentDlg::PBOk_Action()
         return;
     }
     hide();
-    std::optional<qint32> row = QuimbalModule::CheckIdentity(EFNom->text(), EFPrenom->text());
-    // A pupil the teacher added since the list was read is in the file.
-    if (!row && PupilList::FollowFile())
-        row = QuimbalModule::CheckIdentity(EFNom->text(), EFPrenom->text());
+    // The list is read again first: a pupil the teacher added since is in the
+    // file, and a list whose password or privacy changed since it was opened
+    // starts no series (his results would be written under a password the
+    // list no longer has).
+    if (PupilList::FollowFile() == PupilList::Follow::NoLongerOpens) {
+        MsgBox(module.StrListToReopen, MessageBoxes::kCautionOk, module.StrError);
+        IsOk = false;
+        return;
+    }
+    const std::optional<qint32> row = QuimbalModule::CheckIdentity(EFNom->text(), EFPrenom->text());
     if (!row) {
         MsgBox(module.StrNotFromThisClass, MessageBoxes::kCautionOk, module.StrError);
         IsOk = false;

@@ -148,13 +148,16 @@ bool SaveBinData(const QString& path)
     return true;
 }
 
-bool FollowFile()
+Follow FollowFile()
 {
-    std::optional<ClassListChanges::Reading> now = readAgain(listFile());
+    const FileErrors::Reading file = listFile();
+    if (file.status != FileErrors::Reading::Read)
+        return Follow::Unreadable;
+    std::optional<ClassListChanges::Reading> now = readHeld(file.bytes);
     if (!now)
-        return false;
+        return Follow::NoLongerOpens;
     take(std::move(now->records));
-    return true;
+    return Follow::Followed;
 }
 
 bool StorePupilPassword(qsizetype record, const QString& password)

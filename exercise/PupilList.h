@@ -29,10 +29,20 @@ void ReadBinData(const QString& path);
 // when it is private; a failure is reported and leaves the old file. True
 // when written.
 bool SaveBinData(const QString& path);
+// What reading the open list's file again found.
+enum class Follow {
+    // The records and the pupil table follow the file.
+    Followed,
+    // The file cannot be read: they stay as they were.
+    Unreadable,
+    // The file no longer reads under the list password held, or its privacy
+    // changed: the list must be opened again.
+    NoLongerOpens,
+};
 // Reads the open list's file again under the list password held, without a
 // word: when it reads with the list's privacy, the records and the pupil table
-// follow it (a pupil added since can identify himself). True when they did.
-bool FollowFile();
+// follow it (a pupil added since can identify himself).
+Follow FollowFile();
 // Stores a pupil's password in the open list's file as the file is now, under
 // the class list lock: read again under the list password held, the password
 // set on the record of the pupil who is record of the open list (followed to

@@ -54,7 +54,7 @@ struct State {
     // Why a pupil's password was not stored in the class list file: it no
     // longer reads under the list password, no longer holds him, or holds a
     // password for him already.
-    QString StrListNotReadable, StrNoLongerInList, StrPswAlreadyInList, StrListBusy;
+    QString StrListNotReadable, StrNoLongerInList, StrPswAlreadyInList, StrListBusy, StrListToReopen;
 
     // The texts of the windows, applied to them by SetLangageQuimbal.
     QString STNbrOps, STAverage, GBHardness, RBBasse, RBMoyenne, RBElevee, PBStartExec, PBStartVerif,

@@ -122,6 +122,13 @@ const TextRow<State> kTexts[] = {
       "instant.",
       "Ein anderes Programm schreibt gerade die Schülerliste: dein Passwort wurde nicht gespeichert. Versuche es "
       "gleich noch einmal."}},
+    {"QuimbalModule.StrListToReopen", &State::StrListToReopen,
+     {"The class list was changed since it was opened: its password or its privacy is no longer the same. Ask "
+      "your teacher to open the class list again.",
+      "La liste d'élèves a été modifiée depuis son ouverture : son mot de passe ou sa confidentialité n'est plus "
+      "le même. Demande à ton enseignant d'ouvrir de nouveau la liste d'élèves.",
+      "Die Schülerliste wurde seit dem Öffnen geändert: ihr Passwort oder ihre Vertraulichkeit ist nicht mehr "
+      "dieselbe. Bitte deine Lehrkraft, die Schülerliste neu zu öffnen."}},
     {"QuimbalModule.StrReadyForNewExec", &State::StrReadyForNewExec,
      {"Ready for a new exercice", "Prêt pour un nouvel exercice", "Bereit für eine neue Übung"}},
     {"QuimbalModule.StrExpectingAnswer", &State::StrExpectingAnswer,

@@ -104,10 +104,10 @@ private slots:
     {
         ExerciseFixture fx;
         const QString path = fx.OpenList(kPupils, "alpha");
-        MakeList(path, kPupils, "beta");
+        MakeList(path, kPupils.mid(1), "alpha");
         QVERIFY(!fx.Identify({Act::Identify("Roux", "Néo")}));
         QCOMPARE(fx.boxes.Texts(), QStringList{"You are not a student of this class"});
-        QCOMPARE(tableRows(), QStringList({"Anna Dupont", "Paul Petit", "Zoé Martin"}));
+        QCOMPARE(tableRows(), QStringList({"Anna Dupont", "Paul Petit"}));
     }
 
     // Pupils renamed or removed meanwhile stay as the file has them.
@@ -123,6 +123,39 @@ private slots:
         QCOMPARE(fx.window().STStudentName->text(), QString("Zoé MARTIN"));
     }
 
+    // A list whose password or privacy changed since it was opened (or that
+    // no longer reads) starts no series: the pupil, who is in the list, is
+    // told it must be opened again, and nothing is written.
+    void listThatNoLongerOpensStartsNoSeries_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("onDisk");
+        QTest::newRow("list password changed") << "alpha" << "password changed";
+        QTest::newRow("private list made public") << "alpha" << "public";
+        QTest::newRow("public list made private") << "" << "private";
+        QTest::newRow("file damaged") << "alpha" << "damaged";
+    }
+    void listThatNoLongerOpensStartsNoSeries()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QString, onDisk);
+        ExerciseFixture fx;
+        const QString path = fx.OpenList(kPupils, listPassword);
+        if (onDisk == "damaged")
+            WriteFile(path, ReadFile(path).left(30));
+        else
+            MakeList(path, kPupils, onDisk == "public" ? QString() : QString("beta"));
+        const QByteArray before = ReadFile(path);
+
+        QVERIFY(!fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
+        QCOMPARE(fx.boxes.Texts(), QStringList{"The class list was changed since it was opened: its password or its "
+                                               "privacy is no longer the same. Ask your teacher to open the class "
+                                               "list again."});
+        QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
+        QCOMPARE(ReadFile(path), before);
+        QVERIFY(fx.window().STStudentName->text().isEmpty());
+    }
+
     // A file that no longer allows the password to be stored is not
     // written; the pupil is told why and his series goes on.
     void refusals_data()
@@ -130,13 +163,8 @@ private slots:
         QTest::addColumn<QString>("listPassword");
         QTest::addColumn<QString>("onDisk");
         QTest::addColumn<QString>("message");
-        const QString unreadable = "The class list can no longer be read with its password: nothing was saved.";
         const QString gone = "You are no longer in the class list: nothing was saved.";
         const QString kept = "The class list already holds a password for you: it was kept, nothing was saved.";
-        QTest::newRow("list password changed") << "alpha" << "password changed" << unreadable;
-        QTest::newRow("private list made public") << "alpha" << "public" << unreadable;
-        QTest::newRow("public list made private") << "" << "private" << unreadable;
-        QTest::newRow("file damaged") << "alpha" << "damaged" << unreadable;
         QTest::newRow("pupil removed") << "alpha" << "removed" << gone;
         QTest::newRow("pupil removed, public") << "" << "removed" << gone;
         QTest::newRow("password chosen elsewhere") << "alpha" << "password set" << kept;
@@ -150,24 +178,20 @@ private slots:
         ExerciseFixture fx;
         const QString path = fx.OpenList(kPupils, listPassword);
         QList<Pupil> pupils = kPupils;
-        QString password = listPassword;
-        if (onDisk == "password changed")
-            password = "beta";
-        if (onDisk == "public")
-            password.clear();
-        if (onDisk == "private")
-            password = "beta";
+        const QString password = listPassword;
         if (onDisk == "removed")
             pupils.removeFirst();
         if (onDisk == "password set")
             pupils[0].psw = "tulipe";
-        if (onDisk == "damaged")
-            WriteFile(path, ReadFile(path).left(30));
-        else
+        QByteArray before;
+        // The teacher changes the file while the pupil types his new password.
+        const ModalDialogs::Script::Action changeFile = [&](QDialog& d) {
             MakeList(path, pupils, password);
-        const QByteArray before = ReadFile(path);
+            before = ReadFile(path);
+            Act::DefinePassword("lilas")(d);
+        };
 
-        QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
+        QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), changeFile}));
         QCOMPARE(fx.boxes.Texts(), QStringList{message});
         QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
         QCOMPARE(ReadFile(path), before);
@@ -192,13 +216,13 @@ private slots:
         QFETCH(int, langage);
         ExerciseFixture fx(langage);
         const QString path = fx.OpenList(kPupils, "alpha");
-        MakeList(path, kPupils.mid(1), "alpha");
-        RealBox box(QStringLiteral("exercise-no-longer-in-list-%1").arg(langage));
+        MakeList(path, kPupils, "beta");
+        RealBox box(QStringLiteral("exercise-list-to-reopen-%1").arg(langage));
         const bool identified = fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
         QVERIFY(box.seen);
-        QCOMPARE(box.text, QuimbalModule::state().StrNoLongerInList);
+        QCOMPARE(box.text, QuimbalModule::state().StrListToReopen);
         QCOMPARE(box.title, QuimbalModule::state().StrError);
-        QVERIFY(identified);
+        QVERIFY(!identified);
     }
 
     // The program killed in the middle of writing the file leaves the old
