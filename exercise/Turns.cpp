@@ -1,6 +1,7 @@
 #include "Turns.h"
 
 #include "App.h"
+#include "AutoLangModule.h"
 #include "BilanDlg.h"
 #include "ClassLib.h"
 #include "CryptModule.h"
@@ -113,15 +114,13 @@ QString GetTimeStamp()
 void DoPrefs()
 {
     PrefsDlg& dlg = PrefsDlg::Instance();
-    SabirBasic::State& shared = SabirBasic::state();
     dlg.Ok = false;
-    const qint32 kept = shared.Langage;
+    const AutoLangModule::Choice kept = AutoLangModule::Current();
     dlg.CBUpdAtStart->setChecked(SparkleModule::state().CheckAtStart);
     dlg.NbrMaxEssais = state().NbrMaxEssais;
     dlg.ShowModal();
     if (!dlg.Ok) {
-        shared.Langage = kept;
-        SabirBasic::SetLangage();
+        AutoLangModule::PutBack(kept);
         return;
     }
     QuimbalModule::State& module = QuimbalModule::state();

@@ -27,7 +27,8 @@ void CloseSeries();
 void WriteExercices();
 // The time stamp of a results file name for now.
 QString GetTimeStamp();
-// The settings dialog, run when evaluation mode has just opened a class list.
+// The settings dialog, run when evaluation mode has just opened a class list;
+// Cancel puts back the language and its automatic choice, and keeps nothing.
 void DoPrefs();
 // The box of a file that could not be written: its name, ": " and the
 // write-error text.

@@ -22,6 +22,7 @@ void finish()
     Results::state().NbrExercices = qint32(Results::state().LBStore.size());
     MW::Instance().SetReading(false, 0, 0);
     PendraquolixModule::DoUpdate();
+    Results::TellMixed();
     App::Event_FolderRead();
 }
 

@@ -39,6 +39,8 @@ struct State {
     QString StrError, StrForfile, StrSelectAList, StrSelect, StrNoFolderList, StrWrongFileFormat, StrInitFileName,
         StrDate, StrName, StrFirstName, StrDifficulty, StrNote, StrNbrTry, StrWeakPoints, StrTimes, StrQuestion,
         StrBad, StrGood, StrDontMixCrypted, StrAt, StrNumberOfEssais, StrColumn, StrNoWeakPoints;
+    // The second line of the StrDontMixCrypted box: "%1" is the number of files passed over.
+    QString StrFilesPassedOver;
 
     // Texts of the windows' controls.
     QString PBSelectList, PBExamine, WReviewTitle, PBPrevious, PBNext;

@@ -18,20 +18,17 @@ ResultsRows::Texts rowTexts()
     return {t.StrAt, t.StrDifficultyX, t.StrNoWeakPoints};
 }
 
-// Tells why a file gives no row; true when it was refused.
+// Tells a file of a wrong format, counts another list's; true when it was refused.
 bool refused(const ResultsFile::Reading& reading)
 {
-    const PendraquolixModule::State& t = PendraquolixModule::state();
     if (reading.outcome == ResultsFile::Outcome::WrongFormat) {
-        MsgBox(t.StrWrongFileFormat, MessageBoxes::kCautionOk, SabirBasic::state().ReadFileError);
+        MsgBox(PendraquolixModule::state().StrWrongFileFormat, MessageBoxes::kCautionOk,
+               SabirBasic::state().ReadFileError);
         return true;
     }
     if (reading.outcome != ResultsFile::Outcome::WrongPassword)
         return false;
-    if (t.CryptageActif)
-        MsgBox(t.StrDontMixCrypted);
-    else
-        MsgBox(t.StrDontMixCrypted, MessageBoxes::kCautionYesNo, t.StrError);
+    ++state().NbrMixed;
     return true;
 }
 
@@ -70,6 +67,19 @@ std::optional<ResultsRows::Row> ReadExercises(const QByteArray& bytes, const QSt
     s.Exercice.append(std::move(made->series));
     s.LBStore.append(made->row);
     return std::move(made->row);
+}
+
+void TellMixed()
+{
+    const PendraquolixModule::State& t = PendraquolixModule::state();
+    const qint32 mixed = state().NbrMixed;
+    if (mixed == 0)
+        return;
+    const QString text = t.StrDontMixCrypted + QLatin1Char('\n') + t.StrFilesPassedOver.arg(mixed);
+    if (t.CryptageActif)
+        MsgBox(text);
+    else
+        MsgBox(text, MessageBoxes::kCautionYesNo, t.StrError);
 }
 
 void RestoreList()

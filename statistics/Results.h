@@ -22,6 +22,8 @@ struct State {
     qint32 NbrOps = 0;
     // The platform number of the last results file header read.
     qint32 ComputerSourceID = 0;
+    // The enciphered files of this reading passed over as another list's.
+    qint32 NbrMixed = 0;
 };
 
 inline State& state() { return ModuleState<State>(); }
@@ -38,8 +40,12 @@ QString ListPassword();
 // empty for an entry that is no regular file, a FIFO, socket, device or
 // folder, or that could not be read), read under password (ListPassword),
 // into a new row, stored with its series; the row, or nothing for a file
-// refused (told in a message box) or unreadable.
+// refused or unreadable. A file of a wrong format is told in a message box;
+// an enciphered file of another list is counted in NbrMixed.
 std::optional<ResultsRows::Row> ReadExercises(const QByteArray& bytes, const QString& password);
+// Once the folder is read: the box that tells the files of another list
+// passed over and their number; nothing when there were none.
+void TellMixed();
 // The table again from the stored rows, in reading order.
 void RestoreList();
 

@@ -43,6 +43,8 @@ const TextRow<State> kTexts[] = {
      {"You should not mix results linked to an encrypted list and non encrypted list",
       "Vous ne devez pas mélanger des résultats liés à une liste cryptée et une liste non cryptée",
       "Sie müssen nicht mischen Ergebnisse mit einer verschlüsselten Liste und einer unverschlüsselten Liste"}},
+    {"PendraquolixModule.StrFilesPassedOver", &State::StrFilesPassedOver,
+     {"Files passed over: %1", "Fichiers laissés de côté : %1", "Übergangene Dateien: %1"}},
     {"PendraquolixModule.StrAt", &State::StrAt, {" at ", " à ", " um "}},
     {"PendraquolixModule.StrNumberOfEssais", &State::StrNumberOfEssais,
      {" Number of try:", " Nombre d'essais:", " Anzahl der Versuche:"}},

@@ -1,6 +1,7 @@
 // The settings dialog: its layout and fields, the difficulty arrows, and the
 // settings routine that applies it or restores the language.
 #include "App.h"
+#include "AutoLangModule.h"
 #include "ExerciseFixture.h"
 #include "MW.h"
 #include "PrefsDlg.h"
@@ -35,6 +36,8 @@ PrefsDlg& runSettings(ExerciseFixture& fx, const ModalDialogs::Script::Action& a
 class TestSettings : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
     // Filled from the settings and laid out from the number field down.
     void layout()
     {
@@ -187,20 +190,31 @@ private slots:
         QCOMPARE(App::state().VPixelsPerMM, 72 / 25.4);
     }
 
-    // Cancel stores nothing and puts the language back.
+    // Cancel stores nothing and puts the language back, and its automatic
+    // choice with it: German picked, or the automatic row on a German system.
+    void cancel_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("German picked") << 3;
+        QTest::newRow("automatic picked") << 0;
+    }
     void cancel()
     {
+        QFETCH(int, row);
         ExerciseFixture fx;
-        runSettings(fx, [](QDialog& d) {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        AutoLangModule::state().Automatic = false;
+        runSettings(fx, [row](QDialog& d) {
             PrefsDlg& dlg = static_cast<PrefsDlg&>(d);
             emit dlg.Arrows(0, 0)->Up();
-            dlg.PPLangage_Change(3);
+            dlg.PPLangage_Change(row);
             QCOMPARE(dlg.windowTitle(), QString("Einstellungen"));
-            QCOMPARE(dlg.PPLangage->currentIndex(), 3);
+            QCOMPARE(dlg.PPLangage->currentIndex(), row);
             QCOMPARE(dlg.ValueLabel(0, 0)->text(), QString("21"));
             dlg.PBCancel->click();
         });
         QCOMPARE(SabirBasic::state().Langage, 0);
+        QVERIFY(!AutoLangModule::state().Automatic);
         QCOMPARE(fx.window().STNbrOps->text(), QString("Number of operations:"));
         QCOMPARE(QuimbalModule::state().gAddMax[0], 20);
         QVERIFY(!PrefsDlg::Instance().Ok);

@@ -43,4 +43,16 @@ void ChooseRow(int row)
     SabirBasic::state().Langage = row == 0 ? ClassLib::ToInt32(ClassLib::Val(kAutoLangage())) : row - 1;
 }
 
+Choice Current()
+{
+    return {SabirBasic::state().Langage, state().Automatic};
+}
+
+void PutBack(const Choice& choice)
+{
+    state().Automatic = choice.automatic;
+    SabirBasic::state().Langage = choice.langage;
+    SabirBasic::SetLangage();
+}
+
 } // namespace AutoLangModule

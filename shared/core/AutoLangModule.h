@@ -27,4 +27,15 @@ qint32 GetAutomaticLangage();
 // SabirBasic's Langage; the caller applies it.
 void ChooseRow(int row);
 
+// The language in force and whether it follows the system's, as a
+// preferences dialog finds them on opening.
+struct Choice {
+    qint32 langage = 0;
+    bool automatic = false;
+};
+Choice Current();
+// A cancelled preferences dialog: the language and its automatic choice as
+// they were, the language applied to the whole program.
+void PutBack(const Choice& choice);
+
 } // namespace AutoLangModule

@@ -10,11 +10,6 @@ namespace ResultsFile {
 
 namespace {
 
-// The smallest string field: a count and nothing (plain), or a count and two
-// enciphered blocks (the ten length digits alone fill more than one).
-constexpr qint64 kPlainFieldBytes = 4;
-constexpr qint64 kEncipheredFieldBytes = 20;
-
 void writeString(BinaryStream& out, const QString& text, bool enciphered)
 {
     TCryptedString field;
@@ -62,10 +57,12 @@ public:
             ++reading.lines;
         }
         const qint32 count = in.ReadInt32();
-        const qint64 smallest = enciphered ? kEncipheredFieldBytes : kPlainFieldBytes;
-        if (in.ReadError() || count < 0 || qint64(count) * smallest > in.BytesLeft())
+        if (in.ReadError() || count < 0)
             return;
         reading.count = count;
+        const qint64 smallest = enciphered ? kEncipheredRecordBytes : kPlainRecordBytes;
+        if (qint64(count) * smallest > in.BytesLeft())
+            return;
         series.records.reserve(count);
         for (qint32 i = 0; i < count; ++i) {
             const QString record = readString(in, enciphered, cipher);

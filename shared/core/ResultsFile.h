@@ -21,6 +21,12 @@ namespace ResultsFile {
 inline constexpr char kHeading[] =
     "Arg1;Op;Arg2;result;Reponse;Appreciation;NbrPoints;Moyenne;ElapsedTime + '' (s);NbrTryForThisOp";
 inline constexpr char kExtension[] = ".sec";
+// The smallest operation record a file that reads can hold: an empty plain
+// field (its count), or an enciphered field of one byte (a count and its
+// byte: fewer than 8 bytes decipher into an empty text, and a field without
+// bytes is never deciphered).
+inline constexpr qint64 kPlainRecordBytes = 4;
+inline constexpr qint64 kEncipheredRecordBytes = 5;
 
 // What a results file holds, as text.
 struct Series {
@@ -88,8 +94,9 @@ struct Reading {
     // The header says enciphered.
     bool enciphered = false;
     // What was read before the end or a failure, in file order: lines counts
-    // the three lines read (identity, difficulty, heading), count is set once
-    // the bytes left can hold that many records, and records holds those read.
+    // the three lines read (identity, difficulty, heading), count is the
+    // record count once read (a negative one is none), and records holds
+    // those read (none when the bytes left cannot hold that many records).
     Series series;
     int lines = 0;
     std::optional<qint32> count;

@@ -1,5 +1,6 @@
 #include "ShellState.h"
 
+#include "AutoLangModule.h"
 #include "PrefsDlgBase.h"
 #include "SabirBasic.h"
 #include "ShowHelp.h"
@@ -40,14 +41,14 @@ ShellPreferences::Head Head(const ShellState& app, qint32 top, qint32 left)
     return {app.PrefVersion, app.Longueur, app.Unit, SabirBasic::state().Langage, app.Orientation, top, left};
 }
 
-bool DoPrefs(PrefsDlgBase& dlg, ShellState& app, const std::function<void()>& takeOwn)
+void DoPrefs(PrefsDlgBase& dlg, ShellState& app, const std::function<void()>& takeOwn)
 {
     dlg.Ok = false;
     SabirBasic::ShowTools(false);
     dlg.Longueur = app.Longueur;
     dlg.Unit = app.Unit;
     dlg.Orientation = app.Orientation;
-    const qint32 langage = SabirBasic::state().Langage;
+    const AutoLangModule::Choice kept = AutoLangModule::Current();
     dlg.CBUpdAtStart->setChecked(SparkleModule::state().CheckAtStart);
     dlg.ShowModal();
     if (dlg.Ok) {
@@ -61,11 +62,9 @@ bool DoPrefs(PrefsDlgBase& dlg, ShellState& app, const std::function<void()>& ta
             takeOwn();
         WritePreferences(app);
     } else {
-        SabirBasic::state().Langage = langage;
-        SabirBasic::SetLangage();
+        AutoLangModule::PutBack(kept);
     }
     SabirBasic::ShowTools(true);
-    return dlg.Ok;
 }
 
 } // namespace Shell

@@ -57,7 +57,7 @@ ShellPreferences::Head Head(const ShellState& app, qint32 top, qint32 left);
 // The preferences command: dlg shown with app's settings and the update
 // check; OK takes them back, the page values for the orientation, runs
 // takeOwn (the program's own settings) and writes the preferences file;
-// Cancel brings back the language in force before. True for OK.
-bool DoPrefs(PrefsDlgBase& dlg, ShellState& app, const std::function<void()>& takeOwn = {});
+// Cancel brings back the language in force before and its automatic choice.
+void DoPrefs(PrefsDlgBase& dlg, ShellState& app, const std::function<void()>& takeOwn = {});
 
 } // namespace Shell

@@ -145,7 +145,8 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("flags");
         QTest::addColumn<QString>("title");
-        const QString mix = "You should not mix results linked to an encrypted list and non encrypted list";
+        const QString mix =
+            "You should not mix results linked to an encrypted list and non encrypted list\nFiles passed over: 1";
         const QByteArray wrongPlatform = QByteArray::fromHex("00000000 00000064 00000007");
         QByteArray enciphered;
         QByteArray foreign;
@@ -207,7 +208,60 @@ private slots:
         QVERIFY(fx.boxes.shown.isEmpty());
     }
 
-    // Several enciphered files beside a public list: one box each, no row; a
+    // The enciphered files of another list are told once, after the folder
+    // is read, with their number; the other files are read.
+    void anotherListsFilesToldOnce_data()
+    {
+        QTest::addColumn<bool>("privateList");
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("beside a public list")
+            << false << 0
+            << "You should not mix results linked to an encrypted list and non encrypted list\nFiles passed over: 6"
+            << MessageBoxes::kCautionYesNo << "Error";
+        QTest::newRow("beside another private list")
+            << true << 0
+            << "You should not mix results linked to an encrypted list and non encrypted list\nFiles passed over: 6"
+            << 0 << "";
+        QTest::newRow("in French") << true << 1
+                                   << QString::fromUtf8("Vous ne devez pas mélanger des résultats liés à une liste "
+                                                        "cryptée et une liste non cryptée\nFichiers laissés de côté : 6")
+                                   << 0 << "";
+        QTest::newRow("in German") << true << 2
+                                   << QString::fromUtf8("Sie müssen nicht mischen Ergebnisse mit einer verschlüsselten "
+                                                        "Liste und einer unverschlüsselten Liste\n"
+                                                        "Übergangene Dateien: 6")
+                                   << 0 << "";
+    }
+    void anotherListsFilesToldOnce()
+    {
+        QFETCH(bool, privateList);
+        QFETCH(int, langage);
+        QFETCH(QString, box);
+        QFETCH(int, flags);
+        QFETCH(QString, title);
+        StatisticsFixture fx(langage);
+        const QString folder = fx.ListFolder();
+        const QString password = privateList ? kPassword : QString();
+        for (int day = 0; day < 6; ++day)
+            StatisticsFixture::MakeResults(folder, QString("An(0%1-05-09 14h32mn7s).sec").arg(day + 1),
+                                           series("Anna", "Dupont", day), "another list");
+        StatisticsFixture::MakeResults(folder, "MaZo(08-05-09 14h32mn7s).sec",
+                                       series(QString::fromUtf8("Zoé"), "Martin", 1), password);
+        const QString list = MakeList(folder + "/List1.orv", kPupils, password);
+        fx.Open(list, privateList ? QStringList({kPassword}) : QStringList());
+        QCOMPARE(names(fx.Rows()), QStringList({QString::fromUtf8("Zoé")}));
+        QCOMPARE(fx.boxes.Texts(), QStringList({box}));
+        QCOMPARE(fx.boxes.shown[0].flags, flags);
+        QCOMPARE(fx.boxes.shown[0].title, title);
+        // Each opening counts anew.
+        fx.Open(list, privateList ? QStringList({kPassword}) : QStringList());
+        QCOMPARE(fx.boxes.Texts(), QStringList({box, box}));
+    }
+
+    // Several enciphered files beside a public list: one box, no row; a
     // private list opened afterwards is read normally.
     void encipheredThenPrivate()
     {
@@ -217,7 +271,7 @@ private slots:
             StatisticsFixture::MakeResults(folder, QString("An(0%1-05-09 14h32mn7s).sec").arg(day + 1),
                                            series("Anna", "Dupont", day), kPassword);
         fx.Open(MakeList(folder + "/Public.orv", kPupils));
-        QCOMPARE(fx.boxes.shown.size(), 3);
+        QCOMPARE(fx.boxes.shown.size(), 1);
         QVERIFY(fx.Rows().isEmpty());
         fx.Open(MakeList(folder + "/Private.orv", kPupils, kPassword), {kPassword});
         QCOMPARE(fx.Rows().size(), 3);

@@ -129,8 +129,20 @@ private slots:
         huge.append(QByteArray::fromHex("7FFFFFFF"));
         huge.append(whole.mid(countAt + 4));
         QTest::newRow("huge count") << huge
-                                    << QStringList({date, name, first, "Standard", "", "", "", "", "4", "3324551527"})
+                                    << QStringList({date, name, first, "Standard", "", "2147483647", "", "", "4",
+                                                    "3324551527"})
                                     << "";
+        // Three enciphered records of one byte each, the smallest that read:
+        // each deciphers into an empty text.
+        QByteArray oneByteRecords;
+        {
+            LibraryFixture keys;
+            oneByteRecords = write(series("Standard", {}), true).chopped(4);
+        }
+        oneByteRecords += QByteArray::fromHex("00000003 0000000100 0000000100 0000000100");
+        QTest::newRow("one-byte records")
+            << oneByteRecords
+            << QStringList({date, name, first, "Standard", "", "3", "none", "00.00", "4", "3324551527"}) << "@@@";
         QTest::newRow("cut in the third record")
             << whole.left(whole.size() - 40)
             << QStringList({date, name, first, "Standard", "", "4", "x", "23.75", "4", "3324551527"})

@@ -269,19 +269,17 @@ private slots:
         QCOMPARE(fx.Rows().size(), 2);
     }
 
-    // Cancel brings back the language in force before and writes nothing;
-    // the automatic choice keeps what the popup gave it.
+    // Cancel brings back the language in force before and its automatic
+    // choice, and writes nothing.
     void preferencesCancelRestoresTheLanguage_data()
     {
         QTest::addColumn<int>("row");
-        QTest::addColumn<bool>("automatic");
-        QTest::newRow("French picked") << 2 << false;
-        QTest::newRow("automatic picked") << 0 << true;
+        QTest::newRow("French picked") << 2;
+        QTest::newRow("automatic picked") << 0;
     }
     void preferencesCancelRestoresTheLanguage()
     {
         QFETCH(int, row);
-        QFETCH(bool, automatic);
         StatisticsFixture fx(2);
         AutoLangModule::state().Automatic = false;
         const QByteArray before = ReadFile(App::state().PrefFile);
@@ -299,7 +297,7 @@ private slots:
             QCOMPARE(pickedCaption, QString("Sélectionnez une liste d'élèves"));
         QCOMPARE(SabirBasic::state().Langage, 2);
         QCOMPARE(fx.window().PBSelectList->text(), QString("Wählen Sie eine Liste von Schülern"));
-        QCOMPARE(AutoLangModule::state().Automatic, automatic);
+        QVERIFY(!AutoLangModule::state().Automatic);
         QVERIFY(!SparkleModule::state().CheckAtStart);
         QCOMPARE(ReadFile(App::state().PrefFile), before);
     }

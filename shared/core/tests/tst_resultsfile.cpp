@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -141,8 +142,8 @@ private slots:
                                       << 0;
         QTest::newRow("identity only") << hex(kPlainHeader) + hex(kPlainIdentity) << int(ResultsFile::Outcome::Damaged)
                                        << 1 << none << 0;
-        QTest::newRow("count past the end") << head + hex("7FFFFFFF") << int(ResultsFile::Outcome::Damaged) << 3 << none
-                                            << 0;
+        QTest::newRow("count past the end") << head + hex("7FFFFFFF") << int(ResultsFile::Outcome::Damaged) << 3
+                                            << 0x7FFFFFFF << 0;
         QTest::newRow("negative count") << head + hex("FFFFFFFF") << int(ResultsFile::Outcome::Damaged) << 3 << none
                                         << 0;
         QTest::newRow("second record cut short")
@@ -165,6 +166,37 @@ private slots:
         QCOMPARE(read.series.records.size(), records);
         if (lines >= 1)
             QCOMPARE(read.series.identity, QString::fromUtf8("Léa;Dupré;3324551527"));
+    }
+
+    // The count is kept as read; it is bounded by the smallest records: as
+    // many as the bytes left hold are read, one more reads none.
+    void countIsBoundedBySmallestRecords_data()
+    {
+        QTest::addColumn<bool>("enciphered");
+        QTest::addColumn<QByteArray>("count");
+        QTest::addColumn<int>("records");
+        QTest::newRow("plain, the records held") << false << hex("00000003") << 3;
+        QTest::newRow("plain, one more") << false << hex("00000004") << 0;
+        QTest::newRow("enciphered, the records held") << true << hex("00000003") << 3;
+        QTest::newRow("enciphered, one more") << true << hex("00000004") << 0;
+    }
+    void countIsBoundedBySmallestRecords()
+    {
+        QFETCH(bool, enciphered);
+        QFETCH(QByteArray, count);
+        QFETCH(int, records);
+        LibraryFixture fx;
+        fx.program.SetPassWord(kListPassword);
+        ResultsFile::Series none = cipheredSeries();
+        none.records.clear();
+        QByteArray bytes = ResultsFile::Write(none, enciphered).chopped(4) + count;
+        const QByteArray smallest = enciphered ? hex("00000001 00") : hex("00000000");
+        QCOMPARE(smallest.size(), enciphered ? ResultsFile::kEncipheredRecordBytes : ResultsFile::kPlainRecordBytes);
+        bytes += smallest + smallest + smallest;
+        const ResultsFile::Reading read = ResultsFile::Read(bytes, kListPassword);
+        QCOMPARE(read.count.value_or(-1), qFromBigEndian<qint32>(count.constData()));
+        QCOMPARE(read.series.records, QStringList(records, QString()));
+        QCOMPARE(read.outcome, records > 0 ? ResultsFile::Outcome::Ok : ResultsFile::Outcome::Damaged);
     }
 
     void wrongPassword_data()
