@@ -1,0 +1,72 @@
+// The class-list program saving the teacher's list again and again while the
+// exercise program writes the same file: each round a pupil "Teacher<i>" is
+// added and the list saved over its file.
+//
+//   classlist_looper LIST ROUNDS [LIST_PASSWORD]
+//
+// Prints "ready" once the list is open and starts on a line read from its
+// input. Then one line "saved <passwords> <pupils>" for each save done: the
+// pupil passwords the list holds once saved (those the exercise program
+// stored are taken in) and the pupils added since the save before; and one
+// line "box <text>" for each box a save showed, the question about a file
+// changed on disk answered "Keep the file". Exits with 1 when the list cannot
+// be opened.
+#include "AListModule.h"
+#include "App.h"
+#include "ClassListChanges.h"
+#include "ClassListFixture.h"
+#include "ListFile.h"
+#include "PswAnswers.h"
+
+#include <QApplication>
+#include <QTextStream>
+#include <QThread>
+
+#include <algorithm>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const QString path = arguments.value(1);
+    const int rounds = arguments.value(2).toInt();
+    const QString listPassword = arguments.value(3);
+
+    ClassListFixture fx;
+    if (!listPassword.isEmpty())
+        fx.dialogs.actions << PswAnswers::Type(listPassword);
+    AListModule::state().Merge = false;
+    if (!ListDocument::ReadBinData(path))
+        return 1;
+    QTextStream out(stdout);
+    out << "ready" << Qt::endl;
+    QTextStream(stdin).readLine();
+
+    QStringList added;
+    for (int i = 1; i <= rounds; ++i) {
+        added << QStringLiteral("Teacher%1").arg(i);
+        fx.AddPupil(added.last(), QStringLiteral("Kim"));
+        App::state().SomeThingHasChanged = true;
+        fx.boxes.answers = {MessageBoxes::CancelPressed};
+        if (ListDocument::SaveBin()) {
+            const QList<ClassListChanges::Pupil> pupils = ClassListChanges::Pupils(AListModule::state().MyRecord);
+            const auto passwords = std::count_if(pupils.begin(), pupils.end(), [](const auto& pupil) {
+                return !ClassListChanges::IsNoPassword(pupil.password);
+            });
+            out << "saved " << passwords << ' ' << added.join(QLatin1Char(' ')) << Qt::endl;
+            added.clear();
+        }
+        for (const MessageBoxes::DialogSpec& box : fx.boxes.dialogs)
+            out << "box " << QString(box.message).replace(QLatin1Char('\n'), QLatin1Char(' ')) << Qt::endl;
+        for (const MessageBoxes::Script::Box& box : fx.boxes.shown)
+            out << "box " << box.text << Qt::endl;
+        fx.boxes.dialogs.clear();
+        fx.boxes.shown.clear();
+        // A pause, as between a user's commands, leaves the lock free most of
+        // the time: a program waiting for it looks again 100 ms later, then
+        // twice as long each time, so a loop without one would keep the
+        // other waiting to its end.
+        QThread::msleep(40);
+    }
+    return 0;
+}
