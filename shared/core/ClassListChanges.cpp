@@ -18,9 +18,16 @@ QString text(const std::optional<TCryptedString>& field)
     return field ? field->StrOriginal : QString();
 }
 
+// The rule of the pupil identification: the same name and first name, letter
+// case ignored, blanks kept.
+bool sameNames(const QString& name, const QString& firstName, const QString& otherName, const QString& otherFirstName)
+{
+    return name.toUpper() == otherName.toUpper() && firstName.toUpper() == otherFirstName.toUpper();
+}
+
 bool sameNames(const Pupil& a, const Pupil& b)
 {
-    return a.name.toUpper() == b.name.toUpper() && a.firstName.toUpper() == b.firstName.toUpper();
+    return sameNames(a.name, a.firstName, b.name, b.firstName);
 }
 
 // A pupil's names as a key, letters kept as they are.
@@ -47,11 +54,8 @@ QList<Pupil> Pupils(const QList<TRecord>& records)
 
 std::optional<qsizetype> Find(const QList<TRecord>& records, const QString& name, const QString& firstName)
 {
-    const QString wantedName = name.toUpper();
-    const QString wantedFirstName = firstName.toUpper();
     for (qsizetype i = 0; i < records.size(); ++i)
-        if (text(records[i].StudentName).toUpper() == wantedName
-            && text(records[i].StudentFirstName).toUpper() == wantedFirstName)
+        if (sameNames(text(records[i].StudentName), text(records[i].StudentFirstName), name, firstName))
             return i;
     return std::nullopt;
 }

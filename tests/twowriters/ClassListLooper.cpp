@@ -16,34 +16,30 @@
 #include "ClassListChanges.h"
 #include "ClassListFixture.h"
 #include "ListFile.h"
+#include "Looper.h"
 #include "PswAnswers.h"
 
 #include <QApplication>
 #include <QTextStream>
-#include <QThread>
 
 #include <algorithm>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
-    const QString path = arguments.value(1);
-    const int rounds = arguments.value(2).toInt();
-    const QString listPassword = arguments.value(3);
+    const Looper::Arguments arguments = Looper::Read(app.arguments());
 
     ClassListFixture fx;
-    if (!listPassword.isEmpty())
-        fx.dialogs.actions << PswAnswers::Type(listPassword);
+    if (!arguments.listPassword.isEmpty())
+        fx.dialogs.actions << PswAnswers::Type(arguments.listPassword);
     AListModule::state().Merge = false;
-    if (!ListDocument::ReadBinData(path))
+    if (!ListDocument::ReadBinData(arguments.path))
         return 1;
     QTextStream out(stdout);
-    out << "ready" << Qt::endl;
-    QTextStream(stdin).readLine();
+    Looper::WaitForStart(out);
 
     QStringList added;
-    for (int i = 1; i <= rounds; ++i) {
+    for (int i = 1; i <= arguments.rounds; ++i) {
         added << QStringLiteral("Teacher%1").arg(i);
         fx.AddPupil(added.last(), QStringLiteral("Kim"));
         App::state().SomeThingHasChanged = true;
@@ -56,17 +52,8 @@ int main(int argc, char* argv[])
             out << "saved " << passwords << ' ' << added.join(QLatin1Char(' ')) << Qt::endl;
             added.clear();
         }
-        for (const MessageBoxes::DialogSpec& box : fx.boxes.dialogs)
-            out << "box " << QString(box.message).replace(QLatin1Char('\n'), QLatin1Char(' ')) << Qt::endl;
-        for (const MessageBoxes::Script::Box& box : fx.boxes.shown)
-            out << "box " << box.text << Qt::endl;
-        fx.boxes.dialogs.clear();
-        fx.boxes.shown.clear();
-        // A pause, as between a user's commands, leaves the lock free most of
-        // the time: a program waiting for it looks again 100 ms later, then
-        // twice as long each time, so a loop without one would keep the
-        // other waiting to its end.
-        QThread::msleep(40);
+        Looper::TellBoxes(out, fx.boxes);
+        Looper::Pause();
     }
     return 0;
 }

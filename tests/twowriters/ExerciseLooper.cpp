@@ -11,47 +11,37 @@
 // list cannot be opened.
 #include "ClassListChanges.h"
 #include "ExerciseFixture.h"
+#include "Looper.h"
 #include "PupilList.h"
 #include "QuimbalModule.h"
 
 #include <QApplication>
 #include <QTextStream>
-#include <QThread>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
-    const QString path = arguments.value(1);
-    const int rounds = arguments.value(2).toInt();
-    const QString listPassword = arguments.value(3);
+    const Looper::Arguments arguments = Looper::Read(app.arguments());
 
     ExerciseFixture fx;
-    if (!listPassword.isEmpty())
-        fx.dialogs.actions << Act::TypePassword(listPassword);
-    PupilList::ReadBinData(path);
+    if (!arguments.listPassword.isEmpty())
+        fx.dialogs.actions << Act::TypePassword(arguments.listPassword);
+    PupilList::ReadBinData(arguments.path);
     const QuimbalModule::State& module = QuimbalModule::state();
     if (!module.AListIsOpen)
         return 1;
     QTextStream out(stdout);
-    out << "ready" << Qt::endl;
-    QTextStream(stdin).readLine();
+    Looper::WaitForStart(out);
 
-    for (int k = 1; k <= rounds; ++k) {
+    for (int k = 1; k <= arguments.rounds; ++k) {
         PupilList::FollowFile();
         const QString name = QStringLiteral("Pupil%1").arg(k);
         const QString password = QStringLiteral("pw%1").arg(k);
         const std::optional<qsizetype> record = ClassListChanges::Find(module.MyRecord, name, QStringLiteral("Kim"));
         if (record && PupilList::StorePupilPassword(*record, password))
             out << "stored " << name << ' ' << password << Qt::endl;
-        for (const MessageBoxes::Script::Box& box : fx.boxes.shown)
-            out << "box " << box.text << Qt::endl;
-        fx.boxes.shown.clear();
-        // A pause, as between a user's commands, leaves the lock free most of
-        // the time: a program waiting for it looks again 100 ms later, then
-        // twice as long each time, so a loop without one would keep the
-        // other waiting to its end.
-        QThread::msleep(40);
+        Looper::TellBoxes(out, fx.boxes);
+        Looper::Pause();
     }
     return 0;
 }

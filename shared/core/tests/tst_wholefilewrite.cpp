@@ -32,15 +32,30 @@ bool write(const QString& path, const QByteArray& bytes)
 // A file of 61 bytes rewritten: its new bytes fit the save file's buffer and
 // meet the full disk only when they are flushed. A file of 40 KiB: the write
 // itself comes back short.
-void sizes()
+struct Size {
+    const char* name;
+    QByteArray old, now;
+    bool existing;
+};
+const Size kSizes[] = {
+    {"small file rewritten", QByteArray(61, 'o'), QByteArray(70, 'n'), true},
+    {"large file rewritten", QByteArray(61, 'o'), QByteArray(40 * 1024, 'n'), true},
+    {"small new file", QByteArray(), QByteArray(195, 'n'), false},
+    {"large new file", QByteArray(), QByteArray(40 * 1024, 'n'), false},
+};
+
+void sizeColumns()
 {
     QTest::addColumn<QByteArray>("old");
     QTest::addColumn<QByteArray>("now");
     QTest::addColumn<bool>("existing");
-    QTest::newRow("small file rewritten") << QByteArray(61, 'o') << QByteArray(70, 'n') << true;
-    QTest::newRow("large file rewritten") << QByteArray(61, 'o') << QByteArray(40 * 1024, 'n') << true;
-    QTest::newRow("small new file") << QByteArray() << QByteArray(195, 'n') << false;
-    QTest::newRow("large new file") << QByteArray() << QByteArray(40 * 1024, 'n') << false;
+}
+
+void sizes()
+{
+    sizeColumns();
+    for (const Size& size : kSizes)
+        QTest::newRow(size.name) << size.old << size.now << size.existing;
 }
 
 // What a failed write leaves: the old file as it was (or none) and nothing
@@ -77,41 +92,38 @@ private slots:
         QCOMPARE(bytesOf(path), now);
     }
 
-    void fullFileSystem_data() { sizes(); }
+    // A full disk: no space left, or no entry left for the new file.
+    void fullFileSystem_data()
+    {
+        sizeColumns();
+        QTest::addColumn<bool>("noEntry");
+        for (const bool noEntry : {false, true})
+            for (const Size& size : kSizes)
+                QTest::newRow(qPrintable(QString(noEntry ? "no entry left, " : "no space left, ") + size.name))
+                    << size.old << size.now << size.existing << noEntry;
+    }
     void fullFileSystem()
     {
         QFETCH(QByteArray, old);
         QFETCH(QByteArray, now);
         QFETCH(bool, existing);
+        QFETCH(bool, noEntry);
         FullFileSystem disk;
         if (disk.Folder().isEmpty())
             QSKIP(qPrintable(disk.Reason()));
         const QString path = disk.Folder() + "/List.orv";
         if (existing)
             QVERIFY(write(path, old));
-        QVERIFY(disk.Fill());
+        QStringList others{"filler"};
+        if (noEntry) {
+            QVERIFY(disk.UseUpEntries());
+            others = QDir(disk.Folder()).entryList(QDir::Files);
+            others.removeOne("List.orv");
+        } else {
+            QVERIFY(disk.Fill());
+        }
         QCOMPARE(FileErrors::WriteWhole(path, now), int(FileErrors::DiskFull));
-        checkNothingChanged(disk.Folder(), path, old, existing, {"filler"});
-    }
-
-    // No entry left for the new file: a full disk too.
-    void noEntryLeft_data() { sizes(); }
-    void noEntryLeft()
-    {
-        QFETCH(QByteArray, old);
-        QFETCH(QByteArray, now);
-        QFETCH(bool, existing);
-        FullFileSystem disk;
-        if (disk.Folder().isEmpty())
-            QSKIP(qPrintable(disk.Reason()));
-        const QString path = disk.Folder() + "/List.orv";
-        if (existing)
-            QVERIFY(write(path, old));
-        QVERIFY(disk.UseUpEntries());
-        QStringList entries = QDir(disk.Folder()).entryList(QDir::Files);
-        entries.removeOne("List.orv");
-        QCOMPARE(FileErrors::WriteWhole(path, now), int(FileErrors::DiskFull));
-        checkNothingChanged(disk.Folder(), path, old, existing, entries);
+        checkNothingChanged(disk.Folder(), path, old, existing, others);
     }
 
     void fileSizeLimit_data() { sizes(); }
