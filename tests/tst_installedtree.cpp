@@ -73,7 +73,8 @@ private slots:
         QCOMPARE(Entries(Installed("share/applications")),
                  QStringList({"mimeinfo.cache", "orvantelline.desktop", "pendraquolix.desktop",
                               "quimbalestradon.desktop"}));
-        QCOMPARE(Entries(Installed("share/mime/packages")), QStringList({"orvantelline-classlist.xml"}));
+        QCOMPARE(Entries(Installed("share/mime/packages")),
+                 QStringList({"orvantelline-classlist.xml", "quimbalestradon-results.xml"}));
         QCOMPARE(Entries(Installed("share/icons/hicolor/scalable/apps")),
                  QStringList({"orvantelline.svg", "pendraquolix.svg", "quimbalestradon.svg"}));
     }
@@ -142,10 +143,17 @@ private slots:
         const QString other = "application/octet-stream";
         QTest::newRow("another flag") << "6E.dat" << "" << Hex("00000002 000000C8 12B9B0A1") << other;
         QTest::newRow("another platform") << "6F.dat" << "" << Hex("00000000 000000C8 00000000") << other;
+        // A results file has the header of a list the exercise program wrote:
+        // its name tells it, and no program opens it by default.
+        const QString results = "application/x-koravendel-results";
+        QTest::newRow("results file") << "MaZo(08-05-09 14h32mn7s).sec" << "" << Hex("00000000 00000064 12B9B0A1")
+                                      << results;
+        QTest::newRow("private results file") << "MaZo(08-05-09 14h33mn7s).SEC" << "secret"
+                                              << Hex("00000001 00000064 12B9B0A1") << results;
     }
     // On a bare window manager (no desktop named), xdg-mime reads the
-    // installed type: a class list by its name, and by its header alone,
-    // and Orvantelline opens it.
+    // installed types: a class list by its name, and by its header alone,
+    // and Orvantelline opens it; a results file by its name.
     void classListType()
     {
         QFETCH(QString, name);
@@ -175,7 +183,7 @@ private slots:
         QCOMPARE(query.output, type);
         if (type.startsWith("application/x-koravendel")) {
             const Run opener = Execute("xdg-mime", {"query", "default", type}, env);
-            QCOMPARE(opener.output, QString("orvantelline.desktop"));
+            QCOMPARE(opener.output, type.endsWith("-results") ? QString() : QString("orvantelline.desktop"));
         }
     }
 };
