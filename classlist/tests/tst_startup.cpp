@@ -217,7 +217,7 @@ private slots:
         const QString executable = fx.home.Documents() + "/app/bin/Orvantelline";
         const QString document = HelpFiles::DocumentPath(executable, SabirBasic::state().HelpFileName);
         QVERIFY(!WriteFile(document, "%PDF-1.4").isEmpty());
-        HelpFiles::SetPdfViewerQuery([] { return false; });
+        HelpFiles::SetProgramQuery([](const QString& type) { return type != "application/pdf"; });
         HelpFiles::ShowHelp(executable);
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text,
@@ -225,6 +225,27 @@ private slots:
                          "read it.\nTry to locate the file on the web.")
                      .arg(document));
         QCOMPARE(fx.urls.urls, QList<QUrl>{QUrl(SabirBasic::state().URLHelpFileName)});
+    }
+
+    // With no browser known either (the desktop's opener would start and then
+    // fail unseen), the web copy is not handed over but told too.
+    void helpWithNoBrowserKnown()
+    {
+        ClassListFixture fx;
+        const QString executable = fx.home.Documents() + "/app/bin/Orvantelline";
+        const QString document = HelpFiles::DocumentPath(executable, SabirBasic::state().HelpFileName);
+        QVERIFY(!WriteFile(document, "%PDF-1.4").isEmpty());
+        QStringList asked;
+        HelpFiles::SetProgramQuery([&asked](const QString& type) {
+            asked << type;
+            return false;
+        });
+        HelpFiles::ShowHelp(executable);
+        const QString web = SabirBasic::state().URLHelpFileName;
+        QCOMPARE(asked, QStringList({"application/pdf", "x-scheme-handler/" + QUrl(web).scheme()}));
+        QCOMPARE(fx.boxes.shown.size(), 2);
+        QCOMPARE(fx.boxes.shown[1].text, SabirBasic::state().StrWebNotOpened.arg(web));
+        QVERIFY(fx.urls.urls.isEmpty());
     }
 
     // What the desktop's xdg-mime answers for PDF documents, with stand-ins
@@ -252,7 +273,7 @@ private slots:
         const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
         // Only the stand-in's folder: no real xdg-mime is found.
         qputenv("PATH", bin.path().toLocal8Bit());
-        QCOMPARE(HelpFiles::AskDesktopForPdfViewer(), known);
+        QCOMPARE(HelpFiles::AskDesktopForProgram("application/pdf"), known);
     }
 
     void helpPictureShowsTheHelp()

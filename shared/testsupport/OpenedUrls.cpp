@@ -17,15 +17,15 @@ void handleWith(QObject* receiver, const char* method)
 OpenedUrls::OpenedUrls()
 {
     handleWith(this, "open");
-    // This desktop takes every document, PDF ones included.
-    HelpFiles::SetPdfViewerQuery([] { return true; });
+    // This desktop takes every document, PDF ones and web addresses included.
+    HelpFiles::SetProgramQuery([](const QString&) { return true; });
 }
 
 OpenedUrls::~OpenedUrls()
 {
     for (const char* scheme : kSchemes)
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    HelpFiles::SetPdfViewerQuery({});
+    HelpFiles::SetProgramQuery({});
 }
 
 void OpenedUrls::Refuse()

@@ -13,20 +13,27 @@
 namespace HelpFiles {
 
 namespace {
-std::function<bool()>& viewerQuery()
+std::function<bool(const QString&)>& programQuery()
 {
-    static std::function<bool()> query = AskDesktopForPdfViewer;
+    static std::function<bool(const QString&)> query = AskDesktopForProgram;
     return query;
+}
+
+// Hands url to the program the desktop names for type; false when it names
+// none or the hand-over failed.
+bool openWith(const QString& type, const QUrl& url)
+{
+    return programQuery()(type) && QDesktopServices::openUrl(url);
 }
 } // namespace
 
-bool AskDesktopForPdfViewer()
+bool AskDesktopForProgram(const QString& type)
 {
     const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
     if (xdgMime.isEmpty())
         return true;
     QProcess query;
-    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
+    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), type});
     if (!query.waitForFinished(3000)) {
         query.kill();
         query.waitForFinished();
@@ -36,9 +43,9 @@ bool AskDesktopForPdfViewer()
         && !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
-void SetPdfViewerQuery(std::function<bool()> query)
+void SetProgramQuery(std::function<bool(const QString& type)> query)
 {
-    viewerQuery() = query ? std::move(query) : std::function<bool()>(AskDesktopForPdfViewer);
+    programQuery() = query ? std::move(query) : std::function<bool(const QString&)>(AskDesktopForProgram);
 }
 
 void ShowHelp(const QString& executable)
@@ -46,13 +53,14 @@ void ShowHelp(const QString& executable)
     const SabirBasic::State& t = SabirBasic::state();
     const QString document = DocumentPath(executable, t.HelpFileName);
     const bool present = QFileInfo(document).isFile();
-    if (present && viewerQuery()() && QDesktopServices::openUrl(QUrl::fromLocalFile(document)))
+    if (present && openWith(QStringLiteral("application/pdf"), QUrl::fromLocalFile(document)))
         return;
     // A document that is there but that nothing opens is not said to be missing.
     const QString failure = present ? t.StrNoPdfViewer.arg(QDir::toNativeSeparators(document))
                                     : t.UnableToOpenFile + t.HelpFileName + QLatin1Char('.');
     MsgBox(failure + QLatin1Char('\n') + t.LookFileOnTheWeb);
-    if (!QDesktopServices::openUrl(QUrl(t.URLHelpFileName)))
+    const QUrl web(t.URLHelpFileName);
+    if (!openWith(QStringLiteral("x-scheme-handler/") + web.scheme(), web))
         MsgBox(t.StrWebNotOpened.arg(t.URLHelpFileName));
 }
 
