@@ -6,7 +6,10 @@
 #include "ListDocument.h"
 #include "MessageBox.h"
 #include "PswDlg.h"
+#include "ResultsFile.h"
 #include "SabirBasic.h"
+
+#include <QFileInfo>
 
 namespace ListDocument {
 
@@ -33,6 +36,32 @@ void forgetPassword()
     currentPassWord() = TPsw();
 }
 
+// Before the password of a private list is changed or dropped: when results
+// files of its folder are enciphered under it, which the statistics program
+// then shows only under it, the teacher is asked, Cancel the default. True
+// to go on.
+bool mayLeaveResults()
+{
+    const AListModule::State& list = AListModule::state();
+    const QString& path = state().CurrentFileAbsolutePath;
+    if (!list.CryptageActif || path.isEmpty())
+        return true;
+    TPsw held = currentPassWord();
+    held.ShowPsw();
+    const qsizetype results = ResultsFile::CountUnder(QFileInfo(path).absolutePath(), held.Text());
+    if (results == 0)
+        return true;
+    const SabirBasic::State& t = SabirBasic::state();
+    const MessageBoxes::DialogSpec box{t.Warning + QStringLiteral(" !"),
+                                       list.StrResultsUnderPassword.arg(results),
+                                       list.StrResultsChoice,
+                                       list.StrGoOn,
+                                       QString(),
+                                       t.StrCancel,
+                                       true};
+    return MsgDialog(box) == MessageBoxes::YesPressed;
+}
+
 } // namespace
 
 bool DoNewPassWord()
@@ -56,6 +85,8 @@ void DoPublicPrivate()
         if (state().fileWasCrypted
             && MsgBox(CryptModule::state().StrWarningForPublic, MessageBoxes::kCautionYesNo, t.Warning + QStringLiteral("!"))
                 == MessageBoxes::NoPressed)
+            return;
+        if (!mayLeaveResults())
             return;
         list.CryptageActif = false;
         App::state().SomeThingHasChanged = true;
@@ -82,6 +113,8 @@ void DoPublicPrivate()
 
 void DoChangePsw()
 {
+    if (!mayLeaveResults())
+        return;
     TPsw& current = currentPassWord();
     current.ShowPsw();
     const QString held = current.Text();

@@ -152,6 +152,18 @@ const TextRow<State> kTexts[] = {
       "dans un instant.",
       "Ein anderes Programm schreibt gerade diese Listendatei: die Liste wurde nicht gespeichert. Speichern Sie "
       "sie gleich noch einmal."}},
+    {"AListModule.StrResultsUnderPassword", &State::StrResultsUnderPassword,
+     {"The folder of this class list holds %1 results files enciphered under the list password: the statistics "
+      "program will show them only while the list has this password again.",
+      "Le dossier de cette liste contient %1 fichiers de résultats chiffrés avec le mot de passe de la liste : le "
+      "programme de statistiques ne les montrera que si la liste a de nouveau ce mot de passe.",
+      "Der Ordner dieser Liste enthält %1 Ergebnisdateien, die mit dem Passwort der Liste verschlüsselt sind: das "
+      "Statistikprogramm zeigt sie nur, solange die Liste wieder dieses Passwort hat."}},
+    {"AListModule.StrResultsChoice", &State::StrResultsChoice,
+     {"Change the list's password or privacy all the same?",
+      "Changer quand même le mot de passe ou la confidentialité de la liste ?",
+      "Passwort oder Vertraulichkeit der Liste trotzdem ändern?"}},
+    {"AListModule.StrGoOn", &State::StrGoOn, {"Change", "Changer", "Ändern"}},
     {"AListModule.StrPublic", &State::StrPublic, {"", "", ""}},
     {"AListModule.StrPrivate", &State::StrPrivate, {"", "", ""}},
 };

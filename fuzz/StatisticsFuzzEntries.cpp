@@ -3,6 +3,7 @@
 #include "App.h"
 #include "FolderEntries.h"
 #include "FolderScan.h"
+#include "ResultsFile.h"
 #include "Preferences.h"
 #include "PreferencesFile.h"
 #include "PreferencesFuzz.h"
@@ -92,7 +93,7 @@ bool readable(const QByteArray& path)
 {
     struct stat st;
     return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode)
-           && FolderScan::IsResultsFile(QFile::decodeName(path));
+           && ResultsFile::IsResultsName(QFile::decodeName(path));
 }
 
 } // namespace

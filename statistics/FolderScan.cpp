@@ -5,6 +5,7 @@
 #include "PendraquolixModule.h"
 #include "Quit.h"
 #include "Results.h"
+#include "ResultsFile.h"
 
 #include <QFile>
 
@@ -102,11 +103,6 @@ void ReadAhead::run()
     }
 }
 
-bool IsResultsFile(const QString& name)
-{
-    return name.endsWith(QLatin1String(").sec"), Qt::CaseInsensitive);
-}
-
 void Start(const QString& folder)
 {
     State& s = state();
@@ -120,9 +116,9 @@ void Start(const QString& folder)
     const QByteArray base = FolderEntries::NativePath(folder, QByteArray());
     QList<File> files;
     for (const FolderEntries::Entry& entry : FolderEntries::NativeEntries(folder))
-        if (IsResultsFile(QFile::decodeName(entry.name)))
+        if (ResultsFile::IsResultsName(QFile::decodeName(entry.name)))
             files.append({base + entry.name, entry.regular});
-    s.files = std::make_unique<ReadAhead>(std::move(files), Results::kMaxFileBytes);
+    s.files = std::make_unique<ReadAhead>(std::move(files), ResultsFile::kMostFileBytes);
     s.next = 0;
     s.running = true;
     MW::Instance().SetReading(true, 0, int(s.files->Count()));

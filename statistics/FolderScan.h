@@ -75,8 +75,6 @@ inline void reset() { state() = State(); }
 // gets its turn: with them, the window repaints at least every 50 ms.
 inline constexpr int kBatchMilliseconds = 25;
 
-// True for the name of a results file: it ends with ").sec", letter case ignored.
-bool IsResultsFile(const QString& name);
 // Starts reading the results files of folder (a reading under way is
 // dropped): every entry with such a name, whatever bytes the name holds;
 // what is no regular file is passed over when read.

@@ -29,9 +29,6 @@ struct State {
 inline State& state() { return ModuleState<State>(); }
 inline void reset() { state() = State(); }
 
-// A results file larger than this is no results file and is passed over.
-inline constexpr qint64 kMaxFileBytes = 1 << 20;
-
 // Forgets the rows and series of the list read before.
 void Clear();
 // The open list's password in clear, or "" for a public list.

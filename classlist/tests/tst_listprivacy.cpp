@@ -5,10 +5,15 @@
 #include "ClassListFixture.h"
 #include "CryptModule.h"
 #include "ListDocument.h"
+#include "ListFile.h"
 #include "ListPrivacy.h"
 #include "PswAnswers.h"
 #include "PswDlg.h"
+#include "ResultsFile.h"
+#include "TestLists.h"
+#include "TestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -22,6 +27,18 @@ bool savedUnder(const QString& password)
     reader.ReadHeader();
     reader.ReadMarker();
     return reader.TryPassword(password);
+}
+
+// A results file of folder, enciphered under password (plain without one).
+void makeResults(const QString& folder, const QString& name, const QString& password)
+{
+    ResultsFile::Series series;
+    series.identity = ResultsFile::IdentityLine("Léa", "Martin", QDateTime(QDate(2009, 5, 7), QTime(14, 5)));
+    series.difficulty = ResultsFile::DifficultyLine("Difficulty", "1");
+    CryptModule::KeySnapshot keep;
+    if (!password.isEmpty())
+        CryptModule::KeyCiphers(password);
+    QVERIFY(!WriteFile(folder + "/" + name, ResultsFile::Write(series, !password.isEmpty())).isEmpty());
 }
 
 } // namespace
@@ -117,6 +134,71 @@ private slots:
         QVERIFY(App::state().SomeThingHasChanged);
         QVERIFY(savedUnder("new"));
         QVERIFY(!savedUnder("old"));
+    }
+
+    // Results files of the class enciphered under the list password are shown
+    // by the statistics program only under it: before the password changes
+    // or the list is made public the teacher is told how many, Cancel the
+    // default, which changes nothing. Files under another password, plain
+    // ones and other files do not count.
+    void resultsUnderThePasswordAreToldFirst_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("results");
+        QTest::addColumn<bool>("goOn");
+        for (const QString command : {"change password", "make public"}) {
+            QTest::newRow(qPrintable(command + ", cancelled")) << command << 3 << false;
+            QTest::newRow(qPrintable(command + ", gone on")) << command << 3 << true;
+            QTest::newRow(qPrintable(command + ", no results under it")) << command << 0 << true;
+        }
+    }
+    void resultsUnderThePasswordAreToldFirst()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, results);
+        QFETCH(bool, goOn);
+        ClassListFixture fx;
+        const QString folder = fx.home.Documents() + "/CM1";
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = MakeList(folder + "/CM1.orv", {{"Martin", "Léa"}}, "tulipe");
+        for (int i = 0; i < results; ++i)
+            makeResults(folder, QString("MaLe(0%1-05-09 14h5mn0s).sec").arg(i + 1), "tulipe");
+        makeResults(folder, "MaLe(08-05-09 14h5mn0s).sec", "rose");
+        makeResults(folder, "MaLe(09-05-09 14h5mn0s).sec", QString());
+        makeResults(folder, "MaLe-notes.txt", "tulipe");
+        fx.dialogs.actions = {PswAnswers::Type("tulipe")};
+        AListModule::state().Merge = false;
+        QVERIFY(ListDocument::ReadBinData(path));
+        ListDocument::state().fileWasCrypted = false;
+
+        if (goOn && results > 0)
+            fx.boxes.answers = {MessageBoxes::YesPressed};
+        fx.dialogs.actions = {[](QDialog& d) {
+            auto& dlg = static_cast<PswDlg&>(d);
+            dlg.EFPswOld->setText("tulipe");
+            dlg.PBPswOkOld->click();
+            PswAnswers::Define("lilas")(d);
+        }};
+        if (command == "change password")
+            ListDocument::DoChangePsw();
+        else
+            ListDocument::DoPublicPrivate();
+
+        QCOMPARE(fx.boxes.dialogs.size(), results > 0 ? 1 : 0);
+        if (results > 0) {
+            const MessageBoxes::DialogSpec& box = fx.boxes.dialogs[0];
+            QCOMPARE(box.message, QString("The folder of this class list holds 3 results files enciphered under the "
+                                          "list password: the statistics program will show them only while the list "
+                                          "has this password again."));
+            QCOMPARE(box.explanation, QString("Change the list's password or privacy all the same?"));
+            QCOMPARE(box.action, QString("Change"));
+            QCOMPARE(box.cancel, QString("Cancel"));
+            QVERIFY(box.cancelIsDefault);
+        }
+        const bool changed = goOn;
+        QCOMPARE(App::state().SomeThingHasChanged, changed);
+        QCOMPARE(AListModule::state().CryptageActif, !(changed && command == "make public"));
+        QCOMPARE(HeldPassword(), QString(!changed ? "tulipe" : command == "make public" ? "" : "lilas"));
     }
 
     // A public list that still holds a list password (its private box was

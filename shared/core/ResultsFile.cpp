@@ -4,6 +4,7 @@
 #include "CryptModule.h"
 #include "FolderEntries.h"
 
+#include <QFile>
 #include <QLocale>
 
 namespace ResultsFile {
@@ -111,6 +112,11 @@ QString FileName(const QString& prefix, const QDateTime& moment)
     return SafeName(prefix + TimeStamp(moment) + QLatin1String(kExtension));
 }
 
+bool IsResultsName(const QString& name)
+{
+    return name.endsWith(QLatin1String(").sec"), Qt::CaseInsensitive);
+}
+
 QString FreeName(const QString& folder, const QString& name)
 {
     if (!FolderEntries::Taken(FolderEntries::Path(folder, name)))
@@ -191,6 +197,24 @@ Reading Read(const QByteArray& bytes, const QString& password)
         reading.outcome = Outcome::Damaged;
     }
     return reading;
+}
+
+qsizetype CountUnder(const QString& folder, const QString& password)
+{
+    if (password.isEmpty())
+        return 0;
+    qsizetype count = 0;
+    const QByteArray base = FolderEntries::NativePath(folder, QByteArray());
+    for (const FolderEntries::Entry& entry : FolderEntries::NativeEntries(folder)) {
+        if (!IsResultsName(QFile::decodeName(entry.name)))
+            continue;
+        const std::optional<QByteArray> bytes = FolderEntries::ReadRegular(base + entry.name, kMostFileBytes);
+        if (!bytes)
+            continue;
+        const Reading reading = Read(*bytes, password);
+        count += reading.enciphered && reading.outcome == Outcome::Ok ? 1 : 0;
+    }
+    return count;
 }
 
 } // namespace ResultsFile

@@ -21,6 +21,11 @@ namespace ResultsFile {
 inline constexpr char kHeading[] =
     "Arg1;Op;Arg2;result;Reponse;Appreciation;NbrPoints;Moyenne;ElapsedTime + '' (s);NbrTryForThisOp";
 inline constexpr char kExtension[] = ".sec";
+// A results file larger than this is no results file and is passed over.
+inline constexpr qint64 kMostFileBytes = 1 << 20;
+
+// True for the name of a results file: it ends with ").sec", letter case ignored.
+bool IsResultsName(const QString& name);
 // The smallest operation record a file that reads can hold: an empty plain
 // field (its count), or an enciphered field of one byte (a count and its
 // byte: fewer than 8 bytes decipher into an empty text, and a field without
@@ -107,5 +112,10 @@ struct Reading {
 // the cipher objects and their key are as they were afterwards. Counts are
 // checked against the bytes left before anything is allocated.
 Reading Read(const QByteArray& bytes, const QString& password = QString());
+
+// How many results files of folder are enciphered under password (their
+// marker opens under it and they read whole): those the statistics program
+// shows beside a private list only while the list has that password.
+qsizetype CountUnder(const QString& folder, const QString& password);
 
 } // namespace ResultsFile

@@ -94,7 +94,7 @@ qint64 plainRead(const QString& folder, QList<QByteArray>* files = nullptr)
     qint64 total = 0;
     const int at = dirfd(dir);
     while (const dirent* entry = readdir(dir)) {
-        if (!FolderScan::IsResultsFile(QFile::decodeName(entry->d_name)))
+        if (!ResultsFile::IsResultsName(QFile::decodeName(entry->d_name)))
             continue;
         const int fd = openat(at, entry->d_name, O_RDONLY | O_CLOEXEC);
         if (fd < 0)

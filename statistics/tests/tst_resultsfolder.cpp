@@ -347,7 +347,7 @@ private slots:
         const int fifo = files / 2;
         QVERIFY(QFile::remove(QFile::decodeName(paths[fifo].path)));
         QCOMPARE(::mkfifo(paths[fifo].path.constData(), 0600), 0);
-        FolderScan::ReadAhead ahead(paths, Results::kMaxFileBytes);
+        FolderScan::ReadAhead ahead(paths, ResultsFile::kMostFileBytes);
         QCOMPARE(ahead.Count(), files);
         for (int k = 0; k < files; ++k) {
             const std::optional<QByteArray> bytes = ahead.Take(k);
@@ -366,10 +366,10 @@ private slots:
         for (int k = 0; k < int(FolderScan::ReadAhead::kAhead) * 4; ++k)
             paths.append({QFile::encodeName(dir.filePath(QString("missing%1.sec").arg(k))), true});
         {
-            FolderScan::ReadAhead ahead(paths, Results::kMaxFileBytes);
+            FolderScan::ReadAhead ahead(paths, ResultsFile::kMostFileBytes);
             QVERIFY(!ahead.Take(0));
         }
-        FolderScan::ReadAhead none({}, Results::kMaxFileBytes);
+        FolderScan::ReadAhead none({}, ResultsFile::kMostFileBytes);
         QCOMPARE(none.Count(), 0);
     }
 
