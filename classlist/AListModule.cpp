@@ -1,13 +1,15 @@
-#include "AListModule.h"
+#include "classlist/AListModule.h"
 
-#include "App.h"
-#include "CryptModule.h"
-#include "ListTexts.h"
-#include "MW.h"
-#include "Pictures.h"
-#include "ProgramModule.h"
-#include "Quit.h"
-#include "SetListLangage.h"
+#include "classlist/App.h"
+#include "core/CryptModule.h"
+#include "classlist/ListTexts.h"
+#include "classlist/MW.h"
+#include "classlist/Pictures.h"
+#include "core/ProgramModule.h"
+#include "classlist/Quit.h"
+#include "classlist/SetListLangage.h"
+
+namespace classlist {
 
 namespace AListModule {
 
@@ -61,3 +63,5 @@ void DoUpdate()
 }
 
 } // namespace AListModule
+
+} // namespace classlist

@@ -5,8 +5,8 @@
 // formatting (NameFormat.h), pupil rows (PupilRows.h), search and replace
 // (Search.h), list folders (ListFolders.h), list properties
 // (ListProperties.h) and the texts (SetListLangage.h).
-#include "ModuleState.h"
-#include "TRecord.h"
+#include "core/ModuleState.h"
+#include "core/TRecord.h"
 
 #include <QList>
 #include <QString>
@@ -14,6 +14,8 @@
 class ProgramModule;
 class QTableWidget;
 class TextEncoding;
+
+namespace classlist {
 
 namespace AListModule {
 
@@ -79,3 +81,5 @@ void SetPassWord(const QString& password);
 void DoUpdate();
 
 } // namespace AListModule
+
+} // namespace classlist

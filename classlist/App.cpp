@@ -1,4 +1,6 @@
-#include "App.h"
+#include "classlist/App.h"
+
+namespace classlist {
 
 namespace App {
 
@@ -25,3 +27,5 @@ void GetNetworkInterface()
 }
 
 } // namespace App
+
+} // namespace classlist

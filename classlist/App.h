@@ -7,11 +7,13 @@
 // topic: start-up (Startup.h), the preferences file (Preferences.h), menu
 // commands (MenuCommands.h), printing (Printing.h), the preferences command
 // (PrefsCommand.h), quitting and documents from the desktop (Quit.h).
-#include "ModuleState.h"
-#include "ShellState.h"
+#include "core/ModuleState.h"
+#include "services/ShellState.h"
 
 #include <QString>
 #include <functional>
+
+namespace classlist {
 
 namespace App {
 
@@ -51,3 +53,5 @@ void GetNetworkInterface();
 inline void ShowHelp() { Shell::ShowHelp(); }
 
 } // namespace App
+
+} // namespace classlist

@@ -1,20 +1,22 @@
 // The CSV export: the pupil table's names and first names, as shown, written
 // to a text file after a heading line; never the pupil passwords.
-#include "CsvExport.h"
+#include "classlist/CsvExport.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "Dialogs.h"
-#include "FileErrorBox.h"
-#include "Folders.h"
-#include "ListDocument.h"
-#include "MyFiles.h"
-#include "PupilTable.h"
-#include "TextEncoding.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "widgets/Dialogs.h"
+#include "widgets/FileErrorBox.h"
+#include "core/Folders.h"
+#include "classlist/ListDocument.h"
+#include "core/MyFiles.h"
+#include "classlist/PupilTable.h"
+#include "core/TextEncoding.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTableWidget>
+
+namespace classlist {
 
 namespace ListDocument {
 
@@ -59,3 +61,5 @@ bool SaveCVSData(const QString& file)
 }
 
 } // namespace ListDocument
+
+} // namespace classlist

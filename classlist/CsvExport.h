@@ -2,6 +2,8 @@
 // Exporting the pupils' names to a CSV file (";" separated, Mac Roman).
 #include <QString>
 
+namespace classlist {
+
 namespace ListDocument {
 
 // Asks where to save and writes the file.
@@ -11,3 +13,5 @@ void DoExportExcel();
 bool SaveCVSData(const QString& file);
 
 } // namespace ListDocument
+
+} // namespace classlist

@@ -1,25 +1,27 @@
 // The CSV import: pupils appended to the open list from a text file, one per
 // line, after a preview that leaves out leading lines. A file larger than a
 // class, in bytes or in pupils, is refused before it is previewed.
-#include "CsvImport.h"
+#include "classlist/CsvImport.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "Dialogs.h"
-#include "FileErrorBox.h"
-#include "ListFile.h"
-#include "MessageBox.h"
-#include "MyFiles.h"
-#include "NewCSV.h"
-#include "PupilRows.h"
-#include "PupilTable.h"
-#include "SabirBasic.h"
-#include "Storable.h"
-#include "TextEncoding.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "widgets/Dialogs.h"
+#include "widgets/FileErrorBox.h"
+#include "classlist/ListFile.h"
+#include "widgets/MessageBox.h"
+#include "core/MyFiles.h"
+#include "classlist/NewCSV.h"
+#include "classlist/PupilRows.h"
+#include "classlist/PupilTable.h"
+#include "core/SabirBasic.h"
+#include "classlist/Storable.h"
+#include "core/TextEncoding.h"
 
 #include <QFileInfo>
 #include <QTableWidget>
 #include <algorithm>
+
+namespace classlist {
 
 namespace ListDocument {
 
@@ -90,3 +92,5 @@ void DoImportExcel()
 }
 
 } // namespace ListDocument
+
+} // namespace classlist

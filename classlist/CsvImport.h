@@ -3,7 +3,9 @@
 // preview. A file that starts with the UTF-8 byte-order mark, or is valid
 // UTF-8 holding letters beyond ASCII, is read as UTF-8 (what spreadsheets of
 // this desktop write); any other as Mac Roman.
-#include "ClassListFile.h"
+#include "core/ClassListFile.h"
+
+namespace classlist {
 
 namespace ListDocument {
 
@@ -19,3 +21,5 @@ inline constexpr qint64 kMostCsvBytes = 64 * qint64(ClassListFile::kMostPupils);
 void DoImportExcel();
 
 } // namespace ListDocument
+
+} // namespace classlist

@@ -1,16 +1,18 @@
-#include "FindReplaceDlg.h"
+#include "classlist/FindReplaceDlg.h"
 
-#include "AListModule.h"
-#include "Dialogs.h"
-#include "Placement.h"
-#include "PupilTable.h"
-#include "SabirBasic.h"
-#include "Storable.h"
-#include "Widgets.h"
+#include "classlist/AListModule.h"
+#include "widgets/Dialogs.h"
+#include "core/Placement.h"
+#include "classlist/PupilTable.h"
+#include "core/SabirBasic.h"
+#include "classlist/Storable.h"
+#include "widgets/Widgets.h"
 
 #include <QCloseEvent>
 #include <QScreen>
 #include <QTableWidget>
+
+namespace classlist {
 
 namespace {
 // The keys of the search buttons.
@@ -113,3 +115,5 @@ void FindReplaceDlg::closeEvent(QCloseEvent* e)
 {
     e->accept();
 }
+
+} // namespace classlist

@@ -4,13 +4,15 @@
 // table from the search cursor and stay open; the Edit menu's search commands
 // read its texts and column choice after it is closed. Its buttons show the
 // keys that press them.
-#include "Search.h"
-#include "SingleInstance.h"
+#include "classlist/Search.h"
+#include "widgets/SingleInstance.h"
 #include "ui_FindReplaceDlg.h"
 
 #include <QDialog>
 
 class QTableWidget;
+
+namespace classlist {
 
 class FindReplaceDlg : public QDialog, public SingleInstance<FindReplaceDlg>, public Ui::FindReplaceDlg {
     Q_OBJECT
@@ -46,3 +48,5 @@ private:
 
     QTableWidget* m_table = nullptr;
 };
+
+} // namespace classlist

@@ -1,11 +1,13 @@
-#include "ListDocument.h"
+#include "classlist/ListDocument.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "FindReplaceDlg.h"
-#include "ListPrivacy.h"
-#include "ListProperties.h"
-#include "NewListDlg.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "classlist/FindReplaceDlg.h"
+#include "classlist/ListPrivacy.h"
+#include "classlist/ListProperties.h"
+#include "classlist/NewListDlg.h"
+
+namespace classlist {
 
 namespace ListDocument {
 
@@ -32,3 +34,5 @@ void RenameList()
 }
 
 } // namespace ListDocument
+
+} // namespace classlist

@@ -5,15 +5,17 @@
 // writing the list's file (ListFile.h), its privacy and password
 // (ListPrivacy.h), CSV import (CsvImport.h) and export (CsvExport.h). The
 // window calls these and shows the result on refresh.
-#include "ClassListChanges.h"
-#include "ModuleState.h"
-#include "TPsw.h"
+#include "core/ClassListChanges.h"
+#include "core/ModuleState.h"
+#include "core/TPsw.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
 class QTableWidget;
+
+namespace classlist {
 
 namespace ListDocument {
 
@@ -59,3 +61,5 @@ void DoFindReplace(QTableWidget& table);
 void RenameList();
 
 } // namespace ListDocument
+
+} // namespace classlist

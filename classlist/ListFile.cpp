@@ -1,23 +1,23 @@
-#include "ListFile.h"
+#include "classlist/ListFile.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "ClassLib.h"
-#include "ClassListChanges.h"
-#include "ClassListFile.h"
-#include "ClassListLock.h"
-#include "ClassListRead.h"
-#include "CryptModule.h"
-#include "Dialogs.h"
-#include "FileErrorBox.h"
-#include "ListDocument.h"
-#include "ListFolders.h"
-#include "MessageBox.h"
-#include "MyFiles.h"
-#include "OpenRecentModule_200.h"
-#include "PupilRows.h"
-#include "PupilTable.h"
-#include "SabirBasic.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/ClassLib.h"
+#include "core/ClassListChanges.h"
+#include "core/ClassListFile.h"
+#include "core/ClassListLock.h"
+#include "widgets/ClassListRead.h"
+#include "core/CryptModule.h"
+#include "widgets/Dialogs.h"
+#include "widgets/FileErrorBox.h"
+#include "classlist/ListDocument.h"
+#include "classlist/ListFolders.h"
+#include "widgets/MessageBox.h"
+#include "core/MyFiles.h"
+#include "core/OpenRecentModule_200.h"
+#include "classlist/PupilRows.h"
+#include "classlist/PupilTable.h"
+#include "core/SabirBasic.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -25,6 +25,8 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTableWidget>
+
+namespace classlist {
 
 namespace ListDocument {
 
@@ -398,3 +400,5 @@ bool Save()
 }
 
 } // namespace ListDocument
+
+} // namespace classlist

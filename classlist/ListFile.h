@@ -3,6 +3,8 @@
 // save as, and the question about unsaved changes before another list is read.
 #include <QString>
 
+namespace classlist {
+
 namespace ListDocument {
 
 // Class list file: the writer (true when the file was written whole; a
@@ -30,3 +32,5 @@ bool Save();
 bool SaveIfChanged();
 
 } // namespace ListDocument
+
+} // namespace classlist

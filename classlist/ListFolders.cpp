@@ -1,11 +1,13 @@
-#include "ListFolders.h"
+#include "classlist/ListFolders.h"
 
-#include "AListModule.h"
-#include "Folders.h"
-#include "OpenRecentModule_200.h"
+#include "classlist/AListModule.h"
+#include "core/Folders.h"
+#include "core/OpenRecentModule_200.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+namespace classlist {
 
 namespace AListModule {
 
@@ -60,3 +62,5 @@ QString ClassListsFolder()
 }
 
 } // namespace AListModule
+
+} // namespace classlist

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+namespace classlist {
+
 namespace AListModule {
 
 // The school year of a date: "(2025-2026)" from September 2025 to August 2026.
@@ -20,3 +22,5 @@ bool AddFolder(const QString& parent, QString& folder, const QString& name);
 QString ClassListsFolder();
 
 } // namespace AListModule
+
+} // namespace classlist

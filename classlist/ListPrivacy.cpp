@@ -1,15 +1,17 @@
-#include "ListPrivacy.h"
+#include "classlist/ListPrivacy.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "CryptModule.h"
-#include "ListDocument.h"
-#include "MessageBox.h"
-#include "PswDlg.h"
-#include "ResultsFile.h"
-#include "SabirBasic.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/CryptModule.h"
+#include "classlist/ListDocument.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PswDlg.h"
+#include "core/ResultsFile.h"
+#include "core/SabirBasic.h"
 
 #include <QFileInfo>
+
+namespace classlist {
 
 namespace ListDocument {
 
@@ -129,3 +131,5 @@ void DoChangePsw()
 }
 
 } // namespace ListDocument
+
+} // namespace classlist

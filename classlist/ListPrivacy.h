@@ -1,4 +1,7 @@
 #pragma once
+
+namespace classlist {
+
 // The open list's privacy and its password.
 namespace ListDocument {
 
@@ -15,3 +18,5 @@ void DoChangePsw();
 bool DoNewPassWord();
 
 } // namespace ListDocument
+
+} // namespace classlist

@@ -1,9 +1,11 @@
-#include "ListProperties.h"
+#include "classlist/ListProperties.h"
 
-#include "AListModule.h"
-#include "ListDocument.h"
-#include "ListPrivacy.h"
-#include "NewListDlg.h"
+#include "classlist/AListModule.h"
+#include "classlist/ListDocument.h"
+#include "classlist/ListPrivacy.h"
+#include "classlist/NewListDlg.h"
+
+namespace classlist {
 
 namespace AListModule {
 
@@ -50,3 +52,5 @@ bool CreateANewList()
 }
 
 } // namespace AListModule
+
+} // namespace classlist

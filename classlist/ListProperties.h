@@ -4,6 +4,8 @@
 // dialog asks them for a new list and for the edit of the open one.
 #include <QString>
 
+namespace classlist {
+
 namespace AListModule {
 
 // What the new-list dialog shows and confirms.
@@ -23,3 +25,5 @@ void ApplyProperties(const ListProperties& properties);
 bool CreateANewList();
 
 } // namespace AListModule
+
+} // namespace classlist

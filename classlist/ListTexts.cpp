@@ -1,4 +1,6 @@
-#include "ListTexts.h"
+#include "classlist/ListTexts.h"
+
+namespace classlist {
 
 namespace ListTexts {
 
@@ -63,3 +65,5 @@ const SabirBasic::LanguageVariant& Variant()
 }
 
 } // namespace ListTexts
+
+} // namespace classlist

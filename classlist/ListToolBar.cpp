@@ -1,9 +1,11 @@
-#include "ListToolBar.h"
+#include "classlist/ListToolBar.h"
 
-#include "Pictures.h"
+#include "classlist/Pictures.h"
 
 #include <QAction>
 #include <QVariant>
+
+namespace classlist {
 
 namespace {
 constexpr char kPicture[] = "picture";
@@ -51,3 +53,5 @@ QString ListToolBar::Picture(const QAction* item)
 {
     return item->property(kPicture).toString();
 }
+
+} // namespace classlist

@@ -7,6 +7,8 @@
 
 class QAction;
 
+namespace classlist {
+
 class ListToolBar : public QToolBar {
     Q_OBJECT
 public:
@@ -42,3 +44,5 @@ private:
     QAction* m_excelExport;
     QAction* m_print;
 };
+
+} // namespace classlist

@@ -1,27 +1,27 @@
-#include "MW.h"
+#include "classlist/MW.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "CsvExport.h"
-#include "CsvImport.h"
-#include "FindReplaceDlg.h"
-#include "ListDocument.h"
-#include "ListFile.h"
-#include "ListPrivacy.h"
-#include "ListToolBar.h"
-#include "MainMenuBar.h"
-#include "MenuCommands.h"
-#include "MyFiles.h"
-#include "Pictures.h"
-#include "Printing.h"
-#include "PupilCommands.h"
-#include "PupilRows.h"
-#include "PupilTable.h"
-#include "Quit.h"
-#include "SabirBasic.h"
-#include "TextTable.h"
-#include "ToolsRefresh.h"
-#include "Widgets.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "classlist/CsvExport.h"
+#include "classlist/CsvImport.h"
+#include "classlist/FindReplaceDlg.h"
+#include "classlist/ListDocument.h"
+#include "classlist/ListFile.h"
+#include "classlist/ListPrivacy.h"
+#include "classlist/ListToolBar.h"
+#include "classlist/MainMenuBar.h"
+#include "classlist/MenuCommands.h"
+#include "core/MyFiles.h"
+#include "classlist/Pictures.h"
+#include "classlist/Printing.h"
+#include "classlist/PupilCommands.h"
+#include "classlist/PupilRows.h"
+#include "classlist/PupilTable.h"
+#include "classlist/Quit.h"
+#include "core/SabirBasic.h"
+#include "core/TextTable.h"
+#include "classlist/ToolsRefresh.h"
+#include "widgets/Widgets.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -34,6 +34,8 @@
 #include <QUrl>
 
 #include <array>
+
+namespace classlist {
 
 namespace {
 
@@ -369,3 +371,5 @@ bool MW::eventFilter(QObject* watched, QEvent* e)
     }
     return QMainWindow::eventFilter(watched, e);
 }
+
+} // namespace classlist

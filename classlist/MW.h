@@ -9,15 +9,18 @@
 // installs the central refresh of toolbar and menus (App::UpdateTools) and
 // the application of its texts after the language routine
 // (App::SetWindowLangage). The list's file state lives in ListDocument.
-#include "SingleInstance.h"
+#include "widgets/SingleInstance.h"
 #include "ui_MW.h"
 
 #include <QMainWindow>
 
-class MainMenuBar;
-class PupilCommands;
 class QMenu;
 class QUrl;
+
+namespace classlist {
+
+class MainMenuBar;
+class PupilCommands;
 
 class MW : public QMainWindow, public SingleInstance<MW>, public Ui::MW {
     Q_OBJECT
@@ -73,3 +76,5 @@ private:
     // The contextual commands on the table, its active row and ticked rows.
     PupilCommands Pupils() const;
 };
+
+} // namespace classlist

@@ -1,4 +1,6 @@
-#include "MainMenuBar.h"
+#include "classlist/MainMenuBar.h"
+
+namespace classlist {
 
 namespace {
 
@@ -54,3 +56,5 @@ QStringList MainMenuBar::Names()
 {
     return NamesOf(kTree);
 }
+
+} // namespace classlist

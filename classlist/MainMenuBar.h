@@ -2,7 +2,9 @@
 // The class-list program's menu bar: File, Edit, Tools and Help, its items
 // reached by name (ProgramMenuBar.h); the program binds command names to its
 // handlers (MenuCommands.h).
-#include "ProgramMenuBar.h"
+#include "widgets/ProgramMenuBar.h"
+
+namespace classlist {
 
 class MainMenuBar : public ProgramMenuBar {
     Q_OBJECT
@@ -12,3 +14,5 @@ public:
     // The names of the four menus and of their items, in display order.
     static QStringList Names();
 };
+
+} // namespace classlist

@@ -1,19 +1,21 @@
-#include "MenuCommands.h"
+#include "classlist/MenuCommands.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "FindReplaceDlg.h"
-#include "ListDocument.h"
-#include "ListFile.h"
-#include "ListPrivacy.h"
-#include "MainMenuBar.h"
-#include "PrefsCommand.h"
-#include "Printing.h"
-#include "PupilRows.h"
-#include "PupilTable.h"
-#include "Search.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "classlist/FindReplaceDlg.h"
+#include "classlist/ListDocument.h"
+#include "classlist/ListFile.h"
+#include "classlist/ListPrivacy.h"
+#include "classlist/MainMenuBar.h"
+#include "classlist/PrefsCommand.h"
+#include "classlist/Printing.h"
+#include "classlist/PupilRows.h"
+#include "classlist/PupilTable.h"
+#include "classlist/Search.h"
 
 #include <QTableWidget>
+
+namespace classlist {
 
 namespace App {
 
@@ -183,3 +185,5 @@ void _ApplicationAddMenuHandlers(MainMenuBar& bar)
 }
 
 } // namespace App
+
+} // namespace classlist

@@ -5,10 +5,12 @@
 // or the update check, false for the application's own dialogs (preferences,
 // about, page setup, help). Items without a bound name (the menus, separators, Quit and the
 // standard edit items) run no program code.
-#include "ProgramMenuBar.h"
-#include "ShellCommands.h"
+#include "widgets/ProgramMenuBar.h"
+#include "services/ShellCommands.h"
 
 #include <QString>
+
+namespace classlist {
 
 class MainMenuBar;
 
@@ -49,3 +51,5 @@ QStringList BoundNames();
 void _ApplicationAddMenuHandlers(MainMenuBar& bar);
 
 } // namespace App
+
+} // namespace classlist

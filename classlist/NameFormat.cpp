@@ -1,12 +1,14 @@
-#include "NameFormat.h"
+#include "classlist/NameFormat.h"
 
-#include "AListModule.h"
+#include "classlist/AListModule.h"
 
-#include "ProgramModule.h"
-#include "TextEncoding.h"
+#include "core/ProgramModule.h"
+#include "core/TextEncoding.h"
 
 #include <QChar>
 #include <QList>
+
+namespace classlist {
 
 namespace AListModule {
 
@@ -77,3 +79,5 @@ QString FormatField(const QString& text)
 }
 
 } // namespace AListModule
+
+} // namespace classlist

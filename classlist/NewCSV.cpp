@@ -1,12 +1,14 @@
-#include "NewCSV.h"
+#include "classlist/NewCSV.h"
 
-#include "AListModule.h"
-#include "Dialogs.h"
-#include "SabirBasic.h"
-#include "Widgets.h"
+#include "classlist/AListModule.h"
+#include "widgets/Dialogs.h"
+#include "core/SabirBasic.h"
+#include "widgets/Widgets.h"
 
 #include <QRegularExpression>
 #include <QTextDocument>
+
+namespace classlist {
 
 NewCSV::NewCSV(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -116,3 +118,5 @@ bool NewCSV::event(QEvent* e)
         Event_Activate();
     return QDialog::event(e);
 }
+
+} // namespace classlist

@@ -5,10 +5,12 @@
 //
 // Callers: IsOk = false, LinesToSkip = 0, the preview emptied, SetText(the
 // file's text); then ShowModal() and, after OK, read the preview's rows.
-#include "SingleInstance.h"
+#include "widgets/SingleInstance.h"
 #include "ui_NewCSV.h"
 
 #include <QDialog>
+
+namespace classlist {
 
 class NewCSV : public QDialog, public SingleInstance<NewCSV>, public Ui::NewCSV {
     Q_OBJECT
@@ -56,3 +58,5 @@ private:
     void ShowLinesToSkip();
     QString AreaText() const;
 };
+
+} // namespace classlist

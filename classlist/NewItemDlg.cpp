@@ -1,12 +1,14 @@
-#include "NewItemDlg.h"
+#include "classlist/NewItemDlg.h"
 
-#include "Dialogs.h"
-#include "MessageBox.h"
-#include "SabirBasic.h"
-#include "Storable.h"
-#include "Widgets.h"
+#include "widgets/Dialogs.h"
+#include "widgets/MessageBox.h"
+#include "core/SabirBasic.h"
+#include "classlist/Storable.h"
+#include "widgets/Widgets.h"
 
 #include <QCloseEvent>
+
+namespace classlist {
 
 NewItemDlg::NewItemDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -54,3 +56,5 @@ void NewItemDlg::closeEvent(QCloseEvent* e)
 {
     e->accept();
 }
+
+} // namespace classlist

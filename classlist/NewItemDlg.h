@@ -5,10 +5,12 @@
 //
 // Callers: set both fields, IsOk = false, focus EFName, (to modify) the title;
 // then ShowModal() and read IsOk and the fields.
-#include "SingleInstance.h"
+#include "widgets/SingleInstance.h"
 #include "ui_NewItemDlg.h"
 
 #include <QDialog>
+
+namespace classlist {
 
 class NewItemDlg : public QDialog, public SingleInstance<NewItemDlg>, public Ui::NewItemDlg {
     Q_OBJECT
@@ -35,3 +37,5 @@ private:
     void PBCancel_Action();
     void Event_Open();
 };
+
+} // namespace classlist

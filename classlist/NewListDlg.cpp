@@ -1,13 +1,15 @@
-#include "NewListDlg.h"
+#include "classlist/NewListDlg.h"
 
-#include "AListModule.h"
-#include "Dialogs.h"
-#include "ListFolders.h"
-#include "MessageBox.h"
-#include "SabirBasic.h"
-#include "Widgets.h"
+#include "classlist/AListModule.h"
+#include "widgets/Dialogs.h"
+#include "classlist/ListFolders.h"
+#include "widgets/MessageBox.h"
+#include "core/SabirBasic.h"
+#include "widgets/Widgets.h"
 
 #include <QCloseEvent>
+
+namespace classlist {
 
 namespace {
 
@@ -106,3 +108,5 @@ void NewListDlg::resizeEvent(QResizeEvent* e)
     PBOk->move(100, 183 + dh);
     PBCancel->move(410 + dw, 183 + dh);
 }
+
+} // namespace classlist

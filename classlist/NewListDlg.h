@@ -5,12 +5,14 @@
 // It serves New List and the edit of the open list's name and properties.
 //
 // Callers: Ask() with the values to show; it answers the values confirmed.
-#include "ListProperties.h"
-#include "SingleInstance.h"
+#include "classlist/ListProperties.h"
+#include "widgets/SingleInstance.h"
 #include "ui_NewListDlg.h"
 
 #include <QDialog>
 #include <optional>
+
+namespace classlist {
 
 class NewListDlg : public QDialog, public SingleInstance<NewListDlg>, public Ui::NewListDlg {
     Q_OBJECT
@@ -41,3 +43,5 @@ private:
     void PBOk_Action();
     void PBCancel_Action();
 };
+
+} // namespace classlist

@@ -1,6 +1,6 @@
-#include "Pictures.h"
+#include "classlist/Pictures.h"
 
-#include "ServicePictures.h"
+#include "services/ServicePictures.h"
 
 #include <QApplication>
 #include <QFile>
@@ -8,10 +8,13 @@
 #include <QStyle>
 #include <QStyleOption>
 
+// Resources are registered from the global namespace.
 static void initPictureResources()
 {
     Q_INIT_RESOURCE(classlist_pictures);
 }
+
+namespace classlist {
 
 namespace Pictures {
 
@@ -92,3 +95,5 @@ QPixmap Pixmap(const QString& name)
 }
 
 } // namespace Pictures
+
+} // namespace classlist

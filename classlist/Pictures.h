@@ -6,11 +6,13 @@
 // A name ending in "Disabled" (IconeMergeDisabled32x32, IconeSaveDisabled,
 // IconeSaveAsDisabled, FindDisabled) is the greyed look of the picture of the
 // same name without that word.
-#include "SvgPictures.h"
+#include "widgets/SvgPictures.h"
 
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+
+namespace classlist {
 
 namespace Pictures {
 
@@ -25,3 +27,5 @@ QString Path(const QString& name);
 QList<SvgPictures::Drawing> FirstShown();
 
 } // namespace Pictures
+
+} // namespace classlist

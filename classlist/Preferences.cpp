@@ -1,10 +1,12 @@
-#include "Preferences.h"
+#include "classlist/Preferences.h"
 
-#include "App.h"
-#include "MW.h"
-#include "PreferencesFile.h"
-#include "PreferencesStore.h"
-#include "Tools.h"
+#include "classlist/App.h"
+#include "classlist/MW.h"
+#include "classlist/PreferencesFile.h"
+#include "widgets/PreferencesStore.h"
+#include "services/Tools.h"
+
+namespace classlist {
 
 namespace Preferences {
 
@@ -28,3 +30,5 @@ bool Write()
 }
 
 } // namespace Preferences
+
+} // namespace classlist

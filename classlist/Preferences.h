@@ -1,4 +1,7 @@
 #pragma once
+
+namespace classlist {
+
 // The class-list program's preferences file, "MacPrefsOrvantelline.txt" in
 // the folder "Koravendel" of the user's configuration folder; its lines are
 // PreferencesFile.h's.
@@ -15,3 +18,5 @@ void Read();
 bool Write();
 
 } // namespace Preferences
+
+} // namespace classlist

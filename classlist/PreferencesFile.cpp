@@ -1,9 +1,11 @@
-#include "PreferencesFile.h"
+#include "classlist/PreferencesFile.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "SabirBasic.h"
-#include "ShellPreferences.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/SabirBasic.h"
+#include "services/ShellPreferences.h"
+
+namespace classlist {
 
 namespace PreferencesFile {
 
@@ -44,3 +46,5 @@ void ReadLines(const QStringList& lines, qint32 paletteWidth)
 }
 
 } // namespace PreferencesFile
+
+} // namespace classlist

@@ -15,6 +15,8 @@
 // No widgets and no file here: Preferences.h reads and writes the file.
 #include <QStringList>
 
+namespace classlist {
+
 namespace PreferencesFile {
 
 // The lines for the settings in force, the main window at top and left.
@@ -23,3 +25,5 @@ QStringList Lines(qint32 top, qint32 left);
 void ReadLines(const QStringList& lines, qint32 paletteWidth);
 
 } // namespace PreferencesFile
+
+} // namespace classlist

@@ -1,9 +1,11 @@
-#include "PrefsCommand.h"
+#include "classlist/PrefsCommand.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "PrefsDlg.h"
-#include "PupilRows.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "classlist/PrefsDlg.h"
+#include "classlist/PupilRows.h"
+
+namespace classlist {
 
 namespace App {
 
@@ -21,3 +23,5 @@ void DoPrefs()
 }
 
 } // namespace App
+
+} // namespace classlist

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace classlist {
+
 // The Preferences command: the preferences dialog on copies of the settings.
 namespace App {
 
@@ -9,3 +12,5 @@ namespace App {
 void DoPrefs();
 
 } // namespace App
+
+} // namespace classlist

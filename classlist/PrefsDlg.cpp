@@ -1,9 +1,11 @@
-#include "PrefsDlg.h"
+#include "classlist/PrefsDlg.h"
 
-#include "ClassLib.h"
-#include "Pictures.h"
+#include "core/ClassLib.h"
+#include "classlist/Pictures.h"
 
 #include <iterator>
+
+namespace classlist {
 
 namespace {
 // The print size limits.
@@ -71,3 +73,5 @@ void PrefsDlg::UDPrintSize_Down()
     EFPrintSize->LastOkStr = EFPrintSize->text();
     update();
 }
+
+} // namespace classlist

@@ -5,9 +5,11 @@
 // 99, typed or stepped by arrows) and name formatting (form PrefsDlg.ui), and
 // its OK and Cancel buttons wider. App::DoPrefs fills PrintSize and the name
 // box with the other settings and takes them back only after OK.
-#include "PrefsDlgBase.h"
-#include "SingleInstance.h"
+#include "widgets/PrefsDlgBase.h"
+#include "widgets/SingleInstance.h"
 #include "ui_PrefsDlg.h"
+
+namespace classlist {
 
 class PrefsDlg : public PrefsDlgBase, public SingleInstance<PrefsDlg>, public Ui::PrefsDlg {
     Q_OBJECT
@@ -34,3 +36,5 @@ private:
     // The print size field shows PrintSize, within 7 to 99.
     void ShowPrintSize();
 };
+
+} // namespace classlist

@@ -1,4 +1,6 @@
-#include "PrintLayout.h"
+#include "classlist/PrintLayout.h"
+
+namespace classlist {
 
 namespace PrintLayout {
 
@@ -45,3 +47,5 @@ QList<Page> Pages(const Input& in)
 }
 
 } // namespace PrintLayout
+
+} // namespace classlist

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace classlist {
+
 namespace PrintLayout {
 
 // Column width and the horizontal place of column c (0 for the first printed).
@@ -59,3 +61,5 @@ int LinesPerPage(const Input& in);
 QList<Page> Pages(const Input& in);
 
 } // namespace PrintLayout
+
+} // namespace classlist

@@ -1,17 +1,17 @@
-#include "Printing.h"
+#include "classlist/Printing.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "FileErrorBox.h"
-#include "FileErrors.h"
-#include "FolderEntries.h"
-#include "Folders.h"
-#include "ListDocument.h"
-#include "PageSetup.h"
-#include "PrintDialogs.h"
-#include "PrintLayout.h"
-#include "PupilTable.h"
-#include "ResultsFile.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "widgets/FileErrorBox.h"
+#include "core/FileErrors.h"
+#include "core/FolderEntries.h"
+#include "core/Folders.h"
+#include "classlist/ListDocument.h"
+#include "widgets/PageSetup.h"
+#include "widgets/PrintDialogs.h"
+#include "classlist/PrintLayout.h"
+#include "classlist/PupilTable.h"
+#include "core/ResultsFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -21,6 +21,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTableWidget>
+
+namespace classlist {
 
 namespace App {
 
@@ -140,3 +142,5 @@ void PrintListBox(const QTableWidget& list)
 }
 
 } // namespace App
+
+} // namespace classlist

@@ -5,11 +5,13 @@
 // through the print dialog. The printer works at 72 pixels per inch, so a
 // printer pixel is a point; page values are those of the page in the
 // orientation in force.
-#include "App.h"
-#include "PrintLayout.h"
+#include "classlist/App.h"
+#include "classlist/PrintLayout.h"
 
 class QTableWidget;
 class QPrinter;
+
+namespace classlist {
 
 namespace App {
 
@@ -37,3 +39,5 @@ QString OfferedPdfFile();
 void PrintListBox(const QTableWidget& list);
 
 } // namespace App
+
+} // namespace classlist

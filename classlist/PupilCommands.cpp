@@ -1,14 +1,16 @@
-#include "PupilCommands.h"
+#include "classlist/PupilCommands.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "MessageBox.h"
-#include "NameFormat.h"
-#include "NewItemDlg.h"
-#include "PupilRows.h"
-#include "PupilTable.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "widgets/MessageBox.h"
+#include "classlist/NameFormat.h"
+#include "classlist/NewItemDlg.h"
+#include "classlist/PupilRows.h"
+#include "classlist/PupilTable.h"
 
 #include <QTableWidget>
+
+namespace classlist {
 
 namespace {
 const QString kNoPassword = QStringLiteral("-");
@@ -153,3 +155,5 @@ void PupilCommands::ErasePupilPasswords() const
     AListModule::PutRecordsToList();
     AListModule::DoUpdate();
 }
+
+} // namespace classlist

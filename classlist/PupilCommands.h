@@ -11,6 +11,8 @@
 class QTableWidget;
 class TRecord;
 
+namespace classlist {
+
 class PupilCommands {
 public:
     PupilCommands(QTableWidget& table, qint32 activeRow, qint32 ticked);
@@ -35,3 +37,5 @@ private:
     qint32 m_activeRow;
     qint32 m_ticked;
 };
+
+} // namespace classlist

@@ -1,10 +1,12 @@
-#include "PupilListBox.h"
+#include "classlist/PupilListBox.h"
 
-#include "PupilTable.h"
+#include "classlist/PupilTable.h"
 
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+
+namespace classlist {
 
 namespace {
 
@@ -64,3 +66,5 @@ void PupilListBox::mouseDoubleClickEvent(QMouseEvent* e)
     QTableWidget::mouseDoubleClickEvent(e);
     emit DoubleClick();
 }
+
+} // namespace classlist

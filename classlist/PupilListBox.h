@@ -8,6 +8,8 @@
 // current cell no differently from the others.
 #include <QTableWidget>
 
+namespace classlist {
+
 class PupilListBox : public QTableWidget {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ protected:
     void updateGeometries() override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
+
+} // namespace classlist

@@ -1,16 +1,18 @@
-#include "PupilRows.h"
+#include "classlist/PupilRows.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "ListDocument.h"
-#include "ListProperties.h"
-#include "NameFormat.h"
-#include "NewItemDlg.h"
-#include "PupilTable.h"
-#include "Quit.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "classlist/ListDocument.h"
+#include "classlist/ListProperties.h"
+#include "classlist/NameFormat.h"
+#include "classlist/NewItemDlg.h"
+#include "classlist/PupilTable.h"
+#include "classlist/Quit.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
+
+namespace classlist {
 
 namespace AListModule {
 
@@ -78,3 +80,5 @@ void DoNewList(QTableWidget& table)
 }
 
 } // namespace AListModule
+
+} // namespace classlist

@@ -6,6 +6,8 @@
 
 class QTableWidget;
 
+namespace classlist {
+
 namespace AListModule {
 
 void AddARecord(const QString& name, const QString& firstName);
@@ -17,3 +19,5 @@ qint32 FindSeletedItems();
 void DoNewList(QTableWidget& table);
 
 } // namespace AListModule
+
+} // namespace classlist

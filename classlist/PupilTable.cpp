@@ -1,9 +1,11 @@
-#include "PupilTable.h"
+#include "classlist/PupilTable.h"
 
-#include "TRecord.h"
+#include "core/TRecord.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
+
+namespace classlist {
 
 namespace PupilTable {
 
@@ -101,3 +103,5 @@ void SetTopRow(QTableWidget& table, int row)
 }
 
 } // namespace PupilTable
+
+} // namespace classlist

@@ -8,6 +8,8 @@
 class QTableWidget;
 class TRecord;
 
+namespace classlist {
+
 namespace PupilTable {
 
 enum Column { Tick = 0, Name = 1, FirstName = 2, Password = 3 };
@@ -33,3 +35,5 @@ int RowsThatFit(const QTableWidget& table);
 void SetTopRow(QTableWidget& table, int row);
 
 } // namespace PupilTable
+
+} // namespace classlist

@@ -1,13 +1,15 @@
-#include "Quit.h"
+#include "classlist/Quit.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "CryptModule.h"
-#include "ListDocument.h"
-#include "ListFile.h"
-#include "MessageBox.h"
-#include "SabirBasic.h"
-#include "TextEncoding.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/CryptModule.h"
+#include "classlist/ListDocument.h"
+#include "classlist/ListFile.h"
+#include "widgets/MessageBox.h"
+#include "core/SabirBasic.h"
+#include "core/TextEncoding.h"
+
+namespace classlist {
 
 namespace App {
 
@@ -89,3 +91,5 @@ void ReadThisFile(const QString& path)
 }
 
 } // namespace App
+
+} // namespace classlist

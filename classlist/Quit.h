@@ -5,6 +5,8 @@
 // recent-files submenu.
 #include <QString>
 
+namespace classlist {
+
 namespace App {
 
 // Before the list is closed (quitting, or New List): writes the preferences
@@ -34,3 +36,5 @@ void Event_OpenDocument(const QString& path);
 void ReadThisFile(const QString& path);
 
 } // namespace App
+
+} // namespace classlist

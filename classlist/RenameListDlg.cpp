@@ -1,7 +1,9 @@
-#include "RenameListDlg.h"
+#include "classlist/RenameListDlg.h"
 
-#include "Dialogs.h"
-#include "Widgets.h"
+#include "widgets/Dialogs.h"
+#include "widgets/Widgets.h"
+
+namespace classlist {
 
 namespace {
 
@@ -59,3 +61,5 @@ void RenameListDlg::resizeEvent(QResizeEvent* e)
         field->resize(283 + dw, field->height());
     PBCancel->move(261 + dw, PBCancel->y());
 }
+
+} // namespace classlist

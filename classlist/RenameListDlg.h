@@ -2,10 +2,12 @@
 // The rename-list dialog: the current name and nickname of a list, read only,
 // and the new ones, with OK and Cancel. The program keeps it in the interface
 // language but no command shows it.
-#include "SingleInstance.h"
+#include "widgets/SingleInstance.h"
 #include "ui_RenameListDlg.h"
 
 #include <QDialog>
+
+namespace classlist {
 
 class RenameListDlg : public QDialog, public SingleInstance<RenameListDlg>, public Ui::RenameListDlg {
     Q_OBJECT
@@ -32,3 +34,5 @@ private:
     void PBCancel_Action();
     void Event_Activate();
 };
+
+} // namespace classlist

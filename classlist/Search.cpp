@@ -1,13 +1,15 @@
-#include "Search.h"
+#include "classlist/Search.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "ClassLib.h"
-#include "MessageBox.h"
-#include "NameFormat.h"
-#include "PupilTable.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/ClassLib.h"
+#include "widgets/MessageBox.h"
+#include "classlist/NameFormat.h"
+#include "classlist/PupilTable.h"
 
 #include <QTableWidget>
+
+namespace classlist {
 
 namespace AListModule {
 
@@ -106,3 +108,5 @@ void SearchNext(QTableWidget& table, const SearchRequest& request)
 }
 
 } // namespace AListModule
+
+} // namespace classlist

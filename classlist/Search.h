@@ -4,6 +4,8 @@
 
 class QTableWidget;
 
+namespace classlist {
+
 namespace AListModule {
 
 // The columns a search examines.
@@ -22,3 +24,5 @@ struct SearchRequest {
 void SearchNext(QTableWidget& table, const SearchRequest& request);
 
 } // namespace AListModule
+
+} // namespace classlist

@@ -2,24 +2,26 @@
 // messages, titles and prompts, its menu items, the texts its main window,
 // toolbar and preferences dialog apply, and the labels, captions and titles
 // of its list dialogs.
-#include "SetListLangage.h"
+#include "classlist/SetListLangage.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "FindReplaceDlg.h"
-#include "NewCSV.h"
-#include "NewItemDlg.h"
-#include "NewListDlg.h"
-#include "PrefsDlg.h"
-#include "RenameListDlg.h"
-#include "SabirBasic.h"
-#include "SparkleModule.h"
-#include "TextTable.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "classlist/FindReplaceDlg.h"
+#include "classlist/NewCSV.h"
+#include "classlist/NewItemDlg.h"
+#include "classlist/NewListDlg.h"
+#include "classlist/PrefsDlg.h"
+#include "classlist/RenameListDlg.h"
+#include "core/SabirBasic.h"
+#include "services/SparkleModule.h"
+#include "core/TextTable.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace classlist {
 
 namespace AListModule {
 
@@ -301,3 +303,5 @@ void SetListLangage()
 }
 
 } // namespace AListModule
+
+} // namespace classlist

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace classlist {
+
 // The class-list program's texts for SabirBasic::Langage: its module's,
 // its commands' and its dialogs'.
 namespace AListModule {
@@ -6,3 +9,5 @@ namespace AListModule {
 void SetListLangage();
 
 } // namespace AListModule
+
+} // namespace classlist

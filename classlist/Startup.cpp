@@ -1,32 +1,34 @@
-#include "Startup.h"
+#include "classlist/Startup.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "AutoLangModule.h"
-#include "CryptModule.h"
-#include "ListDocument.h"
-#include "ListFolders.h"
-#include "MW.h"
-#include "MainMenuBar.h"
-#include "MyFiles.h"
-#include "NetworkData.h"
-#include "OpenRecentModule_200.h"
-#include "Pictures.h"
-#include "Placement.h"
-#include "Preferences.h"
-#include "PrefsDlg.h"
-#include "Printing.h"
-#include "ProgramTitle.h"
-#include "ProgramModule.h"
-#include "PswDlg.h"
-#include "Quit.h"
-#include "SabirBasic.h"
-#include "SparkleModule.h"
-#include "SplashScreen.h"
-#include "SetLangageSparkle.h"
-#include "SharedWindows.h"
-#include "ShellStartup.h"
-#include "TextEncoding.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/AutoLangModule.h"
+#include "core/CryptModule.h"
+#include "classlist/ListDocument.h"
+#include "classlist/ListFolders.h"
+#include "classlist/MW.h"
+#include "classlist/MainMenuBar.h"
+#include "core/MyFiles.h"
+#include "services/NetworkData.h"
+#include "core/OpenRecentModule_200.h"
+#include "classlist/Pictures.h"
+#include "core/Placement.h"
+#include "classlist/Preferences.h"
+#include "classlist/PrefsDlg.h"
+#include "classlist/Printing.h"
+#include "services/ProgramTitle.h"
+#include "core/ProgramModule.h"
+#include "widgets/PswDlg.h"
+#include "classlist/Quit.h"
+#include "core/SabirBasic.h"
+#include "services/SparkleModule.h"
+#include "services/SplashScreen.h"
+#include "services/SetLangageSparkle.h"
+#include "services/SharedWindows.h"
+#include "services/ShellStartup.h"
+#include "core/TextEncoding.h"
+
+namespace classlist {
 
 namespace Startup {
 
@@ -112,3 +114,5 @@ void Run(const QStringList& files)
 }
 
 } // namespace Startup
+
+} // namespace classlist

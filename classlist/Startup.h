@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace classlist {
+
 namespace Startup {
 
 // Registers the language routines of the library modules the program uses.
@@ -29,3 +31,5 @@ void Event_Open();
 void Run(const QStringList& files);
 
 } // namespace Startup
+
+} // namespace classlist

@@ -1,9 +1,11 @@
-#include "Storable.h"
+#include "classlist/Storable.h"
 
-#include "AListModule.h"
-#include "MessageBox.h"
-#include "SabirBasic.h"
-#include "TextEncoding.h"
+#include "classlist/AListModule.h"
+#include "widgets/MessageBox.h"
+#include "core/SabirBasic.h"
+#include "core/TextEncoding.h"
+
+namespace classlist {
 
 namespace AListModule {
 
@@ -29,3 +31,5 @@ bool AcceptStorable(const QStringList& texts)
 }
 
 } // namespace AListModule
+
+} // namespace classlist

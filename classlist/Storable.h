@@ -5,6 +5,8 @@
 // letters, never changed silently.
 #include <QStringList>
 
+namespace classlist {
+
 namespace AListModule {
 
 // The letters of texts that a list file cannot hold, each once.
@@ -14,3 +16,5 @@ QString UnstorableLetters(const QStringList& texts);
 bool AcceptStorable(const QStringList& texts);
 
 } // namespace AListModule
+
+} // namespace classlist

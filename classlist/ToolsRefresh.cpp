@@ -1,4 +1,6 @@
-#include "ToolsRefresh.h"
+#include "classlist/ToolsRefresh.h"
+
+namespace classlist {
 
 namespace ToolsRefresh {
 
@@ -40,3 +42,5 @@ Result Compute(const Input& in)
 }
 
 } // namespace ToolsRefresh
+
+} // namespace classlist

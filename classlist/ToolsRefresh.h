@@ -9,6 +9,8 @@
 #include <QMap>
 #include <QString>
 
+namespace classlist {
+
 namespace ToolsRefresh {
 
 struct Input {
@@ -42,3 +44,5 @@ struct Result {
 Result Compute(const Input& in);
 
 } // namespace ToolsRefresh
+
+} // namespace classlist

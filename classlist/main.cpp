@@ -1,12 +1,14 @@
 // Orvantelline, the class-list program: one instance per user, to which a
 // second start hands the class lists it was given.
-#include "InstanceServer.h"
-#include "MW.h"
-#include "Quit.h"
-#include "ShellStartup.h"
-#include "Startup.h"
+#include "services/InstanceServer.h"
+#include "classlist/MW.h"
+#include "classlist/Quit.h"
+#include "services/ShellStartup.h"
+#include "classlist/Startup.h"
 
 #include <QApplication>
+
+using namespace classlist;
 
 int main(int argc, char* argv[])
 {

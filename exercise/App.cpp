@@ -1,4 +1,6 @@
-#include "App.h"
+#include "exercise/App.h"
+
+namespace exercise {
 
 namespace App {
 
@@ -25,3 +27,5 @@ void GetNetworkInterface()
 }
 
 } // namespace App
+
+} // namespace exercise

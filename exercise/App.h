@@ -5,13 +5,15 @@
 // then they do their least). The routines of a pupil's turn are in Turns.h,
 // the pupil list text file in PupilListText.h, the menu commands in
 // MenuCommands.h, quitting in Quit.h.
-#include "ModuleState.h"
-#include "ShellState.h"
-#include "TPsw.h"
+#include "core/ModuleState.h"
+#include "services/ShellState.h"
+#include "core/TPsw.h"
 
 #include <QDateTime>
 #include <QString>
 #include <functional>
+
+namespace exercise {
 
 namespace App {
 
@@ -71,3 +73,5 @@ inline void UpdateMenus() {}
 void GetNetworkInterface();
 
 } // namespace App
+
+} // namespace exercise

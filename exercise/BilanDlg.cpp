@@ -1,10 +1,12 @@
-#include "BilanDlg.h"
+#include "exercise/BilanDlg.h"
 
-#include "Dialogs.h"
-#include "SabirBasic.h"
-#include "Widgets.h"
+#include "widgets/Dialogs.h"
+#include "core/SabirBasic.h"
+#include "widgets/Widgets.h"
 
 #include <QKeyEvent>
+
+namespace exercise {
 
 BilanDlg::BilanDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -34,3 +36,5 @@ void BilanDlg::keyPressEvent(QKeyEvent* e)
         return;
     QDialog::keyPressEvent(e);
 }
+
+} // namespace exercise

@@ -1,10 +1,12 @@
 #pragma once
 // The result dialog that closes a pupil's series: the result sentence, the
 // picture of the average and an OK button. The caller fills it and shows it.
-#include "SingleInstance.h"
+#include "widgets/SingleInstance.h"
 #include "ui_BilanDlg.h"
 
 #include <QDialog>
+
+namespace exercise {
 
 class BilanDlg : public QDialog, public SingleInstance<BilanDlg>, public Ui::BilanDlg {
     Q_OBJECT
@@ -22,3 +24,5 @@ private:
     explicit BilanDlg(QWidget* parent = nullptr);
     void Event_Open();
 };
+
+} // namespace exercise

@@ -1,17 +1,19 @@
-#include "GetStudentDlg.h"
+#include "exercise/GetStudentDlg.h"
 
-#include "CryptModule.h"
-#include "Dialogs.h"
-#include "ListNames.h"
-#include "ListPassword.h"
-#include "MW.h"
-#include "MessageBox.h"
-#include "PupilList.h"
-#include "QuimbalModule.h"
-#include "SabirBasic.h"
-#include "Widgets.h"
+#include "core/CryptModule.h"
+#include "widgets/Dialogs.h"
+#include "core/ListNames.h"
+#include "widgets/ListPassword.h"
+#include "exercise/MW.h"
+#include "widgets/MessageBox.h"
+#include "exercise/PupilList.h"
+#include "exercise/QuimbalModule.h"
+#include "core/SabirBasic.h"
+#include "widgets/Widgets.h"
 
 #include <QFontMetrics>
+
+namespace exercise {
 
 GetStudentDlg::GetStudentDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -141,3 +143,5 @@ bool GetStudentDlg::AskPassword(qint32 row)
     current.HidePsw();
     return true;
 }
+
+} // namespace exercise

@@ -6,10 +6,12 @@
 // name as shown and the prefix of his results files, and IsOk is set.
 //
 // Callers: Init(), ShowModal(), then read IsOk.
-#include "SingleInstance.h"
+#include "widgets/SingleInstance.h"
 #include "ui_GetStudentDlg.h"
 
 #include <QDialog>
+
+namespace exercise {
 
 class GetStudentDlg : public QDialog, public SingleInstance<GetStudentDlg>, public Ui::GetStudentDlg {
     Q_OBJECT
@@ -45,3 +47,5 @@ private:
     // The pupil of row types his password; false when he cancels.
     bool AskPassword(qint32 row);
 };
+
+} // namespace exercise

@@ -1,8 +1,10 @@
-#include "Graph.h"
+#include "exercise/Graph.h"
 
-#include "Series.h"
+#include "exercise/Series.h"
 
 #include <algorithm>
+
+namespace exercise {
 
 namespace Graph {
 
@@ -51,3 +53,5 @@ QLine Segment(qint32 column, double from, double to, qint32 n, qint32 width, qin
 }
 
 } // namespace Graph
+
+} // namespace exercise

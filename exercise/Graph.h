@@ -7,6 +7,8 @@
 #include <QLine>
 #include <QList>
 
+namespace exercise {
+
 namespace Graph {
 
 // A real coordinate as a whole pixel.
@@ -27,3 +29,5 @@ qint32 Height(double moyenne, qint32 height);
 QLine Segment(qint32 column, double from, double to, qint32 n, qint32 width, qint32 height);
 
 } // namespace Graph
+
+} // namespace exercise

@@ -1,24 +1,26 @@
-#include "MW.h"
+#include "exercise/MW.h"
 
-#include "App.h"
-#include "AutoLangModule.h"
-#include "ClassLib.h"
-#include "Graph.h"
-#include "LanguagePopup.h"
-#include "MainMenuBar.h"
-#include "Marks.h"
-#include "MenuCommands.h"
-#include "Pictures.h"
-#include "PupilList.h"
-#include "QuimbalModule.h"
-#include "Quit.h"
-#include "SabirBasic.h"
-#include "Turns.h"
-#include "Widgets.h"
+#include "exercise/App.h"
+#include "core/AutoLangModule.h"
+#include "core/ClassLib.h"
+#include "exercise/Graph.h"
+#include "widgets/LanguagePopup.h"
+#include "exercise/MainMenuBar.h"
+#include "exercise/Marks.h"
+#include "exercise/MenuCommands.h"
+#include "exercise/Pictures.h"
+#include "exercise/PupilList.h"
+#include "exercise/QuimbalModule.h"
+#include "exercise/Quit.h"
+#include "core/SabirBasic.h"
+#include "exercise/Turns.h"
+#include "widgets/Widgets.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QShortcut>
+
+namespace exercise {
 
 namespace {
 
@@ -435,3 +437,5 @@ bool MW::eventFilter(QObject* watched, QEvent* e)
     }
     return QMainWindow::eventFilter(watched, e);
 }
+
+} // namespace exercise

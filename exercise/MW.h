@@ -6,14 +6,16 @@
 // the mode button and the open class list's name and privacy. It holds the
 // running series (Series) and shows what its rules decide. One window
 // (Instance()), created hidden on first use and kept until quit.
-#include "Series.h"
-#include "SingleInstance.h"
+#include "exercise/Series.h"
+#include "widgets/SingleInstance.h"
 #include "ui_MW.h"
 
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
 #include <memory>
+
+namespace exercise {
 
 class MW : public QMainWindow, public SingleInstance<MW>, public Ui::MW {
     Q_OBJECT
@@ -89,3 +91,5 @@ private:
     // Blue, red or black answer field and feedback line.
     void SetTextColour(const QColor& colour);
 };
+
+} // namespace exercise

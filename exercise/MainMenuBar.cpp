@@ -1,4 +1,6 @@
-#include "MainMenuBar.h"
+#include "exercise/MainMenuBar.h"
+
+namespace exercise {
 
 namespace {
 
@@ -37,3 +39,5 @@ QStringList MainMenuBar::Names()
 {
     return NamesOf(kTree);
 }
+
+} // namespace exercise

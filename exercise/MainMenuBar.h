@@ -3,7 +3,9 @@
 // quit), Edit, Tools (never shown) and Help (help, about, the update check),
 // 37 items reached by name (ProgramMenuBar.h); the program binds command
 // names to its handlers (MenuCommands.h).
-#include "ProgramMenuBar.h"
+#include "widgets/ProgramMenuBar.h"
+
+namespace exercise {
 
 class MainMenuBar : public ProgramMenuBar {
     Q_OBJECT
@@ -13,3 +15,5 @@ public:
     // The names of the four menus and of their items, in display order.
     static QStringList Names();
 };
+
+} // namespace exercise

@@ -1,6 +1,8 @@
-#include "Marks.h"
+#include "exercise/Marks.h"
 
-#include "ClassLib.h"
+#include "core/ClassLib.h"
+
+namespace exercise {
 
 namespace Marks {
 
@@ -40,3 +42,5 @@ QString ResultSentence(const SentenceTexts& texts, qint32 nbrOps, double moyenne
 }
 
 } // namespace Marks
+
+} // namespace exercise

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+namespace exercise {
+
 namespace Marks {
 
 // 20 × average with the pattern "00.0" (05.0, 17.5, 00.0): the window and the records.
@@ -27,3 +29,5 @@ struct SentenceTexts {
 QString ResultSentence(const SentenceTexts& texts, qint32 nbrOps, double moyenne);
 
 } // namespace Marks
+
+} // namespace exercise

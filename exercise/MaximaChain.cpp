@@ -1,7 +1,9 @@
-#include "MaximaChain.h"
+#include "exercise/MaximaChain.h"
 
 #include <algorithm>
 #include <limits>
+
+namespace exercise {
 
 namespace MaximaChain {
 
@@ -36,3 +38,5 @@ Chain Down(Chain chain, int level)
 }
 
 } // namespace MaximaChain
+
+} // namespace exercise

@@ -6,6 +6,8 @@
 #include <QtGlobal>
 #include <array>
 
+namespace exercise {
+
 namespace MaximaChain {
 
 // The maxima of one operation kind at levels 0, 1 and 2.
@@ -22,3 +24,5 @@ Chain Up(Chain chain, int level);
 Chain Down(Chain chain, int level);
 
 } // namespace MaximaChain
+
+} // namespace exercise

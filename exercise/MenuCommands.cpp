@@ -1,7 +1,9 @@
-#include "MenuCommands.h"
+#include "exercise/MenuCommands.h"
 
-#include "App.h"
-#include "MainMenuBar.h"
+#include "exercise/App.h"
+#include "exercise/MainMenuBar.h"
+
+namespace exercise {
 
 namespace App {
 
@@ -50,3 +52,5 @@ void _ApplicationAddMenuHandlers(MainMenuBar& bar)
 }
 
 } // namespace App
+
+} // namespace exercise

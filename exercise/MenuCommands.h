@@ -6,11 +6,13 @@
 // setup, help).
 // Items without a bound name (the menus, separators, Quit and the standard
 // edit items) run no program code.
-#include "ProgramMenuBar.h"
-#include "ShellCommands.h"
+#include "widgets/ProgramMenuBar.h"
+#include "services/ShellCommands.h"
 
 #include <QString>
 #include <QStringList>
+
+namespace exercise {
 
 class MainMenuBar;
 
@@ -36,3 +38,5 @@ QStringList BoundNames();
 void _ApplicationAddMenuHandlers(MainMenuBar& bar);
 
 } // namespace App
+
+} // namespace exercise

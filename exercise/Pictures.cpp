@@ -1,11 +1,14 @@
-#include "Pictures.h"
+#include "exercise/Pictures.h"
 
 #include <QFile>
 
+// Resources are registered from the global namespace.
 static void initExercisePictures()
 {
     Q_INIT_RESOURCE(exercise_pictures);
 }
+
+namespace exercise {
 
 namespace Pictures {
 
@@ -90,3 +93,5 @@ QString Path(const QString& name)
 }
 
 } // namespace Pictures
+
+} // namespace exercise

@@ -1,11 +1,13 @@
 #pragma once
 // The exercise program's pictures, drawn as SVG and compiled in; each is
 // rendered on first use at its own size and kept.
-#include "Marks.h"
-#include "SvgPictures.h"
+#include "exercise/Marks.h"
+#include "widgets/SvgPictures.h"
 
 #include <QIcon>
 #include <QPixmap>
+
+namespace exercise {
 
 namespace Pictures {
 
@@ -28,3 +30,5 @@ QString Path(const QString& name);
 QList<SvgPictures::Drawing> FirstShown();
 
 } // namespace Pictures
+
+} // namespace exercise

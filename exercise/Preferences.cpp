@@ -1,9 +1,11 @@
-#include "Preferences.h"
+#include "exercise/Preferences.h"
 
-#include "App.h"
-#include "MW.h"
-#include "PreferencesFile.h"
-#include "PreferencesStore.h"
+#include "exercise/App.h"
+#include "exercise/MW.h"
+#include "exercise/PreferencesFile.h"
+#include "widgets/PreferencesStore.h"
+
+namespace exercise {
 
 namespace Preferences {
 
@@ -24,3 +26,5 @@ bool Write()
 }
 
 } // namespace Preferences
+
+} // namespace exercise

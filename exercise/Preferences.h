@@ -1,4 +1,7 @@
 #pragma once
+
+namespace exercise {
+
 // The exercise program's preferences file, "MacPrefsQuimbalestradon.txt" in
 // the folder "Koravendel" of the user's configuration folder; its lines are
 // PreferencesFile.h's, the reading and writing PreferencesStore.h's.
@@ -14,3 +17,5 @@ void Read();
 bool Write();
 
 } // namespace Preferences
+
+} // namespace exercise

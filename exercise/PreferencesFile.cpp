@@ -1,12 +1,14 @@
-#include "PreferencesFile.h"
+#include "exercise/PreferencesFile.h"
 
-#include "App.h"
-#include "AutoLangModule.h"
-#include "QuimbalModule.h"
-#include "SabirBasic.h"
-#include "ShellPreferences.h"
+#include "exercise/App.h"
+#include "core/AutoLangModule.h"
+#include "exercise/QuimbalModule.h"
+#include "core/SabirBasic.h"
+#include "services/ShellPreferences.h"
 
 #include <array>
+
+namespace exercise {
 
 namespace PreferencesFile {
 
@@ -88,3 +90,5 @@ void ReadLines(const QStringList& lines)
 }
 
 } // namespace PreferencesFile
+
+} // namespace exercise

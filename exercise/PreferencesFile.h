@@ -19,6 +19,8 @@
 // No widgets and no file here: Preferences.h reads and writes the file.
 #include <QStringList>
 
+namespace exercise {
+
 namespace PreferencesFile {
 
 // The lines for the settings in force, the main window at top and left.
@@ -27,3 +29,5 @@ QStringList Lines(qint32 top, qint32 left);
 void ReadLines(const QStringList& lines);
 
 } // namespace PreferencesFile
+
+} // namespace exercise

@@ -1,15 +1,17 @@
-#include "PrefsDlg.h"
+#include "exercise/PrefsDlg.h"
 
-#include "AutoLangModule.h"
-#include "ClassLib.h"
-#include "Dialogs.h"
-#include "LanguagePopup.h"
-#include "MaximaChain.h"
-#include "Pictures.h"
-#include "QuimbalModule.h"
-#include "Series.h"
-#include "SabirBasic.h"
-#include "Widgets.h"
+#include "core/AutoLangModule.h"
+#include "core/ClassLib.h"
+#include "widgets/Dialogs.h"
+#include "widgets/LanguagePopup.h"
+#include "exercise/MaximaChain.h"
+#include "exercise/Pictures.h"
+#include "exercise/QuimbalModule.h"
+#include "exercise/Series.h"
+#include "core/SabirBasic.h"
+#include "widgets/Widgets.h"
+
+namespace exercise {
 
 namespace {
 
@@ -185,3 +187,5 @@ void PrefsDlg::UDMax_Action(int op, int level, bool up)
         ValueLabel(op, l)->setText(QString::number(moved[size_t(l)]));
     update();
 }
+
+} // namespace exercise

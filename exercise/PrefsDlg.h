@@ -4,10 +4,12 @@
 // difficulty maxima (four operations at three levels, stepped by arrows),
 // the interface language (applied at once) and the update check at start.
 // The caller reads Ok, NbrMaxEssais and the controls once it has closed.
-#include "SingleInstance.h"
+#include "widgets/SingleInstance.h"
 #include "ui_PrefsDlg.h"
 
 #include <QDialog>
+
+namespace exercise {
 
 class PrefsDlg : public QDialog, public SingleInstance<PrefsDlg>, public Ui::PrefsDlg {
     Q_OBJECT
@@ -50,3 +52,5 @@ protected:
 private:
     explicit PrefsDlg(QWidget* parent = nullptr);
 };
+
+} // namespace exercise

@@ -1,9 +1,11 @@
-#include "ProgressGraph.h"
+#include "exercise/ProgressGraph.h"
 
-#include "Graph.h"
+#include "exercise/Graph.h"
 
 #include <QPainter>
 #include <QPen>
+
+namespace exercise {
 
 namespace {
 const QColor kGrid(191, 191, 191);
@@ -48,3 +50,5 @@ void ProgressGraph::paintEvent(QPaintEvent*)
     for (const Series::Step& s : m_steps)
         p.drawLine(Graph::Segment(s.column, s.from, s.to, m_columns, w, h));
 }
+
+} // namespace exercise

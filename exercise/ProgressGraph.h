@@ -3,10 +3,12 @@
 // operation of the series and one row per point of the mark out of 20, and
 // one red segment per settled operation. The segments of the series are
 // kept, so that a repaint draws them again.
-#include "Series.h"
+#include "exercise/Series.h"
 
 #include <QList>
 #include <QWidget>
+
+namespace exercise {
 
 class ProgressGraph : public QWidget {
     Q_OBJECT
@@ -28,3 +30,5 @@ private:
     qint32 m_columns = 1;
     QList<Series::Step> m_steps;
 };
+
+} // namespace exercise

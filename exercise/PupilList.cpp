@@ -1,21 +1,23 @@
-#include "PupilList.h"
+#include "exercise/PupilList.h"
 
-#include "App.h"
-#include "ClassLib.h"
-#include "ClassListChanges.h"
-#include "ClassListFile.h"
-#include "ClassListLock.h"
-#include "ClassListRead.h"
-#include "CryptModule.h"
-#include "FileErrorBox.h"
-#include "ListNames.h"
-#include "MW.h"
-#include "MessageBox.h"
-#include "OpenRecentModule_200.h"
-#include "QuimbalModule.h"
-#include "SabirBasic.h"
+#include "exercise/App.h"
+#include "core/ClassLib.h"
+#include "core/ClassListChanges.h"
+#include "core/ClassListFile.h"
+#include "core/ClassListLock.h"
+#include "widgets/ClassListRead.h"
+#include "core/CryptModule.h"
+#include "widgets/FileErrorBox.h"
+#include "core/ListNames.h"
+#include "exercise/MW.h"
+#include "widgets/MessageBox.h"
+#include "core/OpenRecentModule_200.h"
+#include "exercise/QuimbalModule.h"
+#include "core/SabirBasic.h"
 
 #include <QFileInfo>
+
+namespace exercise {
 
 namespace PupilList {
 
@@ -198,3 +200,5 @@ bool StorePupilPassword(qsizetype record, const QString& password)
 }
 
 } // namespace PupilList
+
+} // namespace exercise

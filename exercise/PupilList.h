@@ -5,12 +5,14 @@
 // password, from the file as it is then, so that what the class-list program
 // wrote meanwhile is kept. The list left behind gives the folder, the privacy
 // and the password of the results files.
-#include "ClassListRead.h"
-#include "ModuleState.h"
+#include "widgets/ClassListRead.h"
+#include "core/ModuleState.h"
 
 #include <QString>
 
 class TPsw;
+
+namespace exercise {
 
 namespace PupilList {
 
@@ -59,3 +61,5 @@ bool StorePupilPassword(qsizetype record, const QString& password);
 void StampCryptedFile(const TPsw& listPassword);
 
 } // namespace PupilList
+
+} // namespace exercise

@@ -1,13 +1,15 @@
-#include "PupilListText.h"
+#include "exercise/PupilListText.h"
 
-#include "App.h"
-#include "FileErrors.h"
-#include "MW.h"
-#include "QuimbalModule.h"
-#include "TextEncoding.h"
-#include "Turns.h"
+#include "exercise/App.h"
+#include "core/FileErrors.h"
+#include "exercise/MW.h"
+#include "exercise/QuimbalModule.h"
+#include "core/TextEncoding.h"
+#include "exercise/Turns.h"
 
 #include <QFileInfo>
+
+namespace exercise {
 
 namespace App {
 
@@ -54,3 +56,5 @@ void UpdateList()
 }
 
 } // namespace App
+
+} // namespace exercise

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace exercise {
+
 namespace App {
 
 // What a list box gives the text file: its initial value (the column
@@ -27,3 +29,5 @@ void WriteListbox(const ListBoxText& box, const QString& path);
 void UpdateList();
 
 } // namespace App
+
+} // namespace exercise

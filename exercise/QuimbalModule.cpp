@@ -1,18 +1,20 @@
-#include "QuimbalModule.h"
+#include "exercise/QuimbalModule.h"
 
-#include "App.h"
-#include "MW.h"
-#include "Pictures.h"
-#include "CryptModule.h"
-#include "MessageBox.h"
-#include "ProgramModule.h"
-#include "PswDlg.h"
-#include "PupilList.h"
-#include "QuimbalTexts.h"
-#include "SetLangageQuimbal.h"
-#include "TextEncoding.h"
+#include "exercise/App.h"
+#include "exercise/MW.h"
+#include "exercise/Pictures.h"
+#include "core/CryptModule.h"
+#include "widgets/MessageBox.h"
+#include "core/ProgramModule.h"
+#include "widgets/PswDlg.h"
+#include "exercise/PupilList.h"
+#include "exercise/QuimbalTexts.h"
+#include "exercise/SetLangageQuimbal.h"
+#include "core/TextEncoding.h"
 
 #include <algorithm>
+
+namespace exercise {
 
 namespace QuimbalModule {
 
@@ -149,3 +151,5 @@ void DoNewPassWord()
 }
 
 } // namespace QuimbalModule
+
+} // namespace exercise

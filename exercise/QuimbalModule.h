@@ -4,11 +4,11 @@
 // difficulty maxima of the four operations at the three levels, and every
 // text of the program. Its texts and the window texts are set by
 // SetLangageQuimbal (SetLangageQuimbal.h).
-#include "ClassListChanges.h"
-#include "ModuleState.h"
-#include "PupilIndex.h"
-#include "Series.h"
-#include "TRecord.h"
+#include "core/ClassListChanges.h"
+#include "core/ModuleState.h"
+#include "core/PupilIndex.h"
+#include "exercise/Series.h"
+#include "core/TRecord.h"
 
 #include <QList>
 #include <QString>
@@ -17,6 +17,8 @@
 
 class ProgramModule;
 class TextEncoding;
+
+namespace exercise {
 
 namespace QuimbalModule {
 
@@ -102,3 +104,5 @@ using ClassListChanges::IsNoPassword;
 void DoNewPassWord();
 
 } // namespace QuimbalModule
+
+} // namespace exercise

@@ -1,6 +1,8 @@
-#include "QuimbalTexts.h"
+#include "exercise/QuimbalTexts.h"
 
-#include "TextTable.h"
+#include "core/TextTable.h"
+
+namespace exercise {
 
 namespace QuimbalTexts {
 
@@ -42,3 +44,5 @@ const SabirBasic::LanguageVariant& Variant()
 }
 
 } // namespace QuimbalTexts
+
+} // namespace exercise

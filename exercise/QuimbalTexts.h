@@ -1,7 +1,11 @@
 #pragma once
 // What the exercise program's language routine differs by.
-#include "SabirBasic.h"
+#include "core/SabirBasic.h"
+
+namespace exercise {
 
 namespace QuimbalTexts {
 const SabirBasic::LanguageVariant& Variant();
 } // namespace QuimbalTexts
+
+} // namespace exercise

@@ -1,6 +1,8 @@
-#include "Quit.h"
+#include "exercise/Quit.h"
 
-#include "App.h"
+#include "exercise/App.h"
+
+namespace exercise {
 
 namespace App {
 
@@ -20,3 +22,5 @@ bool Event_CancelClose()
 }
 
 } // namespace App
+
+} // namespace exercise

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace exercise {
+
 // Quitting the exercise program: from the Quit item, the main window's close
 // box or the desktop's logging out, always through Event_CancelClose, which
 // closes once (DoClose) and lets every later request go through.
@@ -12,3 +15,5 @@ bool DoClose();
 bool Event_CancelClose();
 
 } // namespace App
+
+} // namespace exercise

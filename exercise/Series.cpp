@@ -1,12 +1,14 @@
-#include "Series.h"
+#include "exercise/Series.h"
 
-#include "ClassLib.h"
-#include "Marks.h"
+#include "core/ClassLib.h"
+#include "exercise/Marks.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <utility>
+
+namespace exercise {
 
 namespace {
 
@@ -174,3 +176,5 @@ void Series::CompleteRecord()
 {
     Exercices[NbrOps - 1] += QString::number(ElapsedTime) + QStringLiteral(" (s);") + QString::number(NbrTryForThisOp);
 }
+
+} // namespace exercise

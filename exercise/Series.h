@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace exercise {
+
 // The program's one conversion of a real to a whole number, for answers and
 // pixel coordinates alike: rounded to the nearest (halves away from zero),
 // so that a mark on a grid line stays on it whatever the binary remainder.
@@ -112,3 +114,5 @@ public:
 private:
     qint32 MaxFor(Kind kind) const;
 };
+
+} // namespace exercise

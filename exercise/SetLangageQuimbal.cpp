@@ -1,16 +1,18 @@
-#include "SetLangageQuimbal.h"
+#include "exercise/SetLangageQuimbal.h"
 
-#include "BilanDlg.h"
-#include "GetStudentDlg.h"
-#include "MW.h"
-#include "PrefsDlg.h"
-#include "ProgramMenuBar.h"
-#include "QuimbalModule.h"
-#include "ResultsFile.h"
-#include "SabirBasic.h"
-#include "TextTable.h"
+#include "exercise/BilanDlg.h"
+#include "exercise/GetStudentDlg.h"
+#include "exercise/MW.h"
+#include "exercise/PrefsDlg.h"
+#include "widgets/ProgramMenuBar.h"
+#include "exercise/QuimbalModule.h"
+#include "core/ResultsFile.h"
+#include "core/SabirBasic.h"
+#include "core/TextTable.h"
 
 #include <array>
+
+namespace exercise {
 
 namespace QuimbalModule {
 
@@ -228,3 +230,5 @@ void SetLangageQuimbal()
 }
 
 } // namespace QuimbalModule
+
+} // namespace exercise

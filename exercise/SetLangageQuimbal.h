@@ -1,4 +1,7 @@
 #pragma once
+
+namespace exercise {
+
 // The exercise program's language routines: its module's texts and the
 // texts of its four windows (main window, result, identification and
 // settings dialogs) in English, French and German.
@@ -15,3 +18,5 @@ void SetProgramLangage();
 void SetLangageQuimbal();
 
 } // namespace QuimbalModule
+
+} // namespace exercise

@@ -1,30 +1,32 @@
-#include "Startup.h"
+#include "exercise/Startup.h"
 
-#include "App.h"
-#include "AutoLangModule.h"
-#include "CryptModule.h"
-#include "LanguagePopup.h"
-#include "MW.h"
-#include "MainMenuBar.h"
-#include "MyFiles.h"
-#include "NetworkData.h"
-#include "OpenRecentModule_200.h"
-#include "Pictures.h"
-#include "Placement.h"
-#include "Preferences.h"
-#include "ProgramModule.h"
-#include "ProgramTitle.h"
-#include "PswDlg.h"
-#include "PupilList.h"
-#include "QuimbalModule.h"
-#include "Quit.h"
-#include "SabirBasic.h"
-#include "SetLangageSparkle.h"
-#include "SharedWindows.h"
-#include "ShellStartup.h"
-#include "SparkleModule.h"
-#include "SplashScreen.h"
-#include "TextEncoding.h"
+#include "exercise/App.h"
+#include "core/AutoLangModule.h"
+#include "core/CryptModule.h"
+#include "widgets/LanguagePopup.h"
+#include "exercise/MW.h"
+#include "exercise/MainMenuBar.h"
+#include "core/MyFiles.h"
+#include "services/NetworkData.h"
+#include "core/OpenRecentModule_200.h"
+#include "exercise/Pictures.h"
+#include "core/Placement.h"
+#include "exercise/Preferences.h"
+#include "core/ProgramModule.h"
+#include "services/ProgramTitle.h"
+#include "widgets/PswDlg.h"
+#include "exercise/PupilList.h"
+#include "exercise/QuimbalModule.h"
+#include "exercise/Quit.h"
+#include "core/SabirBasic.h"
+#include "services/SetLangageSparkle.h"
+#include "services/SharedWindows.h"
+#include "services/ShellStartup.h"
+#include "services/SparkleModule.h"
+#include "services/SplashScreen.h"
+#include "core/TextEncoding.h"
+
+namespace exercise {
 
 namespace Startup {
 
@@ -111,3 +113,5 @@ void Run()
 }
 
 } // namespace Startup
+
+} // namespace exercise

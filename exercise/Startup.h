@@ -1,4 +1,7 @@
 #pragma once
+
+namespace exercise {
+
 // The start-up of the exercise program: the process start-up (program
 // module, file types, the main window with its menu bar and bound handlers,
 // hidden) and the open event, which brings every text, setting and window to
@@ -24,3 +27,5 @@ void Event_Open();
 void Run();
 
 } // namespace Startup
+
+} // namespace exercise

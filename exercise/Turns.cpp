@@ -1,23 +1,24 @@
-#include "Turns.h"
+#include "exercise/Turns.h"
 
-#include "App.h"
-#include "AutoLangModule.h"
-#include "BilanDlg.h"
-#include "ClassLib.h"
-#include "CryptModule.h"
-#include "FileErrors.h"
-#include "FolderEntries.h"
-#include "GetStudentDlg.h"
-#include "MW.h"
-#include "Marks.h"
-#include "MessageBox.h"
-#include "PrefsDlg.h"
-#include "PupilList.h"
-#include "QuimbalModule.h"
-#include "ResultsFile.h"
-#include "SabirBasic.h"
-#include "SparkleModule.h"
+#include "exercise/App.h"
+#include "core/AutoLangModule.h"
+#include "exercise/BilanDlg.h"
+#include "core/ClassLib.h"
+#include "core/CryptModule.h"
+#include "core/FileErrors.h"
+#include "core/FolderEntries.h"
+#include "exercise/GetStudentDlg.h"
+#include "exercise/MW.h"
+#include "exercise/Marks.h"
+#include "widgets/MessageBox.h"
+#include "exercise/PrefsDlg.h"
+#include "exercise/PupilList.h"
+#include "exercise/QuimbalModule.h"
+#include "core/ResultsFile.h"
+#include "core/SabirBasic.h"
+#include "services/SparkleModule.h"
 
+namespace exercise {
 
 namespace App {
 
@@ -143,3 +144,5 @@ void WriteErrorBox(const QString& displayName)
 }
 
 } // namespace App
+
+} // namespace exercise

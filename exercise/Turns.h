@@ -5,6 +5,8 @@
 // results file of a series, and the settings routine.
 #include <QString>
 
+namespace exercise {
+
 namespace App {
 
 // True when an operation may be drawn: in training mode always, in
@@ -35,3 +37,5 @@ void DoPrefs();
 void WriteErrorBox(const QString& displayName);
 
 } // namespace App
+
+} // namespace exercise

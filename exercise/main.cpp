@@ -1,11 +1,13 @@
 // Quimbalestradon, the exercise program: one instance per user, which a
 // second start brings to the front.
-#include "InstanceServer.h"
-#include "MW.h"
-#include "ShellStartup.h"
-#include "Startup.h"
+#include "services/InstanceServer.h"
+#include "exercise/MW.h"
+#include "services/ShellStartup.h"
+#include "exercise/Startup.h"
 
 #include <QApplication>
+
+using namespace exercise;
 
 int main(int argc, char* argv[])
 {

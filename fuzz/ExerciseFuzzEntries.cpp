@@ -1,11 +1,13 @@
-#include "ExerciseFuzzEntries.h"
+#include "fuzz/ExerciseFuzzEntries.h"
 
-#include "App.h"
-#include "ExerciseFixture.h"
-#include "Preferences.h"
-#include "PreferencesFile.h"
-#include "PreferencesFuzz.h"
-#include "QuimbalModule.h"
+#include "exercise/App.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "exercise/Preferences.h"
+#include "exercise/PreferencesFile.h"
+#include "fuzz/PreferencesFuzz.h"
+#include "exercise/QuimbalModule.h"
+
+using namespace exercise;
 
 namespace FuzzEntries {
 

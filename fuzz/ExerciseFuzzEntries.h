@@ -1,7 +1,7 @@
 #pragma once
 // The readers of outside input of the exercise program, as fuzz entries
 // (FuzzEntries.h); their corpora are in corpus-exercise/.
-#include "FuzzEntries.h"
+#include "fuzz/FuzzEntries.h"
 
 namespace FuzzEntries {
 

@@ -2,13 +2,15 @@
 // <corpus>/<target>/seed-*: the preferences files its writer makes, and a few
 // damaged ones made from them. Run it again after the writer changes:
 //     fuzz_exercise_seeds fuzz/corpus-exercise
-#include "ExerciseFixture.h"
-#include "PreferencesFile.h"
-#include "PreferencesFuzz.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "exercise/PreferencesFile.h"
+#include "fuzz/PreferencesFuzz.h"
 
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+
+using namespace exercise;
 
 namespace {
 

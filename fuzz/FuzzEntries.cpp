@@ -1,31 +1,31 @@
-#include "FuzzEntries.h"
+#include "fuzz/FuzzEntries.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "BinaryStream.h"
-#include "ClassLib.h"
-#include "ClassListFile.h"
-#include "ClassListFixture.h"
-#include "CryptModule.h"
-#include "CsvImport.h"
-#include "InstanceRequest.h"
-#include "ListDocument.h"
-#include "ListFile.h"
-#include "NameFormat.h"
-#include "NewCSV.h"
-#include "OpenRecentModule_200.h"
-#include "Preferences.h"
-#include "PreferencesFile.h"
-#include "PreferencesFuzz.h"
-#include "PupilTable.h"
-#include "ReleaseNotes.h"
-#include "ReleaseNotesCheck.h"
-#include "ResultsFile.h"
-#include "SafeTextBrowser.h"
-#include "TRecord.h"
-#include "TestProgram.h"
-#include "TextEncoding.h"
-#include "Tools.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/BinaryStream.h"
+#include "core/ClassLib.h"
+#include "core/ClassListFile.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/CryptModule.h"
+#include "classlist/CsvImport.h"
+#include "core/InstanceRequest.h"
+#include "classlist/ListDocument.h"
+#include "classlist/ListFile.h"
+#include "classlist/NameFormat.h"
+#include "classlist/NewCSV.h"
+#include "core/OpenRecentModule_200.h"
+#include "classlist/Preferences.h"
+#include "classlist/PreferencesFile.h"
+#include "fuzz/PreferencesFuzz.h"
+#include "classlist/PupilTable.h"
+#include "services/ReleaseNotes.h"
+#include "testsupport/ReleaseNotesCheck.h"
+#include "core/ResultsFile.h"
+#include "services/SafeTextBrowser.h"
+#include "core/TRecord.h"
+#include "testsupport/TestProgram.h"
+#include "core/TextEncoding.h"
+#include "services/Tools.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -35,6 +35,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <array>
+
+using namespace classlist;
 
 namespace FuzzEntries {
 

@@ -2,29 +2,31 @@
 // small valid inputs made by the program's own writers, and a few damaged
 // ones made from them. Run it again after a writer changes:
 //     fuzz_seeds fuzz/corpus
-#include "AListModule.h"
-#include "App.h"
-#include "BinaryStream.h"
-#include "ClassListFile.h"
-#include "ClassListFixture.h"
-#include "CryptModule.h"
-#include "CsvExport.h"
-#include "FuzzEntries.h"
-#include "FuzzSeeds.h"
-#include "InstanceRequest.h"
-#include "ListDocument.h"
-#include "OpenRecentModule_200.h"
-#include "PreferencesFile.h"
-#include "PreferencesFuzz.h"
-#include "ResultsFile.h"
-#include "Startup.h"
-#include "TestSupport.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/BinaryStream.h"
+#include "core/ClassListFile.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/CryptModule.h"
+#include "classlist/CsvExport.h"
+#include "fuzz/FuzzEntries.h"
+#include "fuzz/FuzzSeeds.h"
+#include "core/InstanceRequest.h"
+#include "classlist/ListDocument.h"
+#include "core/OpenRecentModule_200.h"
+#include "classlist/PreferencesFile.h"
+#include "fuzz/PreferencesFuzz.h"
+#include "core/ResultsFile.h"
+#include "classlist/Startup.h"
+#include "testsupport/TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
 #include <cstdio>
+
+using namespace classlist;
 
 namespace {
 

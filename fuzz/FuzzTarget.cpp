@@ -1,6 +1,6 @@
 // A libFuzzer target: every input goes through the entry FUZZ_TARGET names,
 // and a broken promise ends the run like a crash, the input kept.
-#include "FuzzEntries.h"
+#include "fuzz/FuzzEntries.h"
 
 #include <QApplication>
 #include <QStandardPaths>

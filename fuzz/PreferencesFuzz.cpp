@@ -1,10 +1,10 @@
-#include "PreferencesFuzz.h"
+#include "fuzz/PreferencesFuzz.h"
 
-#include "AutoLangModule.h"
-#include "OpenRecentModule_200.h"
-#include "PreferenceReader.h"
-#include "SabirBasic.h"
-#include "TestSupport.h"
+#include "core/AutoLangModule.h"
+#include "core/OpenRecentModule_200.h"
+#include "core/PreferenceReader.h"
+#include "core/SabirBasic.h"
+#include "testsupport/TestSupport.h"
 
 namespace PreferencesFuzz {
 

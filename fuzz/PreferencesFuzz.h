@@ -6,8 +6,8 @@
 // into range, is its own: its entry hands in its writer, its reader and its
 // ranges. Compiled into each program's entries library, as the programs
 // cannot be linked together.
-#include "FuzzSeeds.h"
-#include "MessageBox.h"
+#include "fuzz/FuzzSeeds.h"
+#include "widgets/MessageBox.h"
 
 #include <QByteArray>
 #include <QString>

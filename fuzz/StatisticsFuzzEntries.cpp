@@ -1,14 +1,14 @@
-#include "StatisticsFuzzEntries.h"
+#include "fuzz/StatisticsFuzzEntries.h"
 
-#include "App.h"
-#include "FolderEntries.h"
-#include "FolderScan.h"
-#include "ResultsFile.h"
-#include "Preferences.h"
-#include "PreferencesFile.h"
-#include "PreferencesFuzz.h"
-#include "StatisticsFixture.h"
-#include "Tools.h"
+#include "statistics/App.h"
+#include "core/FolderEntries.h"
+#include "statistics/FolderScan.h"
+#include "core/ResultsFile.h"
+#include "statistics/Preferences.h"
+#include "statistics/PreferencesFile.h"
+#include "fuzz/PreferencesFuzz.h"
+#include "statistics/tests/StatisticsFixture.h"
+#include "services/Tools.h"
 
 #include <QFile>
 
@@ -17,6 +17,8 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+using namespace statistics;
 
 namespace FuzzEntries {
 

@@ -3,7 +3,7 @@
 // (FuzzEntries.h); their corpora are in corpus-statistics/. Its results
 // files are fuzzed through the library's reader (resultsfile, in
 // FuzzEntries.h).
-#include "FuzzEntries.h"
+#include "fuzz/FuzzEntries.h"
 
 namespace FuzzEntries {
 

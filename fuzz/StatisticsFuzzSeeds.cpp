@@ -3,14 +3,16 @@
 // damaged ones made from them; class folders with results files the library
 // writes beside links, sub-folders, FIFOs, a device, a socket and odd names. Run it again after the writer changes:
 //     fuzz_statistics_seeds fuzz/corpus-statistics
-#include "PreferencesFile.h"
-#include "PreferencesFuzz.h"
-#include "StatisticsFixture.h"
-#include "StatisticsFuzzEntries.h"
+#include "statistics/PreferencesFile.h"
+#include "fuzz/PreferencesFuzz.h"
+#include "statistics/tests/StatisticsFixture.h"
+#include "fuzz/StatisticsFuzzEntries.h"
 
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+
+using namespace statistics;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Every input in the fuzz corpora, run through the reader entry of its
 // target: the seeds and every input that once broke a reader.
-#include "FuzzEntries.h"
+#include "fuzz/FuzzEntries.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,6 @@
-#include "App.h"
+#include "statistics/App.h"
+
+namespace statistics {
 
 namespace App {
 
@@ -10,3 +12,5 @@ void GetNetworkInterface()
 }
 
 } // namespace App
+
+} // namespace statistics

@@ -5,8 +5,10 @@
 // installs) and the built-in reference length. The menu commands are in
 // MenuCommands.h, the preferences command in PrefsCommand.h, quitting in
 // Quit.h.
-#include "ModuleState.h"
-#include "ShellState.h"
+#include "core/ModuleState.h"
+#include "services/ShellState.h"
+
+namespace statistics {
 
 namespace App {
 
@@ -35,3 +37,5 @@ inline void UpdateMenus() {}
 void GetNetworkInterface();
 
 } // namespace App
+
+} // namespace statistics

@@ -1,15 +1,17 @@
-#include "FolderScan.h"
+#include "statistics/FolderScan.h"
 
-#include "FolderEntries.h"
-#include "MW.h"
-#include "PendraquolixModule.h"
-#include "Quit.h"
-#include "Results.h"
-#include "ResultsFile.h"
+#include "core/FolderEntries.h"
+#include "statistics/MW.h"
+#include "statistics/PendraquolixModule.h"
+#include "statistics/Quit.h"
+#include "statistics/Results.h"
+#include "core/ResultsFile.h"
 
 #include <QFile>
 
 #include <utility>
+
+namespace statistics {
 
 namespace FolderScan {
 
@@ -131,3 +133,5 @@ bool Running()
 }
 
 } // namespace FolderScan
+
+} // namespace statistics

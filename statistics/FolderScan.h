@@ -4,7 +4,7 @@
 // added to the table at once, so that the window repaints and shows its
 // progress between batches. While it runs the commands are off; a quit asked
 // meanwhile is carried out when it ends.
-#include "ModuleState.h"
+#include "core/ModuleState.h"
 
 #include <QElapsedTimer>
 #include <QByteArray>
@@ -16,6 +16,8 @@
 #include <optional>
 #include <thread>
 #include <vector>
+
+namespace statistics {
 
 namespace FolderScan {
 
@@ -82,3 +84,5 @@ void Start(const QString& folder);
 bool Running();
 
 } // namespace FolderScan
+
+} // namespace statistics

@@ -1,15 +1,16 @@
-#include "ListReading.h"
+#include "statistics/ListReading.h"
 
-#include "App.h"
-#include "ClassListRead.h"
-#include "CryptModule.h"
-#include "FolderScan.h"
-#include "ListNames.h"
-#include "MW.h"
-#include "OpenRecentModule_200.h"
-#include "PendraquolixModule.h"
-#include "Results.h"
+#include "statistics/App.h"
+#include "widgets/ClassListRead.h"
+#include "core/CryptModule.h"
+#include "statistics/FolderScan.h"
+#include "core/ListNames.h"
+#include "statistics/MW.h"
+#include "core/OpenRecentModule_200.h"
+#include "statistics/PendraquolixModule.h"
+#include "statistics/Results.h"
 
+namespace statistics {
 
 namespace ListReading {
 
@@ -52,3 +53,5 @@ void ReadBinData(const QString& path)
 }
 
 } // namespace ListReading
+
+} // namespace statistics

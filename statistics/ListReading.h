@@ -3,10 +3,12 @@
 // opened from the recent files, read whole (a private list after its
 // password is proven); its pupils and password become the open list's, its
 // place is shown, and the results files of its folder are read.
-#include "ClassListRead.h"
-#include "ModuleState.h"
+#include "widgets/ClassListRead.h"
+#include "core/ModuleState.h"
 
 #include <QString>
+
+namespace statistics {
 
 namespace ListReading {
 
@@ -25,3 +27,5 @@ void OpenBinList();
 void ReadBinData(const QString& path);
 
 } // namespace ListReading
+
+} // namespace statistics

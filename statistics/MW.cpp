@@ -1,26 +1,28 @@
-#include "MW.h"
+#include "statistics/MW.h"
 
-#include "App.h"
-#include "ClassLib.h"
-#include "FolderScan.h"
-#include "ListReading.h"
-#include "MainMenuBar.h"
-#include "MenuCommands.h"
-#include "PendraquolixModule.h"
-#include "Pictures.h"
-#include "Quit.h"
-#include "ResultsHeader.h"
-#include "Results.h"
-#include "SabirBasic.h"
-#include "TableGeometry.h"
-#include "TextFit.h"
-#include "WReview.h"
-#include "Widgets.h"
+#include "statistics/App.h"
+#include "core/ClassLib.h"
+#include "statistics/FolderScan.h"
+#include "statistics/ListReading.h"
+#include "statistics/MainMenuBar.h"
+#include "statistics/MenuCommands.h"
+#include "statistics/PendraquolixModule.h"
+#include "statistics/Pictures.h"
+#include "statistics/Quit.h"
+#include "statistics/ResultsHeader.h"
+#include "statistics/Results.h"
+#include "core/SabirBasic.h"
+#include "statistics/TableGeometry.h"
+#include "statistics/TextFit.h"
+#include "statistics/WReview.h"
+#include "widgets/Widgets.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+
+namespace statistics {
 
 namespace {
 
@@ -322,3 +324,5 @@ void MW::closeEvent(QCloseEvent* e)
     else
         e->accept();
 }
+
+} // namespace statistics

@@ -5,10 +5,10 @@
 // the mouse, the help icon, the program picture, the progress of a folder
 // being read and the place and name of the open list. One window
 // (Instance()), created hidden on first use and kept until quit.
-#include "ResultsModel.h"
-#include "ResultsRows.h"
-#include "ResultsSort.h"
-#include "SingleInstance.h"
+#include "statistics/ResultsModel.h"
+#include "statistics/ResultsRows.h"
+#include "statistics/ResultsSort.h"
+#include "widgets/SingleInstance.h"
 #include "ui_MW.h"
 
 #include <QFont>
@@ -17,6 +17,8 @@
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
+
+namespace statistics {
 
 class MW : public QMainWindow, public SingleInstance<MW>, public Ui::MW {
     Q_OBJECT
@@ -88,3 +90,5 @@ private:
     QFont m_dateShapeFont;
     bool m_digitsEven = false;
 };
+
+} // namespace statistics

@@ -1,4 +1,6 @@
-#include "MainMenuBar.h"
+#include "statistics/MainMenuBar.h"
+
+namespace statistics {
 
 namespace {
 
@@ -38,3 +40,5 @@ QStringList MainMenuBar::Names()
 {
     return NamesOf(kTree);
 }
+
+} // namespace statistics

@@ -1,10 +1,12 @@
-#include "MenuCommands.h"
+#include "statistics/MenuCommands.h"
 
-#include "App.h"
-#include "FolderScan.h"
-#include "MainMenuBar.h"
-#include "PrefsCommand.h"
-#include "Results.h"
+#include "statistics/App.h"
+#include "statistics/FolderScan.h"
+#include "statistics/MainMenuBar.h"
+#include "statistics/PrefsCommand.h"
+#include "statistics/Results.h"
+
+namespace statistics {
 
 namespace App {
 
@@ -68,3 +70,5 @@ void _ApplicationAddMenuHandlers(MainMenuBar& bar)
 }
 
 } // namespace App
+
+} // namespace statistics

@@ -5,11 +5,13 @@
 // update check, false for the application's own windows (preferences,
 // about, page setup, help). Items without a bound name (the menus,
 // separators, Quit and the standard edit items) run no program code.
-#include "ProgramMenuBar.h"
-#include "ShellCommands.h"
+#include "widgets/ProgramMenuBar.h"
+#include "services/ShellCommands.h"
 
 #include <QString>
 #include <QStringList>
+
+namespace statistics {
 
 class MainMenuBar;
 
@@ -37,3 +39,5 @@ QStringList BoundNames();
 void _ApplicationAddMenuHandlers(MainMenuBar& bar);
 
 } // namespace App
+
+} // namespace statistics

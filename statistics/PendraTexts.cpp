@@ -1,6 +1,8 @@
-#include "PendraTexts.h"
+#include "statistics/PendraTexts.h"
 
-#include "TextTable.h"
+#include "core/TextTable.h"
+
+namespace statistics {
 
 namespace PendraTexts {
 
@@ -45,3 +47,5 @@ const SabirBasic::LanguageVariant& Variant()
 }
 
 } // namespace PendraTexts
+
+} // namespace statistics

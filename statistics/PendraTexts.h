@@ -1,8 +1,12 @@
 #pragma once
 // What the statistics program's language routine differs by: its menu
 // captions, its help document and its about text.
-#include "SabirBasic.h"
+#include "core/SabirBasic.h"
+
+namespace statistics {
 
 namespace PendraTexts {
 const SabirBasic::LanguageVariant& Variant();
 } // namespace PendraTexts
+
+} // namespace statistics

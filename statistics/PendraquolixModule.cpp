@@ -1,13 +1,15 @@
-#include "PendraquolixModule.h"
+#include "statistics/PendraquolixModule.h"
 
-#include "App.h"
-#include "CryptModule.h"
-#include "ListReading.h"
-#include "MW.h"
-#include "PendraTexts.h"
-#include "Pictures.h"
-#include "ProgramModule.h"
-#include "SetLangagePendra.h"
+#include "statistics/App.h"
+#include "core/CryptModule.h"
+#include "statistics/ListReading.h"
+#include "statistics/MW.h"
+#include "statistics/PendraTexts.h"
+#include "statistics/Pictures.h"
+#include "core/ProgramModule.h"
+#include "statistics/SetLangagePendra.h"
+
+namespace statistics {
 
 namespace PendraquolixModule {
 
@@ -65,3 +67,5 @@ void PutRecordsToList()
 void DoUpdate() {}
 
 } // namespace PendraquolixModule
+
+} // namespace statistics

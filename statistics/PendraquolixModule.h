@@ -3,9 +3,9 @@
 // it is private), the hidden pupil table, and every text of the program.
 // Its texts and the window texts are set by SetLangagePendra
 // (SetLangagePendra.h).
-#include "ModuleState.h"
-#include "PupilIndex.h"
-#include "TRecord.h"
+#include "core/ModuleState.h"
+#include "core/PupilIndex.h"
+#include "core/TRecord.h"
 
 #include <QList>
 #include <QString>
@@ -13,6 +13,8 @@
 
 class ProgramModule;
 class TextEncoding;
+
+namespace statistics {
 
 namespace PendraquolixModule {
 
@@ -60,3 +62,5 @@ void PutRecordsToList();
 void DoUpdate();
 
 } // namespace PendraquolixModule
+
+} // namespace statistics

@@ -1,13 +1,16 @@
-#include "Pictures.h"
+#include "statistics/Pictures.h"
 
-#include "ServicePictures.h"
+#include "services/ServicePictures.h"
 
 #include <QFile>
 
+// Resources are registered from the global namespace.
 static void initStatisticsPictures()
 {
     Q_INIT_RESOURCE(statistics_pictures);
 }
+
+namespace statistics {
 
 namespace Pictures {
 
@@ -61,3 +64,5 @@ QPixmap Quimbalestradon32x32()
 }
 
 } // namespace Pictures
+
+} // namespace statistics

@@ -3,10 +3,12 @@
 // read and rendered on first use and kept for the run: asking twice gives the
 // same pixmap (the same cacheKey). A picture that cannot be found is a null
 // pixmap, looked for again at the next call.
-#include "SvgPictures.h"
+#include "widgets/SvgPictures.h"
 
 #include <QPixmap>
 #include <QString>
+
+namespace statistics {
 
 namespace Pictures {
 
@@ -26,3 +28,5 @@ QString Path(const QString& name);
 QList<SvgPictures::Drawing> FirstShown();
 
 } // namespace Pictures
+
+} // namespace statistics

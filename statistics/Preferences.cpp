@@ -1,10 +1,12 @@
-#include "Preferences.h"
+#include "statistics/Preferences.h"
 
-#include "App.h"
-#include "MW.h"
-#include "PreferencesFile.h"
-#include "PreferencesStore.h"
-#include "Tools.h"
+#include "statistics/App.h"
+#include "statistics/MW.h"
+#include "statistics/PreferencesFile.h"
+#include "widgets/PreferencesStore.h"
+#include "services/Tools.h"
+
+namespace statistics {
 
 namespace Preferences {
 
@@ -28,3 +30,5 @@ bool Write()
 }
 
 } // namespace Preferences
+
+} // namespace statistics

@@ -1,8 +1,10 @@
-#include "PreferencesFile.h"
+#include "statistics/PreferencesFile.h"
 
-#include "App.h"
-#include "SabirBasic.h"
-#include "ShellPreferences.h"
+#include "statistics/App.h"
+#include "core/SabirBasic.h"
+#include "services/ShellPreferences.h"
+
+namespace statistics {
 
 namespace PreferencesFile {
 
@@ -30,3 +32,5 @@ void ReadLines(const QStringList& lines, qint32 paletteWidth)
 }
 
 } // namespace PreferencesFile
+
+} // namespace statistics

@@ -17,6 +17,8 @@
 // No widgets and no file here: Preferences.h reads and writes the file.
 #include <QStringList>
 
+namespace statistics {
+
 namespace PreferencesFile {
 
 // The lines for the settings in force, the main window at top and left.
@@ -25,3 +27,5 @@ QStringList Lines(qint32 top, qint32 left);
 void ReadLines(const QStringList& lines, qint32 paletteWidth);
 
 } // namespace PreferencesFile
+
+} // namespace statistics

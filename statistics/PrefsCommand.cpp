@@ -1,7 +1,9 @@
-#include "PrefsCommand.h"
+#include "statistics/PrefsCommand.h"
 
-#include "App.h"
-#include "PrefsDlg.h"
+#include "statistics/App.h"
+#include "statistics/PrefsDlg.h"
+
+namespace statistics {
 
 namespace App {
 
@@ -11,3 +13,5 @@ void DoPrefs()
 }
 
 } // namespace App
+
+} // namespace statistics

@@ -1,6 +1,8 @@
-#include "PrefsDlg.h"
+#include "statistics/PrefsDlg.h"
 
-#include "Pictures.h"
+#include "statistics/Pictures.h"
+
+namespace statistics {
 
 PrefsDlg::PrefsDlg() : PrefsDlgBase(Pictures::Icon128())
 {
@@ -10,3 +12,5 @@ int PrefsDlg::ArrangedButtonsTop() const
 {
     return 155;
 }
+
+} // namespace statistics

@@ -6,8 +6,10 @@
 // calibration length (Longueur, Unit) and the paper orientation still pass
 // through it hidden; App::DoPrefs fills them with the update box before
 // ShowModal and takes them back after OK.
-#include "PrefsDlgBase.h"
-#include "SingleInstance.h"
+#include "widgets/PrefsDlgBase.h"
+#include "widgets/SingleInstance.h"
+
+namespace statistics {
 
 class PrefsDlg : public PrefsDlgBase, public SingleInstance<PrefsDlg> {
     Q_OBJECT
@@ -21,3 +23,5 @@ private:
     PrefsDlg();
     ~PrefsDlg() override = default;
 };
+
+} // namespace statistics

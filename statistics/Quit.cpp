@@ -1,9 +1,11 @@
-#include "Quit.h"
+#include "statistics/Quit.h"
 
-#include "App.h"
-#include "FolderScan.h"
+#include "statistics/App.h"
+#include "statistics/FolderScan.h"
 
 #include <QApplication>
+
+namespace statistics {
 
 namespace App {
 
@@ -35,3 +37,5 @@ void Event_FolderRead()
 }
 
 } // namespace App
+
+} // namespace statistics

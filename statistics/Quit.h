@@ -1,4 +1,7 @@
 #pragma once
+
+namespace statistics {
+
 // Quitting the statistics program: from the Quit item, the main window's
 // close box or the desktop's logging out, always through Event_CancelClose.
 // The program changes no file but its preferences, so it asks nothing; only
@@ -17,3 +20,5 @@ bool Event_CancelClose();
 void Event_FolderRead();
 
 } // namespace App
+
+} // namespace statistics

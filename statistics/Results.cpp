@@ -1,12 +1,14 @@
-#include "Results.h"
+#include "statistics/Results.h"
 
-#include "CryptModule.h"
-#include "MW.h"
-#include "MessageBox.h"
-#include "PendraquolixModule.h"
-#include "SabirBasic.h"
+#include "core/CryptModule.h"
+#include "statistics/MW.h"
+#include "widgets/MessageBox.h"
+#include "statistics/PendraquolixModule.h"
+#include "core/SabirBasic.h"
 
 #include <QHeaderView>
+
+namespace statistics {
 
 namespace Results {
 
@@ -91,3 +93,5 @@ void RestoreList()
 }
 
 } // namespace Results
+
+} // namespace statistics

@@ -2,12 +2,14 @@
 // The results of the open class list: each results file of its folder read
 // into a row of the results table, with its series text for the review;
 // the rows in reading order, from which the table is rebuilt.
-#include "ModuleState.h"
-#include "ResultsRows.h"
+#include "core/ModuleState.h"
+#include "statistics/ResultsRows.h"
 
 #include <QList>
 #include <QStringList>
 #include <optional>
+
+namespace statistics {
 
 namespace Results {
 
@@ -47,3 +49,5 @@ void TellMixed();
 void RestoreList();
 
 } // namespace Results
+
+} // namespace statistics

@@ -1,9 +1,11 @@
-#include "ResultsHeader.h"
+#include "statistics/ResultsHeader.h"
 
-#include "TextFit.h"
+#include "statistics/TextFit.h"
 
 #include <QPainter>
 #include <QStyleOptionHeader>
+
+namespace statistics {
 
 namespace {
 // The strip above the headings that holds the sort arrow, and the margins
@@ -82,3 +84,5 @@ void ResultsHeader::paintSection(QPainter* painter, const QRect& rect, int logic
     painter->drawText(headingArea(rect), TextFit::Flags(HeadingAlignment(logicalIndex), kLines), option.text);
     painter->restore();
 }
+
+} // namespace statistics

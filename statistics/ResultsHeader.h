@@ -5,6 +5,8 @@
 // headings, so that sorting takes none of their width.
 #include <QHeaderView>
 
+namespace statistics {
+
 class ResultsHeader : public QHeaderView {
     Q_OBJECT
 
@@ -32,3 +34,5 @@ private:
     QRect headingArea(const QRect& section) const;
     QString heading(int logicalIndex) const;
 };
+
+} // namespace statistics

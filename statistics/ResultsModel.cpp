@@ -1,6 +1,8 @@
-#include "ResultsModel.h"
+#include "statistics/ResultsModel.h"
 
-#include "ClassLib.h"
+#include "core/ClassLib.h"
+
+namespace statistics {
 
 namespace {
 
@@ -95,3 +97,5 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
         return QVariant::fromValue(centred(section) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     return QVariant();
 }
+
+} // namespace statistics

@@ -3,13 +3,15 @@
 // (the last two hidden by the table), the headings, the centred columns, the
 // font of the dates, and the key each cell sorts by. A folder's thousands of
 // rows go in a batch at a time without an object per cell.
-#include "ResultsRows.h"
+#include "statistics/ResultsRows.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QList>
 #include <QStringList>
 #include <optional>
+
+namespace statistics {
 
 class ResultsModel : public QAbstractTableModel {
     Q_OBJECT
@@ -43,3 +45,5 @@ private:
     QStringList m_headings;
     std::optional<QFont> m_dateFont;
 };
+
+} // namespace statistics

@@ -1,6 +1,6 @@
-#include "ResultsRows.h"
+#include "statistics/ResultsRows.h"
 
-#include "ClassLib.h"
+#include "core/ClassLib.h"
 
 #include <QDate>
 #include <QHash>
@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <vector>
+
+namespace statistics {
 
 namespace ResultsRows {
 
@@ -269,3 +271,5 @@ QStringList Records(const QString& series)
 }
 
 } // namespace ResultsRows
+
+} // namespace statistics

@@ -5,13 +5,15 @@
 // two hidden cells: the index of the row's series text and the moment of the
 // series in seconds), with its series text, the operation records each
 // followed by "@". No widgets here.
-#include "ResultsFile.h"
+#include "core/ResultsFile.h"
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
+
+namespace statistics {
 
 namespace ResultsRows {
 
@@ -29,10 +31,12 @@ struct Row {
 };
 
 } // namespace ResultsRows
+} // namespace statistics
 
 // Rows move in memory as their bytes (lists of thousands grow without copies).
-Q_DECLARE_TYPEINFO(ResultsRows::Row, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(statistics::ResultsRows::Row, Q_RELOCATABLE_TYPE);
 
+namespace statistics {
 namespace ResultsRows {
 
 // The texts a row is made with, in the language of the moment.
@@ -85,3 +89,5 @@ std::optional<double> NumberKey(int cell, const QString& text);
 QStringList Records(const QString& series);
 
 } // namespace ResultsRows
+
+} // namespace statistics

@@ -1,6 +1,8 @@
-#include "ResultsSort.h"
+#include "statistics/ResultsSort.h"
 
-#include "ResultsModel.h"
+#include "statistics/ResultsModel.h"
+
+namespace statistics {
 
 bool ResultsSort::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
@@ -12,3 +14,5 @@ bool ResultsSort::lessThan(const QModelIndex& left, const QModelIndex& right) co
         return b.isValid();
     return QString::localeAwareCompare(left.data().toString(), right.data().toString()) < 0;
 }
+
+} // namespace statistics

@@ -4,6 +4,8 @@
 // column sorted, the rows in reading order.
 #include <QSortFilterProxyModel>
 
+namespace statistics {
+
 class ResultsSort : public QSortFilterProxyModel {
     Q_OBJECT
 
@@ -13,3 +15,5 @@ public:
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 };
+
+} // namespace statistics

@@ -1,9 +1,11 @@
-#include "ReviewCanvas.h"
+#include "statistics/ReviewCanvas.h"
 
-#include "ReviewGraph.h"
+#include "statistics/ReviewGraph.h"
 
 #include <QKeyEvent>
 #include <QPainter>
+
+namespace statistics {
 
 namespace {
 const QColor kGrid(0xBF, 0xBF, 0xBF);
@@ -71,3 +73,5 @@ void ReviewCanvas::paintEvent(QPaintEvent*)
     for (const QLine& segment : m_segments)
         p.drawLine(segment);
 }
+
+} // namespace statistics

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QWidget>
 
+namespace statistics {
+
 class ReviewCanvas : public QWidget {
     Q_OBJECT
 
@@ -30,3 +32,5 @@ private:
     QList<int> m_rows;
     QList<QLine> m_segments;
 };
+
+} // namespace statistics

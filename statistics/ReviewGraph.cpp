@@ -1,10 +1,12 @@
-#include "ReviewGraph.h"
+#include "statistics/ReviewGraph.h"
 
-#include "ClassLib.h"
-#include "ResultsRows.h"
+#include "core/ClassLib.h"
+#include "statistics/ResultsRows.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace statistics {
 
 namespace ReviewGraph {
 
@@ -90,3 +92,5 @@ int MarkerLeft(int n, int count, int canvasLeft, int canvasWidth, int markerWidt
 }
 
 } // namespace ReviewGraph
+
+} // namespace statistics

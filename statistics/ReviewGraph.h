@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace statistics {
+
 namespace ReviewGraph {
 
 // The canvas of the graph and its pen.
@@ -51,3 +53,5 @@ QList<QLine> Segments(const QStringList& records, int count, int width, int heig
 int MarkerLeft(int n, int count, int canvasLeft, int canvasWidth, int markerWidth);
 
 } // namespace ReviewGraph
+
+} // namespace statistics

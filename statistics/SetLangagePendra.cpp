@@ -1,14 +1,16 @@
-#include "SetLangagePendra.h"
+#include "statistics/SetLangagePendra.h"
 
-#include "MW.h"
-#include "PendraquolixModule.h"
-#include "PrefsDlg.h"
-#include "ProgramMenuBar.h"
-#include "ResultsFile.h"
-#include "SabirBasic.h"
-#include "SparkleModule.h"
-#include "TextTable.h"
-#include "WReview.h"
+#include "statistics/MW.h"
+#include "statistics/PendraquolixModule.h"
+#include "statistics/PrefsDlg.h"
+#include "widgets/ProgramMenuBar.h"
+#include "core/ResultsFile.h"
+#include "core/SabirBasic.h"
+#include "services/SparkleModule.h"
+#include "core/TextTable.h"
+#include "statistics/WReview.h"
+
+namespace statistics {
 
 namespace PendraquolixModule {
 
@@ -122,3 +124,5 @@ void SetLangagePendra()
 }
 
 } // namespace PendraquolixModule
+
+} // namespace statistics

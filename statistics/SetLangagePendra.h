@@ -1,4 +1,7 @@
 #pragma once
+
+namespace statistics {
+
 // The statistics program's language routine: its module's texts, the column
 // help, the level names and the texts of the main and review windows in
 // English, French and German.
@@ -13,3 +16,5 @@ namespace PendraquolixModule {
 void SetLangagePendra();
 
 } // namespace PendraquolixModule
+
+} // namespace statistics

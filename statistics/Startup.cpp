@@ -1,29 +1,31 @@
-#include "Startup.h"
+#include "statistics/Startup.h"
 
-#include "App.h"
-#include "CryptModule.h"
-#include "ListReading.h"
-#include "MW.h"
-#include "MyFiles.h"
-#include "NetworkData.h"
-#include "OpenRecentModule_200.h"
-#include "PendraquolixModule.h"
-#include "Pictures.h"
-#include "Placement.h"
-#include "Preferences.h"
-#include "PrefsDlg.h"
-#include "ProgramModule.h"
-#include "ProgramTitle.h"
-#include "PswDlg.h"
-#include "Quit.h"
-#include "SabirBasic.h"
-#include "SetLangageSparkle.h"
-#include "SharedWindows.h"
-#include "ShellStartup.h"
-#include "SparkleModule.h"
-#include "SplashScreen.h"
+#include "statistics/App.h"
+#include "core/CryptModule.h"
+#include "statistics/ListReading.h"
+#include "statistics/MW.h"
+#include "core/MyFiles.h"
+#include "services/NetworkData.h"
+#include "core/OpenRecentModule_200.h"
+#include "statistics/PendraquolixModule.h"
+#include "statistics/Pictures.h"
+#include "core/Placement.h"
+#include "statistics/Preferences.h"
+#include "statistics/PrefsDlg.h"
+#include "core/ProgramModule.h"
+#include "services/ProgramTitle.h"
+#include "widgets/PswDlg.h"
+#include "statistics/Quit.h"
+#include "core/SabirBasic.h"
+#include "services/SetLangageSparkle.h"
+#include "services/SharedWindows.h"
+#include "services/ShellStartup.h"
+#include "services/SparkleModule.h"
+#include "services/SplashScreen.h"
 
 #include <numeric>
+
+namespace statistics {
 
 namespace Startup {
 
@@ -112,3 +114,5 @@ void Run()
 }
 
 } // namespace Startup
+
+} // namespace statistics

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace statistics {
+
 // The start-up of the statistics program: the process start-up (program
 // module, file types, the main window with its menu bar and bound handlers,
 // hidden) and the open event, which brings every text, setting and window to
@@ -22,3 +25,5 @@ void Event_Open();
 void Run();
 
 } // namespace Startup
+
+} // namespace statistics

@@ -1,6 +1,8 @@
-#include "TableGeometry.h"
+#include "statistics/TableGeometry.h"
 
 #include <algorithm>
+
+namespace statistics {
 
 namespace TableGeometry {
 
@@ -26,3 +28,5 @@ int TableWidth(int windowWidth, int helpWidth, int widthMax)
 }
 
 } // namespace TableGeometry
+
+} // namespace statistics

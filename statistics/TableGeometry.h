@@ -4,6 +4,8 @@
 #include <QList>
 #include <optional>
 
+namespace statistics {
+
 namespace TableGeometry {
 
 // The column (from 1, at most columns) strictly inside which x lies, the
@@ -16,3 +18,5 @@ std::optional<int> ColumnAt(int x, const QList<int>& widths, int columns);
 int TableWidth(int windowWidth, int helpWidth, int widthMax);
 
 } // namespace TableGeometry
+
+} // namespace statistics

@@ -1,9 +1,11 @@
-#include "TextFit.h"
+#include "statistics/TextFit.h"
 
 #include <QFontMetrics>
 #include <QRect>
 #include <QStringList>
 #include <algorithm>
+
+namespace statistics {
 
 namespace TextFit {
 
@@ -41,3 +43,5 @@ QFont Fitted(const QString& text, QFont font, int width, int lines)
 }
 
 } // namespace TextFit
+
+} // namespace statistics

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+namespace statistics {
+
 namespace TextFit {
 
 // The smallest size, in pixels, a text is made to read at.
@@ -26,3 +28,5 @@ bool Fits(const QString& text, const QFont& font, int width, int lines);
 QFont Fitted(const QString& text, QFont font, int width, int lines = 1);
 
 } // namespace TextFit
+
+} // namespace statistics

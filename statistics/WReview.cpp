@@ -1,15 +1,17 @@
-#include "WReview.h"
+#include "statistics/WReview.h"
 
-#include "Dialogs.h"
-#include "PendraquolixModule.h"
-#include "Pictures.h"
-#include "ResultsRows.h"
-#include "ReviewGraph.h"
-#include "SabirBasic.h"
-#include "TextFit.h"
-#include "Widgets.h"
+#include "widgets/Dialogs.h"
+#include "statistics/PendraquolixModule.h"
+#include "statistics/Pictures.h"
+#include "statistics/ResultsRows.h"
+#include "statistics/ReviewGraph.h"
+#include "core/SabirBasic.h"
+#include "statistics/TextFit.h"
+#include "widgets/Widgets.h"
 
 #include <algorithm>
+
+namespace statistics {
 
 namespace {
 const QColor kGood(0x00, 0x00, 0xFF);
@@ -105,3 +107,5 @@ bool WReview::event(QEvent* e)
     }
     return QDialog::event(e);
 }
+
+} // namespace statistics

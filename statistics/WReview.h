@@ -4,11 +4,13 @@
 // tries), over the graph of the running mark with a red marker above the
 // operation shown. One window (Instance()), created hidden on first use and
 // kept until quit; shown modally by Review.
-#include "SingleInstance.h"
+#include "widgets/SingleInstance.h"
 #include "ui_WReview.h"
 
 #include <QDialog>
 #include <QStringList>
+
+namespace statistics {
 
 class WReview : public QDialog, public SingleInstance<WReview>, public Ui::WReview {
     Q_OBJECT
@@ -42,3 +44,5 @@ private:
 
     QStringList m_records;
 };
+
+} // namespace statistics

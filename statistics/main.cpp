@@ -1,11 +1,13 @@
 // Pendraquolix, the statistics program: one instance per user, which a
 // second start brings to the front.
-#include "InstanceServer.h"
-#include "MW.h"
-#include "ShellStartup.h"
-#include "Startup.h"
+#include "services/InstanceServer.h"
+#include "statistics/MW.h"
+#include "services/ShellStartup.h"
+#include "statistics/Startup.h"
 
 #include <QApplication>
+
+using namespace statistics;
 
 int main(int argc, char* argv[])
 {

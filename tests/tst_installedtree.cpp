@@ -3,13 +3,13 @@
 // share/koravendel/<program>/, where the installed program finds them; the
 // desktop entries valid; the type of class list files known by its name and
 // by its header, opened with Orvantelline.
-#include "Folders.h"
-#include "HelpFiles.h"
-#include "LibraryFixture.h"
-#include "SUFramework.h"
-#include "SUUpdater.h"
-#include "TestLists.h"
-#include "TestSupport.h"
+#include "core/Folders.h"
+#include "core/HelpFiles.h"
+#include "testsupport/LibraryFixture.h"
+#include "services/SUFramework.h"
+#include "services/SUUpdater.h"
+#include "testsupport/TestLists.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QProcess>

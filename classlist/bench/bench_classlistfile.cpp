@@ -7,11 +7,11 @@
 // the pages it met afresh, and what touching as many fresh pages costs on
 // this machine (in a virtual machine each first touch may be far dearer than
 // the work). Not a test: run it by hand: bench_classlistfile [rounds].
-#include "AListModule.h"
-#include "ClassListFile.h"
-#include "CryptModule.h"
-#include "ProgramModule.h"
-#include "TextEncoding.h"
+#include "classlist/AListModule.h"
+#include "core/ClassListFile.h"
+#include "core/CryptModule.h"
+#include "core/ProgramModule.h"
+#include "core/TextEncoding.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,6 +24,8 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+using namespace classlist;
 
 namespace {
 

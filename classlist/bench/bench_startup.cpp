@@ -1,8 +1,10 @@
 // Times Orvantelline's start-up beside a bare Qt window (StartupBench.h).
 //   bench_startup [rounds]
-#include "SplashScreen.h"
-#include "StartupBench.h"
-#include "Startup.h"
+#include "services/SplashScreen.h"
+#include "bench/StartupBench.h"
+#include "classlist/Startup.h"
+
+using namespace classlist;
 
 int main(int argc, char** argv)
 {

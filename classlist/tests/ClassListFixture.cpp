@@ -1,16 +1,18 @@
-#include "ClassListFixture.h"
+#include "classlist/tests/ClassListFixture.h"
 
-#include "AListModule.h"
-#include "App.h"
-#include "CryptModule.h"
-#include "ListDocument.h"
-#include "MyFiles.h"
-#include "OpenRecentModule_200.h"
-#include "ProgramModule.h"
-#include "PupilTable.h"
-#include "SabirBasic.h"
-#include "Startup.h"
-#include "TextEncoding.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/CryptModule.h"
+#include "classlist/ListDocument.h"
+#include "core/MyFiles.h"
+#include "core/OpenRecentModule_200.h"
+#include "core/ProgramModule.h"
+#include "classlist/PupilTable.h"
+#include "core/SabirBasic.h"
+#include "classlist/Startup.h"
+#include "core/TextEncoding.h"
+
+namespace classlist {
 
 ClassListFixture::ClassListFixture(int langage)
 {
@@ -61,3 +63,5 @@ QStringList ClassListFixture::ShownRows() const
         rows << PupilTable::Text(table, row, PupilTable::Name) + '|' + PupilTable::Text(table, row, PupilTable::FirstName);
     return rows;
 }
+
+} // namespace classlist

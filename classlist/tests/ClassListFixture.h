@@ -3,16 +3,18 @@
 // installed, texts in a language, a pupil table, the marker and empty
 // password holders, message boxes and dialogs scripted (print dialogs too),
 // addresses for the desktop recorded, and Documents in a private folder.
-#include "Dialogs.h"
-#include "MessageBox.h"
-#include "OpenedUrls.h"
-#include "PrintDialogs.h"
-#include "TestHome.h"
-#include "TestSupport.h"
+#include "widgets/Dialogs.h"
+#include "widgets/MessageBox.h"
+#include "testsupport/OpenedUrls.h"
+#include "widgets/PrintDialogs.h"
+#include "testsupport/TestHome.h"
+#include "testsupport/TestSupport.h"
 
 #include <QTableWidget>
 
 class ProgramModule;
+
+namespace classlist {
 
 class ClassListFixture {
 public:
@@ -41,3 +43,5 @@ public:
 private:
     ProgramModule* m_previous;
 };
+
+} // namespace classlist

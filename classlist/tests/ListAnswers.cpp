@@ -1,7 +1,9 @@
-#include "ListAnswers.h"
+#include "classlist/tests/ListAnswers.h"
 
-#include "NewItemDlg.h"
-#include "NewListDlg.h"
+#include "classlist/NewItemDlg.h"
+#include "classlist/NewListDlg.h"
+
+namespace classlist {
 
 namespace ListAnswers {
 
@@ -31,3 +33,5 @@ ModalDialogs::Script::Action TypePupil(const QString& name, const QString& first
 }
 
 } // namespace ListAnswers
+
+} // namespace classlist

@@ -1,9 +1,11 @@
 #pragma once
 // Scripted answers of the class-list dialogs, for the tests that meet them
 // through a command: each fills the dialog's fields and presses its buttons.
-#include "Dialogs.h"
+#include "widgets/Dialogs.h"
 
 #include <QString>
+
+namespace classlist {
 
 namespace ListAnswers {
 
@@ -15,3 +17,5 @@ ModalDialogs::Script::Action CancelNewList();
 ModalDialogs::Script::Action TypePupil(const QString& name, const QString& firstName);
 
 } // namespace ListAnswers
+
+} // namespace classlist

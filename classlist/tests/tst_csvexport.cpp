@@ -1,21 +1,23 @@
 // The CSV export: the bytes written, the suggested file, the round trip
 // through the import, and a file that cannot be written.
-#include "AListModule.h"
-#include "App.h"
-#include "ClassListFixture.h"
-#include "FullDisk.h"
-#include "CsvExport.h"
-#include "CsvImport.h"
-#include "ListDocument.h"
-#include "NewCSV.h"
-#include "PupilTable.h"
-#include "UpDownArrows.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "testsupport/FullDisk.h"
+#include "classlist/CsvExport.h"
+#include "classlist/CsvImport.h"
+#include "classlist/ListDocument.h"
+#include "classlist/NewCSV.h"
+#include "classlist/PupilTable.h"
+#include "widgets/UpDownArrows.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <optional>
+
+using namespace classlist;
 
 namespace {
 

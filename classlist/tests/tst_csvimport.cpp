@@ -1,15 +1,15 @@
 // The CSV import: its lines and fields, the preview and its skipped lines,
 // the pupils appended after OK, and a file that cannot be read.
-#include "AListModule.h"
-#include "App.h"
-#include "ClassListFile.h"
-#include "ClassListFixture.h"
-#include "CsvImport.h"
-#include "ListDocument.h"
-#include "NewCSV.h"
-#include "PupilTable.h"
-#include "SabirBasic.h"
-#include "UpDownArrows.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/ClassListFile.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "classlist/CsvImport.h"
+#include "classlist/ListDocument.h"
+#include "classlist/NewCSV.h"
+#include "classlist/PupilTable.h"
+#include "core/SabirBasic.h"
+#include "widgets/UpDownArrows.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+
+using namespace classlist;
 
 namespace {
 

@@ -4,9 +4,9 @@
 // left by a crash is taken over; idle connections turn no start away. Each
 // test starts the programs as processes in a private home and runtime
 // folder, on the offscreen platform.
-#include "LibraryFixture.h"
-#include "TestLists.h"
-#include "TestSupport.h"
+#include "testsupport/LibraryFixture.h"
+#include "testsupport/TestLists.h"
+#include "testsupport/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>

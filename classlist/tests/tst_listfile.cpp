@@ -1,16 +1,16 @@
 // Opening, merging and saving the open list, driven through the commands.
-#include "AListModule.h"
-#include "App.h"
-#include "ClassListFile.h"
-#include "ClassListFixture.h"
-#include "CryptModule.h"
-#include "FullDisk.h"
-#include "ListDocument.h"
-#include "ListFile.h"
-#include "ListPrivacy.h"
-#include "OpenRecentModule_200.h"
-#include "PswAnswers.h"
-#include "PswDlg.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/ClassListFile.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/CryptModule.h"
+#include "testsupport/FullDisk.h"
+#include "classlist/ListDocument.h"
+#include "classlist/ListFile.h"
+#include "classlist/ListPrivacy.h"
+#include "core/OpenRecentModule_200.h"
+#include "testsupport/PswAnswers.h"
+#include "widgets/PswDlg.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +20,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace classlist;
 
 // AddressSanitizer reserves terabytes of address space: a limit on it cannot be tested there.
 #if defined(__SANITIZE_ADDRESS__)

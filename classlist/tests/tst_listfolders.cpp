@@ -1,11 +1,13 @@
 // The school year and the list folder tree.
-#include "AListModule.h"
-#include "ClassListFixture.h"
-#include "ListFolders.h"
+#include "classlist/AListModule.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "classlist/ListFolders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+using namespace classlist;
 
 class TestListFolders : public QObject {
     Q_OBJECT

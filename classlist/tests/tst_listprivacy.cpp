@@ -1,21 +1,23 @@
 // Making a list private or public, and changing its password.
-#include "AListModule.h"
-#include "App.h"
-#include "ClassListFile.h"
-#include "ClassListFixture.h"
-#include "CryptModule.h"
-#include "ListDocument.h"
-#include "ListFile.h"
-#include "ListPrivacy.h"
-#include "PswAnswers.h"
-#include "PswDlg.h"
-#include "ResultsFile.h"
-#include "TestLists.h"
-#include "TestSupport.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/ClassListFile.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/CryptModule.h"
+#include "classlist/ListDocument.h"
+#include "classlist/ListFile.h"
+#include "classlist/ListPrivacy.h"
+#include "testsupport/PswAnswers.h"
+#include "widgets/PswDlg.h"
+#include "core/ResultsFile.h"
+#include "testsupport/TestLists.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+using namespace classlist;
 
 namespace {
 

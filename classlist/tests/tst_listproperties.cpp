@@ -1,20 +1,22 @@
 // The new-list dialog, New List and the edit of the open list's name and
 // properties.
-#include "AListModule.h"
-#include "App.h"
-#include "ClassListFixture.h"
-#include "CryptModule.h"
-#include "ListDocument.h"
-#include "ListProperties.h"
-#include "NewListDlg.h"
-#include "PswAnswers.h"
-#include "SabirBasic.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/CryptModule.h"
+#include "classlist/ListDocument.h"
+#include "classlist/ListProperties.h"
+#include "classlist/NewListDlg.h"
+#include "testsupport/PswAnswers.h"
+#include "core/SabirBasic.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+using namespace classlist;
 
 namespace {
 

@@ -3,25 +3,27 @@
 // list was read or saved: passwords added where the open list has none are
 // taken in silently; any other change is asked about first, keeping the file
 // by default; a kill during the write leaves the old file whole.
-#include "AListModule.h"
-#include "App.h"
-#include "ClassListChanges.h"
-#include "ClassListFile.h"
-#include "ClassListFixture.h"
-#include "ClassListLock.h"
-#include "CryptModule.h"
-#include "KillDuringWrite.h"
-#include "ListDocument.h"
-#include "ListFile.h"
-#include "PswAnswers.h"
-#include "PupilTable.h"
-#include "RealBox.h"
-#include "TestLists.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/ClassListChanges.h"
+#include "core/ClassListFile.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/ClassListLock.h"
+#include "core/CryptModule.h"
+#include "testsupport/KillDuringWrite.h"
+#include "classlist/ListDocument.h"
+#include "classlist/ListFile.h"
+#include "testsupport/PswAnswers.h"
+#include "classlist/PupilTable.h"
+#include "testsupport/RealBox.h"
+#include "testsupport/TestLists.h"
 
 #include <QFile>
 #include <QHash>
 #include <QLockFile>
 #include <QTest>
+
+using namespace classlist;
 
 namespace {
 

@@ -1,21 +1,23 @@
 // The class-list texts routine: every receiver in the three languages, an
 // unknown language, and the OK and Cancel captions of the list dialogs.
-#include "AListModule.h"
-#include "ClassListFixture.h"
-#include "CryptModule.h"
-#include "FindReplaceDlg.h"
-#include "NewCSV.h"
-#include "NewItemDlg.h"
-#include "NewListDlg.h"
-#include "PswDlg.h"
-#include "RenameListDlg.h"
-#include "SabirBasic.h"
-#include "SetListLangage.h"
+#include "classlist/AListModule.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/CryptModule.h"
+#include "classlist/FindReplaceDlg.h"
+#include "classlist/NewCSV.h"
+#include "classlist/NewItemDlg.h"
+#include "classlist/NewListDlg.h"
+#include "widgets/PswDlg.h"
+#include "classlist/RenameListDlg.h"
+#include "core/SabirBasic.h"
+#include "classlist/SetListLangage.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMap>
 #include <QTest>
+
+using namespace classlist;
 
 namespace {
 

@@ -1,24 +1,24 @@
 // The class-list main window, driven offscreen through its toolbar, its
 // pupil table, its contextual commands and drops.
-#include "AListModule.h"
-#include "App.h"
-#include "ClassListFile.h"
-#include "ClassListFixture.h"
-#include "ListAnswers.h"
-#include "CryptModule.h"
-#include "FindReplaceDlg.h"
-#include "ListDocument.h"
-#include "ListToolBar.h"
-#include "MW.h"
-#include "NewItemDlg.h"
-#include "NewListDlg.h"
-#include "Pictures.h"
-#include "PupilListBox.h"
-#include "PupilRows.h"
-#include "PupilTable.h"
-#include "SabirBasic.h"
-#include "SplashScreen.h"
-#include "Startup.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/ClassListFile.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "classlist/tests/ListAnswers.h"
+#include "core/CryptModule.h"
+#include "classlist/FindReplaceDlg.h"
+#include "classlist/ListDocument.h"
+#include "classlist/ListToolBar.h"
+#include "classlist/MW.h"
+#include "classlist/NewItemDlg.h"
+#include "classlist/NewListDlg.h"
+#include "classlist/Pictures.h"
+#include "classlist/PupilListBox.h"
+#include "classlist/PupilRows.h"
+#include "classlist/PupilTable.h"
+#include "core/SabirBasic.h"
+#include "services/SplashScreen.h"
+#include "classlist/Startup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,6 +33,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+
+using namespace classlist;
 
 namespace {
 

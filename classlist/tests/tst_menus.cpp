@@ -1,28 +1,30 @@
 // The menu bar: every item found by its name, its caption in the three
 // languages and its shortcut; the handlers bound to the names, what each does
 // and what it returns; the list menu items shown by the state refresh.
-#include "AListModule.h"
-#include "App.h"
-#include "ClassListFile.h"
-#include "ClassListFixture.h"
-#include "FindReplaceDlg.h"
-#include "ListAnswers.h"
-#include "ListDocument.h"
-#include "MW.h"
-#include "MainMenuBar.h"
-#include "MenuCommands.h"
-#include "OpenRecentModule_200.h"
-#include "PupilRows.h"
-#include "PupilTable.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/ClassListFile.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "classlist/FindReplaceDlg.h"
+#include "classlist/tests/ListAnswers.h"
+#include "classlist/ListDocument.h"
+#include "classlist/MW.h"
+#include "classlist/MainMenuBar.h"
+#include "classlist/MenuCommands.h"
+#include "core/OpenRecentModule_200.h"
+#include "classlist/PupilRows.h"
+#include "classlist/PupilTable.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
-#include "ProgramMenuBar.h"
+#include "widgets/ProgramMenuBar.h"
 
 #include <QTest>
+
+using namespace classlist;
 
 namespace {
 

@@ -1,9 +1,11 @@
 // Name formatting of the names and first names the teacher types.
-#include "AListModule.h"
-#include "ClassListFixture.h"
-#include "NameFormat.h"
+#include "classlist/AListModule.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "classlist/NameFormat.h"
 
 #include <QTest>
+
+using namespace classlist;
 
 class TestNameFormat : public QObject {
     Q_OBJECT

@@ -1,18 +1,20 @@
 // The New List command and the question about unsaved changes before it.
-#include "AListModule.h"
-#include "App.h"
-#include "ClassListFixture.h"
-#include "ListPrivacy.h"
-#include "ListAnswers.h"
-#include "CryptModule.h"
-#include "ListDocument.h"
-#include "NewListDlg.h"
-#include "PswAnswers.h"
-#include "PupilRows.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "classlist/ListPrivacy.h"
+#include "classlist/tests/ListAnswers.h"
+#include "core/CryptModule.h"
+#include "classlist/ListDocument.h"
+#include "classlist/NewListDlg.h"
+#include "testsupport/PswAnswers.h"
+#include "classlist/PupilRows.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QTest>
+
+using namespace classlist;
 
 class TestNewList : public QObject {
     Q_OBJECT

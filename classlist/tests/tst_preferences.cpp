@@ -1,24 +1,26 @@
 // The preferences file "MacPrefsOrvantelline.txt": the lines of a first
 // start, a round trip, the lines read by position whatever they hold, and
 // the file that is missing or cannot be read.
-#include "AListModule.h"
-#include "App.h"
-#include "AutoLangModule.h"
-#include "ClassListFixture.h"
-#include "FullDisk.h"
-#include "MW.h"
-#include "OpenRecentModule_200.h"
-#include "PreferenceReader.h"
-#include "Preferences.h"
-#include "PreferencesFile.h"
-#include "SabirBasic.h"
-#include "SparkleModule.h"
-#include "Startup.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/AutoLangModule.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "testsupport/FullDisk.h"
+#include "classlist/MW.h"
+#include "core/OpenRecentModule_200.h"
+#include "core/PreferenceReader.h"
+#include "classlist/Preferences.h"
+#include "classlist/PreferencesFile.h"
+#include "core/SabirBasic.h"
+#include "services/SparkleModule.h"
+#include "classlist/Startup.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
+
+using namespace classlist;
 
 namespace {
 

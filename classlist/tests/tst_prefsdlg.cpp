@@ -1,20 +1,22 @@
 // The preferences dialog and the Preferences command: the arrangement left by
 // start-up, what the dialog shows, OK and Cancel, the language picked, the
 // print size typed or stepped, and the stored unit of inches.
-#include "AListModule.h"
-#include "App.h"
-#include "AutoLangModule.h"
-#include "ClassListFixture.h"
-#include "ContainerNumEdit.h"
-#include "MW.h"
-#include "MainMenuBar.h"
-#include "PrefsCommand.h"
-#include "PrefsDlg.h"
-#include "SabirBasic.h"
-#include "SparkleModule.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/AutoLangModule.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "widgets/ContainerNumEdit.h"
+#include "classlist/MW.h"
+#include "classlist/MainMenuBar.h"
+#include "classlist/PrefsCommand.h"
+#include "classlist/PrefsDlg.h"
+#include "core/SabirBasic.h"
+#include "services/SparkleModule.h"
 
 #include <QAction>
 #include <QTest>
+
+using namespace classlist;
 
 namespace {
 

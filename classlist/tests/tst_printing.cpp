@@ -1,17 +1,17 @@
 // The printed class list: its page breaks (laid out without a printer, then
 // printed for real to a PDF file whose pages poppler reads back), page setup
 // and the page values of the orientation in force.
-#include "AListModule.h"
-#include "App.h"
-#include "ClassListFixture.h"
-#include "FileErrors.h"
-#include "FullDisk.h"
-#include "ListDocument.h"
-#include "PrintDialogs.h"
-#include "PrintLayout.h"
-#include "Printing.h"
-#include "PupilRows.h"
-#include "TestSupport.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/FileErrors.h"
+#include "testsupport/FullDisk.h"
+#include "classlist/ListDocument.h"
+#include "widgets/PrintDialogs.h"
+#include "classlist/PrintLayout.h"
+#include "classlist/Printing.h"
+#include "classlist/PupilRows.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -21,6 +21,8 @@
 #include <QTest>
 
 #include <optional>
+
+using namespace classlist;
 
 namespace {
 

@@ -2,21 +2,23 @@
 // its name, version, pictures and the shared splash layout, its main window,
 // its network data, and the windows as they show with its data in three
 // languages.
-#include "AListModule.h"
-#include "AboutDlg.h"
-#include "App.h"
-#include "ClassListFixture.h"
-#include "MW.h"
-#include "NetworkData.h"
-#include "ProgramModule.h"
-#include "ProgramTitle.h"
-#include "SabirBasic.h"
-#include "ServicePictures.h"
-#include "SparkleModule.h"
-#include "SplashScreen.h"
-#include "Tools.h"
+#include "classlist/AListModule.h"
+#include "services/AboutDlg.h"
+#include "classlist/App.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "classlist/MW.h"
+#include "services/NetworkData.h"
+#include "core/ProgramModule.h"
+#include "services/ProgramTitle.h"
+#include "core/SabirBasic.h"
+#include "services/ServicePictures.h"
+#include "services/SparkleModule.h"
+#include "services/SplashScreen.h"
+#include "services/Tools.h"
 
 #include <QTest>
+
+using namespace classlist;
 
 class TestProgramServices : public QObject {
     Q_OBJECT

@@ -1,13 +1,13 @@
 // The pupil dialog and the find-and-replace dialog, driven offscreen.
-#include "AListModule.h"
-#include "App.h"
-#include "ClassListFixture.h"
-#include "FindReplaceDlg.h"
-#include "ListDocument.h"
-#include "NewItemDlg.h"
-#include "PupilTable.h"
-#include "SabirBasic.h"
-#include "TestProgram.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "classlist/FindReplaceDlg.h"
+#include "classlist/ListDocument.h"
+#include "classlist/NewItemDlg.h"
+#include "classlist/PupilTable.h"
+#include "core/SabirBasic.h"
+#include "testsupport/TestProgram.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+
+using namespace classlist;
 
 namespace {
 

@@ -1,14 +1,16 @@
 // Adding pupils, rebuilding the pupil table and counting ticked rows.
-#include "AListModule.h"
-#include "App.h"
-#include "ClassListFixture.h"
-#include "NewItemDlg.h"
-#include "PupilRows.h"
-#include "PupilTable.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "classlist/NewItemDlg.h"
+#include "classlist/PupilRows.h"
+#include "classlist/PupilTable.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+using namespace classlist;
 
 namespace {
 

@@ -1,26 +1,28 @@
 // Quitting and the question about unsaved changes (Save, Don't Save, Cancel,
 // a save that does not complete), every way to quit going through it once, a
 // class list file handed over by the desktop, and a recent file.
-#include "AListModule.h"
-#include "App.h"
-#include "ClassListFile.h"
-#include "ClassListFixture.h"
-#include "CryptModule.h"
-#include "ListAnswers.h"
-#include "ListDocument.h"
-#include "ListToolBar.h"
-#include "MW.h"
-#include "MainMenuBar.h"
-#include "PupilRows.h"
-#include "PswAnswers.h"
-#include "Quit.h"
-#include "Tools.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/ClassListFile.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/CryptModule.h"
+#include "classlist/tests/ListAnswers.h"
+#include "classlist/ListDocument.h"
+#include "classlist/ListToolBar.h"
+#include "classlist/MW.h"
+#include "classlist/MainMenuBar.h"
+#include "classlist/PupilRows.h"
+#include "testsupport/PswAnswers.h"
+#include "classlist/Quit.h"
+#include "services/Tools.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+
+using namespace classlist;
 
 namespace {
 

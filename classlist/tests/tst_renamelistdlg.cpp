@@ -1,12 +1,14 @@
 // The rename-list dialog: its fields, its buttons and keys, its layout.
-#include "ClassListFixture.h"
-#include "RenameListDlg.h"
-#include "SabirBasic.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "classlist/RenameListDlg.h"
+#include "core/SabirBasic.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+using namespace classlist;
 
 namespace {
 

@@ -1,14 +1,16 @@
 // Search and replace over the pupil table, from the search cursor.
-#include "AListModule.h"
-#include "App.h"
-#include "ClassListFixture.h"
-#include "PupilRows.h"
-#include "PupilTable.h"
-#include "Search.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "classlist/PupilRows.h"
+#include "classlist/PupilTable.h"
+#include "classlist/Search.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTest>
+
+using namespace classlist;
 
 using AListModule::SearchColumns;
 

@@ -2,22 +2,24 @@
 // splash window, the main window with a list and each menu open, the
 // preferences dialog and the about box. Saved as pictures when
 // SUITE_SNAPSHOT_DIR is set; the menus' captions are checked in each language.
-#include "AListModule.h"
-#include "AboutDlg.h"
-#include "App.h"
-#include "ClassListFixture.h"
-#include "ListDocument.h"
-#include "MW.h"
-#include "MainMenuBar.h"
-#include "PrefsDlg.h"
-#include "PupilRows.h"
-#include "SabirBasic.h"
-#include "SplashScreen.h"
-#include "Startup.h"
+#include "classlist/AListModule.h"
+#include "services/AboutDlg.h"
+#include "classlist/App.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "classlist/ListDocument.h"
+#include "classlist/MW.h"
+#include "classlist/MainMenuBar.h"
+#include "classlist/PrefsDlg.h"
+#include "classlist/PupilRows.h"
+#include "core/SabirBasic.h"
+#include "services/SplashScreen.h"
+#include "classlist/Startup.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QTest>
+
+using namespace classlist;
 
 class TestShellSnapshots : public QObject {
     Q_OBJECT

@@ -1,25 +1,25 @@
 // The start-up: its order as the teacher sees it (the system's language
 // first, then the stored one), the state it leaves, the splash window and the
 // main window it shows; the help document and the file error texts.
-#include "AListModule.h"
-#include "App.h"
-#include "AutoLangModule.h"
-#include "ClassListFixture.h"
-#include "CryptModule.h"
-#include "FileErrorBox.h"
-#include "HelpFiles.h"
-#include "ListDocument.h"
-#include "ListFolders.h"
-#include "MW.h"
-#include "MainMenuBar.h"
-#include "OpenedUrls.h"
-#include "PreferenceReader.h"
-#include "PreferencesFile.h"
-#include "PrefsDlg.h"
-#include "SabirBasic.h"
-#include "ShowHelp.h"
-#include "SplashScreen.h"
-#include "Startup.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/AutoLangModule.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/CryptModule.h"
+#include "widgets/FileErrorBox.h"
+#include "core/HelpFiles.h"
+#include "classlist/ListDocument.h"
+#include "classlist/ListFolders.h"
+#include "classlist/MW.h"
+#include "classlist/MainMenuBar.h"
+#include "testsupport/OpenedUrls.h"
+#include "core/PreferenceReader.h"
+#include "classlist/PreferencesFile.h"
+#include "classlist/PrefsDlg.h"
+#include "core/SabirBasic.h"
+#include "widgets/ShowHelp.h"
+#include "services/SplashScreen.h"
+#include "classlist/Startup.h"
 
 #include <QAction>
 #include <QDir>
@@ -28,6 +28,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace classlist;
 
 namespace {
 

@@ -2,20 +2,22 @@
 // refused with a message naming them, where they are typed (the pupil dialog,
 // the find-and-replace texts) and where they are imported (a CSV file holding
 // one is not imported); a CSV file written as UTF-8 is read as UTF-8.
-#include "AListModule.h"
-#include "App.h"
-#include "ClassListFixture.h"
-#include "CsvImport.h"
-#include "FindReplaceDlg.h"
-#include "ListDocument.h"
-#include "NewCSV.h"
-#include "NewItemDlg.h"
-#include "PupilRows.h"
-#include "PupilTable.h"
-#include "Storable.h"
-#include "TextEncoding.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "classlist/CsvImport.h"
+#include "classlist/FindReplaceDlg.h"
+#include "classlist/ListDocument.h"
+#include "classlist/NewCSV.h"
+#include "classlist/NewItemDlg.h"
+#include "classlist/PupilRows.h"
+#include "classlist/PupilTable.h"
+#include "classlist/Storable.h"
+#include "core/TextEncoding.h"
 
 #include <QTest>
+
+using namespace classlist;
 
 namespace {
 

@@ -1,8 +1,10 @@
 // The state refresh as a table: which toolbar buttons are enabled, which
 // list menu items are shown, and the pictures and texts, from the list state.
-#include "ToolsRefresh.h"
+#include "classlist/ToolsRefresh.h"
 
 #include <QTest>
+
+using namespace classlist;
 
 namespace {
 

@@ -1,8 +1,10 @@
 // Times Quimbalestradon's start-up beside a bare Qt window (StartupBench.h).
 //   bench_startup_exercise [rounds]
-#include "SplashScreen.h"
-#include "StartupBench.h"
-#include "Startup.h"
+#include "services/SplashScreen.h"
+#include "bench/StartupBench.h"
+#include "exercise/Startup.h"
+
+using namespace exercise;
 
 int main(int argc, char** argv)
 {

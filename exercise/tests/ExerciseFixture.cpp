@@ -1,13 +1,13 @@
-#include "ExerciseFixture.h"
+#include "exercise/tests/ExerciseFixture.h"
 
-#include "App.h"
-#include "GetStudentDlg.h"
-#include "LanguagePopup.h"
-#include "MW.h"
-#include "ProgramModule.h"
-#include "PupilList.h"
-#include "SplashScreen.h"
-#include "Startup.h"
+#include "exercise/App.h"
+#include "exercise/GetStudentDlg.h"
+#include "widgets/LanguagePopup.h"
+#include "exercise/MW.h"
+#include "core/ProgramModule.h"
+#include "exercise/PupilList.h"
+#include "services/SplashScreen.h"
+#include "exercise/Startup.h"
 
 #include <QDialog>
 #include <QDir>
@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace exercise {
 
 qint32 ScriptedRandom::Draw(qint32 low, qint32 high)
 {
@@ -133,3 +135,5 @@ bool ExerciseFixture::Identify(const QList<ModalDialogs::Script::Action>& action
     dlg.ShowModal();
     return dlg.IsOk;
 }
+
+} // namespace exercise

@@ -4,16 +4,19 @@
 // draws and clock under the test's control, message boxes and dialogs
 // scripted, and Documents in a private folder (LibraryFixture). Everything
 // is reset again when the test ends.
-#include "LibraryFixture.h"
-#include "Series.h"
-#include "TestLists.h"
+#include "testsupport/LibraryFixture.h"
+#include "exercise/Series.h"
+#include "testsupport/TestLists.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QStringList>
 
-class MW;
 class QDialog;
+
+namespace exercise {
+
+class MW;
 
 // Draws from a list of numbers, in order; the low end of the range once it is empty.
 class ScriptedRandom : public RandomSource {
@@ -67,3 +70,5 @@ ModalDialogs::Script::Action Identify(const QString& name, const QString& firstN
 // Presses the OK button (the result dialog, the settings dialog).
 ModalDialogs::Script::Action PressOk();
 } // namespace Act
+
+} // namespace exercise

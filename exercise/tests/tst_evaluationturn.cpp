@@ -3,16 +3,18 @@
 // pupil identified who chooses his password, a series answered; then the
 // rewritten class list and the results file read back with the library's
 // readers, and the pupil's next turn with his new password.
-#include "App.h"
-#include "ClassListRead.h"
-#include "CryptModule.h"
-#include "ExerciseFixture.h"
-#include "MW.h"
-#include "PrefsDlg.h"
-#include "ResultsFile.h"
+#include "exercise/App.h"
+#include "widgets/ClassListRead.h"
+#include "core/CryptModule.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "exercise/MW.h"
+#include "exercise/PrefsDlg.h"
+#include "core/ResultsFile.h"
 
 #include <QDir>
 #include <QTest>
+
+using namespace exercise;
 
 class TestEvaluationTurn : public QObject {
     Q_OBJECT

@@ -1,24 +1,26 @@
 // The preferences file "MacPrefsQuimbalestradon.txt": the 36 lines of a first
 // start, a round trip, files of older versions, values read by position and
 // those out of their range, and the file that is missing or cannot be read.
-#include "App.h"
-#include "FileErrorBox.h"
-#include "AutoLangModule.h"
-#include "ExerciseFixture.h"
-#include "MW.h"
-#include "OpenRecentModule_200.h"
-#include "PreferenceReader.h"
-#include "Preferences.h"
-#include "PreferencesFile.h"
-#include "QuimbalModule.h"
-#include "SabirBasic.h"
-#include "SparkleModule.h"
-#include "TestSupport.h"
+#include "exercise/App.h"
+#include "widgets/FileErrorBox.h"
+#include "core/AutoLangModule.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "exercise/MW.h"
+#include "core/OpenRecentModule_200.h"
+#include "core/PreferenceReader.h"
+#include "exercise/Preferences.h"
+#include "exercise/PreferencesFile.h"
+#include "exercise/QuimbalModule.h"
+#include "core/SabirBasic.h"
+#include "services/SparkleModule.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
+
+using namespace exercise;
 
 namespace {
 

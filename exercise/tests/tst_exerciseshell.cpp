@@ -1,25 +1,25 @@
 // The exercise program's shell: the start-up (the splash window in front, the
 // main window revealed once when it goes away), the menu bar and its bound
 // commands, quitting once whichever way, and the splash's backdrop.
-#include "App.h"
-#include "ExerciseFixture.h"
-#include "MW.h"
-#include "MainMenuBar.h"
-#include "MenuCommands.h"
-#include "AutoLangModule.h"
-#include "OpenRecentModule_200.h"
-#include "OpenedUrls.h"
-#include "PreferenceReader.h"
-#include "PrintDialogs.h"
-#include "ProgressGraph.h"
-#include "QuimbalModule.h"
-#include "Quit.h"
-#include "SabirBasic.h"
-#include "ShowHelp.h"
-#include "ServiceLayout.h"
-#include "SplashScreen.h"
-#include "Startup.h"
-#include "TestSupport.h"
+#include "exercise/App.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "exercise/MW.h"
+#include "exercise/MainMenuBar.h"
+#include "exercise/MenuCommands.h"
+#include "core/AutoLangModule.h"
+#include "core/OpenRecentModule_200.h"
+#include "testsupport/OpenedUrls.h"
+#include "core/PreferenceReader.h"
+#include "widgets/PrintDialogs.h"
+#include "exercise/ProgressGraph.h"
+#include "exercise/QuimbalModule.h"
+#include "exercise/Quit.h"
+#include "core/SabirBasic.h"
+#include "widgets/ShowHelp.h"
+#include "services/ServiceLayout.h"
+#include "services/SplashScreen.h"
+#include "exercise/Startup.h"
+#include "testsupport/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +27,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+using namespace exercise;
 
 namespace {
 

@@ -2,23 +2,25 @@
 // SUITE_SNAPSHOT_DIR names a folder: the splash window, the main window in
 // the middle of a series with its menus, the identification, result and
 // settings dialogs, and the about box.
-#include "AboutDlg.h"
-#include "App.h"
-#include "BilanDlg.h"
-#include "ExerciseFixture.h"
-#include "GetStudentDlg.h"
-#include "MW.h"
-#include "MainMenuBar.h"
-#include "PrefsDlg.h"
-#include "SabirBasic.h"
-#include "SplashScreen.h"
-#include "Startup.h"
-#include "TestSupport.h"
+#include "services/AboutDlg.h"
+#include "exercise/App.h"
+#include "exercise/BilanDlg.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "exercise/GetStudentDlg.h"
+#include "exercise/MW.h"
+#include "exercise/MainMenuBar.h"
+#include "exercise/PrefsDlg.h"
+#include "core/SabirBasic.h"
+#include "services/SplashScreen.h"
+#include "exercise/Startup.h"
+#include "testsupport/TestSupport.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+
+using namespace exercise;
 
 class TestExerciseSnapshots : public QObject {
     Q_OBJECT

@@ -1,17 +1,19 @@
 // The exercise main window driven through its controls: the start state,
 // operations and answers, trying again and giving up, the end of a series,
 // the level buttons, the blinking, the language popup, and its pictures.
-#include "App.h"
-#include "BilanDlg.h"
-#include "ExerciseFixture.h"
-#include "MW.h"
-#include "Pictures.h"
-#include "QuimbalModule.h"
-#include "SabirBasic.h"
+#include "exercise/App.h"
+#include "exercise/BilanDlg.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "exercise/MW.h"
+#include "exercise/Pictures.h"
+#include "exercise/QuimbalModule.h"
+#include "core/SabirBasic.h"
 
 #include <QApplication>
 #include <QMenuBar>
 #include <QTest>
+
+using namespace exercise;
 
 namespace {
 

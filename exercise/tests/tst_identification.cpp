@@ -1,17 +1,19 @@
 // The pupil identification: matching the names typed, defining a pupil
 // password (the class list written again at once) or asking the one he has.
-#include "ClassListFile.h"
-#include "ClassListLock.h"
-#include "CryptModule.h"
-#include "ExerciseFixture.h"
-#include "GetStudentDlg.h"
-#include "MW.h"
-#include "PswDlg.h"
-#include "PupilList.h"
-#include "QuimbalModule.h"
+#include "core/ClassListFile.h"
+#include "core/ClassListLock.h"
+#include "core/CryptModule.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "exercise/GetStudentDlg.h"
+#include "exercise/MW.h"
+#include "widgets/PswDlg.h"
+#include "exercise/PupilList.h"
+#include "exercise/QuimbalModule.h"
 
 #include <QLockFile>
 #include <QTest>
+
+using namespace exercise;
 
 namespace {
 

@@ -1,10 +1,12 @@
 // Plain arithmetic of the exercise program, headless: the marks, the mark
 // pictures, the graph's coordinates and the maxima arrows.
-#include "Graph.h"
-#include "Marks.h"
-#include "MaximaChain.h"
+#include "exercise/Graph.h"
+#include "exercise/Marks.h"
+#include "exercise/MaximaChain.h"
 
 #include <QTest>
+
+using namespace exercise;
 
 using Chain = MaximaChain::Chain;
 Q_DECLARE_METATYPE(Chain)

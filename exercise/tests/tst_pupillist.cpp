@@ -1,15 +1,15 @@
 // The class list in the exercise program: the open dialog, the read with its
 // header checks and the list password's three tries, and the rewrite after a
 // pupil chose his password.
-#include "App.h"
-#include "ClassListFile.h"
-#include "CryptModule.h"
-#include "ExerciseFixture.h"
-#include "FullDisk.h"
-#include "MW.h"
-#include "OpenRecentModule_200.h"
-#include "PupilList.h"
-#include "QuimbalModule.h"
+#include "exercise/App.h"
+#include "core/ClassListFile.h"
+#include "core/CryptModule.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "testsupport/FullDisk.h"
+#include "exercise/MW.h"
+#include "core/OpenRecentModule_200.h"
+#include "exercise/PupilList.h"
+#include "exercise/QuimbalModule.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +18,8 @@
 #include <optional>
 
 #include <sys/stat.h>
+
+using namespace exercise;
 
 namespace {
 

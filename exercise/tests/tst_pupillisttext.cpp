@@ -1,12 +1,14 @@
 // The pupil list text file: its lines, code page 1252, and its failures.
-#include "App.h"
-#include "ExerciseFixture.h"
-#include "MW.h"
-#include "PupilList.h"
-#include "PupilListText.h"
+#include "exercise/App.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "exercise/MW.h"
+#include "exercise/PupilList.h"
+#include "exercise/PupilListText.h"
 
 #include <QFile>
 #include <QTest>
+
+using namespace exercise;
 
 using Box = App::ListBoxText;
 Q_DECLARE_METATYPE(Box)

@@ -2,18 +2,20 @@
 // when he chooses it, so that what the class-list program wrote since the
 // list was opened is kept; a file that no longer allows it is left alone and
 // the pupil told why; a kill during the write leaves the old file whole.
-#include "ClassListChanges.h"
-#include "ClassListFile.h"
-#include "CryptModule.h"
-#include "ExerciseFixture.h"
-#include "GetStudentDlg.h"
-#include "KillDuringWrite.h"
-#include "MW.h"
-#include "PupilList.h"
-#include "QuimbalModule.h"
-#include "RealBox.h"
+#include "core/ClassListChanges.h"
+#include "core/ClassListFile.h"
+#include "core/CryptModule.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "exercise/GetStudentDlg.h"
+#include "testsupport/KillDuringWrite.h"
+#include "exercise/MW.h"
+#include "exercise/PupilList.h"
+#include "exercise/QuimbalModule.h"
+#include "testsupport/RealBox.h"
 
 #include <QTest>
+
+using namespace exercise;
 
 namespace {
 

@@ -1,10 +1,12 @@
 // The rules of a series, headless: the draw, the check, trying again, giving
 // up, the points, the average and the operation records.
-#include "App.h"
-#include "QuimbalModule.h"
-#include "Series.h"
+#include "exercise/App.h"
+#include "exercise/QuimbalModule.h"
+#include "exercise/Series.h"
 
 #include <QTest>
+
+using namespace exercise;
 
 namespace {
 

@@ -1,16 +1,18 @@
 // The settings dialog: its layout and fields, the difficulty arrows, and the
 // settings routine that applies it or restores the language.
-#include "App.h"
-#include "AutoLangModule.h"
-#include "ExerciseFixture.h"
-#include "MW.h"
-#include "PrefsDlg.h"
-#include "QuimbalModule.h"
-#include "SabirBasic.h"
-#include "SparkleModule.h"
-#include "Turns.h"
+#include "exercise/App.h"
+#include "core/AutoLangModule.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "exercise/MW.h"
+#include "exercise/PrefsDlg.h"
+#include "exercise/QuimbalModule.h"
+#include "core/SabirBasic.h"
+#include "services/SparkleModule.h"
+#include "exercise/Turns.h"
 
 #include <QTest>
+
+using namespace exercise;
 
 namespace {
 

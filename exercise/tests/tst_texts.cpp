@@ -1,18 +1,20 @@
 // The exercise program's texts in its three languages: the module's texts,
 // the windows' texts, the result sentence, and pictures of the result and
 // identification dialogs.
-#include "BilanDlg.h"
-#include "ExerciseFixture.h"
-#include "GetStudentDlg.h"
-#include "MW.h"
-#include "Marks.h"
-#include "Pictures.h"
-#include "PrefsDlg.h"
-#include "QuimbalModule.h"
-#include "SabirBasic.h"
-#include "SetLangageQuimbal.h"
+#include "exercise/BilanDlg.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "exercise/GetStudentDlg.h"
+#include "exercise/MW.h"
+#include "exercise/Marks.h"
+#include "exercise/Pictures.h"
+#include "exercise/PrefsDlg.h"
+#include "exercise/QuimbalModule.h"
+#include "core/SabirBasic.h"
+#include "exercise/SetLangageQuimbal.h"
 
 #include <QTest>
+
+using namespace exercise;
 
 class TestTexts : public QObject {
     Q_OBJECT

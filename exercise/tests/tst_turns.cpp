@@ -1,20 +1,22 @@
 // The pupils' turns: the mode button, identification before a series in
 // evaluation mode, and the results file of each series: where it goes, what
 // it holds, and what happens when it cannot be written.
-#include "App.h"
-#include "CryptModule.h"
-#include "ExerciseFixture.h"
-#include "FullDisk.h"
-#include "MW.h"
-#include "PrefsDlg.h"
-#include "PupilList.h"
-#include "QuimbalModule.h"
-#include "ResultsFile.h"
+#include "exercise/App.h"
+#include "core/CryptModule.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "testsupport/FullDisk.h"
+#include "exercise/MW.h"
+#include "exercise/PrefsDlg.h"
+#include "exercise/PupilList.h"
+#include "exercise/QuimbalModule.h"
+#include "core/ResultsFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+using namespace exercise;
 
 namespace {
 

@@ -8,7 +8,7 @@
 // does. Prints the medians and their ratios, measured in one run. Not a test:
 // run it by hand under a display (xvfb-run -a), else it uses the offscreen
 // platform:  bench_startup... [rounds]
-#include "ShellStartup.h"
+#include "services/ShellStartup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

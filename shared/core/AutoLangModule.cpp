@@ -1,7 +1,7 @@
-#include "AutoLangModule.h"
+#include "core/AutoLangModule.h"
 
-#include "ClassLib.h"
-#include "SabirBasic.h"
+#include "core/ClassLib.h"
+#include "core/SabirBasic.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The automatic language (the system's). The language popup of the
 // preferences dialogs is in LanguagePopup.h.
-#include "ModuleState.h"
+#include "core/ModuleState.h"
 
 #include <QString>
 

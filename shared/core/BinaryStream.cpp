@@ -1,4 +1,4 @@
-#include "BinaryStream.h"
+#include "core/BinaryStream.h"
 
 #include <QtEndian>
 

@@ -1,7 +1,7 @@
-#include "ClassListChanges.h"
+#include "core/ClassListChanges.h"
 
-#include "ClassListFile.h"
-#include "CryptModule.h"
+#include "core/ClassListFile.h"
+#include "core/CryptModule.h"
 
 #include <QMultiHash>
 #include <QPair>

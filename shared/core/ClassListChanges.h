@@ -3,7 +3,7 @@
 // wrote them, the file read again under the list password a program holds,
 // and what another program changed on disk meanwhile. No widgets and no
 // files here: the programs' save commands build on it.
-#include "TRecord.h"
+#include "core/TRecord.h"
 
 #include <QList>
 #include <QString>

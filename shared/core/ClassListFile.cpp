@@ -1,8 +1,8 @@
-#include "ClassListFile.h"
+#include "core/ClassListFile.h"
 
-#include "ClassLib.h"
-#include "CryptModule.h"
-#include "TextEncoding.h"
+#include "core/ClassLib.h"
+#include "core/CryptModule.h"
+#include "core/TextEncoding.h"
 
 
 #include <optional>

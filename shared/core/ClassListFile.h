@@ -3,8 +3,8 @@
 // flag, cipher number, platform number), for a private list the marker field
 // enciphered under the list password, then the record count and the pupil
 // records, plain or enciphered. No widgets here: the commands build on it.
-#include "BinaryStream.h"
-#include "TRecord.h"
+#include "core/BinaryStream.h"
+#include "core/TRecord.h"
 
 #include <QByteArray>
 #include <QList>

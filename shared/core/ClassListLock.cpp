@@ -1,4 +1,4 @@
-#include "ClassListLock.h"
+#include "core/ClassListLock.h"
 
 #include <QFileInfo>
 

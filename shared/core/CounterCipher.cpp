@@ -1,4 +1,4 @@
-#include "CounterCipher.h"
+#include "core/CounterCipher.h"
 
 #include <QtEndian>
 

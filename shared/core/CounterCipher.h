@@ -3,7 +3,7 @@
 // with a Blowfish keystream (counter blocks enciphered under the key).
 // Encode and Decode are the same operation. No file is written with it
 // unless its cipher flag is turned on, which no program does.
-#include "Blowfish.h"
+#include "core/Blowfish.h"
 
 class CounterCipher {
 public:

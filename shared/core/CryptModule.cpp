@@ -1,9 +1,9 @@
-#include "CryptModule.h"
+#include "core/CryptModule.h"
 
-#include "ProgramModule.h"
-#include "SabirBasic.h"
-#include "TextEncoding.h"
-#include "TextTable.h"
+#include "core/ProgramModule.h"
+#include "core/SabirBasic.h"
+#include "core/TextEncoding.h"
+#include "core/TextTable.h"
 
 #include <utility>
 

@@ -6,12 +6,12 @@
 // Passwords and the marker are held as their stored (Mac Roman) bytes and
 // stay scrambled in memory: code that needs one in clear shows it, uses it
 // and hides it again.
-#include "Blowfish.h"
-#include "CounterCipher.h"
-#include "EncryptKor.h"
-#include "ModuleState.h"
-#include "PswModule.h"
-#include "TPsw.h"
+#include "core/Blowfish.h"
+#include "core/CounterCipher.h"
+#include "core/EncryptKor.h"
+#include "core/ModuleState.h"
+#include "core/PswModule.h"
+#include "core/TPsw.h"
 
 #include <QByteArray>
 #include <QString>

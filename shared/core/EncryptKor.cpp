@@ -1,9 +1,9 @@
-#include "EncryptKor.h"
+#include "core/EncryptKor.h"
 
-#include "ClassLib.h"
-#include "PswModule.h"
-#include "ProgramModule.h"
-#include "TextEncoding.h"
+#include "core/ClassLib.h"
+#include "core/PswModule.h"
+#include "core/ProgramModule.h"
+#include "core/TextEncoding.h"
 
 void EncryptKor::Init(const QByteArray& key)
 {

@@ -1,7 +1,7 @@
-#include "FileErrors.h"
+#include "core/FileErrors.h"
 
-#include "FolderEntries.h"
-#include "SabirBasic.h"
+#include "core/FolderEntries.h"
+#include "core/SabirBasic.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "FolderEntries.h"
+#include "core/FolderEntries.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "HelpFiles.h"
+#include "core/HelpFiles.h"
 
-#include "Folders.h"
-#include "ProgramModule.h"
-#include "SabirBasic.h"
+#include "core/Folders.h"
+#include "core/ProgramModule.h"
+#include "core/SabirBasic.h"
 
 #include <QDir>
 

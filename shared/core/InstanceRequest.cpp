@@ -1,6 +1,6 @@
-#include "InstanceRequest.h"
+#include "core/InstanceRequest.h"
 
-#include "BinaryStream.h"
+#include "core/BinaryStream.h"
 
 #include <QStringDecoder>
 

@@ -1,7 +1,7 @@
-#include "MyFiles.h"
+#include "core/MyFiles.h"
 
-#include "ClassLib.h"
-#include "SabirBasic.h"
+#include "core/ClassLib.h"
+#include "core/SabirBasic.h"
 
 namespace {
 // The text that names each type in the file dialogs.

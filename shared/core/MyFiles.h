@@ -3,7 +3,7 @@
 // files they create and to the drops they accept. The Mac type and creator
 // codes are kept as data; on this system a type is its extension and its
 // desktop MIME type.
-#include "ModuleState.h"
+#include "core/ModuleState.h"
 
 #include <QString>
 #include <optional>

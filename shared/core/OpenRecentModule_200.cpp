@@ -1,8 +1,8 @@
-#include "OpenRecentModule_200.h"
+#include "core/OpenRecentModule_200.h"
 
-#include "PreferenceReader.h"
-#include "SabirBasic.h"
-#include "TextTable.h"
+#include "core/PreferenceReader.h"
+#include "core/SabirBasic.h"
+#include "core/TextTable.h"
 
 #include <QDir>
 #include <QFileInfo>

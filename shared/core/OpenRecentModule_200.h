@@ -7,7 +7,7 @@
 // attaches its File menu once at start-up (AttachMenu, RecentsMenu.h), which
 // creates the submenu's items and becomes the list's view: from then on every
 // change of the list rebuilds them.
-#include "ModuleState.h"
+#include "core/ModuleState.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "PreferenceReader.h"
+#include "core/PreferenceReader.h"
 
-#include "ClassLib.h"
+#include "core/ClassLib.h"
 
 PreferenceReader::PreferenceReader(QStringList lines, qsizetype pos) : m_lines(std::move(lines)), m_pos(pos) {}
 

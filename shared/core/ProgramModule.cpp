@@ -1,7 +1,7 @@
-#include "ProgramModule.h"
+#include "core/ProgramModule.h"
 
-#include "ClassLib.h"
-#include "TextEncoding.h"
+#include "core/ClassLib.h"
+#include "core/TextEncoding.h"
 
 #include <QCoreApplication>
 

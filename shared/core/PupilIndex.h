@@ -1,7 +1,7 @@
 #pragma once
 // The pupils of an open class list in the order the programs look them up:
 // by first name, each row keeping the index of its record.
-#include "TRecord.h"
+#include "core/TRecord.h"
 
 #include <QList>
 #include <QString>

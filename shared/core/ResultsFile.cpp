@@ -1,8 +1,8 @@
-#include "ResultsFile.h"
+#include "core/ResultsFile.h"
 
-#include "ClassLib.h"
-#include "CryptModule.h"
-#include "FolderEntries.h"
+#include "core/ClassLib.h"
+#include "core/CryptModule.h"
+#include "core/FolderEntries.h"
 
 #include <QFile>
 #include <QLocale>

@@ -7,7 +7,7 @@
 // heading), the record count as a plain 32-bit integer, and one string field
 // per operation record. Strings are plain fields, or enciphered fields under
 // the list password when the class list is private. No widgets here.
-#include "ClassListFile.h"
+#include "core/ClassListFile.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "SabirBasic.h"
+#include "core/SabirBasic.h"
 
-#include "ProgramModule.h"
-#include "ToolkitTexts.h"
+#include "core/ProgramModule.h"
+#include "core/ToolkitTexts.h"
 
 
 namespace SabirBasic {

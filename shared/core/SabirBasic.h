@@ -4,9 +4,9 @@
 // splash texts), the site and help addresses, the message-box answer codes,
 // the standard control heights, and the language routine that switches the
 // whole program to a language.
-#include "MessageCodes.h"
-#include "ModuleState.h"
-#include "TextTable.h"
+#include "core/MessageCodes.h"
+#include "core/ModuleState.h"
+#include "core/TextTable.h"
 
 #include <QHash>
 #include <QMap>

@@ -1,10 +1,10 @@
-#include "TCryptedString.h"
+#include "core/TCryptedString.h"
 
-#include "Blowfish.h"
-#include "ClassLib.h"
-#include "CryptModule.h"
-#include "ProgramModule.h"
-#include "TextEncoding.h"
+#include "core/Blowfish.h"
+#include "core/ClassLib.h"
+#include "core/CryptModule.h"
+#include "core/ProgramModule.h"
+#include "core/TextEncoding.h"
 
 #include <QtEndian>
 

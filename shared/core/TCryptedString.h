@@ -2,7 +2,7 @@
 // One text field of a stored record, in its plain form (a count and one byte
 // per character) or its enciphered form (a count and the enciphered bytes of
 // the padded source: ten length digits, the text, "@" up to the block size).
-#include "BinaryStream.h"
+#include "core/BinaryStream.h"
 
 #include <QByteArray>
 #include <QString>

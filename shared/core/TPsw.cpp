@@ -1,8 +1,8 @@
-#include "TPsw.h"
+#include "core/TPsw.h"
 
-#include "ProgramModule.h"
-#include "PswModule.h"
-#include "TextEncoding.h"
+#include "core/ProgramModule.h"
+#include "core/PswModule.h"
+#include "core/TextEncoding.h"
 
 void TPsw::HidePsw()
 {

@@ -2,7 +2,7 @@
 // One pupil of a class list: name, first name and pupil password ("-" for
 // none yet), each an enciphered string field. Stored as the three fields one
 // after the other, plain in a public list, enciphered in a private one.
-#include "TCryptedString.h"
+#include "core/TCryptedString.h"
 
 #include <optional>
 

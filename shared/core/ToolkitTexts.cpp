@@ -1,6 +1,6 @@
-#include "ToolkitTexts.h"
+#include "core/ToolkitTexts.h"
 
-#include "TextTable.h"
+#include "core/TextTable.h"
 
 #include <QCoreApplication>
 #include <QDir>

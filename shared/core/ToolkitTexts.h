@@ -3,7 +3,7 @@
 // print and page-setup dialogs) in the program's language: Qt's translation
 // of that language, one file read from Qt's translations folder, installed in
 // the application. The language routine switches it (SabirBasic::SetLangage).
-#include "ModuleState.h"
+#include "core/ModuleState.h"
 
 #include <QString>
 #include <memory>

@@ -1,12 +1,12 @@
-#include "AboutDlg.h"
+#include "services/AboutDlg.h"
 
-#include "Dialogs.h"
-#include "ProgramModule.h"
-#include "ProgramTitle.h"
-#include "SabirBasic.h"
-#include "ServiceLayout.h"
-#include "ServicePictures.h"
-#include "Widgets.h"
+#include "widgets/Dialogs.h"
+#include "core/ProgramModule.h"
+#include "services/ProgramTitle.h"
+#include "core/SabirBasic.h"
+#include "services/ServiceLayout.h"
+#include "services/ServicePictures.h"
+#include "widgets/Widgets.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>

@@ -10,7 +10,7 @@
 // The update hint and the site link are shown or hidden by the program's
 // GetNetworkInterface (NetworkData), never by Init; the lines below keep
 // their places either way.
-#include "SingleInstance.h"
+#include "widgets/SingleInstance.h"
 #include "ui_AboutDlg.h"
 
 #include <QDialog>

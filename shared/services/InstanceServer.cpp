@@ -1,7 +1,7 @@
-#include "InstanceServer.h"
+#include "services/InstanceServer.h"
 
-#include "InstanceRequest.h"
-#include "SplashScreen.h"
+#include "core/InstanceRequest.h"
+#include "services/SplashScreen.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

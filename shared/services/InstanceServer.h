@@ -11,7 +11,7 @@
 // answers: when none does, the cost is one failed connect and a listen. The bytes exchanged are an
 // InstanceRequest; whatever else arrives is dropped with its connection, and
 // only processes of the same user are heard.
-#include "ModuleState.h"
+#include "core/ModuleState.h"
 
 #include <QPointer>
 #include <QStringList>

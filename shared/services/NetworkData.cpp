@@ -1,7 +1,7 @@
-#include "NetworkData.h"
+#include "services/NetworkData.h"
 
-#include "AboutDlg.h"
-#include "ProgramModule.h"
+#include "services/AboutDlg.h"
+#include "core/ProgramModule.h"
 
 #include <QHostAddress>
 #include <QNetworkInformation>

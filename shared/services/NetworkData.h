@@ -3,7 +3,7 @@
 // connected (the test in front of every update check), the addresses of its
 // interfaces, and the network data of the about box that each program's
 // GetNetworkInterface gathers. Tests replace the system's answers.
-#include "ModuleState.h"
+#include "core/ModuleState.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "ProgramTitle.h"
+#include "services/ProgramTitle.h"
 
-#include "ProgramModule.h"
-#include "SabirBasic.h"
+#include "core/ProgramModule.h"
+#include "core/SabirBasic.h"
 
 namespace ProgramTitle {
 

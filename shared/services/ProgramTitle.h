@@ -2,7 +2,7 @@
 // The installed program's name and version as the shared windows show them:
 // "Orvantelline", "2.0.0", "2.0.0 (Build 1)" and the window title
 // "Orvantelline  Version 2.0.0 (Build 1)".
-#include "SUVersion.h"
+#include "services/SUVersion.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ReleaseNotes.h"
+#include "services/ReleaseNotes.h"
 
 #include <QVarLengthArray>
 #include <array>

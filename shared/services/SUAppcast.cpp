@@ -1,6 +1,6 @@
-#include "SUAppcast.h"
+#include "services/SUAppcast.h"
 
-#include "SUFramework.h"
+#include "services/SUFramework.h"
 
 #include <QXmlStreamReader>
 

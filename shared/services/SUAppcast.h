@@ -22,7 +22,7 @@
 // dropped. A feed with a document type declaration, more than 64 levels of
 // elements, more than 1000 items, or a text longer than 4096 characters in an
 // item is refused whole.
-#include "SUVersion.h"
+#include "services/SUVersion.h"
 
 #include <QByteArray>
 #include <QList>

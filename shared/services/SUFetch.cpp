@@ -1,6 +1,6 @@
-#include "SUFetch.h"
+#include "services/SUFetch.h"
 
-#include "SUFramework.h"
+#include "services/SUFramework.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

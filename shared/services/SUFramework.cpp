@@ -1,8 +1,8 @@
-#include "SUFramework.h"
+#include "services/SUFramework.h"
 
-#include "Folders.h"
-#include "ProgramModule.h"
-#include "SabirBasic.h"
+#include "core/Folders.h"
+#include "core/ProgramModule.h"
+#include "core/SabirBasic.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>

@@ -11,7 +11,7 @@
 //
 //   [Orvantelline]
 //   FeedURL=https://www.koravendel.example/Contents/Orvantelline/appcast.xml
-#include "ModuleState.h"
+#include "core/ModuleState.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "SUTexts.h"
+#include "services/SUTexts.h"
 
-#include "SabirBasic.h"
-#include "TextTable.h"
+#include "core/SabirBasic.h"
+#include "core/TextTable.h"
 
 namespace SUTexts {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The update framework's own texts (its boxes and its update window), in the
 // interface language (SabirBasic::state().Langage; English for any other).
-#include "SUFetch.h"
+#include "services/SUFetch.h"
 
 #include <QString>
 

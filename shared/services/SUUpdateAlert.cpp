@@ -1,10 +1,10 @@
-#include "SUUpdateAlert.h"
+#include "services/SUUpdateAlert.h"
 
-#include "Dialogs.h"
-#include "ProgramTitle.h"
-#include "SUAppcast.h"
-#include "SUTexts.h"
-#include "Widgets.h"
+#include "widgets/Dialogs.h"
+#include "services/ProgramTitle.h"
+#include "services/SUAppcast.h"
+#include "services/SUTexts.h"
+#include "widgets/Widgets.h"
 
 SUUpdateAlert::SUUpdateAlert(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)

@@ -1,11 +1,11 @@
-#include "SUUpdater.h"
+#include "services/SUUpdater.h"
 
-#include "MessageBox.h"
-#include "ProgramTitle.h"
-#include "SUException.h"
-#include "SUFramework.h"
-#include "SUTexts.h"
-#include "SUUpdateAlert.h"
+#include "widgets/MessageBox.h"
+#include "services/ProgramTitle.h"
+#include "services/SUException.h"
+#include "services/SUFramework.h"
+#include "services/SUTexts.h"
+#include "services/SUUpdateAlert.h"
 
 #include <QDesktopServices>
 #include <QFile>

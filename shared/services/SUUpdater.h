@@ -12,8 +12,8 @@
 // with its release notes (SUUpdateAlert); choosing the download page raises
 // willInstallUpdate and opens that page in the browser. Nothing is ever
 // downloaded or run by the framework itself.
-#include "SUAppcast.h"
-#include "SUFetch.h"
+#include "services/SUAppcast.h"
+#include "services/SUFetch.h"
 
 #include <QLoggingCategory>
 #include <QObject>

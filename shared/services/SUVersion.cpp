@@ -1,4 +1,4 @@
-#include "SUVersion.h"
+#include "services/SUVersion.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "SafeTextBrowser.h"
+#include "services/SafeTextBrowser.h"
 
-#include "ReleaseNotes.h"
+#include "services/ReleaseNotes.h"
 
 #include <QTextDocument>
 

@@ -1,4 +1,4 @@
-#include "ServiceLayout.h"
+#include "services/ServiceLayout.h"
 
 namespace ServiceLayout {
 

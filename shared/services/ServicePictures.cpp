@@ -1,7 +1,7 @@
-#include "ServicePictures.h"
+#include "services/ServicePictures.h"
 
-#include "ServiceLayout.h"
-#include "SvgPictures.h"
+#include "services/ServiceLayout.h"
+#include "widgets/SvgPictures.h"
 
 #include <QHash>
 #include <QImageReader>

@@ -4,7 +4,7 @@
 // module names, and the services' own (the tool palette's quit button),
 // compiled in. Each is read once and kept; a picture that cannot be read is
 // null, and tried again at the next call.
-#include "ProgramModule.h"
+#include "core/ProgramModule.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,10 +1,10 @@
-#include "SetLangageSparkle.h"
+#include "services/SetLangageSparkle.h"
 
-#include "ProgramTitle.h"
-#include "SabirBasic.h"
-#include "SparkleModule.h"
-#include "UpdateDlg.h"
-#include "WEventLog.h"
+#include "services/ProgramTitle.h"
+#include "core/SabirBasic.h"
+#include "services/SparkleModule.h"
+#include "services/UpdateDlg.h"
+#include "services/WEventLog.h"
 
 namespace SparkleModule {
 

@@ -1,8 +1,8 @@
-#include "SharedWindows.h"
+#include "services/SharedWindows.h"
 
-#include "AboutDlg.h"
-#include "SabirBasic.h"
-#include "Tools.h"
+#include "services/AboutDlg.h"
+#include "core/SabirBasic.h"
+#include "services/Tools.h"
 
 namespace SharedWindows {
 

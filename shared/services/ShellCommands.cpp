@@ -1,8 +1,8 @@
-#include "ShellCommands.h"
+#include "services/ShellCommands.h"
 
-#include "AboutDlg.h"
-#include "NetworkData.h"
-#include "SparkleModule.h"
+#include "services/AboutDlg.h"
+#include "services/NetworkData.h"
+#include "services/SparkleModule.h"
 
 namespace ShellCommands {
 

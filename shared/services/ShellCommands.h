@@ -2,8 +2,8 @@
 // The menu commands every program's shell has alike, named after their items
 // like the programs' own handlers (an underscore before, "_Action" after).
 // A program binds them in its table of handlers beside its own commands.
-#include "RecentsMenu.h"
-#include "ShellState.h"
+#include "widgets/RecentsMenu.h"
+#include "services/ShellState.h"
 
 namespace ShellCommands {
 

@@ -1,9 +1,9 @@
-#include "ShellPreferences.h"
+#include "services/ShellPreferences.h"
 
-#include "AutoLangModule.h"
-#include "ClassLib.h"
-#include "OpenRecentModule_200.h"
-#include "SparkleModule.h"
+#include "core/AutoLangModule.h"
+#include "core/ClassLib.h"
+#include "core/OpenRecentModule_200.h"
+#include "services/SparkleModule.h"
 
 namespace ShellPreferences {
 

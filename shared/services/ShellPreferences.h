@@ -9,7 +9,7 @@
 //
 // The values are read as the file holds them; each program decides what it
 // takes from them.
-#include "PreferenceReader.h"
+#include "core/PreferenceReader.h"
 
 namespace ShellPreferences {
 

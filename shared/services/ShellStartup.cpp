@@ -1,13 +1,13 @@
-#include "ShellStartup.h"
+#include "services/ShellStartup.h"
 
-#include "AutoLangModule.h"
-#include "Placement.h"
-#include "ProgramMenuBar.h"
-#include "SabirBasic.h"
-#include "SparkleModule.h"
-#include "SplashScreen.h"
-#include "SuiteStyle.h"
-#include "TextEncoding.h"
+#include "core/AutoLangModule.h"
+#include "core/Placement.h"
+#include "widgets/ProgramMenuBar.h"
+#include "core/SabirBasic.h"
+#include "services/SparkleModule.h"
+#include "services/SplashScreen.h"
+#include "widgets/SuiteStyle.h"
+#include "core/TextEncoding.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -4,8 +4,8 @@
 // the settings (system language first, then the preferences file over the
 // defaults, then the stored language), the update framework with its menu
 // item, and the desktop's logging out routed to the program's one quit.
-#include "ShellState.h"
-#include "SvgPictures.h"
+#include "services/ShellState.h"
+#include "widgets/SvgPictures.h"
 
 #include <QRect>
 

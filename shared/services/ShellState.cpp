@@ -1,10 +1,10 @@
-#include "ShellState.h"
+#include "services/ShellState.h"
 
-#include "AutoLangModule.h"
-#include "PrefsDlgBase.h"
-#include "SabirBasic.h"
-#include "ShowHelp.h"
-#include "SparkleModule.h"
+#include "core/AutoLangModule.h"
+#include "widgets/PrefsDlgBase.h"
+#include "core/SabirBasic.h"
+#include "widgets/ShowHelp.h"
+#include "services/SparkleModule.h"
 
 #include <QCoreApplication>
 

@@ -6,10 +6,10 @@
 // the main window is placed, the about box's network data, and the services
 // the program's shell installs at start-up (until then they do their least,
 // so a program's modules run without a shell in tests).
-#include "NetworkData.h"
-#include "PageSetup.h"
-#include "PreferencesStore.h"
-#include "ShellPreferences.h"
+#include "services/NetworkData.h"
+#include "widgets/PageSetup.h"
+#include "widgets/PreferencesStore.h"
+#include "services/ShellPreferences.h"
 
 #include <functional>
 

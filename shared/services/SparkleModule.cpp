@@ -1,11 +1,11 @@
-#include "SparkleModule.h"
+#include "services/SparkleModule.h"
 
-#include "MessageBox.h"
-#include "NetworkData.h"
-#include "ProgramModule.h"
-#include "SUException.h"
-#include "SUFramework.h"
-#include "TSUUpdater.h"
+#include "widgets/MessageBox.h"
+#include "services/NetworkData.h"
+#include "core/ProgramModule.h"
+#include "services/SUException.h"
+#include "services/SUFramework.h"
+#include "services/TSUUpdater.h"
 
 namespace SparkleModule {
 

@@ -7,7 +7,7 @@
 //
 // The flag gSparkleOn goes on only once the updater exists, so a failed or
 // interrupted load never leaves a check calling an updater that is not there.
-#include "ModuleState.h"
+#include "core/ModuleState.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,11 @@
-#include "SplashScreen.h"
+#include "services/SplashScreen.h"
 
-#include "ProgramModule.h"
-#include "ProgramTitle.h"
-#include "SabirBasic.h"
-#include "ServicePictures.h"
-#include "SparkleModule.h"
-#include "Widgets.h"
+#include "core/ProgramModule.h"
+#include "services/ProgramTitle.h"
+#include "core/SabirBasic.h"
+#include "services/ServicePictures.h"
+#include "services/SparkleModule.h"
+#include "widgets/Widgets.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -8,7 +8,7 @@
 // The shared layout is 500 × 162; a program with a layout of its own (the
 // exercise program's 569 × 194, with an empty canvas over the picture) gives
 // it through ProgramModule::OwnSplashLayout.
-#include "SingleInstance.h"
+#include "widgets/SingleInstance.h"
 #include "ui_SplashScreen.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "TSUUpdater.h"
+#include "services/TSUUpdater.h"
 
-#include "UpdateGlobals.h"
-#include "WEventLog.h"
+#include "services/UpdateGlobals.h"
+#include "services/WEventLog.h"
 
 void TSUUpdater::CheckVersion()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The programs' updater: the framework's updater, which writes each event of
 // a check to the log (the debug log and a new row of the event log window).
-#include "SUUpdater.h"
+#include "services/SUUpdater.h"
 
 class TSUUpdater : public SUUpdater {
     Q_OBJECT

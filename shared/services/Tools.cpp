@@ -1,7 +1,7 @@
-#include "Tools.h"
+#include "services/Tools.h"
 
-#include "ServicePictures.h"
-#include "Widgets.h"
+#include "services/ServicePictures.h"
+#include "widgets/Widgets.h"
 
 #include <QApplication>
 

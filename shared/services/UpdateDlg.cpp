@@ -1,15 +1,15 @@
-#include "UpdateDlg.h"
+#include "services/UpdateDlg.h"
 
-#include "ClassLib.h"
-#include "Dialogs.h"
-#include "MessageBox.h"
-#include "SabirBasic.h"
-#include "ServiceLayout.h"
-#include "SparkleModule.h"
-#include "SUFetch.h"
-#include "SUTexts.h"
-#include "UpdateGlobals.h"
-#include "Widgets.h"
+#include "core/ClassLib.h"
+#include "widgets/Dialogs.h"
+#include "widgets/MessageBox.h"
+#include "core/SabirBasic.h"
+#include "services/ServiceLayout.h"
+#include "services/SparkleModule.h"
+#include "services/SUFetch.h"
+#include "services/SUTexts.h"
+#include "services/UpdateGlobals.h"
+#include "widgets/Widgets.h"
 
 #include <QStringList>
 #include <cmath>

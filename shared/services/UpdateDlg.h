@@ -4,7 +4,7 @@
 // hide the window and leave the answer in IsOk. No command shows it (the
 // update check runs through the framework); the update texts routine creates
 // it, hidden, to caption it, and its timer runs from then on.
-#include "SingleInstance.h"
+#include "widgets/SingleInstance.h"
 #include "ui_UpdateDlg.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "UpdateGlobals.h"
+#include "services/UpdateGlobals.h"
 
-#include "ClassLib.h"
-#include "MessageBox.h"
+#include "core/ClassLib.h"
+#include "widgets/MessageBox.h"
 
 #include <QStringList>
 

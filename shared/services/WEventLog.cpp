@@ -1,7 +1,7 @@
-#include "WEventLog.h"
+#include "services/WEventLog.h"
 
-#include "UpdateGlobals.h"
-#include "Widgets.h"
+#include "services/UpdateGlobals.h"
+#include "widgets/Widgets.h"
 
 WEventLog::WEventLog(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint

@@ -2,7 +2,7 @@
 // The updater's event log window: each line the updater logs becomes a new
 // last row of its list. Created hidden on first use; nothing shows it, so the
 // rows collect unseen for the run.
-#include "SingleInstance.h"
+#include "widgets/SingleInstance.h"
 #include "ui_WEventLog.h"
 
 #include <QWidget>

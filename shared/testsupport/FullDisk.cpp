@@ -1,4 +1,4 @@
-#include "FullDisk.h"
+#include "testsupport/FullDisk.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "KillDuringWrite.h"
+#include "testsupport/KillDuringWrite.h"
 
 #include <csignal>
 #include <sys/wait.h>

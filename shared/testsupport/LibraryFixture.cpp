@@ -1,6 +1,6 @@
-#include "LibraryFixture.h"
+#include "testsupport/LibraryFixture.h"
 
-#include "CryptModule.h"
+#include "core/CryptModule.h"
 
 LibraryFixture::Reset::Reset()
 {

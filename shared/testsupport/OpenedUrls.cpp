@@ -1,6 +1,6 @@
-#include "OpenedUrls.h"
+#include "testsupport/OpenedUrls.h"
 
-#include "ShowHelp.h"
+#include "widgets/ShowHelp.h"
 
 #include <QDesktopServices>
 

@@ -1,6 +1,6 @@
-#include "PswAnswers.h"
+#include "testsupport/PswAnswers.h"
 
-#include "PswDlg.h"
+#include "widgets/PswDlg.h"
 
 namespace PswAnswers {
 

@@ -2,7 +2,7 @@
 // Scripted answers of the password dialog, for the tests that meet it
 // through a command: each one fills the dialog's fields and presses its
 // buttons as a user would.
-#include "Dialogs.h"
+#include "widgets/Dialogs.h"
 
 #include <QString>
 

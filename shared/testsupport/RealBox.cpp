@@ -1,6 +1,6 @@
-#include "RealBox.h"
+#include "testsupport/RealBox.h"
 
-#include "TestSupport.h"
+#include "testsupport/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

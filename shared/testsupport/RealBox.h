@@ -2,7 +2,7 @@
 // While it lives, message boxes are the real ones: the next box shown is
 // saved as a picture (Snapshot), its texts and the caption of its default
 // button are kept, and Return presses that button, as a user in a hurry would.
-#include "MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QObject>
 #include <QString>

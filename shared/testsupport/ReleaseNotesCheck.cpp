@@ -1,6 +1,6 @@
-#include "ReleaseNotesCheck.h"
+#include "testsupport/ReleaseNotesCheck.h"
 
-#include "ReleaseNotes.h"
+#include "services/ReleaseNotes.h"
 
 #include <QStringList>
 #include <QTextBlock>

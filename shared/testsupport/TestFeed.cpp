@@ -1,4 +1,4 @@
-#include "TestFeed.h"
+#include "testsupport/TestFeed.h"
 
 QByteArray TestFeed(const QByteArray& items)
 {

@@ -1,4 +1,4 @@
-#include "TestHome.h"
+#include "testsupport/TestHome.h"
 
 #include <QDir>
 #include <QFile>

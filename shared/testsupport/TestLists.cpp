@@ -1,8 +1,8 @@
-#include "TestLists.h"
+#include "testsupport/TestLists.h"
 
-#include "ClassListFile.h"
-#include "CryptModule.h"
-#include "TestSupport.h"
+#include "core/ClassListFile.h"
+#include "core/CryptModule.h"
+#include "testsupport/TestSupport.h"
 
 #include <QFileInfo>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "TestProgram.h"
+#include "testsupport/TestProgram.h"
 
-#include "CryptModule.h"
-#include "PswDlg.h"
-#include "SetLangageSparkle.h"
-#include "SharedWindows.h"
-#include "TextEncoding.h"
+#include "core/CryptModule.h"
+#include "widgets/PswDlg.h"
+#include "services/SetLangageSparkle.h"
+#include "services/SharedWindows.h"
+#include "core/TextEncoding.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // carries the statistics program's wording of the shared texts, has pictures
 // of its own and registers the library's language routines, as a program's
 // start-up does.
-#include "ProgramModule.h"
-#include "SabirBasic.h"
+#include "core/ProgramModule.h"
+#include "core/SabirBasic.h"
 
 #include <QStringList>
 

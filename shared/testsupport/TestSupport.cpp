@@ -1,8 +1,8 @@
-#include "TestSupport.h"
+#include "testsupport/TestSupport.h"
 
-#include "CryptModule.h"
-#include "ModuleState.h"
-#include "SabirBasic.h"
+#include "core/CryptModule.h"
+#include "core/ModuleState.h"
+#include "core/SabirBasic.h"
 
 #include <QDir>
 #include <QFile>

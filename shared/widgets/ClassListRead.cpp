@@ -1,13 +1,13 @@
-#include "ClassListRead.h"
+#include "widgets/ClassListRead.h"
 
-#include "ClassListFile.h"
-#include "CryptModule.h"
-#include "Dialogs.h"
-#include "FileErrors.h"
-#include "ListNames.h"
-#include "MessageBox.h"
-#include "MyFiles.h"
-#include "SabirBasic.h"
+#include "core/ClassListFile.h"
+#include "core/CryptModule.h"
+#include "widgets/Dialogs.h"
+#include "core/FileErrors.h"
+#include "core/ListNames.h"
+#include "widgets/MessageBox.h"
+#include "core/MyFiles.h"
+#include "core/SabirBasic.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 // Reading a class list file whole, as every program opens one: the header,
 // the list password of a private list (asked in the password dialog, three
 // tries), then the records. The programs decide what the list read becomes.
-#include "ClassListFile.h"
-#include "ListPassword.h"
-#include "TRecord.h"
+#include "core/ClassListFile.h"
+#include "widgets/ListPassword.h"
+#include "core/TRecord.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "ContainerNumEdit.h"
+#include "widgets/ContainerNumEdit.h"
 
-#include "Widgets.h"
+#include "widgets/Widgets.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // a scripted modal dialog is handed to the next queued action (which fills
 // its fields and presses its buttons) instead of being shown; a scripted file
 // dialog answers the next queued path ("" for Cancel).
-#include "ScriptStack.h"
+#include "widgets/ScriptStack.h"
 
 #include <QList>
 #include <QString>

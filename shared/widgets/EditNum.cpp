@@ -1,9 +1,9 @@
-#include "EditNum.h"
+#include "widgets/EditNum.h"
 
-#include "ClassLib.h"
-#include "MessageBox.h"
-#include "TextTable.h"
-#include "Widgets.h"
+#include "core/ClassLib.h"
+#include "widgets/MessageBox.h"
+#include "core/TextTable.h"
+#include "widgets/Widgets.h"
 
 #include <QTimer>
 #include <algorithm>

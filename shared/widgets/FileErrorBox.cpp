@@ -1,7 +1,7 @@
-#include "FileErrorBox.h"
+#include "widgets/FileErrorBox.h"
 
-#include "MessageBox.h"
-#include "SabirBasic.h"
+#include "widgets/MessageBox.h"
+#include "core/SabirBasic.h"
 
 #include <QFileInfo>
 

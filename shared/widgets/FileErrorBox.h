@@ -2,7 +2,7 @@
 // The file error box every program shows for a file it could not read or
 // write: the file's name, ": " and the text of the error code (an access
 // refused names folder), in a caution box titled with the warning word and " !".
-#include "FileErrors.h"
+#include "core/FileErrors.h"
 
 namespace FileErrors {
 

@@ -1,6 +1,6 @@
-#include "LanguagePopup.h"
+#include "widgets/LanguagePopup.h"
 
-#include "SabirBasic.h"
+#include "core/SabirBasic.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
 #pragma once
 // The language popup of the preferences dialogs.
-#include "AutoLangModule.h"
+#include "core/AutoLangModule.h"
 
 class QComboBox;
 

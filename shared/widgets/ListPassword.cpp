@@ -1,10 +1,10 @@
-#include "ListPassword.h"
+#include "widgets/ListPassword.h"
 
-#include "ClassListFile.h"
-#include "CryptModule.h"
-#include "MessageBox.h"
-#include "ProgramModule.h"
-#include "PswDlg.h"
+#include "core/ClassListFile.h"
+#include "core/CryptModule.h"
+#include "widgets/MessageBox.h"
+#include "core/ProgramModule.h"
+#include "widgets/PswDlg.h"
 
 namespace ListPassword {
 

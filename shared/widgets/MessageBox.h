@@ -2,7 +2,7 @@
 // Message boxes and the system beep, behind one interface so that every flow
 // that asks the user can be scripted in tests. Flags and answers are the
 // codes of MessageCodes.h.
-#include "MessageCodes.h"
+#include "core/MessageCodes.h"
 
 #include <QList>
 #include <QString>

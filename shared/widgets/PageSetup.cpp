@@ -1,6 +1,6 @@
-#include "PageSetup.h"
+#include "widgets/PageSetup.h"
 
-#include "PrintDialogs.h"
+#include "widgets/PrintDialogs.h"
 
 #include <QPrinter>
 

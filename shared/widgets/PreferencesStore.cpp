@@ -1,10 +1,10 @@
-#include "PreferencesStore.h"
+#include "widgets/PreferencesStore.h"
 
-#include "FileErrorBox.h"
-#include "Folders.h"
-#include "MessageBox.h"
-#include "PreferenceReader.h"
-#include "SabirBasic.h"
+#include "widgets/FileErrorBox.h"
+#include "core/Folders.h"
+#include "widgets/MessageBox.h"
+#include "core/PreferenceReader.h"
+#include "core/SabirBasic.h"
 
 #include <QDir>
 #include <QFile>

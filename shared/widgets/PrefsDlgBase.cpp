@@ -1,11 +1,11 @@
-#include "PrefsDlgBase.h"
+#include "widgets/PrefsDlgBase.h"
 
-#include "AutoLangModule.h"
-#include "ContainerNumEdit.h"
-#include "Dialogs.h"
-#include "LanguagePopup.h"
-#include "SabirBasic.h"
-#include "Widgets.h"
+#include "core/AutoLangModule.h"
+#include "widgets/ContainerNumEdit.h"
+#include "widgets/Dialogs.h"
+#include "widgets/LanguagePopup.h"
+#include "core/SabirBasic.h"
+#include "widgets/Widgets.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "PrintDialogs.h"
+#include "widgets/PrintDialogs.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>

@@ -2,7 +2,7 @@
 // The page-setup and print dialogs, behind one layer that tests can script:
 // a scripted dialog is not shown; it changes the printer as its queued answer
 // says and answers whether the user confirmed.
-#include "ScriptStack.h"
+#include "widgets/ScriptStack.h"
 
 #include <QList>
 #include <QPageLayout>

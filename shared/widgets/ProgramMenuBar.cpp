@@ -1,8 +1,8 @@
-#include "ProgramMenuBar.h"
+#include "widgets/ProgramMenuBar.h"
 
-#include "OpenRecentModule_200.h"
-#include "RecentsMenu.h"
-#include "SabirBasic.h"
+#include "core/OpenRecentModule_200.h"
+#include "widgets/RecentsMenu.h"
+#include "core/SabirBasic.h"
 
 #include <QApplication>
 #include <QLineEdit>

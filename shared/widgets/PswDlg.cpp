@@ -1,13 +1,13 @@
-#include "PswDlg.h"
+#include "widgets/PswDlg.h"
 
-#include "ClassLib.h"
-#include "CryptModule.h"
-#include "Dialogs.h"
-#include "MessageBox.h"
-#include "ProgramModule.h"
-#include "SabirBasic.h"
-#include "TextTable.h"
-#include "Widgets.h"
+#include "core/ClassLib.h"
+#include "core/CryptModule.h"
+#include "widgets/Dialogs.h"
+#include "widgets/MessageBox.h"
+#include "core/ProgramModule.h"
+#include "core/SabirBasic.h"
+#include "core/TextTable.h"
+#include "widgets/Widgets.h"
 
 #include <QCloseEvent>
 #include <utility>

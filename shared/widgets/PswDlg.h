@@ -6,7 +6,7 @@
 //
 // Callers make one Request and read the accepted password from Ask(); the
 // dialog keeps its values for the next use.
-#include "SingleInstance.h"
+#include "widgets/SingleInstance.h"
 #include "ui_PswDlg.h"
 
 #include <QDialog>

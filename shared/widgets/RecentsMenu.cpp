@@ -1,8 +1,8 @@
-#include "RecentsMenu.h"
+#include "widgets/RecentsMenu.h"
 
-#include "MessageBox.h"
-#include "ProgramModule.h"
-#include "SabirBasic.h"
+#include "widgets/MessageBox.h"
+#include "core/ProgramModule.h"
+#include "core/SabirBasic.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // The recent-files submenu of a program's File menu: the view of the
 // recent-files list (OpenRecentModule_200.h). Its items are named as the
 // menu bar names them; choosing one opens that entry's file.
-#include "OpenRecentModule_200.h"
+#include "core/OpenRecentModule_200.h"
 
 class QAction;
 class QMenu;

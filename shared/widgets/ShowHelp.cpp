@@ -1,7 +1,7 @@
-#include "ShowHelp.h"
+#include "widgets/ShowHelp.h"
 
-#include "MessageBox.h"
-#include "SabirBasic.h"
+#include "widgets/MessageBox.h"
+#include "core/SabirBasic.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -5,7 +5,7 @@
 // saying which, and the web copy opened in the browser; a web copy that does
 // not open either (no browser known, or the hand-over failed) is told in a
 // second message.
-#include "HelpFiles.h"
+#include "core/HelpFiles.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 //
 // What a language routine or start-up sets on a window that nothing has shown
 // yet goes through Set: the window is not made for it, and gets it when it is.
-#include "ModuleState.h"
+#include "core/ModuleState.h"
 
 #include <functional>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "SuiteStyle.h"
+#include "widgets/SuiteStyle.h"
 
 #include <QApplication>
 #include <QIconEngine>

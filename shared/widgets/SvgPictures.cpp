@@ -1,4 +1,4 @@
-#include "SvgPictures.h"
+#include "widgets/SvgPictures.h"
 
 #include <QGuiApplication>
 #include <QHash>

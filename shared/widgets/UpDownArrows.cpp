@@ -1,4 +1,4 @@
-#include "UpDownArrows.h"
+#include "widgets/UpDownArrows.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -10,19 +10,19 @@
 // rounds. Not a test: run it by hand (QT_QPA_PLATFORM=offscreen where there is
 // no display), with a folder to keep the files in for later runs:
 // bench_resultsfolder [folder [rounds]].
-#include "ClassLib.h"
-#include "ClassListFile.h"
-#include "CryptModule.h"
-#include "Dialogs.h"
-#include "FolderScan.h"
-#include "ListReading.h"
-#include "MW.h"
-#include "PswDlg.h"
-#include "ResultsFile.h"
-#include "Results.h"
-#include "ResultsRows.h"
-#include "SplashScreen.h"
-#include "Startup.h"
+#include "core/ClassLib.h"
+#include "core/ClassListFile.h"
+#include "core/CryptModule.h"
+#include "widgets/Dialogs.h"
+#include "statistics/FolderScan.h"
+#include "statistics/ListReading.h"
+#include "statistics/MW.h"
+#include "widgets/PswDlg.h"
+#include "core/ResultsFile.h"
+#include "statistics/Results.h"
+#include "statistics/ResultsRows.h"
+#include "services/SplashScreen.h"
+#include "statistics/Startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +41,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace statistics;
 
 namespace {
 

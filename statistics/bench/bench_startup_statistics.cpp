@@ -1,8 +1,10 @@
 // Times Pendraquolix's start-up beside a bare Qt window (StartupBench.h).
 //   bench_startup_statistics [rounds]
-#include "SplashScreen.h"
-#include "StartupBench.h"
-#include "Startup.h"
+#include "services/SplashScreen.h"
+#include "bench/StartupBench.h"
+#include "statistics/Startup.h"
+
+using namespace statistics;
 
 int main(int argc, char** argv)
 {

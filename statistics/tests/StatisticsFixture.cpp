@@ -1,22 +1,24 @@
-#include "StatisticsFixture.h"
+#include "statistics/tests/StatisticsFixture.h"
 
-#include "ClassLib.h"
-#include "CryptModule.h"
-#include "FolderEntries.h"
-#include "FolderScan.h"
-#include "MW.h"
-#include "PswAnswers.h"
-#include "ProgramModule.h"
-#include "ResultsHeader.h"
-#include "ResultsRows.h"
-#include "SabirBasic.h"
-#include "SplashScreen.h"
-#include "Startup.h"
-#include "TextFit.h"
+#include "core/ClassLib.h"
+#include "core/CryptModule.h"
+#include "core/FolderEntries.h"
+#include "statistics/FolderScan.h"
+#include "statistics/MW.h"
+#include "testsupport/PswAnswers.h"
+#include "core/ProgramModule.h"
+#include "statistics/ResultsHeader.h"
+#include "statistics/ResultsRows.h"
+#include "core/SabirBasic.h"
+#include "services/SplashScreen.h"
+#include "statistics/Startup.h"
+#include "statistics/TextFit.h"
 
 #include <QDir>
 #include <QFontMetrics>
 #include <QTest>
+
+namespace statistics {
 
 StatisticsFixture::StatisticsFixture(int langage) : LibraryFixture(langage), m_previous(InstalledProgram())
 {
@@ -191,3 +193,5 @@ QStringList StatisticsFixture::Unreadable() const
     header->setSortIndicator(sorted, order);
     return unreadable;
 }
+
+} // namespace statistics

@@ -4,12 +4,14 @@
 // and dialogs scripted, and Documents in a private folder (LibraryFixture).
 // Results files are made by the library's writer. Everything is reset again
 // when the test ends.
-#include "LibraryFixture.h"
-#include "ResultsFile.h"
-#include "TestLists.h"
+#include "testsupport/LibraryFixture.h"
+#include "core/ResultsFile.h"
+#include "testsupport/TestLists.h"
 
 #include <QDateTime>
 #include <QStringList>
+
+namespace statistics {
 
 class MW;
 
@@ -57,3 +59,5 @@ public:
 private:
     ProgramModule* m_previous = nullptr;
 };
+
+} // namespace statistics

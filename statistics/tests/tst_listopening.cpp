@@ -3,21 +3,23 @@
 // three wrong, Cancel, No), accepted and refused platform numbers, the list
 // name and label, the password held afterwards, a second list in place of
 // the first, and the password dialog that never sees the held password.
-#include "CryptModule.h"
-#include "ListReading.h"
-#include "MW.h"
-#include "MessageBox.h"
-#include "OpenRecentModule_200.h"
-#include "PendraquolixModule.h"
-#include "PswAnswers.h"
-#include "PswDlg.h"
-#include "Results.h"
-#include "StatisticsFixture.h"
+#include "core/CryptModule.h"
+#include "statistics/ListReading.h"
+#include "statistics/MW.h"
+#include "widgets/MessageBox.h"
+#include "core/OpenRecentModule_200.h"
+#include "statistics/PendraquolixModule.h"
+#include "testsupport/PswAnswers.h"
+#include "widgets/PswDlg.h"
+#include "statistics/Results.h"
+#include "statistics/tests/StatisticsFixture.h"
 
 #include <QDir>
 #include <QTest>
 
 #include <sys/stat.h>
+
+using namespace statistics;
 
 namespace {
 

@@ -2,17 +2,19 @@
 // the teacher sees in each language, a language applied as it is picked, the
 // hidden reference length and unit coming back through OK, Return and Escape,
 // and every showing and activation filled anew from the properties.
-#include "AutoLangModule.h"
-#include "ContainerNumEdit.h"
-#include "MW.h"
-#include "PendraquolixModule.h"
-#include "PrefsDlg.h"
-#include "SabirBasic.h"
-#include "SetLangageSparkle.h"
-#include "StatisticsFixture.h"
+#include "core/AutoLangModule.h"
+#include "widgets/ContainerNumEdit.h"
+#include "statistics/MW.h"
+#include "statistics/PendraquolixModule.h"
+#include "statistics/PrefsDlg.h"
+#include "core/SabirBasic.h"
+#include "services/SetLangageSparkle.h"
+#include "statistics/tests/StatisticsFixture.h"
 
 #include <QLocale>
 #include <QTest>
+
+using namespace statistics;
 
 namespace {
 

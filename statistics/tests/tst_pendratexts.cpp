@@ -2,14 +2,16 @@
 // column help, the level names, the windows' captions and the table's
 // headings; an unknown language index keeps them; the language routines in
 // the program's order.
-#include "MW.h"
-#include "PendraquolixModule.h"
-#include "ProgramModule.h"
-#include "SabirBasic.h"
-#include "StatisticsFixture.h"
-#include "WReview.h"
+#include "statistics/MW.h"
+#include "statistics/PendraquolixModule.h"
+#include "core/ProgramModule.h"
+#include "core/SabirBasic.h"
+#include "statistics/tests/StatisticsFixture.h"
+#include "statistics/WReview.h"
 
 #include <QTest>
+
+using namespace statistics;
 
 namespace {
 

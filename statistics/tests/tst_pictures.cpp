@@ -2,9 +2,9 @@
 // and gives the same pixmap for the rest of the run, every picture compiled
 // in has its accessor and none is missing, each is drawn whole, and the
 // splash backdrop is dark enough under the splash window's white texts.
-#include "Pictures.h"
-#include "ServicePictures.h"
-#include "SplashScreen.h"
+#include "statistics/Pictures.h"
+#include "services/ServicePictures.h"
+#include "services/SplashScreen.h"
 
 #include <QDir>
 #include <QImage>
@@ -13,6 +13,8 @@
 #include <QSvgRenderer>
 #include <QTest>
 #include <QtMath>
+
+using namespace statistics;
 
 namespace {
 

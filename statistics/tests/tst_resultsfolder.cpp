@@ -2,13 +2,13 @@
 // files are taken, the refusals and what follows them, the rows of a
 // private list, the count of series, and the table rebuilt from the rows
 // stored in reading order.
-#include "CryptModule.h"
-#include "FolderScan.h"
-#include "MW.h"
-#include "PendraquolixModule.h"
-#include "ResultsModel.h"
-#include "Results.h"
-#include "StatisticsFixture.h"
+#include "core/CryptModule.h"
+#include "statistics/FolderScan.h"
+#include "statistics/MW.h"
+#include "statistics/PendraquolixModule.h"
+#include "statistics/ResultsModel.h"
+#include "statistics/Results.h"
+#include "statistics/tests/StatisticsFixture.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -21,6 +21,8 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+
+using namespace statistics;
 
 namespace {
 

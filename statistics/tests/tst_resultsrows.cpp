@@ -2,12 +2,14 @@
 // file written by the library's writer (plain and enciphered) and damaged
 // variants, the cells of each, the weak points, the mean times, the dates
 // and the keys the number columns sort by.
-#include "CryptModule.h"
-#include "LibraryFixture.h"
-#include "ResultsRows.h"
+#include "core/CryptModule.h"
+#include "testsupport/LibraryFixture.h"
+#include "statistics/ResultsRows.h"
 
 #include <QTest>
 #include <QtEndian>
+
+using namespace statistics;
 
 namespace {
 

@@ -2,18 +2,20 @@
 // numbers as numbers), the column help under the mouse, the row choice and
 // the Examine button, the review of the right series whatever happened to
 // the table, and the window's width.
-#include "MW.h"
-#include "PendraquolixModule.h"
-#include "ResultsHeader.h"
-#include "Results.h"
-#include "StatisticsFixture.h"
-#include "WReview.h"
+#include "statistics/MW.h"
+#include "statistics/PendraquolixModule.h"
+#include "statistics/ResultsHeader.h"
+#include "statistics/Results.h"
+#include "statistics/tests/StatisticsFixture.h"
+#include "statistics/WReview.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QMenuBar>
 #include <QTest>
+
+using namespace statistics;
 
 namespace {
 

@@ -1,12 +1,14 @@
 // The review window: the labels, marker and graph of each operation, the
 // buttons and keys that step through the series, its bounds, the return to
 // the first operation on activation, and a second review in place of the first.
-#include "PendraquolixModule.h"
-#include "StatisticsFixture.h"
-#include "WReview.h"
+#include "statistics/PendraquolixModule.h"
+#include "statistics/tests/StatisticsFixture.h"
+#include "statistics/WReview.h"
 
 #include <QTest>
 #include <QWindow>
+
+using namespace statistics;
 
 namespace {
 

@@ -2,13 +2,15 @@
 // grid, the segments of the running mark and the marker's place, on the
 // 497 x 168 canvas at left 20 of the review window; the table's geometry;
 // the size at which a text reads whole in a width.
-#include "ReviewGraph.h"
-#include "TableGeometry.h"
-#include "TextFit.h"
+#include "statistics/ReviewGraph.h"
+#include "statistics/TableGeometry.h"
+#include "statistics/TextFit.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QTest>
+
+using namespace statistics;
 
 namespace {
 constexpr int kW = 497;

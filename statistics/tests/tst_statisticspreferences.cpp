@@ -1,21 +1,21 @@
 // The preferences file "MacPrefsPendraquolix.txt": the 19 lines of a first
 // start, a round trip, files of older versions, values read by position,
 // values out of their range, and the file that is missing or cannot be read.
-#include "App.h"
-#include "AutoLangModule.h"
-#include "ClassLib.h"
-#include "MW.h"
-#include "OpenRecentModule_200.h"
-#include "PreferenceReader.h"
-#include "Preferences.h"
-#include "Placement.h"
-#include "PreferencesFile.h"
-#include "SabirBasic.h"
-#include "SparkleModule.h"
-#include "SplashScreen.h"
-#include "Startup.h"
-#include "StatisticsFixture.h"
-#include "TestSupport.h"
+#include "statistics/App.h"
+#include "core/AutoLangModule.h"
+#include "core/ClassLib.h"
+#include "statistics/MW.h"
+#include "core/OpenRecentModule_200.h"
+#include "core/PreferenceReader.h"
+#include "statistics/Preferences.h"
+#include "core/Placement.h"
+#include "statistics/PreferencesFile.h"
+#include "core/SabirBasic.h"
+#include "services/SparkleModule.h"
+#include "services/SplashScreen.h"
+#include "statistics/Startup.h"
+#include "statistics/tests/StatisticsFixture.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +24,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
+
+using namespace statistics;
 
 namespace {
 

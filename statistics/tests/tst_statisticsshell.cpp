@@ -2,28 +2,28 @@
 // the main window sized to its table behind it), the menu bar and its bound
 // commands, the preferences command, quitting once and never in the middle
 // of a folder, and the network data of the about box.
-#include "AboutDlg.h"
-#include "App.h"
-#include "AutoLangModule.h"
-#include "FolderScan.h"
-#include "ListReading.h"
-#include "MW.h"
-#include "MainMenuBar.h"
-#include "MenuCommands.h"
-#include "NetworkData.h"
-#include "OpenRecentModule_200.h"
-#include "PendraquolixModule.h"
-#include "PreferenceReader.h"
-#include "PrefsCommand.h"
-#include "PrefsDlg.h"
-#include "PrintDialogs.h"
-#include "Quit.h"
-#include "SabirBasic.h"
-#include "SparkleModule.h"
-#include "SplashScreen.h"
-#include "Startup.h"
-#include "StatisticsFixture.h"
-#include "TestSupport.h"
+#include "services/AboutDlg.h"
+#include "statistics/App.h"
+#include "core/AutoLangModule.h"
+#include "statistics/FolderScan.h"
+#include "statistics/ListReading.h"
+#include "statistics/MW.h"
+#include "statistics/MainMenuBar.h"
+#include "statistics/MenuCommands.h"
+#include "services/NetworkData.h"
+#include "core/OpenRecentModule_200.h"
+#include "statistics/PendraquolixModule.h"
+#include "core/PreferenceReader.h"
+#include "statistics/PrefsCommand.h"
+#include "statistics/PrefsDlg.h"
+#include "widgets/PrintDialogs.h"
+#include "statistics/Quit.h"
+#include "core/SabirBasic.h"
+#include "services/SparkleModule.h"
+#include "services/SplashScreen.h"
+#include "statistics/Startup.h"
+#include "statistics/tests/StatisticsFixture.h"
+#include "testsupport/TestSupport.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -32,6 +32,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+
+using namespace statistics;
 
 namespace {
 

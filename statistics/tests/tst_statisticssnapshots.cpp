@@ -4,16 +4,16 @@
 // review window at the first and a later operation, the preferences dialog
 // and the about box. Saved as pictures when SUITE_SNAPSHOT_DIR is set; every
 // text is checked to read whole in its control.
-#include "AboutDlg.h"
-#include "MW.h"
-#include "MainMenuBar.h"
-#include "PendraquolixModule.h"
-#include "PrefsDlg.h"
-#include "PswAnswers.h"
-#include "RecentsMenu.h"
-#include "SplashScreen.h"
-#include "StatisticsFixture.h"
-#include "WReview.h"
+#include "services/AboutDlg.h"
+#include "statistics/MW.h"
+#include "statistics/MainMenuBar.h"
+#include "statistics/PendraquolixModule.h"
+#include "statistics/PrefsDlg.h"
+#include "testsupport/PswAnswers.h"
+#include "widgets/RecentsMenu.h"
+#include "services/SplashScreen.h"
+#include "statistics/tests/StatisticsFixture.h"
+#include "statistics/WReview.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,6 +21,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+
+using namespace statistics;
 
 namespace {
 

@@ -11,18 +11,20 @@
 // line "box <text>" for each box a save showed, the question about a file
 // changed on disk answered "Keep the file". Exits with 1 when the list cannot
 // be opened.
-#include "AListModule.h"
-#include "App.h"
-#include "ClassListChanges.h"
-#include "ClassListFixture.h"
-#include "ListFile.h"
-#include "Looper.h"
-#include "PswAnswers.h"
+#include "classlist/AListModule.h"
+#include "classlist/App.h"
+#include "core/ClassListChanges.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "classlist/ListFile.h"
+#include "tests/twowriters/Looper.h"
+#include "testsupport/PswAnswers.h"
 
 #include <QApplication>
 #include <QTextStream>
 
 #include <algorithm>
+
+using namespace classlist;
 
 int main(int argc, char* argv[])
 {

@@ -9,14 +9,16 @@
 // input. Then one line "stored Pupil<k> pw<k>" for each password stored, and
 // one line "box <text>" for each box a store showed. Exits with 1 when the
 // list cannot be opened.
-#include "ClassListChanges.h"
-#include "ExerciseFixture.h"
-#include "Looper.h"
-#include "PupilList.h"
-#include "QuimbalModule.h"
+#include "core/ClassListChanges.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "tests/twowriters/Looper.h"
+#include "exercise/PupilList.h"
+#include "exercise/QuimbalModule.h"
 
 #include <QApplication>
 #include <QTextStream>
+
+using namespace exercise;
 
 int main(int argc, char* argv[])
 {

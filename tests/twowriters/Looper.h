@@ -2,7 +2,7 @@
 // What the two loops share: their arguments (LIST ROUNDS [LIST_PASSWORD]),
 // the start they wait for, the boxes a round showed and the pause between
 // rounds. Each loop is a program of its own, so this is all inline.
-#include "MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,10 +5,10 @@
 // every password stored and every pupil of a save done is in the file they
 // leave, and the class-list program, which takes in the passwords added,
 // never has to ask about the other's writes.
-#include "ClassListChanges.h"
-#include "LibraryFixture.h"
-#include "TestLists.h"
-#include "TestSupport.h"
+#include "core/ClassListChanges.h"
+#include "testsupport/LibraryFixture.h"
+#include "testsupport/TestLists.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDeadlineTimer>
 #include <QHash>

@@ -1,10 +1,10 @@
 // Two programs on one class list: what another program changed on disk
 // against what a program last read or wrote, the passwords taken from it, the
 // pupil matched by his names, and the file read again under a held password.
-#include "ClassListChanges.h"
-#include "CryptModule.h"
-#include "LibraryFixture.h"
-#include "TestLists.h"
+#include "core/ClassListChanges.h"
+#include "core/CryptModule.h"
+#include "testsupport/LibraryFixture.h"
+#include "testsupport/TestLists.h"
 
 #include <QTest>
 

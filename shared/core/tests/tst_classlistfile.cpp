@@ -1,8 +1,8 @@
 // The class list file's bytes: writer against hex vectors, and the reader's checks.
-#include "ClassListFile.h"
-#include "LibraryFixture.h"
-#include "CryptModule.h"
-#include "TextEncoding.h"
+#include "core/ClassListFile.h"
+#include "testsupport/LibraryFixture.h"
+#include "core/CryptModule.h"
+#include "core/TextEncoding.h"
 
 #include <QTest>
 

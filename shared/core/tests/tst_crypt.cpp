@@ -1,15 +1,15 @@
 // Ciphers, passwords in memory, the enciphered string field and the pupil record.
-#include "Blowfish.h"
-#include "ClassLib.h"
-#include "CounterCipher.h"
-#include "CryptModule.h"
-#include "EncryptKor.h"
-#include "MyFiles.h"
-#include "TCryptedString.h"
-#include "TRecord.h"
-#include "TestProgram.h"
-#include "TestSupport.h"
-#include "TextEncoding.h"
+#include "core/Blowfish.h"
+#include "core/ClassLib.h"
+#include "core/CounterCipher.h"
+#include "core/CryptModule.h"
+#include "core/EncryptKor.h"
+#include "core/MyFiles.h"
+#include "core/TCryptedString.h"
+#include "core/TRecord.h"
+#include "testsupport/TestProgram.h"
+#include "testsupport/TestSupport.h"
+#include "core/TextEncoding.h"
 
 #include <QTest>
 

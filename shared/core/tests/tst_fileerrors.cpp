@@ -1,7 +1,7 @@
 // The codes of failed file operations: each from the system's own error, as
 // the failing call gave it, whoever runs the test (root included).
-#include "FileErrors.h"
-#include "FullDisk.h"
+#include "core/FileErrors.h"
+#include "testsupport/FullDisk.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // A folder's entries as the file system holds them: paths that keep a name in
 // its folder, names taken by any entry, names by their bytes, and regular
 // files read without ever waiting on a FIFO, a device or a folder.
-#include "FolderEntries.h"
+#include "core/FolderEntries.h"
 
 #include <QDir>
 #include <QFile>

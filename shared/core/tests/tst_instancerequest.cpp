@@ -1,8 +1,8 @@
 // The request a second start of a program hands the running one: its bytes,
 // and what the running one takes of bytes that any process of the user may
 // write.
-#include "InstanceRequest.h"
-#include "TestSupport.h"
+#include "core/InstanceRequest.h"
+#include "testsupport/TestSupport.h"
 
 #include <QTest>
 

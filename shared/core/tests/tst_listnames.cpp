@@ -1,7 +1,7 @@
 // The names of an open class list: the list name cut from the file's name,
 // the label with the four folders above it, its folder, and the prefix of a
 // pupil's results files.
-#include "ListNames.h"
+#include "core/ListNames.h"
 
 #include <QTest>
 

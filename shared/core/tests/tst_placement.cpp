@@ -1,6 +1,6 @@
 // Where start-up puts the main window, and where the find dialog goes to
 // leave the row found in sight: arithmetic only, no window.
-#include "Placement.h"
+#include "core/Placement.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The recent-files list and its preference lines, without any menu.
-#include "OpenRecentModule_200.h"
-#include "TestProgram.h"
-#include "TestSupport.h"
+#include "core/OpenRecentModule_200.h"
+#include "testsupport/TestProgram.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,8 +1,8 @@
 // The results file: its bytes against hex vectors worked out from the byte
 // layout, the whole-file reader, and the arithmetic of its name.
-#include "CryptModule.h"
-#include "LibraryFixture.h"
-#include "ResultsFile.h"
+#include "core/CryptModule.h"
+#include "testsupport/LibraryFixture.h"
+#include "core/ResultsFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Stored text: Mac Roman bytes and the binary stream's integers.
-#include "BinaryStream.h"
-#include "TextEncoding.h"
+#include "core/BinaryStream.h"
+#include "core/TextEncoding.h"
 
 #include <QTest>
 

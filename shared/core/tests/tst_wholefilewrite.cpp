@@ -3,10 +3,10 @@
 // one, and everywhere a file size limit that fails the write as a full disk
 // does. The write either puts every byte in place or leaves the old file byte
 // for byte, and says why. And the new file, which never goes through a link.
-#include "FileErrors.h"
-#include "FolderEntries.h"
-#include "FullDisk.h"
-#include "ResultsFile.h"
+#include "core/FileErrors.h"
+#include "core/FolderEntries.h"
+#include "testsupport/FullDisk.h"
+#include "core/ResultsFile.h"
 
 #include <QDir>
 #include <QFile>

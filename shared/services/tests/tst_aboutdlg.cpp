@@ -1,12 +1,12 @@
 // The about box: Init's texts in three languages and its relayout, the
 // network data that shows or hides the update hint and the site link, the
 // links, and its keys.
-#include "AboutDlg.h"
-#include "LibraryFixture.h"
-#include "NetworkData.h"
-#include "SabirBasic.h"
-#include "ServiceLayout.h"
-#include "ShellCommands.h"
+#include "services/AboutDlg.h"
+#include "testsupport/LibraryFixture.h"
+#include "services/NetworkData.h"
+#include "core/SabirBasic.h"
+#include "services/ServiceLayout.h"
+#include "services/ShellCommands.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,9 +1,9 @@
 // The update feed read headless: good, empty, malformed and hostile feeds,
 // the choice of the best item, and the addresses a fetch may reach.
-#include "ModuleState.h"
-#include "SUAppcast.h"
-#include "SUFramework.h"
-#include "TestFeed.h"
+#include "core/ModuleState.h"
+#include "services/SUAppcast.h"
+#include "services/SUFramework.h"
+#include "testsupport/TestFeed.h"
 
 #include <QTest>
 

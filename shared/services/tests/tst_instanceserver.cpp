@@ -2,10 +2,10 @@
 // and its folder, the requests taken and those dropped, a socket left by a
 // crash, and documents held back while a modal dialog is up. The programs
 // handing over to each other as two processes: tst_instances.
-#include "InstanceRequest.h"
-#include "InstanceServer.h"
-#include "LibraryFixture.h"
-#include "TestSupport.h"
+#include "core/InstanceRequest.h"
+#include "services/InstanceServer.h"
+#include "testsupport/LibraryFixture.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // Release notes reduced to their safe form: what is kept, what becomes text,
 // what is dropped, and the bounds on nesting and size; then the safe form
 // laid out, which takes little time however the notes were made.
-#include "ReleaseNotes.h"
-#include "ReleaseNotesCheck.h"
+#include "services/ReleaseNotes.h"
+#include "testsupport/ReleaseNotesCheck.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>

@@ -1,15 +1,15 @@
 // The windows nothing shows but the language routine keeps: the tool
 // palette, the updater's event log and the update dialog; and the update
 // framework's offer window, rendered in the three languages.
-#include "LibraryFixture.h"
-#include "LoopbackServer.h"
-#include "SUAppcast.h"
-#include "SUFramework.h"
-#include "SUUpdateAlert.h"
-#include "SparkleModule.h"
-#include "Tools.h"
-#include "UpdateDlg.h"
-#include "WEventLog.h"
+#include "testsupport/LibraryFixture.h"
+#include "testsupport/LoopbackServer.h"
+#include "services/SUAppcast.h"
+#include "services/SUFramework.h"
+#include "services/SUUpdateAlert.h"
+#include "services/SparkleModule.h"
+#include "services/Tools.h"
+#include "services/UpdateDlg.h"
+#include "services/WEventLog.h"
 
 #include <QTest>
 

@@ -3,12 +3,12 @@
 // each revealing the main window once and starting at most one quiet check,
 // and the backdrop cropped from the program's picture, the same when drawn
 // ahead; the SVG pictures as the image reader reads them.
-#include "LibraryFixture.h"
-#include "NetworkData.h"
-#include "ServiceLayout.h"
-#include "ServicePictures.h"
-#include "SparkleModule.h"
-#include "SplashScreen.h"
+#include "testsupport/LibraryFixture.h"
+#include "services/NetworkData.h"
+#include "services/ServiceLayout.h"
+#include "services/ServicePictures.h"
+#include "services/SparkleModule.h"
+#include "services/SplashScreen.h"
 
 #include <QImageReader>
 #include <QTest>

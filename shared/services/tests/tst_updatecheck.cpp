@@ -3,19 +3,19 @@
 // with their events in order, fetch and feed failures, timeouts, the offline
 // path, the offer of an update found, and the preference pair. Feeds are
 // local files, or a loopback server for errors and timeouts.
-#include "LibraryFixture.h"
-#include "LoopbackServer.h"
-#include "NetworkData.h"
-#include "ReleaseNotes.h"
-#include "ReleaseNotesCheck.h"
-#include "SUFramework.h"
-#include "SUUpdateAlert.h"
-#include "SafeTextBrowser.h"
-#include "SparkleModule.h"
-#include "TSUUpdater.h"
-#include "TestFeed.h"
-#include "TestSupport.h"
-#include "WEventLog.h"
+#include "testsupport/LibraryFixture.h"
+#include "testsupport/LoopbackServer.h"
+#include "services/NetworkData.h"
+#include "services/ReleaseNotes.h"
+#include "testsupport/ReleaseNotesCheck.h"
+#include "services/SUFramework.h"
+#include "services/SUUpdateAlert.h"
+#include "services/SafeTextBrowser.h"
+#include "services/SparkleModule.h"
+#include "services/TSUUpdater.h"
+#include "testsupport/TestFeed.h"
+#include "testsupport/TestSupport.h"
+#include "services/WEventLog.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>

@@ -1,10 +1,10 @@
 // The update module's language routine: its texts and the captions it gives
 // other windows, in three languages, and nothing for any other index.
-#include "LibraryFixture.h"
-#include "SetLangageSparkle.h"
-#include "SparkleModule.h"
-#include "UpdateDlg.h"
-#include "WEventLog.h"
+#include "testsupport/LibraryFixture.h"
+#include "services/SetLangageSparkle.h"
+#include "services/SparkleModule.h"
+#include "services/UpdateDlg.h"
+#include "services/WEventLog.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 // Version numbers: the classes' own version texts (GetUpdateVersion and the
 // consistency checks), the update dialog's comparison, and the framework's
 // comparison that chooses updates.
-#include "LibraryFixture.h"
-#include "SUVersion.h"
-#include "UpdateDlg.h"
-#include "UpdateGlobals.h"
-#include "WEventLog.h"
+#include "testsupport/LibraryFixture.h"
+#include "services/SUVersion.h"
+#include "services/UpdateDlg.h"
+#include "services/UpdateGlobals.h"
+#include "services/WEventLog.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 // The numeric entry field and the numeric entry box.
-#include "ContainerNumEdit.h"
-#include "EditNum.h"
-#include "MessageBox.h"
-#include "SabirBasic.h"
-#include "TestProgram.h"
-#include "TestSupport.h"
-#include "UpDownArrows.h"
+#include "widgets/ContainerNumEdit.h"
+#include "widgets/EditNum.h"
+#include "widgets/MessageBox.h"
+#include "core/SabirBasic.h"
+#include "testsupport/TestProgram.h"
+#include "testsupport/TestSupport.h"
+#include "widgets/UpDownArrows.h"
 
 #include <QLabel>
 #include <QSignalSpy>

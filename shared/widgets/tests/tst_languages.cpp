@@ -1,12 +1,12 @@
 // The language index, the automatic language and the shared texts.
-#include "AutoLangModule.h"
-#include "CryptModule.h"
-#include "LanguagePopup.h"
-#include "MyFiles.h"
-#include "PswDlg.h"
-#include "SabirBasic.h"
-#include "TestProgram.h"
-#include "TestSupport.h"
+#include "core/AutoLangModule.h"
+#include "core/CryptModule.h"
+#include "widgets/LanguagePopup.h"
+#include "core/MyFiles.h"
+#include "widgets/PswDlg.h"
+#include "core/SabirBasic.h"
+#include "testsupport/TestProgram.h"
+#include "testsupport/TestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The page values: taken at start-up without a printer object, the same as
 // one gives; the printer object made later in the orientation taken.
-#include "PageSetup.h"
+#include "widgets/PageSetup.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -2,12 +2,12 @@
 // paper scaling shows it, and its orientation boxes: the unit buttons, the
 // length typed or stepped in either unit and given back in millimetres, and
 // the two boxes acting as a pair.
-#include "ContainerNumEdit.h"
-#include "LibraryFixture.h"
-#include "PrefsDlgBase.h"
-#include "SabirBasic.h"
-#include "SingleInstance.h"
-#include "UpDownArrows.h"
+#include "widgets/ContainerNumEdit.h"
+#include "testsupport/LibraryFixture.h"
+#include "widgets/PrefsDlgBase.h"
+#include "core/SabirBasic.h"
+#include "widgets/SingleInstance.h"
+#include "widgets/UpDownArrows.h"
 
 #include <QTest>
 #include <QWindow>

@@ -1,11 +1,11 @@
 // The password dialog in its three modes, driven offscreen.
-#include "CryptModule.h"
-#include "Dialogs.h"
-#include "MessageBox.h"
-#include "PswDlg.h"
-#include "SabirBasic.h"
-#include "TestProgram.h"
-#include "TestSupport.h"
+#include "core/CryptModule.h"
+#include "widgets/Dialogs.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PswDlg.h"
+#include "core/SabirBasic.h"
+#include "testsupport/TestProgram.h"
+#include "testsupport/TestSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // The recent-files submenu, its captions, and opening a recent file.
-#include "MessageBox.h"
-#include "OpenRecentModule_200.h"
-#include "RecentsMenu.h"
-#include "SabirBasic.h"
-#include "TestProgram.h"
-#include "TestSupport.h"
+#include "widgets/MessageBox.h"
+#include "core/OpenRecentModule_200.h"
+#include "widgets/RecentsMenu.h"
+#include "core/SabirBasic.h"
+#include "testsupport/TestProgram.h"
+#include "testsupport/TestSupport.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,8 +2,8 @@
 // makes it, it gets the latest call of each key in the order the keys came,
 // a window already there takes a call at once, and a window let go forgets
 // what waited for it.
-#include "SingleInstance.h"
-#include "TestSupport.h"
+#include "widgets/SingleInstance.h"
+#include "testsupport/TestSupport.h"
 
 #include <QTest>
 #include <QWidget>

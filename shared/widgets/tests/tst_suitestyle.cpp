@@ -1,7 +1,7 @@
 // The programs' style: a toolbar made under it loads no image format plugin
 // (its extension picture is read only when drawn), and every picture it gives
 // draws as the desktop's style draws it.
-#include "SuiteStyle.h"
+#include "widgets/SuiteStyle.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SVG pictures drawn ahead on a thread of their own are the pictures drawn on
 // the spot, pixel for pixel and at their ratio, text included; what cannot be
 // drawn is null either way; a drawing not asked for ahead is drawn when asked.
-#include "SvgPictures.h"
+#include "widgets/SvgPictures.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

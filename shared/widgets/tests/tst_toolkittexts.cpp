@@ -2,11 +2,11 @@
 // the real message boxes and the real open dialog, switched by the language
 // routine at run time. Qt's translations come from the Debian package
 // qt6-translations-l10n, which suite.sh installs.
-#include "Dialogs.h"
-#include "MessageBox.h"
-#include "TestProgram.h"
-#include "TestSupport.h"
-#include "ToolkitTexts.h"
+#include "widgets/Dialogs.h"
+#include "widgets/MessageBox.h"
+#include "testsupport/TestProgram.h"
+#include "testsupport/TestSupport.h"
+#include "core/ToolkitTexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

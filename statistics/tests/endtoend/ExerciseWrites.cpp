@@ -3,13 +3,15 @@
 // answer a series of three operations at their level, at their own time;
 // the lists and their results files are left in $SUITE_HANDOFF for the
 // statistics program.
-#include "App.h"
-#include "ExerciseFixture.h"
-#include "MW.h"
-#include "PrefsDlg.h"
+#include "exercise/App.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "exercise/MW.h"
+#include "exercise/PrefsDlg.h"
 
 #include <QDir>
 #include <QTest>
+
+using namespace exercise;
 
 namespace {
 

@@ -2,13 +2,15 @@
 // results files that the exercise program left in $SUITE_HANDOFF, opened as
 // the teacher opens them, show every series with its pupil, level, mark,
 // operations, weak points, time and date.
-#include "MW.h"
-#include "StatisticsFixture.h"
-#include "WReview.h"
+#include "statistics/MW.h"
+#include "statistics/tests/StatisticsFixture.h"
+#include "statistics/WReview.h"
 
 #include <QDir>
 #include <QMouseEvent>
 #include <QTest>
+
+using namespace statistics;
 
 class StatisticsReads : public QObject {
     Q_OBJECT
