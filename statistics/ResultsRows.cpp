@@ -8,7 +8,6 @@
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <vector>
 
 namespace statistics {
 
@@ -32,104 +31,6 @@ QString dateFormat(const QLocale& locale)
         return QStringLiteral("dd/MM/yy");
     return locale.dateFormat(QLocale::ShortFormat).replace(QLatin1String("yyyy"), QLatin1String("yy"));
 }
-
-// A time format read once into its parts, when it holds only hours,
-// minutes, seconds and the AM/PM text between signs that are no letters (no
-// quoted text): the time of day is then written as the locale writes it,
-// without reading the format again each time. Otherwise it cannot be taken
-// and the locale writes each time.
-class TimeWriter {
-public:
-    TimeWriter(const QString& format, const QLocale& locale)
-        : m_am(locale.amText()), m_pm(locale.pmText())
-    {
-        // Figures other than 0 to 9 are the locale's to write.
-        if (locale.zeroDigit() != QLatin1String("0"))
-            return;
-        bool twelve = false;
-        for (qsizetype i = 0; i < format.size();) {
-            const QChar c = format[i];
-            qsizetype repeat = 1;
-            while (i + repeat < format.size() && format[i + repeat] == c && repeat < 2)
-                ++repeat;
-            Part part{Part::Sign, c, int(repeat)};
-            if (c == u'h' || c == u'H')
-                part.kind = c == u'h' ? Part::Hour12 : Part::Hour24;
-            else if (c == u'm')
-                part.kind = Part::Minute;
-            else if (c == u's')
-                part.kind = Part::Second;
-            else if (c == u'A' || c == u'a') {
-                repeat = i + 1 < format.size() && (format[i + 1] == u'P' || format[i + 1] == u'p') ? 2 : 1;
-                if (repeat == 2 && format[i + 1].isUpper() != c.isUpper())
-                    return;
-                part = {c == u'A' ? Part::AmPmUpper : Part::AmPmLower, c, int(repeat)};
-                twelve = true;
-            } else if (c.isLetter() || c == u'\'' || c.isHighSurrogate() || c.isLowSurrogate())
-                return;
-            else
-                repeat = 1;
-            m_parts.push_back(part);
-            i += repeat;
-        }
-        for (Part& part : m_parts)
-            if (part.kind == Part::Hour12 && !twelve)
-                part.kind = Part::Hour24;
-        m_taken = true;
-    }
-
-    bool Taken() const { return m_taken; }
-
-    QString Write(int secondOfDay) const
-    {
-        const int hour = secondOfDay / 3600;
-        const int minute = secondOfDay / 60 % 60;
-        const int second = secondOfDay % 60;
-        QString out;
-        out.reserve(16);
-        const auto number = [&out](int n, int width) {
-            if (width == 2 || n >= 10)
-                out += QChar(u'0' + n / 10);
-            out += QChar(u'0' + n % 10);
-        };
-        for (const Part& part : m_parts) {
-            switch (part.kind) {
-            case Part::Sign:
-                out += part.sign;
-                break;
-            case Part::Hour12:
-                number(hour % 12 == 0 ? 12 : hour % 12, part.width);
-                break;
-            case Part::Hour24:
-                number(hour, part.width);
-                break;
-            case Part::Minute:
-                number(minute, part.width);
-                break;
-            case Part::Second:
-                number(second, part.width);
-                break;
-            case Part::AmPmUpper:
-                out += (hour < 12 ? m_am : m_pm).toUpper();
-                break;
-            case Part::AmPmLower:
-                out += (hour < 12 ? m_am : m_pm).toLower();
-                break;
-            }
-        }
-        return out;
-    }
-
-private:
-    struct Part {
-        enum Kind { Sign, Hour12, Hour24, Minute, Second, AmPmUpper, AmPmLower } kind;
-        QChar sign;
-        int width;
-    };
-    QString m_am, m_pm;
-    std::vector<Part> m_parts;
-    bool m_taken = false;
-};
 
 // Field n (from 1) of text, in place: one pass over short fields.
 QStringView fieldOf(QStringView text, QChar separator, int n)
@@ -171,13 +72,11 @@ QString DateText(qint64 seconds, const QString& at, const QLocale& locale)
     struct Formats {
         QLocale locale;
         QString date, time;
-        TimeWriter writer;
         QHash<qint64, QString> days;
     };
-    static Formats kept{QLocale::c(), dateFormat(QLocale::c()), TimeFormat(QLocale::c()),
-                        TimeWriter(TimeFormat(QLocale::c()), QLocale::c()), {}};
+    static Formats kept{QLocale::c(), dateFormat(QLocale::c()), TimeFormat(QLocale::c()), {}};
     if (!(kept.locale == locale))
-        kept = {locale, dateFormat(locale), TimeFormat(locale), TimeWriter(TimeFormat(locale), locale), {}};
+        kept = {locale, dateFormat(locale), TimeFormat(locale), {}};
     // Wall-clock seconds since 1904: whole days and the second of the day.
     constexpr qint64 kDay = 86400;
     const qint64 day = seconds >= 0 ? seconds / kDay : -((-seconds + kDay - 1) / kDay);
@@ -185,9 +84,7 @@ QString DateText(qint64 seconds, const QString& at, const QLocale& locale)
     if (known == kept.days.constEnd())
         known = kept.days.insert(day, locale.toString(QDate(1904, 1, 1).addDays(day), kept.date));
     const int secondOfDay = int(seconds - day * kDay);
-    return *known + at
-           + (kept.writer.Taken() ? kept.writer.Write(secondOfDay)
-                                  : locale.toString(QTime(0, 0).addSecs(secondOfDay), kept.time));
+    return *known + at + locale.toString(QTime(0, 0).addSecs(secondOfDay), kept.time);
 }
 
 QString FindWeakPoints(const QStringList& records)
