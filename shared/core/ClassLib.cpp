@@ -118,13 +118,12 @@ bool IsNumeric(const QString& s)
 
 QString Format(double x, const QString& mask)
 {
-    const QStringView m(mask);
-    const qsizetype point = m.indexOf(u'.');
-    const QStringView intMask = point < 0 ? m : m.first(point);
-    const QStringView fracMask = point < 0 ? QStringView() : m.sliced(point + 1);
+    const qsizetype point = mask.indexOf(QLatin1Char('.'));
+    const QString intMask = point < 0 ? mask : mask.left(point);
+    const QString fracMask = point < 0 ? QString() : mask.mid(point + 1);
     const int decimals = int(fracMask.size());
-    const int fracRequired = int(fracMask.lastIndexOf(u'0') + 1);
-    const int intRequired = int(intMask.count(u'0'));
+    const int fracRequired = int(fracMask.lastIndexOf(QLatin1Char('0')) + 1);
+    const int intRequired = int(intMask.count(QLatin1Char('0')));
 
     // Round half away from zero at the mask's precision. From 2^52 up a
     // scaled number holds no fraction to round: scaling it there and back
@@ -133,45 +132,23 @@ QString Format(double x, const QString& mask)
     const double scale = std::pow(10.0, decimals);
     const double scaled = std::fabs(x) * scale;
     const double rounded = scaled < 0x1p52 ? std::round(scaled) / scale : std::fabs(x);
-    // The digits of rounded at that precision, written directly when it
-    // holds no more than that precision; otherwise (and for no number) as
-    // the toolkit rounds a number's own digits, half away from zero.
-    char digits[400];
-    QByteArray toolkit;
-    std::string_view all;
-    std::to_chars_result written{digits, std::errc::value_too_large};
-    if (scaled < 0x1p52 && decimals <= 40)
-        written = std::to_chars(digits, digits + sizeof digits, rounded, std::chars_format::fixed, decimals);
-    if (written.ec == std::errc()) {
-        all = std::string_view(digits, size_t(written.ptr - digits));
-    } else {
-        toolkit = QString::number(rounded, 'f', decimals).toLatin1();
-        all = std::string_view(toolkit.constData(), size_t(toolkit.size()));
-    }
-    // The whole digits and the decimals (a text that is no number, such as
-    // "inf", is kept whole on either side).
-    const qsizetype size = qsizetype(all.size());
-    std::string_view intPart = all;
-    std::string_view fracPart;
+    QString digits = QString::number(rounded, 'f', decimals);
+    QString intPart = digits;
+    QString fracPart;
     if (decimals > 0) {
-        if (size - decimals - 1 >= 0)
-            intPart = all.substr(0, size_t(size - decimals - 1));
-        fracPart = decimals < size ? all.substr(size_t(size - decimals)) : all;
+        intPart = digits.left(digits.size() - decimals - 1);
+        fracPart = digits.right(decimals);
     }
-    if (intPart == "0")
-        intPart = std::string_view();
-    while (fracPart.size() > size_t(fracRequired) && fracPart.back() == '0')
-        fracPart.remove_suffix(1);
+    if (intPart == QLatin1String("0"))
+        intPart.clear();
+    while (intPart.size() < intRequired)
+        intPart.prepend(QLatin1Char('0'));
+    while (fracPart.size() > fracRequired && fracPart.endsWith(QLatin1Char('0')))
+        fracPart.chop(1);
 
-    QString out;
-    out.reserve(qsizetype(std::max(intPart.size(), size_t(intRequired)) + fracPart.size()) + 2);
-    for (qsizetype pad = intRequired - qsizetype(intPart.size()); pad > 0; --pad)
-        out += QLatin1Char('0');
-    out += QLatin1StringView(intPart.data(), qsizetype(intPart.size()));
-    if (!fracPart.empty()) {
-        out += QLatin1Char('.');
-        out += QLatin1StringView(fracPart.data(), qsizetype(fracPart.size()));
-    }
+    QString out = intPart;
+    if (!fracPart.isEmpty())
+        out += QLatin1Char('.') + fracPart;
     if (out.isEmpty())
         out = intRequired > 0 ? QStringLiteral("0") : QString();
     if (rounded != 0.0 && x < 0)
