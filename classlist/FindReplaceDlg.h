@@ -5,7 +5,7 @@
 // read its texts and column choice after it is closed. Its buttons show the
 // keys that press them.
 #include "classlist/Search.h"
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_FindReplaceDlg.h"
 
 #include <QDialog>
@@ -14,9 +14,9 @@ class QTableWidget;
 
 namespace classlist {
 
-class FindReplaceDlg : public QDialog, public SingleInstance<FindReplaceDlg>, public Ui::FindReplaceDlg {
+class FindReplaceDlg : public QDialog, public OneWindow<FindReplaceDlg>, public Ui::FindReplaceDlg {
     Q_OBJECT
-    friend class SingleInstance<FindReplaceDlg>;
+    friend class OneWindow<FindReplaceDlg>;
 
 public:
     // Shows the dialog modally over table, the pupil table its buttons

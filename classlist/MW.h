@@ -9,7 +9,7 @@
 // installs the central refresh of toolbar and menus (App::UpdateTools) and
 // the application of its texts after the language routine
 // (App::SetWindowLangage). The list's file state lives in ListDocument.
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_MW.h"
 
 #include <QMainWindow>
@@ -22,9 +22,9 @@ namespace classlist {
 class MainMenuBar;
 class PupilCommands;
 
-class MW : public QMainWindow, public SingleInstance<MW>, public Ui::MW {
+class MW : public QMainWindow, public OneWindow<MW>, public Ui::MW {
     Q_OBJECT
-    friend class SingleInstance<MW>;
+    friend class OneWindow<MW>;
 
 public:
     // The toolbar, the list menu items, the changed-state picture, the pupil

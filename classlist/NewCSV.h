@@ -5,16 +5,16 @@
 //
 // Callers: IsOk = false, LinesToSkip = 0, the preview emptied, SetText(the
 // file's text); then ShowModal() and, after OK, read the preview's rows.
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_NewCSV.h"
 
 #include <QDialog>
 
 namespace classlist {
 
-class NewCSV : public QDialog, public SingleInstance<NewCSV>, public Ui::NewCSV {
+class NewCSV : public QDialog, public OneWindow<NewCSV>, public Ui::NewCSV {
     Q_OBJECT
-    friend class SingleInstance<NewCSV>;
+    friend class OneWindow<NewCSV>;
 
 public:
     // The lines of a text: the pieces between its line ends (CR, LF, CR LF or

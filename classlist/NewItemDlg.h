@@ -5,16 +5,16 @@
 //
 // Callers: set both fields, IsOk = false, focus EFName, (to modify) the title;
 // then ShowModal() and read IsOk and the fields.
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_NewItemDlg.h"
 
 #include <QDialog>
 
 namespace classlist {
 
-class NewItemDlg : public QDialog, public SingleInstance<NewItemDlg>, public Ui::NewItemDlg {
+class NewItemDlg : public QDialog, public OneWindow<NewItemDlg>, public Ui::NewItemDlg {
     Q_OBJECT
-    friend class SingleInstance<NewItemDlg>;
+    friend class OneWindow<NewItemDlg>;
 
 public:
     // Shows the dialog modally; returns once it has hidden itself.

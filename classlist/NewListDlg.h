@@ -6,7 +6,7 @@
 //
 // Callers: Ask() with the values to show; it answers the values confirmed.
 #include "classlist/ListProperties.h"
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_NewListDlg.h"
 
 #include <QDialog>
@@ -14,9 +14,9 @@
 
 namespace classlist {
 
-class NewListDlg : public QDialog, public SingleInstance<NewListDlg>, public Ui::NewListDlg {
+class NewListDlg : public QDialog, public OneWindow<NewListDlg>, public Ui::NewListDlg {
     Q_OBJECT
-    friend class SingleInstance<NewListDlg>;
+    friend class OneWindow<NewListDlg>;
 
 public:
     // Shows the dialog titled title with the values shown; the values

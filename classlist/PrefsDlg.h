@@ -6,14 +6,14 @@
 // its OK and Cancel buttons wider. App::DoPrefs fills PrintSize and the name
 // box with the other settings and takes them back only after OK.
 #include "widgets/PrefsDlgBase.h"
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_PrefsDlg.h"
 
 namespace classlist {
 
-class PrefsDlg : public PrefsDlgBase, public SingleInstance<PrefsDlg>, public Ui::PrefsDlg {
+class PrefsDlg : public PrefsDlgBase, public OneWindow<PrefsDlg>, public Ui::PrefsDlg {
     Q_OBJECT
-    friend class SingleInstance<PrefsDlg>;
+    friend class OneWindow<PrefsDlg>;
 
 public:
     qint32 PrintSize = 0;

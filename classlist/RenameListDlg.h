@@ -2,16 +2,16 @@
 // The rename-list dialog: the current name and nickname of a list, read only,
 // and the new ones, with OK and Cancel. The program keeps it in the interface
 // language but no command shows it.
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_RenameListDlg.h"
 
 #include <QDialog>
 
 namespace classlist {
 
-class RenameListDlg : public QDialog, public SingleInstance<RenameListDlg>, public Ui::RenameListDlg {
+class RenameListDlg : public QDialog, public OneWindow<RenameListDlg>, public Ui::RenameListDlg {
     Q_OBJECT
-    friend class SingleInstance<RenameListDlg>;
+    friend class OneWindow<RenameListDlg>;
 
 public:
     // Shows the dialog modally; returns once it has hidden itself.

@@ -187,9 +187,9 @@ const SabirBasic::MenuCaptionRow kMenus[] = {
 };
 
 // The list dialogs are made when first shown: what the language sets on them
-// waits for them (SingleInstance::Set), each control under its own key.
+// waits for them (OneWindow::Set), each control under its own key.
 
-// The text of a control of a dialog's single instance.
+// The text of a control of a dialog, the one window of its class.
 template <class Dialog, auto control>
 void SetText(const QString& text)
 {

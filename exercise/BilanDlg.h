@@ -1,16 +1,16 @@
 #pragma once
 // The result dialog that closes a pupil's series: the result sentence, the
 // picture of the average and an OK button. The caller fills it and shows it.
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_BilanDlg.h"
 
 #include <QDialog>
 
 namespace exercise {
 
-class BilanDlg : public QDialog, public SingleInstance<BilanDlg>, public Ui::BilanDlg {
+class BilanDlg : public QDialog, public OneWindow<BilanDlg>, public Ui::BilanDlg {
     Q_OBJECT
-    friend class SingleInstance<BilanDlg>;
+    friend class OneWindow<BilanDlg>;
 
 public:
     // Shows the dialog modally; returns once the pupil has pressed OK.

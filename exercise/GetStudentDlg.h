@@ -6,16 +6,16 @@
 // name as shown and the prefix of his results files, and IsOk is set.
 //
 // Callers: Init(), ShowModal(), then read IsOk.
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_GetStudentDlg.h"
 
 #include <QDialog>
 
 namespace exercise {
 
-class GetStudentDlg : public QDialog, public SingleInstance<GetStudentDlg>, public Ui::GetStudentDlg {
+class GetStudentDlg : public QDialog, public OneWindow<GetStudentDlg>, public Ui::GetStudentDlg {
     Q_OBJECT
-    friend class SingleInstance<GetStudentDlg>;
+    friend class OneWindow<GetStudentDlg>;
 
 public:
     // IsOk false, the focus in the name field.

@@ -7,7 +7,7 @@
 // running series (Series) and shows what its rules decide. One window
 // (Instance()), created hidden on first use and kept until quit.
 #include "exercise/Series.h"
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_MW.h"
 
 #include <QMainWindow>
@@ -17,9 +17,9 @@
 
 namespace exercise {
 
-class MW : public QMainWindow, public SingleInstance<MW>, public Ui::MW {
+class MW : public QMainWindow, public OneWindow<MW>, public Ui::MW {
     Q_OBJECT
-    friend class SingleInstance<MW>;
+    friend class OneWindow<MW>;
 
 public:
     // The series in progress.

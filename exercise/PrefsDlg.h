@@ -4,16 +4,16 @@
 // difficulty maxima (four operations at three levels, stepped by arrows),
 // the interface language (applied at once) and the update check at start.
 // The caller reads Ok, NbrMaxEssais and the controls once it has closed.
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_PrefsDlg.h"
 
 #include <QDialog>
 
 namespace exercise {
 
-class PrefsDlg : public QDialog, public SingleInstance<PrefsDlg>, public Ui::PrefsDlg {
+class PrefsDlg : public QDialog, public OneWindow<PrefsDlg>, public Ui::PrefsDlg {
     Q_OBJECT
-    friend class SingleInstance<PrefsDlg>;
+    friend class OneWindow<PrefsDlg>;
 
 public:
     // Shows the dialog modally, filled anew (Init); returns once it has hidden itself.

@@ -8,7 +8,7 @@
 #include "statistics/ResultsModel.h"
 #include "statistics/ResultsRows.h"
 #include "statistics/ResultsSort.h"
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_MW.h"
 
 #include <QFont>
@@ -20,9 +20,9 @@
 
 namespace statistics {
 
-class MW : public QMainWindow, public SingleInstance<MW>, public Ui::MW {
+class MW : public QMainWindow, public OneWindow<MW>, public Ui::MW {
     Q_OBJECT
-    friend class SingleInstance<MW>;
+    friend class OneWindow<MW>;
 
 public:
     // The series index of the row last clicked, or -1 for none.

@@ -7,13 +7,13 @@
 // through it hidden; App::DoPrefs fills them with the update box before
 // ShowModal and takes them back after OK.
 #include "widgets/PrefsDlgBase.h"
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 
 namespace statistics {
 
-class PrefsDlg : public PrefsDlgBase, public SingleInstance<PrefsDlg> {
+class PrefsDlg : public PrefsDlgBase, public OneWindow<PrefsDlg> {
     Q_OBJECT
-    friend class SingleInstance<PrefsDlg>;
+    friend class OneWindow<PrefsDlg>;
 
 protected:
     // Below the language popup and the picture.

@@ -4,7 +4,7 @@
 // tries), over the graph of the running mark with a red marker above the
 // operation shown. One window (Instance()), created hidden on first use and
 // kept until quit; shown modally by Review.
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_WReview.h"
 
 #include <QDialog>
@@ -12,9 +12,9 @@
 
 namespace statistics {
 
-class WReview : public QDialog, public SingleInstance<WReview>, public Ui::WReview {
+class WReview : public QDialog, public OneWindow<WReview>, public Ui::WReview {
     Q_OBJECT
-    friend class SingleInstance<WReview>;
+    friend class OneWindow<WReview>;
 
 public:
     // The operations reviewed, at most the records the series holds.

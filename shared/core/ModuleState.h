@@ -1,6 +1,6 @@
 #pragma once
 // The state of a module: one instance for the whole run of the program.
-// Every state and every single-instance window made registers how to put it
+// Every state and every window made once (OneWindow) registers how to put it
 // back, so that a test resets all of them in one call (ResetAll).
 #include <functional>
 

@@ -10,14 +10,14 @@
 // The update hint and the site link are shown or hidden by the program's
 // GetNetworkInterface (NetworkData), never by Init; the lines below keep
 // their places either way.
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_AboutDlg.h"
 
 #include <QDialog>
 
-class AboutDlg : public QDialog, public SingleInstance<AboutDlg>, public Ui::AboutDlg {
+class AboutDlg : public QDialog, public OneWindow<AboutDlg>, public Ui::AboutDlg {
     Q_OBJECT
-    friend class SingleInstance<AboutDlg>;
+    friend class OneWindow<AboutDlg>;
 
 public:
     // Fills the texts and lays out the lines from the site link down.

@@ -2,16 +2,16 @@
 // The update framework's window for an update found by the interactive
 // check: which version is available beside the running one, its release
 // notes, and the choice between opening the download page and later.
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_SUUpdateAlert.h"
 
 #include <QDialog>
 
 struct SUAppcastItem;
 
-class SUUpdateAlert : public QDialog, public SingleInstance<SUUpdateAlert>, public Ui::SUUpdateAlert {
+class SUUpdateAlert : public QDialog, public OneWindow<SUUpdateAlert>, public Ui::SUUpdateAlert {
     Q_OBJECT
-    friend class SingleInstance<SUUpdateAlert>;
+    friend class OneWindow<SUUpdateAlert>;
 
 public:
     // Fills the window for item (notes: the release notes page, "" when

@@ -8,7 +8,7 @@
 // The shared layout is 500 × 162; a program with a layout of its own (the
 // exercise program's 569 × 194, with an empty canvas over the picture) gives
 // it through ProgramModule::OwnSplashLayout.
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_SplashScreen.h"
 
 #include <QImage>
@@ -17,9 +17,9 @@
 
 #include <future>
 
-class SplashScreen : public QWidget, public SingleInstance<SplashScreen>, public Ui::SplashScreen {
+class SplashScreen : public QWidget, public OneWindow<SplashScreen>, public Ui::SplashScreen {
     Q_OBJECT
-    friend class SingleInstance<SplashScreen>;
+    friend class OneWindow<SplashScreen>;
 
 public:
     // Period of the single-shot timer.

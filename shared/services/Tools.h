@@ -4,14 +4,14 @@
 // picture, the last the quit button. It is created hidden when the language
 // routine titles it, and no command shows it; the preferences reader takes
 // its width as the smallest left edge of the main window.
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_Tools.h"
 
 #include <QWidget>
 
-class Tools : public QWidget, public SingleInstance<Tools>, public Ui::Tools {
+class Tools : public QWidget, public OneWindow<Tools>, public Ui::Tools {
     Q_OBJECT
-    friend class SingleInstance<Tools>;
+    friend class OneWindow<Tools>;
 
 public:
     // Quits the program the way the Quit command does: every window is asked

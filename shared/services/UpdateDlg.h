@@ -4,15 +4,15 @@
 // hide the window and leave the answer in IsOk. No command shows it (the
 // update check runs through the framework); the update texts routine creates
 // it, hidden, to caption it, and its timer runs from then on.
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_UpdateDlg.h"
 
 #include <QDialog>
 #include <QTimer>
 
-class UpdateDlg : public QDialog, public SingleInstance<UpdateDlg>, public Ui::UpdateDlg {
+class UpdateDlg : public QDialog, public OneWindow<UpdateDlg>, public Ui::UpdateDlg {
     Q_OBJECT
-    friend class SingleInstance<UpdateDlg>;
+    friend class OneWindow<UpdateDlg>;
 
 public:
     // The dialog's own version text.

@@ -2,14 +2,14 @@
 // The updater's event log window: each line the updater logs becomes a new
 // last row of its list. Created hidden on first use; nothing shows it, so the
 // rows collect unseen for the run.
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_WEventLog.h"
 
 #include <QWidget>
 
-class WEventLog : public QWidget, public SingleInstance<WEventLog>, public Ui::WEventLog {
+class WEventLog : public QWidget, public OneWindow<WEventLog>, public Ui::WEventLog {
     Q_OBJECT
-    friend class SingleInstance<WEventLog>;
+    friend class OneWindow<WEventLog>;
 
 public:
     // The window's own version text.

@@ -9,7 +9,7 @@
 // preferences command fills them before ShowModal and takes them back only
 // after OK. Return is OK, Escape is Cancel; there is no close box.
 //
-// A program's dialog derives from it, as its one instance (SingleInstance),
+// A program's dialog derives from it, as its one instance (OneWindow),
 // names its picture and where OK and Cancel go without the calibration block,
 // and may add controls of its own: it fills them in an Init of its own after
 // this one and takes their values in a PBOk_Action of its own before this one.

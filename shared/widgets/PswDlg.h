@@ -6,15 +6,15 @@
 //
 // Callers make one Request and read the accepted password from Ask(); the
 // dialog keeps its values for the next use.
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "ui_PswDlg.h"
 
 #include <QDialog>
 #include <optional>
 
-class PswDlg : public QDialog, public SingleInstance<PswDlg>, public Ui::PswDlg {
+class PswDlg : public QDialog, public OneWindow<PswDlg>, public Ui::PswDlg {
     Q_OBJECT
-    friend class SingleInstance<PswDlg>;
+    friend class OneWindow<PswDlg>;
 
 public:
     enum { DefineMode = 0, ChangeMode = 1, AskMode = 2 };

@@ -6,7 +6,7 @@
 #include "testsupport/LibraryFixture.h"
 #include "widgets/PrefsDlgBase.h"
 #include "core/SabirBasic.h"
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "widgets/UpDownArrows.h"
 
 #include <QTest>
@@ -15,8 +15,8 @@
 namespace {
 
 // A program's dialog with paper scaling on.
-class CalibrationDlg : public PrefsDlgBase, public SingleInstance<CalibrationDlg> {
-    friend class SingleInstance<CalibrationDlg>;
+class CalibrationDlg : public PrefsDlgBase, public OneWindow<CalibrationDlg> {
+    friend class OneWindow<CalibrationDlg>;
 
 protected:
     int ArrangedButtonsTop() const override { return 155; }

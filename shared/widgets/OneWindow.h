@@ -1,7 +1,7 @@
 #pragma once
-// The one instance of a window: created hidden on first use and kept until
+// The one window of a class: created hidden on first use and kept until
 // quit (or until a test lets it go). A window class derives from
-// SingleInstance<Window> and befriends it, keeping its constructor private.
+// OneWindow<Window> and befriends it, keeping its constructor private.
 //
 // What a language routine or start-up sets on a window that nothing has shown
 // yet goes through Set: the window is not made for it, and gets it when it is.
@@ -12,7 +12,7 @@
 #include <vector>
 
 template <class Window>
-class SingleInstance {
+class OneWindow {
 public:
     static Window& Instance()
     {
@@ -56,7 +56,7 @@ private:
     static void registerOnce()
     {
         [[maybe_unused]] static const bool registered = [] {
-            ModuleStates::RegisterWindow(&SingleInstance::DestroyInstance);
+            ModuleStates::RegisterWindow(&OneWindow::DestroyInstance);
             return true;
         }();
     }

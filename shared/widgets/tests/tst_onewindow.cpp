@@ -1,8 +1,8 @@
-// A single-instance window and what is set on it before it is made: nothing
+// The one window of a class and what is set on it before it is made: nothing
 // makes it, it gets the latest call of each key in the order the keys came,
 // a window already there takes a call at once, and a window let go forgets
 // what waited for it.
-#include "widgets/SingleInstance.h"
+#include "widgets/OneWindow.h"
 #include "testsupport/TestSupport.h"
 
 #include <QTest>
@@ -11,8 +11,8 @@
 namespace {
 
 // A window that counts how often it was made and records what was set on it.
-class Window : public QWidget, public SingleInstance<Window> {
-    friend class SingleInstance<Window>;
+class Window : public QWidget, public OneWindow<Window> {
+    friend class OneWindow<Window>;
 
 public:
     static inline int made = 0;
@@ -36,7 +36,7 @@ void setCaption(const QString& text)
 
 } // namespace
 
-class TestSingleInstance : public QObject {
+class TestOneWindow : public QObject {
     Q_OBJECT
 private slots:
     void init()
@@ -84,5 +84,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSingleInstance)
-#include "tst_singleinstance.moc"
+QTEST_MAIN(TestOneWindow)
+#include "tst_onewindow.moc"
