@@ -165,7 +165,7 @@ bool mayReplace(const DiskCheck& check)
     if (check.differences)
         if (const QString lines = told(*check.differences); !lines.isEmpty())
             message += QStringLiteral("\n\n") + lines;
-    MessageBoxes::DialogSpec box{SabirBasic::state().Warning + QStringLiteral(" !"),
+    MessageBoxes::DialogContent box{SabirBasic::state().Warning + QStringLiteral(" !"),
                                  message,
                                  t.StrChangedOnDiskChoice,
                                  t.StrReplaceFile,

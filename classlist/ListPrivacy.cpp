@@ -54,7 +54,7 @@ bool mayLeaveResults()
     if (results == 0)
         return true;
     const SabirBasic::State& t = SabirBasic::state();
-    const MessageBoxes::DialogSpec box{t.Warning + QStringLiteral(" !"),
+    const MessageBoxes::DialogContent box{t.Warning + QStringLiteral(" !"),
                                        list.StrResultsUnderPassword.arg(results),
                                        list.StrResultsChoice,
                                        list.StrGoOn,

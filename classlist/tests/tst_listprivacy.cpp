@@ -188,7 +188,7 @@ private slots:
 
         QCOMPARE(fx.boxes.dialogs.size(), results > 0 ? 1 : 0);
         if (results > 0) {
-            const MessageBoxes::DialogSpec& box = fx.boxes.dialogs[0];
+            const MessageBoxes::DialogContent& box = fx.boxes.dialogs[0];
             QCOMPARE(box.message, QString("The folder of this class list holds 3 results files enciphered under the "
                                           "list password: the statistics program will show them only while the list "
                                           "has this password again."));

@@ -191,7 +191,7 @@ private slots:
 
         QCOMPARE(ListDocument::SaveBin(), replace);
         QCOMPARE(fx.boxes.dialogs.size(), 1);
-        const MessageBoxes::DialogSpec& box = fx.boxes.dialogs[0];
+        const MessageBoxes::DialogContent& box = fx.boxes.dialogs[0];
         QCOMPARE(box.title, QString("Warning !"));
         // What changed is told where the file still reads under the list password.
         const QHash<QString, QString> told{{"pupil removed", "Pupils removed: 1"},

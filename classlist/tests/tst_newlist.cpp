@@ -87,7 +87,7 @@ private slots:
 
         QCOMPARE(preferencesWritten, 1);
         QCOMPARE(fx.boxes.dialogs.size(), 1);
-        const MessageBoxes::DialogSpec& asked = fx.boxes.dialogs[0];
+        const MessageBoxes::DialogContent& asked = fx.boxes.dialogs[0];
         QCOMPARE(asked.message, QString("Do you want to save your changes ?"));
         QCOMPARE(asked.explanation, QString("If you don't save, your changes will be lost."));
         QCOMPARE(asked.action, QString("Save"));

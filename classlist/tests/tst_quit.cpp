@@ -109,7 +109,7 @@ private slots:
         changedList(fx);
         fx.boxes.answers << MessageBoxes::CancelPressed;
         App::DoClose();
-        const MessageBoxes::DialogSpec& d = fx.boxes.dialogs[0];
+        const MessageBoxes::DialogContent& d = fx.boxes.dialogs[0];
         QCOMPARE(d.message, QString("Voulez-vous enregistrer vos modifications ?"));
         QCOMPARE(d.explanation, QString("Si vous n'enregistrez pas, vos modifications seront perdues."));
         QCOMPARE(QStringList({d.action, d.alternate, d.cancel}),

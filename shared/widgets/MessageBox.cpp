@@ -11,12 +11,12 @@ namespace {
 
 // The toolkit's standard buttons, so that their captions are the toolkit's
 // own in the program's language (ToolkitTexts).
-struct ButtonSpec {
+struct ButtonAnswer {
     QMessageBox::StandardButton button;
     int answer;
 };
 
-QList<ButtonSpec> buttonsFor(int flags)
+QList<ButtonAnswer> buttonsFor(int flags)
 {
     switch (flags & 7) {
     case 1: return {{QMessageBox::Ok, OKPressed}, {QMessageBox::Cancel, CancelPressed}};
@@ -54,10 +54,10 @@ public:
         case 64: box.setIcon(QMessageBox::Information); break;
         default: box.setIcon(QMessageBox::NoIcon); break;
         }
-        const QList<ButtonSpec> specs = buttonsFor(flags);
+        const QList<ButtonAnswer> choices = buttonsFor(flags);
         QList<QAbstractButton*> buttons;
-        for (const ButtonSpec& spec : specs)
-            buttons.append(box.addButton(spec.button));
+        for (const ButtonAnswer& choice : choices)
+            buttons.append(box.addButton(choice.button));
         const int defaultIndex = (flags & 0x300) >> 8;
         if (defaultIndex < buttons.size())
             box.setDefaultButton(qobject_cast<QPushButton*>(buttons[defaultIndex]));
@@ -65,25 +65,25 @@ public:
         box.exec();
         const qsizetype pressed = buttons.indexOf(box.clickedButton());
         if (pressed >= 0)
-            return specs[pressed].answer;
+            return choices[pressed].answer;
         // Escape or the close box: the box's cancel answer, else its first button.
-        for (const ButtonSpec& spec : specs)
-            if (spec.answer == CancelPressed)
+        for (const ButtonAnswer& choice : choices)
+            if (choice.answer == CancelPressed)
                 return CancelPressed;
-        return specs.first().answer;
+        return choices.first().answer;
     }
-    int dialog(const DialogSpec& spec) override
+    int dialog(const DialogContent& content) override
     {
         QMessageBox box(QApplication::activeWindow());
         box.setIcon(QMessageBox::Warning);
-        box.setWindowTitle(spec.title);
-        box.setText(spec.message);
-        box.setInformativeText(spec.explanation);
-        QAbstractButton* action = box.addButton(spec.action, QMessageBox::AcceptRole);
+        box.setWindowTitle(content.title);
+        box.setText(content.message);
+        box.setInformativeText(content.explanation);
+        QAbstractButton* action = box.addButton(content.action, QMessageBox::AcceptRole);
         QAbstractButton* alternate =
-            spec.alternate.isEmpty() ? nullptr : box.addButton(spec.alternate, QMessageBox::DestructiveRole);
-        QAbstractButton* cancel = box.addButton(spec.cancel, QMessageBox::RejectRole);
-        box.setDefaultButton(qobject_cast<QPushButton*>(spec.cancelIsDefault ? cancel : action));
+            content.alternate.isEmpty() ? nullptr : box.addButton(content.alternate, QMessageBox::DestructiveRole);
+        QAbstractButton* cancel = box.addButton(content.cancel, QMessageBox::RejectRole);
+        box.setDefaultButton(qobject_cast<QPushButton*>(content.cancelIsDefault ? cancel : action));
         box.setEscapeButton(cancel);
         fitTitle(box);
         box.exec();
@@ -141,19 +141,19 @@ int Script::show(const QString& text, int flags, const QString& title)
     return buttonsFor(flags).first().answer;
 }
 
-int Script::dialog(const DialogSpec& spec)
+int Script::dialog(const DialogContent& content)
 {
-    dialogs.append(spec);
+    dialogs.append(content);
     if (!answers.isEmpty())
         return answers.takeFirst();
-    return spec.cancelIsDefault ? CancelPressed : YesPressed;
+    return content.cancelIsDefault ? CancelPressed : YesPressed;
 }
 
 } // namespace MessageBoxes
 
-int MsgDialog(const MessageBoxes::DialogSpec& spec)
+int MsgDialog(const MessageBoxes::DialogContent& content)
 {
-    return MessageBoxes::presenter().dialog(spec);
+    return MessageBoxes::presenter().dialog(content);
 }
 
 int MsgBox(const QString& text, int flags, const QString& title)

@@ -14,7 +14,7 @@ namespace MessageBoxes {
 // an alternate (NoPressed) and a cancel button (CancelPressed). Without an
 // alternate caption it has two buttons. The action is the default button
 // unless cancelIsDefault.
-struct DialogSpec {
+struct DialogContent {
     QString title;
     QString message;
     QString explanation;
@@ -28,7 +28,7 @@ class Presenter {
 public:
     virtual ~Presenter() = default;
     virtual int show(const QString& text, int flags, const QString& title) = 0;
-    virtual int dialog(const DialogSpec& spec) = 0;
+    virtual int dialog(const DialogContent& content) = 0;
     virtual void beep() = 0;
 };
 
@@ -51,7 +51,7 @@ public:
     Script& operator=(const Script&) = delete;
 
     int show(const QString& text, int flags, const QString& title) override;
-    int dialog(const DialogSpec& spec) override;
+    int dialog(const DialogContent& content) override;
     void beep() override { ++beeps; }
 
     // The texts of the boxes shown, in order.
@@ -60,7 +60,7 @@ public:
     // Answers to boxes and dialogs, in the order they come.
     QList<int> answers;
     QList<Box> shown;
-    QList<DialogSpec> dialogs;
+    QList<DialogContent> dialogs;
     int beeps = 0;
 
 private:
@@ -72,6 +72,6 @@ private:
 // Shows a modal message box and returns the code of the button pressed.
 int MsgBox(const QString& text, int flags = 0, const QString& title = QString());
 // Shows a modal message dialog; YesPressed, NoPressed or CancelPressed.
-int MsgDialog(const MessageBoxes::DialogSpec& spec);
+int MsgDialog(const MessageBoxes::DialogContent& content);
 // The system beep.
 void Beep();

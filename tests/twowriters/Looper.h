@@ -34,7 +34,7 @@ inline void WaitForStart(QTextStream& out)
 // then forgotten.
 inline void TellBoxes(QTextStream& out, MessageBoxes::Script& boxes)
 {
-    for (const MessageBoxes::DialogSpec& box : boxes.dialogs)
+    for (const MessageBoxes::DialogContent& box : boxes.dialogs)
         out << "box " << QString(box.message).replace(QLatin1Char('\n'), QLatin1Char(' ')) << Qt::endl;
     for (const MessageBoxes::Script::Box& box : boxes.shown)
         out << "box " << box.text << Qt::endl;
