@@ -90,7 +90,7 @@ void showPasswords()
     for (int row = 0; row < table.rowCount(); ++row) {
         const qint32 index = PupilTable::RecordIndex(table, row);
         if (index >= 0 && index < list.MyRecord.size() && list.MyRecord[index].StudentPsw)
-            PupilTable::SetText(table, row, PupilTable::Password, list.MyRecord[index].StudentPsw->StrOriginal);
+            PupilTable::SetText(table, row, PupilTable::Password, list.MyRecord[index].Password());
     }
 }
 

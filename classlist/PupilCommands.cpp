@@ -65,8 +65,8 @@ void PupilCommands::ModifyPupil() const
     if (dlg.IsOk) {
         record.StudentName->Set(AListModule::FormatField(dlg.EFName->text()));
         record.StudentFirstName->Set(AListModule::FormatField(dlg.EFFirstName->text()));
-        PupilTable::SetText(m_table, row, PupilTable::Name, record.StudentName->StrOriginal);
-        PupilTable::SetText(m_table, row, PupilTable::FirstName, record.StudentFirstName->StrOriginal);
+        PupilTable::SetText(m_table, row, PupilTable::Name, record.Name());
+        PupilTable::SetText(m_table, row, PupilTable::FirstName, record.FirstName());
         PupilTable::SortOnNames(m_table);
         App::state().SomeThingHasChanged = true;
         AListModule::DoUpdate();

@@ -42,11 +42,11 @@ int AddRow(QTableWidget& table, const TRecord& record, qint32 index)
     tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
     tick->setCheckState(Qt::Unchecked);
     table.setItem(row, Tick, tick);
-    auto* name = new NameItem(record.StudentName->StrOriginal);
+    auto* name = new NameItem(record.Name());
     name->setData(Qt::UserRole, index);
     table.setItem(row, Name, name);
-    table.setItem(row, FirstName, new QTableWidgetItem(record.StudentFirstName->StrOriginal));
-    table.setItem(row, Password, new QTableWidgetItem(record.StudentPsw->StrOriginal));
+    table.setItem(row, FirstName, new QTableWidgetItem(record.FirstName()));
+    table.setItem(row, Password, new QTableWidgetItem(record.Password()));
     return row;
 }
 

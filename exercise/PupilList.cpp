@@ -188,7 +188,7 @@ bool StorePupilPassword(qsizetype record, const QString& password)
         return false;
     }
     TRecord& found = now->records[*pupil];
-    if (!ClassListChanges::IsNoPassword(found.StudentPsw ? found.StudentPsw->StrOriginal : QString())) {
+    if (!ClassListChanges::IsNoPassword(found.Password())) {
         take(std::move(now->records));
         refuse(module.StrPswAlreadyInList);
         return false;

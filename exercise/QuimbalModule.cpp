@@ -124,7 +124,7 @@ QString PupilPassword(qint32 row)
 {
     const State& s = state();
     const TRecord& record = s.MyRecord.at(s.LBStudents.at(row).record);
-    return record.StudentPsw ? record.StudentPsw->StrOriginal : QString();
+    return record.Password();
 }
 
 void DoNewPassWord()

@@ -157,7 +157,7 @@ int main(int argc, char** argv)
             ok = ok && reader.ReadHeader() == ClassListFile::Reader::Ok
                  && reader.ReadMarker() == ClassListFile::Reader::Ok && reader.TryPassword(QStringLiteral("tulipe"))
                  && reader.ReadRecords(read) == ClassListFile::Reader::Ok && read.size() == kPupils
-                 && read.last().StudentPsw->StrOriginal == pupils.last().StudentPsw->StrOriginal;
+                 && read.last().Password() == pupils.last().Password();
             reads << timer.nsecsElapsed() / 1e6;
         }
         if (round == 0)

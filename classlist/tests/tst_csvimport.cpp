@@ -229,7 +229,7 @@ private slots:
         import(fx, WriteFile(fx.home.Documents() + "/greek.csv", bytes), 0, true);
         QCOMPARE(pupils(fx), QStringList{pupil});
         const TRecord& stored = AListModule::state().MyRecord.last();
-        QCOMPARE(stored.StudentName->StrOriginal + '|' + stored.StudentFirstName->StrOriginal + "|-", pupil);
+        QCOMPARE(stored.Name() + '|' + stored.FirstName() + "|-", pupil);
     }
 
     void fileLargerThanAClassIsRefused_data()

@@ -50,7 +50,7 @@ QStringList recordNames()
 {
     QStringList names;
     for (const TRecord& r : AListModule::state().MyRecord)
-        names << r.StudentName->StrOriginal;
+        names << r.Name();
     return names;
 }
 
@@ -361,7 +361,7 @@ private slots:
         if (merged) {
             QVERIFY(fx.boxes.shown.isEmpty());
             QCOMPARE(list.NbrRecords, ClassListFile::kMostPupils);
-            QCOMPARE(list.MyRecord.last().StudentName->StrOriginal, QString("Dupont"));
+            QCOMPARE(list.MyRecord.last().Name(), QString("Dupont"));
         } else {
             QCOMPARE(fx.boxes.shown.size(), 1);
             QCOMPARE(fx.boxes.shown[0].text, QString("Two.orv: Read error."));

@@ -110,7 +110,7 @@ QStringList recordNames()
 {
     QStringList names;
     for (const TRecord& r : AListModule::state().MyRecord)
-        names << r.StudentName->StrOriginal + " " + r.StudentFirstName->StrOriginal + " " + r.StudentPsw->StrOriginal;
+        names << r.Name() + " " + r.FirstName() + " " + r.Password();
     return names;
 }
 
@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(window().STNbrRecords->text(), "Number of item: " + QString::number(records.size()));
         for (int row = 0; row < table().rowCount(); ++row) {
             const qint32 index = PupilTable::RecordIndex(table(), row);
-            QCOMPARE(AListModule::state().MyRecord[index].StudentName->StrOriginal,
+            QCOMPARE(AListModule::state().MyRecord[index].Name(),
                      PupilTable::Text(table(), row, PupilTable::Name));
         }
     }

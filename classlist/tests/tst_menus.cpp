@@ -310,7 +310,7 @@ private slots:
         App::UpdateTools();
         QVERIFY(item("MenuSearchAndReplace")->isVisible() && item("MenuReplaceAll")->isVisible());
         item("MenuReplaceAll")->trigger();
-        QCOMPARE(AListModule::state().MyRecord[0].StudentName->StrOriginal, QString("Mortin"));
+        QCOMPARE(AListModule::state().MyRecord[0].Name(), QString("Mortin"));
         QVERIFY(App::state().SomeThingHasChanged);
     }
 

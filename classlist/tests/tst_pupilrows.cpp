@@ -16,7 +16,7 @@ namespace {
 
 QString nameOf(int index)
 {
-    return AListModule::state().MyRecord[index].StudentName->StrOriginal;
+    return AListModule::state().MyRecord[index].Name();
 }
 
 // A scripted run of the pupil dialog that types both texts and presses OK.
@@ -67,9 +67,9 @@ private slots:
         for (int row = 0; row < 4; ++row) {
             QCOMPARE(PupilTable::RecordIndex(fx.table, row), row);
             QCOMPARE(nameOf(row), names[row]);
-            QCOMPARE(s.MyRecord[row].StudentFirstName->StrOriginal, firstNames[row]);
+            QCOMPARE(s.MyRecord[row].FirstName(), firstNames[row]);
             QCOMPARE(PupilTable::Text(fx.table, row, PupilTable::FirstName), firstNames[row]);
-            QCOMPARE(s.MyRecord[row].StudentPsw->StrOriginal, QString("-"));
+            QCOMPARE(s.MyRecord[row].Password(), QString("-"));
             QCOMPARE(PupilTable::Text(fx.table, row, PupilTable::Password), QString("-"));
             QCOMPARE(PupilTable::Text(fx.table, row, PupilTable::Tick), QString(" "));
             QVERIFY(!PupilTable::IsTicked(fx.table, row));

@@ -49,7 +49,7 @@ QStringList recordTexts(const QTableWidget& table, PupilTable::Column c)
     QStringList texts;
     for (int row = 0; row < table.rowCount(); ++row) {
         const TRecord& r = AListModule::state().MyRecord[PupilTable::RecordIndex(table, row)];
-        texts << (c == PupilTable::Name ? r.StudentName : r.StudentFirstName)->StrOriginal;
+        texts << (c == PupilTable::Name ? r.Name() : r.FirstName());
     }
     return texts;
 }

@@ -72,8 +72,8 @@ private slots:
         QCOMPARE(list.status, ClassListRead::Result::Read);
         QVERIFY(list.isPrivate);
         QCOMPARE(list.records.size(), 2);
-        QCOMPARE(list.records[0].StudentPsw->StrOriginal, QString::fromUtf8("Étoile"));
-        QCOMPARE(list.records[1].StudentPsw->StrOriginal, QString("rose"));
+        QCOMPARE(list.records[0].Password(), QString::fromUtf8("Étoile"));
+        QCOMPARE(list.records[1].Password(), QString("rose"));
         QCOMPARE(ExerciseFixture::ReadFile(listPath).left(12), QByteArray::fromHex("00000001 00000064 12B9B0A1"));
 
         // The results file beside it, enciphered under the list password.

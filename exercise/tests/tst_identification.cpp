@@ -29,7 +29,7 @@ QString storedPassword(const QString& path, const QString& listPassword, int rec
         return "not readable";
     QList<TRecord> records;
     reader.ReadRecords(records);
-    return records.value(record).StudentPsw ? records[record].StudentPsw->StrOriginal : "no record";
+    return records.value(record).StudentPsw ? records[record].Password() : "no record";
 }
 
 } // namespace

@@ -45,7 +45,7 @@ QStringList recordNames()
 {
     QStringList names;
     for (const TRecord& r : QuimbalModule::state().MyRecord)
-        names << r.StudentName->StrOriginal;
+        names << r.Name();
     return names;
 }
 
@@ -70,7 +70,7 @@ QStringList readBack(const QString& path, const QString& password)
         return {"damaged"};
     QStringList out;
     for (const TRecord& r : records)
-        out << r.StudentName->StrOriginal + "/" + r.StudentFirstName->StrOriginal + "/" + r.StudentPsw->StrOriginal;
+        out << r.Name() + "/" + r.FirstName() + "/" + r.Password();
     return out;
 }
 

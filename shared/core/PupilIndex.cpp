@@ -8,11 +8,8 @@ QList<Row> ByFirstName(const QList<TRecord>& records)
 {
     QList<Row> rows;
     rows.reserve(records.size());
-    for (qint32 i = 0; i < qint32(records.size()); ++i) {
-        const TRecord& r = records[i];
-        rows.append({r.StudentName ? r.StudentName->StrOriginal : QString(),
-                     r.StudentFirstName ? r.StudentFirstName->StrOriginal : QString(), i});
-    }
+    for (qint32 i = 0; i < qint32(records.size()); ++i)
+        rows.append({records[i].Name(), records[i].FirstName(), i});
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
         return a.firstName.compare(b.firstName, Qt::CaseInsensitive) < 0;
     });

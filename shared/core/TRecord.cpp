@@ -24,6 +24,11 @@ TCryptedString& existing(std::optional<TCryptedString>& field)
     return *field;
 }
 
+QString text(const std::optional<TCryptedString>& field)
+{
+    return field ? field->StrOriginal : QString();
+}
+
 } // namespace
 
 void TRecord::WriteBin(BinaryStream& stream) const
@@ -87,4 +92,19 @@ TRecord TRecord::Make(const QString& name, const QString& firstName, const QStri
     r.StudentFirstName->Set(firstName);
     r.StudentPsw->Set(psw);
     return r;
+}
+
+QString TRecord::Name() const
+{
+    return text(StudentName);
+}
+
+QString TRecord::FirstName() const
+{
+    return text(StudentFirstName);
+}
+
+QString TRecord::Password() const
+{
+    return text(StudentPsw);
 }

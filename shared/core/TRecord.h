@@ -34,4 +34,9 @@ public:
 
     // A record of three fields holding these texts.
     static TRecord Make(const QString& name, const QString& firstName, const QString& psw);
+
+    // The texts in clear of the fields, a missing field as the empty text.
+    QString Name() const;
+    QString FirstName() const;
+    QString Password() const;
 };

@@ -87,8 +87,8 @@ private slots:
         QList<TRecord> read;
         QCOMPARE(reader.ReadRecords(read), ClassListFile::Reader::Ok);
         QCOMPARE(read.size(), 2);
-        QCOMPARE(read[0].StudentName->StrOriginal, QString("Müller"));
-        QCOMPARE(read[1].StudentPsw->StrOriginal, QString("x7"));
+        QCOMPARE(read[0].Name(), QString("Müller"));
+        QCOMPARE(read[1].Password(), QString("x7"));
     }
 
     void header_data()
@@ -191,9 +191,9 @@ private slots:
         QList<TRecord> records;
         QCOMPARE(reader.ReadRecords(records), ClassListFile::Reader::Ok);
         QCOMPARE(records.size(), 1);
-        QCOMPARE(records[0].StudentName->StrOriginal, QString());
-        QCOMPARE(records[0].StudentFirstName->StrOriginal, QString());
-        QCOMPARE(records[0].StudentPsw->StrOriginal, QString("abc"));
+        QCOMPARE(records[0].Name(), QString());
+        QCOMPARE(records[0].FirstName(), QString());
+        QCOMPARE(records[0].Password(), QString("abc"));
     }
 
     // The smallest enciphered record is three fields of one byte: a count of
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(int(reader.ReadRecords(records)), status);
         if (status == ClassListFile::Reader::Ok) {
             QCOMPARE(records.size(), count);
-            QCOMPARE(records[3].StudentPsw->StrOriginal, QString());
+            QCOMPARE(records[3].Password(), QString());
         } else {
             QCOMPARE(records.size(), 1);
             QCOMPARE(records.capacity(), room);
@@ -311,7 +311,7 @@ private slots:
             QList<TRecord> records;
             if (right) {
                 QCOMPARE(reader.ReadRecords(records), ClassListFile::Reader::Ok);
-                QCOMPARE(records.first().StudentPsw->StrOriginal, QString("abc"));
+                QCOMPARE(records.first().Password(), QString("abc"));
             }
         }
     }

@@ -395,9 +395,9 @@ private slots:
         TRecord back = TRecord::Make("old", "old", "old");
         BinaryStream in(bytes);
         back.ReadBin(in);
-        QCOMPARE(back.StudentName->StrOriginal, QString("Ab"));
-        QCOMPARE(back.StudentFirstName->StrOriginal, QString("Cd"));
-        QCOMPARE(back.StudentPsw->StrOriginal, QString("-"));
+        QCOMPARE(back.Name(), QString("Ab"));
+        QCOMPARE(back.FirstName(), QString("Cd"));
+        QCOMPARE(back.Password(), QString("-"));
     }
 
     void encipheredRecordRoundTrip()
@@ -413,9 +413,9 @@ private slots:
         TRecord back;
         BinaryStream in(bytes);
         back.ReadBinCrypted(in);
-        QCOMPARE(back.StudentName->StrOriginal, QString::fromUtf8("Müller"));
-        QCOMPARE(back.StudentFirstName->StrOriginal, QString::fromUtf8("Zoé"));
-        QCOMPARE(back.StudentPsw->StrOriginal, QString("x7"));
+        QCOMPARE(back.Name(), QString::fromUtf8("Müller"));
+        QCOMPARE(back.FirstName(), QString::fromUtf8("Zoé"));
+        QCOMPARE(back.Password(), QString("x7"));
     }
 
     void recordFields()
@@ -431,11 +431,11 @@ private slots:
         }());
         r.Create();
         QVERIFY(r.StudentName && r.StudentPsw);
-        QCOMPARE(r.StudentFirstName->StrOriginal, QString("Léa"));
+        QCOMPARE(r.FirstName(), QString("Léa"));
 
         TRecord copy = TRecord::Make("", "", "");
         copy.Set(TRecord::Make("A", "B", "C"));
-        QCOMPARE(copy.StudentPsw->StrOriginal, QString("C"));
+        QCOMPARE(copy.Password(), QString("C"));
     }
 
     void fileTypes()
