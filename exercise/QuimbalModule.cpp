@@ -115,7 +115,7 @@ std::optional<qint32> CheckIdentity(const QString& name, const QString& firstNam
 {
     const QList<PupilRow>& rows = state().LBStudents;
     for (qint32 r = 0; r < rows.size(); ++r)
-        if (name.toUpper() == rows[r].name.toUpper() && firstName.toUpper() == rows[r].firstName.toUpper())
+        if (ClassListChanges::SameNames(name, firstName, rows[r].name, rows[r].firstName))
             return r;
     return std::nullopt;
 }

@@ -88,8 +88,8 @@ void SetPassWord(const QString& password);
 void PutRecordsToList();
 // The program's refresh after a change of the list state: nothing to do.
 void DoUpdate();
-// The row of the pupil table whose name and first name match (letter case
-// ignored, blanks kept); the first such row.
+// The first row of the pupil table whose name and first name match
+// (ClassListChanges::SameNames).
 std::optional<qint32> CheckIdentity(const QString& name, const QString& firstName);
 // The stored password of a pupil row, read from his record.
 QString PupilPassword(qint32 row);

@@ -13,16 +13,9 @@ namespace ClassListChanges {
 
 namespace {
 
-// The rule of the pupil identification: the same name and first name, letter
-// case ignored, blanks kept.
-bool sameNames(const QString& name, const QString& firstName, const QString& otherName, const QString& otherFirstName)
-{
-    return name.toUpper() == otherName.toUpper() && firstName.toUpper() == otherFirstName.toUpper();
-}
-
 bool sameNames(const Pupil& a, const Pupil& b)
 {
-    return sameNames(a.name, a.firstName, b.name, b.firstName);
+    return SameNames(a.name, a.firstName, b.name, b.firstName);
 }
 
 // A pupil's names as a key, letters kept as they are.
@@ -47,10 +40,15 @@ QList<Pupil> Pupils(const QList<TRecord>& records)
     return pupils;
 }
 
+bool SameNames(const QString& name, const QString& firstName, const QString& otherName, const QString& otherFirstName)
+{
+    return name.toUpper() == otherName.toUpper() && firstName.toUpper() == otherFirstName.toUpper();
+}
+
 std::optional<qsizetype> Find(const QList<TRecord>& records, const QString& name, const QString& firstName)
 {
     for (qsizetype i = 0; i < records.size(); ++i)
-        if (sameNames(records[i].Name(), records[i].FirstName(), name, firstName))
+        if (SameNames(records[i].Name(), records[i].FirstName(), name, firstName))
             return i;
     return std::nullopt;
 }

@@ -31,8 +31,11 @@ struct Content {
 // The texts of records, a missing field as the empty text.
 QList<Pupil> Pupils(const QList<TRecord>& records);
 
-// The first record whose name and first name are name and firstName, letter
-// case ignored, blanks kept (the rule of the pupil identification).
+// The rule of the pupil identification: the same name and first name, letter
+// case ignored, blanks kept.
+bool SameNames(const QString& name, const QString& firstName, const QString& otherName, const QString& otherFirstName);
+
+// The first record whose name and first name are name and firstName (SameNames).
 std::optional<qsizetype> Find(const QList<TRecord>& records, const QString& name, const QString& firstName);
 
 // Each record's origin becomes its place: records are what the file holds now.
