@@ -55,7 +55,7 @@ void batch()
 
 } // namespace
 
-ReadAhead::ReadAhead(QList<File> files, qint64 maxBytes)
+ReadAhead::ReadAhead(QList<QByteArray> files, qint64 maxBytes)
     : m_files(std::move(files)), m_maxBytes(maxBytes), m_bytes(size_t(m_files.size())), m_thread([this] { run(); })
 {
 }
@@ -94,8 +94,7 @@ void ReadAhead::run()
             if (m_stop)
                 return;
         }
-        const File& file = m_files[k];
-        std::optional<QByteArray> bytes = FolderEntries::ReadRegular(file.path, m_maxBytes, file.listedRegular);
+        std::optional<QByteArray> bytes = FolderEntries::ReadRegular(m_files[k], m_maxBytes);
         {
             const std::lock_guard lock(m_mutex);
             m_bytes[size_t(k)] = std::move(bytes);
@@ -116,10 +115,10 @@ void Start(const QString& folder)
     }
     s.files.reset();
     const QByteArray base = FolderEntries::NativePath(folder, QByteArray());
-    QList<File> files;
-    for (const FolderEntries::Entry& entry : FolderEntries::NativeEntries(folder))
-        if (ResultsFile::IsResultsName(QFile::decodeName(entry.name)))
-            files.append({base + entry.name, entry.regular});
+    QList<QByteArray> files;
+    for (const QByteArray& name : FolderEntries::NativeEntries(folder))
+        if (ResultsFile::IsResultsName(QFile::decodeName(name)))
+            files.append(base + name);
     s.files = std::make_unique<ReadAhead>(std::move(files), ResultsFile::kMostFileBytes);
     s.next = 0;
     s.running = true;

@@ -21,23 +21,17 @@ namespace statistics {
 
 namespace FolderScan {
 
-// A file to read: its native path, and whether its folder's listing said it
-// was a regular file.
-struct File {
-    QByteArray path;
-    bool listedRegular = false;
-};
-
-// The files of a folder read whole, one after the other in their order, on a
-// thread of its own, at most kAhead files before the one taken last (a whole
-// stretch read, it waits until half of it is taken): the batches then wait on
-// the disk only for a file not read yet. Each is read as
+// The files of a folder (their native paths) read whole, one after the
+// other in their order, on a thread of its own, at most kAhead files before
+// the one taken last (a whole stretch read, it waits until half of it is
+// taken): the batches then wait on the disk only for a file not read yet.
+// Each is read as
 // FolderEntries::ReadRegular reads it (a regular file only, never waiting).
 class ReadAhead {
 public:
     static constexpr qsizetype kAhead = 256;
 
-    ReadAhead(QList<File> files, qint64 maxBytes);
+    ReadAhead(QList<QByteArray> files, qint64 maxBytes);
     // Stops the reading and waits for the file being read.
     ~ReadAhead();
     ReadAhead(const ReadAhead&) = delete;
@@ -50,7 +44,7 @@ public:
 private:
     void run();
 
-    const QList<File> m_files;
+    const QList<QByteArray> m_files;
     const qint64 m_maxBytes;
     std::vector<std::optional<QByteArray>> m_bytes;
     std::mutex m_mutex;

@@ -147,7 +147,7 @@ void syncFolder(const QByteArray& folder)
 Reading ReadWhole(const QString& path, qint64 most)
 {
     int error = 0;
-    std::optional<QByteArray> bytes = FolderEntries::ReadRegular(QFile::encodeName(path), most, false, &error);
+    std::optional<QByteArray> bytes = FolderEntries::ReadRegular(QFile::encodeName(path), most, &error);
     if (bytes)
         return {Reading::Read, std::move(*bytes), 0};
     if (error != 0)

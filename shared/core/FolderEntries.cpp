@@ -36,23 +36,23 @@ bool Taken(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
-QList<Entry> NativeEntries(const QString& folder)
+QList<QByteArray> NativeEntries(const QString& folder)
 {
-    // Each entry with its name's text, decoded once for the sort.
-    std::vector<std::pair<QString, Entry>> entries;
+    // Each name with its text, decoded once for the sort.
+    std::vector<std::pair<QString, QByteArray>> entries;
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return {};
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (name != "." && name != "..")
-            entries.emplace_back(QFile::decodeName(name), Entry{name, entry->d_type == DT_REG});
+            entries.emplace_back(QFile::decodeName(name), name);
     }
     ::closedir(dir);
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : a.second.name < b.second.name;
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
     });
-    QList<Entry> listed;
+    QList<QByteArray> listed;
     listed.reserve(qsizetype(entries.size()));
     for (auto& entry : entries)
         listed.append(std::move(entry.second));
@@ -95,23 +95,22 @@ std::optional<QByteArray> readOpen(int fd, qint64 maxBytes, int& failed)
 
 } // namespace
 
-std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, bool listedRegular, int* error)
+std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, int* error)
 {
     int failed = 0;
     std::optional<QByteArray> bytes;
     struct stat st;
-    if (!listedRegular && ::stat(path.constData(), &st) != 0) {
+    if (::stat(path.constData(), &st) != 0) {
         failed = errno;
-    } else if (!listedRegular && S_ISDIR(st.st_mode)) {
+    } else if (S_ISDIR(st.st_mode)) {
         failed = EISDIR;
-    } else if (listedRegular || (S_ISREG(st.st_mode) && st.st_size <= maxBytes)) {
-        const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (listedRegular ? O_NOFOLLOW : 0);
-        const int fd = ::open(path.constData(), flags);
+    } else if (S_ISREG(st.st_mode) && st.st_size <= maxBytes) {
+        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         // What was opened may not be what was looked at: it is looked at again.
         if (fd >= 0) {
             bytes = readOpen(fd, maxBytes, failed);
             ::close(fd);
-        } else if (!(listedRegular && errno == ELOOP)) {
+        } else {
             failed = errno;
         }
     }

@@ -20,30 +20,19 @@ QByteArray NativePath(const QString& folder, const QByteArray& name);
 // link whose target is missing takes its name too.
 bool Taken(const QString& path);
 
-// One entry of a folder as its listing gives it: its name, as the file
-// system's bytes, and whether the listing says it is a regular file (a link,
-// or an entry whose type the file system does not tell, is not said to be).
-struct Entry {
-    QByteArray name;
-    bool regular = false;
-};
-
-// The entries of folder, "." and ".." left out, in the order of their names
-// read as text (then by bytes); nothing for a folder that cannot be read.
-QList<Entry> NativeEntries(const QString& folder);
+// The names of the entries of folder, as the file system's bytes, "." and
+// ".." left out, in the order of the names read as text (then by bytes);
+// nothing for a folder that cannot be read.
+QList<QByteArray> NativeEntries(const QString& folder);
 
 // The bytes of the regular file at the native path (a link followed to its
 // target), when it holds at most maxBytes; nothing for any other entry
 // (folder, FIFO, socket, device), a larger file or one that cannot be read
 // whole. Nothing here waits: the type is looked at before the file is
-// opened, and it is opened without blocking and checked again once open. For
-// an entry its folder's listing said was a regular file (listedRegular), the
-// listing stands for the first look: the file is opened without following a
-// link, so that an entry made a link since is passed over, as is one made
-// anything else but a regular file. When error is given, it receives the
-// errno of a look, open or read that failed (EISDIR for a folder), and 0
-// otherwise (a file read, or another entry refused for its type or size).
-std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, bool listedRegular = false,
-                                      int* error = nullptr);
+// opened, and it is opened without blocking and checked again once open.
+// When error is given, it receives the errno of a look, open or read that
+// failed (EISDIR for a folder), and 0 otherwise (a file read, or another
+// entry refused for its type or size).
+std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, int* error = nullptr);
 
 } // namespace FolderEntries

@@ -205,10 +205,10 @@ qsizetype CountUnder(const QString& folder, const QString& password)
         return 0;
     qsizetype count = 0;
     const QByteArray base = FolderEntries::NativePath(folder, QByteArray());
-    for (const FolderEntries::Entry& entry : FolderEntries::NativeEntries(folder)) {
-        if (!IsResultsName(QFile::decodeName(entry.name)))
+    for (const QByteArray& name : FolderEntries::NativeEntries(folder)) {
+        if (!IsResultsName(QFile::decodeName(name)))
             continue;
-        const std::optional<QByteArray> bytes = FolderEntries::ReadRegular(base + entry.name, kMostFileBytes);
+        const std::optional<QByteArray> bytes = FolderEntries::ReadRegular(base + name, kMostFileBytes);
         if (!bytes)
             continue;
         const Reading reading = Read(*bytes, password);

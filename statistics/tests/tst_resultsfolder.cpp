@@ -339,16 +339,16 @@ private slots:
     {
         QFETCH(int, files);
         QTemporaryDir dir;
-        QList<FolderScan::File> paths;
+        QList<QByteArray> paths;
         for (int k = 0; k < files; ++k) {
-            paths.append({QFile::encodeName(dir.filePath(QString("F%1(1).sec").arg(k))), k % 2 == 0});
-            QFile f(QFile::decodeName(paths.last().path));
+            paths.append(QFile::encodeName(dir.filePath(QString("F%1(1).sec").arg(k))));
+            QFile f(QFile::decodeName(paths.last()));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray::number(k));
         }
         const int fifo = files / 2;
-        QVERIFY(QFile::remove(QFile::decodeName(paths[fifo].path)));
-        QCOMPARE(::mkfifo(paths[fifo].path.constData(), 0600), 0);
+        QVERIFY(QFile::remove(QFile::decodeName(paths[fifo])));
+        QCOMPARE(::mkfifo(paths[fifo].constData(), 0600), 0);
         FolderScan::ReadAhead ahead(paths, ResultsFile::kMostFileBytes);
         QCOMPARE(ahead.Count(), files);
         for (int k = 0; k < files; ++k) {
@@ -364,9 +364,9 @@ private slots:
     void readAheadDroppedStops()
     {
         QTemporaryDir dir;
-        QList<FolderScan::File> paths;
+        QList<QByteArray> paths;
         for (int k = 0; k < int(FolderScan::ReadAhead::kAhead) * 4; ++k)
-            paths.append({QFile::encodeName(dir.filePath(QString("missing%1.sec").arg(k))), true});
+            paths.append(QFile::encodeName(dir.filePath(QString("missing%1.sec").arg(k))));
         {
             FolderScan::ReadAhead ahead(paths, ResultsFile::kMostFileBytes);
             QVERIFY(!ahead.Take(0));

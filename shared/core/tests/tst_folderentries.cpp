@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -86,8 +87,8 @@ private slots:
         QVERIFY(FolderEntries::Taken(folder + "/fifo"));
     }
 
-    // Names are the file system's bytes, valid UTF-8 or not, ordered as text;
-    // the listing tells the regular files, a link to one not among them.
+    // Names are the file system's bytes, valid UTF-8 or not, ordered as text,
+    // whatever the entry.
     void namesByTheirBytes()
     {
         QTemporaryDir dir;
@@ -97,14 +98,8 @@ private slots:
         QVERIFY(write(native(dir.path() + "/a.sec"), "a"));
         QVERIFY(QDir().mkpath(dir.path() + "/c"));
         QVERIFY(QFile::link(dir.path() + "/a.sec", dir.path() + "/d.sec"));
-        QList<QByteArray> names;
-        QList<bool> regular;
-        for (const FolderEntries::Entry& entry : FolderEntries::NativeEntries(dir.path())) {
-            names << entry.name;
-            regular << entry.regular;
-        }
-        QCOMPARE(names, QList<QByteArray>({"a.sec", "b.sec", "c", "d.sec", latin1Name}));
-        QCOMPARE(regular, QList<bool>({true, true, false, false, true}));
+        QCOMPARE(FolderEntries::NativeEntries(dir.path()),
+                 QList<QByteArray>({"a.sec", "b.sec", "c", "d.sec", latin1Name}));
         QCOMPARE(FolderEntries::ReadRegular(FolderEntries::NativePath(dir.path(), latin1Name), 100),
                  std::optional<QByteArray>("old volume"));
         // Removed by its bytes: the temporary folder is removed by names as text.
@@ -113,30 +108,30 @@ private slots:
     }
 
     // Only a regular file is read, a link followed to one; anything else
-    // gives nothing at once. An entry its listing said was a regular file is
-    // read only if it still is one, and not a link to one. A FIFO that some
-    // reader opened would hold it until a writer came: the test ends (it
-    // fails) rather than hangs, as a writer is let in after a while.
+    // gives nothing at once, with the error of a look that failed. A FIFO
+    // that some reader opened would hold it until a writer came: the test
+    // ends (it fails) rather than hangs, as a writer is let in after a while.
     void onlyRegularFilesAreRead_data()
     {
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<bool>("listedRegular");
         QTest::addColumn<bool>("read");
-        const QList<std::pair<const char*, QString>> entries = {
-            {"regular file", "file"}, {"link to a regular file", "link to file"}, {"FIFO", "fifo"},
-            {"link to a FIFO", "link to fifo"}, {"folder", "folder"}, {"socket", "socket"},
-            {"character device", "/dev/zero"}, {"dangling link", "dangling"}, {"missing", "missing"},
-            {"larger than the most", "large"}};
-        for (const auto& [row, entry] : entries) {
-            QTest::newRow(row) << entry << false << (entry == "file" || entry == "link to file");
-            QTest::addRow("%s, listed as a regular file", row) << entry << true << (entry == "file");
-        }
+        QTest::addColumn<int>("error");
+        QTest::newRow("regular file") << "file" << true << 0;
+        QTest::newRow("link to a regular file") << "link to file" << true << 0;
+        QTest::newRow("FIFO") << "fifo" << false << 0;
+        QTest::newRow("link to a FIFO") << "link to fifo" << false << 0;
+        QTest::newRow("folder") << "folder" << false << EISDIR;
+        QTest::newRow("socket") << "socket" << false << 0;
+        QTest::newRow("character device") << "/dev/zero" << false << 0;
+        QTest::newRow("dangling link") << "dangling" << false << ENOENT;
+        QTest::newRow("missing") << "missing" << false << ENOENT;
+        QTest::newRow("larger than the most") << "large" << false << 0;
     }
     void onlyRegularFilesAreRead()
     {
         QFETCH(QString, entry);
-        QFETCH(bool, listedRegular);
         QFETCH(bool, read);
+        QFETCH(int, error);
         QTemporaryDir dir;
         const QString folder = dir.path();
         const QString path = folder + "/X(07-05-09 14h32mn7s).sec";
@@ -187,13 +182,15 @@ private slots:
                 ::usleep(20000);
             }
         });
-        const std::optional<QByteArray> bytes = FolderEntries::ReadRegular(native(path), 100, listedRegular);
+        int failed = -1;
+        const std::optional<QByteArray> bytes = FolderEntries::ReadRegular(native(path), 100, &failed);
         done = true;
         watch.join();
         if (listener >= 0)
             ::close(listener);
         QCOMPARE(waited.load(), 0);
         QCOMPARE(bytes, read ? std::optional<QByteArray>("results") : std::nullopt);
+        QCOMPARE(failed, error);
     }
 };
 
