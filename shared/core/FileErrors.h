@@ -58,8 +58,9 @@ struct Reading {
 
 // Reads the whole regular file at path (a link followed to its target) as
 // every program reads a file it opens: without ever waiting (a FIFO or a
-// device is refused, not opened for reading), and a file of more than most
-// bytes refused before it is read.
+// device is refused, not opened for reading), a file of more than most
+// bytes refused before it is read, and a read that ends before the file's
+// size failed (IoError), never a cut file.
 Reading ReadWhole(const QString& path, qint64 most);
 
 // Writes bytes as the whole new content of the file at path (for a link,

@@ -63,7 +63,7 @@ namespace {
 
 // The bytes of the regular file open at fd, at most maxBytes; nothing for any
 // other entry or a larger file, and, with failed set to its errno, for a look
-// or read that failed.
+// or read that failed (EIO for one that ended before the file's size).
 std::optional<QByteArray> readOpen(int fd, qint64 maxBytes, int& failed)
 {
     struct stat st;
@@ -85,11 +85,12 @@ std::optional<QByteArray> readOpen(int fd, qint64 maxBytes, int& failed)
             failed = errno;
             return std::nullopt;
         }
-        if (n == 0)
-            break;
+        if (n == 0) {
+            failed = EIO;
+            return std::nullopt;
+        }
         got += qsizetype(n);
     }
-    bytes.truncate(got);
     return bytes;
 }
 

@@ -28,11 +28,12 @@ QList<QByteArray> NativeEntries(const QString& folder);
 // The bytes of the regular file at the native path (a link followed to its
 // target), when it holds at most maxBytes; nothing for any other entry
 // (folder, FIFO, socket, device), a larger file or one that cannot be read
-// whole. Nothing here waits: the type is looked at before the file is
+// whole (a read that fails, or ends before the size the file had when
+// opened). Nothing here waits: the type is looked at before the file is
 // opened, and it is opened without blocking and checked again once open.
 // When error is given, it receives the errno of a look, open or read that
-// failed (EISDIR for a folder), and 0 otherwise (a file read, or another
-// entry refused for its type or size).
+// failed (EISDIR for a folder, EIO for a read that ended early), and 0
+// otherwise (a file read, or another entry refused for its type or size).
 std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, int* error = nullptr);
 
 } // namespace FolderEntries

@@ -58,6 +58,12 @@ QString WriteFile(const QString& path, const QByteArray& bytes)
     return path;
 }
 
+QString ShortFile()
+{
+    QFile file(QStringLiteral("/sys/devices/system/cpu/online"));
+    return file.open(QIODevice::ReadOnly) && file.readAll().size() < file.size() ? file.fileName() : QString();
+}
+
 QString HeldPassword()
 {
     TPsw copy = *CryptModule::state().CurrentPassWord;

@@ -26,6 +26,10 @@ QByteArray ReadFile(const QString& path);
 // Writes bytes as the whole file, making its folder; the path, or "" when the
 // file could not be written.
 QString WriteFile(const QString& path, const QByteArray& bytes);
+// A regular file that reads as fewer bytes than its size (a kernel attribute
+// file, which says it holds a page), as a file that shrinks while it is read
+// does; "" where there is none.
+QString ShortFile();
 
 // The password CryptModule holds as CurrentPassWord, in clear.
 QString HeldPassword();

@@ -2,6 +2,7 @@
 // the failing call gave it, whoever runs the test (root included).
 #include "core/FileErrors.h"
 #include "testsupport/FullDisk.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -68,7 +69,8 @@ private slots:
         QCOMPARE(FileErrors::CodeOf(error, writing, path), code);
     }
 
-    // A whole file read: its bytes; or the code of what failed; or nothing,
+    // A whole file read: its bytes; or the code of what failed (a read that
+    // ends before the file's size an I/O error, not a cut file); or nothing,
     // at once, for what is no regular file or too large to read (a link
     // followed to each).
     void read_data()
@@ -86,6 +88,8 @@ private slots:
                                       << QByteArray();
         QTest::newRow("missing folder") << "Gone/List.orv" << qint64(5) << failed
                                         << int(FileErrors::DestinationMissing) << QByteArray();
+        QTest::newRow("file that reads shorter than its size")
+            << "Short" << qint64(64 << 20) << failed << int(FileErrors::IoError) << QByteArray();
         for (const QString link : {"", "Link to "}) {
             QTest::newRow(qPrintable(link + "folder"))
                 << link + "Folder" << qint64(5) << failed << int(FileErrors::AccessDenied) << QByteArray();
@@ -102,6 +106,9 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, code);
         QFETCH(QByteArray, bytes);
+        const QString shortFile = ShortFile();
+        if (name == "Short" && shortFile.isEmpty())
+            QSKIP("no file here reads shorter than its size");
         QTemporaryDir dir;
         QFile f(dir.filePath("List.orv"));
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write("pupil") == 5);
@@ -112,6 +119,7 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir("Folder"));
         QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("Fifo")).constData(), 0600), 0);
         QVERIFY(QFile::link("/dev/zero", dir.filePath("Zero")));
+        QVERIFY(shortFile.isEmpty() || QFile::link(shortFile, dir.filePath("Short")));
         for (const QString target : {"Folder", "Fifo", "Zero", "Sparse.orv"})
             QVERIFY(QFile::link(dir.filePath(target), dir.filePath("Link to " + target)));
         QElapsedTimer timer;

@@ -2,9 +2,11 @@
 // its folder, names taken by any entry, names by their bytes, and regular
 // files read without ever waiting on a FIFO, a device or a folder.
 #include "core/FolderEntries.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,10 +109,12 @@ private slots:
         QVERIFY(FolderEntries::NativeEntries(dir.path() + "/none").isEmpty());
     }
 
-    // Only a regular file is read, a link followed to one; anything else
-    // gives nothing at once, with the error of a look that failed. A FIFO
-    // that some reader opened would hold it until a writer came: the test
-    // ends (it fails) rather than hangs, as a writer is let in after a while.
+    // Only a regular file is read whole, a link followed to one; anything
+    // else gives nothing at once, and so does a file whose read ends before
+    // the size it has (a kernel attribute file, which says it holds a page).
+    // A FIFO that some reader opened would hold it until a writer came: the
+    // test ends (it fails) rather than hangs, as a writer is let in after a
+    // while.
     void onlyRegularFilesAreRead_data()
     {
         QTest::addColumn<QString>("entry");
@@ -126,12 +130,16 @@ private slots:
         QTest::newRow("dangling link") << "dangling" << false << ENOENT;
         QTest::newRow("missing") << "missing" << false << ENOENT;
         QTest::newRow("larger than the most") << "large" << false << 0;
+        QTest::newRow("shorter than its size") << "short" << false << EIO;
     }
     void onlyRegularFilesAreRead()
     {
         QFETCH(QString, entry);
         QFETCH(bool, read);
         QFETCH(int, error);
+        const QString shortFile = ShortFile();
+        if (entry == "short" && shortFile.isEmpty())
+            QSKIP("no file here reads shorter than its size");
         QTemporaryDir dir;
         const QString folder = dir.path();
         const QString path = folder + "/X(07-05-09 14h32mn7s).sec";
@@ -151,6 +159,8 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         if (entry == "/dev/zero")
             QVERIFY(QFile::link(entry, path));
+        if (entry == "short")
+            QVERIFY(QFile::link(shortFile, path));
         if (entry == "dangling")
             QVERIFY(QFile::link(folder + "/none", path));
         int listener = -1;
@@ -182,8 +192,10 @@ private slots:
                 ::usleep(20000);
             }
         });
+        // The short file is not refused for its size.
+        const qint64 most = entry == "short" ? QFileInfo(shortFile).size() : 100;
         int failed = -1;
-        const std::optional<QByteArray> bytes = FolderEntries::ReadRegular(native(path), 100, &failed);
+        const std::optional<QByteArray> bytes = FolderEntries::ReadRegular(native(path), most, &failed);
         done = true;
         watch.join();
         if (listener >= 0)
