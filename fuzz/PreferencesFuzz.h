@@ -4,8 +4,7 @@
 // lines (ShellPreferences.h) and are read and written the same way
 // (PreferencesStore.h); what follows those lines, and what a program brings
 // into range, is its own: its entry hands in its writer, its reader and its
-// ranges. Compiled into each program's entries library, as the programs
-// cannot be linked together.
+// ranges.
 #include "fuzz/FuzzSeeds.h"
 #include "widgets/MessageBox.h"
 

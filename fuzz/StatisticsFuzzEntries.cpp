@@ -1,4 +1,4 @@
-#include "fuzz/StatisticsFuzzEntries.h"
+#include "fuzz/FuzzEntries.h"
 
 #include "statistics/App.h"
 #include "core/FolderEntries.h"
@@ -23,11 +23,6 @@ using namespace statistics;
 namespace FuzzEntries {
 
 namespace {
-
-const Target kTargets[] = {
-    {"statistics_folder", ScanFolder},
-    {"statistics_preferences", ReadStatisticsPreferences},
-};
 
 // A reader that takes the input's bytes in order; past the end, zeros.
 struct Input {
@@ -99,11 +94,6 @@ bool readable(const QByteArray& path)
 }
 
 } // namespace
-
-std::span<const Target> Targets()
-{
-    return kTargets;
-}
 
 QString ScanFolder(const QByteArray& bytes)
 {
