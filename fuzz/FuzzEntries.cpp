@@ -27,7 +27,6 @@
 #include "core/TRecord.h"
 #include "testsupport/TestProgram.h"
 #include "core/TextEncoding.h"
-#include "services/Tools.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -547,14 +546,11 @@ QString ReadPreferences(const QByteArray& bytes)
     // The class-list program takes the head's values as they come (the code
     // that uses them guards them), and every file of it holds the automatic
     // language's line.
-    const qint32 paletteWidth = Tools::Instance().width();
     return PreferencesFuzz::Read(
         bytes, fx.boxes,
-        {.path = App::state().PrefFile,
-         .read = Preferences::Read,
-         .lines = PreferencesFile::Lines,
-         .readLines = [paletteWidth](const QStringList& lines) { PreferencesFile::ReadLines(lines, paletteWidth); },
-         .leastLeft = paletteWidth});
+        PreferencesFuzz::BesidePalette(
+            {.path = App::state().PrefFile, .read = Preferences::Read, .lines = PreferencesFile::Lines},
+            PreferencesFile::ReadLines));
 }
 
 // A results file, read by the library's reader as the statistics program

@@ -28,8 +28,9 @@ struct Reader {
     // Start-up's read of the file (Preferences::Read).
     std::function<void()> read;
     Lines lines;
-    // Takes the settings from lines, as start-up's read does.
-    std::function<void(const QStringList&)> readLines;
+    // Takes the settings from lines, as start-up's read does (BesidePalette
+    // sets it for a program whose read takes the palette's width).
+    std::function<void(const QStringList&)> readLines = nullptr;
     // The least left edge of the main window kept; none: the file's is kept.
     std::optional<qint32> leastLeft = std::nullopt;
     // The first version whose files hold the automatic language's line; none:
@@ -39,6 +40,12 @@ struct Reader {
     // an empty text.
     std::function<QString()> outOfRange = nullptr;
 };
+
+// The reader given, for a program that keeps its main window right of the
+// tool palette: the least left edge kept is the palette's width, and the
+// settings are taken by readLines (the program's PreferencesFile::ReadLines),
+// handed that width.
+Reader BesidePalette(Reader reader, void (*readLines)(const QStringList& lines, qint32 paletteWidth));
 
 // Writes bytes as the preferences file and reads it as start-up does: a file
 // that reads shows no box, the recent files hold their count, the window's

@@ -8,7 +8,6 @@
 #include "statistics/PreferencesFile.h"
 #include "fuzz/PreferencesFuzz.h"
 #include "statistics/tests/StatisticsFixture.h"
-#include "services/Tools.h"
 
 #include <QFile>
 
@@ -144,16 +143,15 @@ QString ReadStatisticsPreferences(const QByteArray& bytes)
     StatisticsFixture fx;
     // The window's left is raised to the tool palette's width; files of
     // version 2 or less have no automatic language line.
-    const qint32 paletteWidth = Tools::Instance().width();
     return PreferencesFuzz::Read(
         bytes, fx.boxes,
-        {.path = App::state().PrefFile,
-         .read = Preferences::Read,
-         .lines = PreferencesFile::Lines,
-         .readLines = [paletteWidth](const QStringList& lines) { PreferencesFile::ReadLines(lines, paletteWidth); },
-         .leastLeft = paletteWidth,
-         .automaticSince = 3,
-         .outOfRange = [] { return PreferencesFuzz::HeadOutOfRange(App::state().Unit, App::state().Orientation); }});
+        PreferencesFuzz::BesidePalette(
+            {.path = App::state().PrefFile,
+             .read = Preferences::Read,
+             .lines = PreferencesFile::Lines,
+             .automaticSince = 3,
+             .outOfRange = [] { return PreferencesFuzz::HeadOutOfRange(App::state().Unit, App::state().Orientation); }},
+            PreferencesFile::ReadLines));
 }
 
 } // namespace FuzzEntries
