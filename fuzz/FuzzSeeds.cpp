@@ -102,25 +102,30 @@ Seeds privateRecordSeeds()
     };
 }
 
-QByteArray plainField(const QString& text)
+// A stored text field, plain or enciphered under the key the ciphers hold.
+QByteArray storedField(const QString& text, bool enciphered)
 {
     TCryptedString field;
     field.Set(text);
     QByteArray bytes;
     BinaryStream out(&bytes);
-    field.WriteBin(out);
+    if (enciphered) {
+        field.CryptString();
+        field.WriteBinCrypted(out);
+    } else {
+        field.WriteBin(out);
+    }
     return bytes;
+}
+
+QByteArray plainField(const QString& text)
+{
+    return storedField(text, false);
 }
 
 QByteArray encipheredField(const QString& text)
 {
-    TCryptedString field;
-    field.Set(text);
-    field.CryptString();
-    QByteArray bytes;
-    BinaryStream out(&bytes);
-    field.WriteBinCrypted(out);
-    return bytes;
+    return storedField(text, true);
 }
 
 // The clear padded source of a text: ten length digits, the text, "@" up to whole blocks.
