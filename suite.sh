@@ -57,21 +57,13 @@ build_all() {
 # hold state from one input to the next, which would make libFuzzer search
 # for a leak after nearly every input, and Qt's caches kept until exit are
 # told apart only by whole stacks, too slow to record while fuzzing.
-# The committed corpus of a target: in the corpus folder of its program.
-corpus_of() {
-    local name="$1" folder
-    for folder in "$here"/fuzz/corpus "$here"/fuzz/corpus-*; do
-        [ -d "$folder/$name" ] && { echo "$folder/$name"; return; }
-    done
-}
-
 fuzz_one() {
     local seconds="$1" exe="$2" name="${2##*/fuzz_}"
     local runs="$fuzz_build/runs/$name" dict=()
     mkdir -p "$runs/corpus"
     [ -f "$here/fuzz/dict/$name.dict" ] && dict=(-dict="$here/fuzz/dict/$name.dict")
     ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" "$exe" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-        -max_len=8192 -print_final_stats=1 -artifact_prefix="$runs/" "${dict[@]}" "$runs/corpus" "$(corpus_of "$name")" \
+        -max_len=8192 -print_final_stats=1 -artifact_prefix="$runs/" "${dict[@]}" "$runs/corpus" "$here/fuzz/corpus/$name" \
         >"$runs/log" 2>&1
 }
 
@@ -83,7 +75,7 @@ fuzz_leaks() {
     local exe="$1" name="${1##*/fuzz_}"
     local runs="$fuzz_build/runs/$name"
     ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" "$exe" -runs=0 -rss_limit_mb=2048 -timeout=10 -detect_leaks=1 \
-        -artifact_prefix="$runs/" "$runs/corpus" "$(corpus_of "$name")" >"$runs/leaks.log" 2>&1
+        -artifact_prefix="$runs/" "$runs/corpus" "$here/fuzz/corpus/$name" >"$runs/leaks.log" 2>&1
 }
 
 # Runs a step for every fuzz target, at most one per core at a time.

@@ -1,4 +1,4 @@
-#include "fuzz/ExerciseFuzzEntries.h"
+#include "fuzz/FuzzEntries.h"
 
 #include "exercise/App.h"
 #include "exercise/tests/ExerciseFixture.h"
@@ -12,10 +12,6 @@ using namespace exercise;
 namespace FuzzEntries {
 
 namespace {
-
-const Target kTargets[] = {
-    {"exercise_preferences", ReadExercisePreferences},
-};
 
 using PreferencesFuzz::Within;
 
@@ -39,11 +35,6 @@ QString outOfRange()
 }
 
 } // namespace
-
-std::span<const Target> Targets()
-{
-    return kTargets;
-}
 
 QString ReadExercisePreferences(const QByteArray& bytes)
 {

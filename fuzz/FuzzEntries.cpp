@@ -1,3 +1,5 @@
+// The entries of the class-list program's readers and of the library's, and
+// the registry of every target (kTargets, at the end).
 #include "fuzz/FuzzEntries.h"
 
 #include "classlist/AListModule.h"
@@ -25,7 +27,6 @@
 #include "core/TRecord.h"
 #include "testsupport/TestProgram.h"
 #include "core/TextEncoding.h"
-#include "services/Tools.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -260,28 +261,6 @@ bool plainCountFits(qint32 n, qsizetype size)
     return size >= 4 && n >= 0 && n <= size - 4;
 }
 
-const Target kTargets[] = {
-    {"classlist", OpenClassList},
-    {"classlist_private", OpenPrivateRecords},
-    {"textfield", ReadTextField},
-    {"pupilrecord", ReadPupilRecord},
-    {"csvimport", ImportCsv},
-    {"recentfiles", ReadRecentFiles},
-    {"resultsfile", ReadResultsFile},
-    {"preferences", ReadPreferences},
-    {"releasenotes", ShowReleaseNotes},
-    {"instancerequest", ReadInstanceRequest},
-};
-
-} // namespace
-
-std::span<const Target> Targets()
-{
-    return kTargets;
-}
-
-namespace {
-
 QString openClassList(OpenList& app, const QByteArray& bytes)
 {
     const ListState before = ListState::Now();
@@ -301,13 +280,14 @@ QString openClassList(OpenList& app, const QByteArray& bytes)
     return app.ReadsBackTheSame(QStringLiteral("an opened file"));
 }
 
-} // namespace
-
+// A class list file, opened as the open command opens it.
 QString OpenClassList(const QByteArray& bytes)
 {
     OpenList app;
     return openClassList(app, bytes);
 }
+
+} // namespace
 
 QByteArray PrivateFile(const QByteArray& records)
 {
@@ -324,13 +304,15 @@ QByteArray PrivateRecords(const QByteArray& file)
     return file.mid(16 + qBound(qsizetype(0), qsizetype(marker), file.size() - 16));
 }
 
+namespace {
+
+// The record block of a private class list: the bytes follow a header and a
+// marker field written under kPassword, and the file is opened as above.
 QString OpenPrivateRecords(const QByteArray& bytes)
 {
     OpenList app;
     return openClassList(app, PrivateFile(bytes));
 }
-
-namespace {
 
 // A plain field: a count that cannot be right reads nothing; a whole field
 // writes back its own bytes.
@@ -426,8 +408,8 @@ QString clearPaddedSource(const QByteArray& bytes)
     return readsBackTheSame(field);
 }
 
-} // namespace
-
+// One stored text field, read in its plain and in its enciphered form, and
+// taken as the clear padded source of an enciphered field.
 QString ReadTextField(const QByteArray& bytes)
 {
     KeyedFoundation foundation;
@@ -437,6 +419,7 @@ QString ReadTextField(const QByteArray& bytes)
     return QString();
 }
 
+// One pupil record, read in its plain and in its enciphered form.
 QString ReadPupilRecord(const QByteArray& bytes)
 {
     KeyedFoundation foundation;
@@ -490,6 +473,7 @@ QString ReadPupilRecord(const QByteArray& bytes)
     return pupil(read) == pupil(record) ? QString() : QStringLiteral("a deciphered record reads back otherwise");
 }
 
+// A CSV file imported into the open list, the preview confirmed as shown.
 QString ImportCsv(const QByteArray& bytes)
 {
     OpenList app;
@@ -519,6 +503,7 @@ QString ImportCsv(const QByteArray& bytes)
     return app.ReadsBackTheSame(QStringLiteral("an imported list"));
 }
 
+// The recent-files block of a preferences file, one "\n" line after another.
 QString ReadRecentFiles(const QByteArray& bytes)
 {
     OpenRecentModule_200::reset();
@@ -553,6 +538,7 @@ QString ReadRecentFiles(const QByteArray& bytes)
     return QString();
 }
 
+// The class-list program's preferences file, read at start-up.
 QString ReadPreferences(const QByteArray& bytes)
 {
     ClassListFixture fx;
@@ -560,16 +546,15 @@ QString ReadPreferences(const QByteArray& bytes)
     // The class-list program takes the head's values as they come (the code
     // that uses them guards them), and every file of it holds the automatic
     // language's line.
-    const qint32 paletteWidth = Tools::Instance().width();
     return PreferencesFuzz::Read(
         bytes, fx.boxes,
-        {.path = App::state().PrefFile,
-         .read = Preferences::Read,
-         .lines = PreferencesFile::Lines,
-         .readLines = [paletteWidth](const QStringList& lines) { PreferencesFile::ReadLines(lines, paletteWidth); },
-         .leastLeft = paletteWidth});
+        PreferencesFuzz::BesidePalette(
+            {.path = App::state().PrefFile, .read = Preferences::Read, .lines = PreferencesFile::Lines},
+            PreferencesFile::ReadLines));
 }
 
+// A results file, read by the library's reader as the statistics program
+// reads one beside a private list whose password is kPassword.
 QString ReadResultsFile(const QByteArray& bytes)
 {
     KeyedFoundation foundation;
@@ -604,6 +589,9 @@ QString ReadResultsFile(const QByteArray& bytes)
     return QString();
 }
 
+// A release-notes page, shown as the update check shows one: its safe form
+// keeps its promises, reads the same when reduced again, and the view asks
+// for no resource and holds no picture.
 QString ShowReleaseNotes(const QByteArray& bytes)
 {
     const QString notes = QString::fromUtf8(bytes);
@@ -623,6 +611,8 @@ QString ShowReleaseNotes(const QByteArray& bytes)
     return SafeDocumentProblem(*view.document());
 }
 
+// What a second start of a program hands the running one on its socket, as
+// the running one reads it (InstanceRequest::Decode, as the bytes come).
 QString ReadInstanceRequest(const QByteArray& bytes)
 {
     const InstanceRequest::Decoded request = InstanceRequest::Decode(bytes);
@@ -639,6 +629,29 @@ QString ReadInstanceRequest(const QByteArray& bytes)
     if (InstanceRequest::Encode(request.paths) != bytes)
         return QStringLiteral("a request taken writes back other bytes");
     return QString();
+}
+
+const Target kTargets[] = {
+    {"classlist", OpenClassList},
+    {"classlist_private", OpenPrivateRecords},
+    {"textfield", ReadTextField},
+    {"pupilrecord", ReadPupilRecord},
+    {"csvimport", ImportCsv},
+    {"recentfiles", ReadRecentFiles},
+    {"resultsfile", ReadResultsFile},
+    {"preferences", ReadPreferences},
+    {"releasenotes", ShowReleaseNotes},
+    {"instancerequest", ReadInstanceRequest},
+    {"exercise_preferences", ReadExercisePreferences},
+    {"statistics_folder", ScanFolder},
+    {"statistics_preferences", ReadStatisticsPreferences},
+};
+
+} // namespace
+
+std::span<const Target> Targets()
+{
+    return kTargets;
 }
 
 } // namespace FuzzEntries

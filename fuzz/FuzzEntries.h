@@ -21,9 +21,8 @@ struct Target {
     Entry run;
 };
 
-// Every reader of outside input of the program whose entries are linked:
-// the class-list program's here, the exercise program's in
-// ExerciseFuzzEntries.h (the two programs cannot be linked together).
+// Every reader of outside input of the three programs and of their library,
+// each entry set up in its own program's fixture (FuzzEntries.cpp).
 std::span<const Target> Targets();
 // The target called name, or nullptr.
 inline const Target* Find(const QString& name)
@@ -37,37 +36,38 @@ inline const Target* Find(const QString& name)
 // The password the user types at every password request of the entries.
 inline constexpr char kPassword[] = "fuzz";
 
-// A class list file, opened as the open command opens it.
-QString OpenClassList(const QByteArray& bytes);
-// The record block of a private class list: the bytes follow a header and a
-// marker field written under kPassword, and the file is opened as above.
-QString OpenPrivateRecords(const QByteArray& bytes);
 // The private class list file whose record block is records, its marker
 // field under kPassword; the program's marker must be set.
 QByteArray PrivateFile(const QByteArray& records);
 // The record block of a private class list file: what follows its header
 // and marker field.
 QByteArray PrivateRecords(const QByteArray& file);
-// One stored text field, read in its plain and in its enciphered form, and
-// taken as the clear padded source of an enciphered field.
-QString ReadTextField(const QByteArray& bytes);
-// One pupil record, read in its plain and in its enciphered form.
-QString ReadPupilRecord(const QByteArray& bytes);
-// A CSV file imported into the open list, the preview confirmed as shown.
-QString ImportCsv(const QByteArray& bytes);
-// The recent-files block of a preferences file, one "\n" line after another.
-QString ReadRecentFiles(const QByteArray& bytes);
-// The class-list program's preferences file, read at start-up.
-QString ReadPreferences(const QByteArray& bytes);
-// What a second start of a program hands the running one on its socket, as
-// the running one reads it (InstanceRequest::Decode, as the bytes come).
-QString ReadInstanceRequest(const QByteArray& bytes);
-// A results file, read by the library's reader as the statistics program
-// reads one beside a private list whose password is kPassword.
-QString ReadResultsFile(const QByteArray& bytes);
-// A release-notes page, shown as the update check shows one: its safe form
-// keeps its promises, reads the same when reduced again, and the view asks
-// for no resource and holds no picture.
-QString ShowReleaseNotes(const QByteArray& bytes);
+
+// The entries of the exercise and statistics programs' readers, for the
+// registry.
+
+// The exercise program's preferences file, read at start-up.
+QString ReadExercisePreferences(const QByteArray& bytes);
+// The statistics program's preferences file, read at start-up.
+QString ReadStatisticsPreferences(const QByteArray& bytes);
+
+// A class folder the bytes describe, read as the statistics program reads
+// the folder of a list it opens: the reading ends, and no row comes from an
+// entry that is no regular results file.
+//
+// The bytes are entries one after the other until they end: a kind byte, a
+// name length byte, the name's bytes (any bytes: "/" and NUL become "_", an
+// empty name, "." or ".." is "_"; with the kind's high bit set ").sec"
+// follows the name), then what the kind (its low three bits) needs:
+// 0 a regular file, a 16-bit big-endian length and as many bytes of content
+// (as far as the input goes); 1 a folder; 2 a FIFO; 3 a link to the entry
+// made a byte's count of entries before (to itself when there is none);
+// 4 a link whose target is missing; 5 a link to a results file outside the
+// folder; 6 a link to the device /dev/zero; 7 a socket. A name already made
+// is passed over.
+QString ScanFolder(const QByteArray& bytes);
+
+// The bytes of a folder entry for ScanFolder.
+QByteArray FolderEntry(quint8 kind, const QByteArray& name, bool results, const QByteArray& after = QByteArray());
 
 } // namespace FuzzEntries

@@ -1,23 +1,26 @@
 // Writes the seed inputs of every fuzz target into <corpus>/<target>/seed-*:
-// small valid inputs made by the program's own writers, and a few damaged
+// small valid inputs made by the programs' own writers, and a few damaged
 // ones made from them. Run it again after a writer changes:
 //     fuzz_seeds fuzz/corpus
-#include "classlist/AListModule.h"
 #include "classlist/App.h"
 #include "core/BinaryStream.h"
 #include "core/ClassListFile.h"
 #include "classlist/tests/ClassListFixture.h"
 #include "core/CryptModule.h"
 #include "classlist/CsvExport.h"
+#include "exercise/tests/ExerciseFixture.h"
 #include "fuzz/FuzzEntries.h"
 #include "fuzz/FuzzSeeds.h"
 #include "core/InstanceRequest.h"
 #include "classlist/ListDocument.h"
 #include "core/OpenRecentModule_200.h"
 #include "classlist/PreferencesFile.h"
+#include "exercise/PreferencesFile.h"
+#include "statistics/PreferencesFile.h"
 #include "fuzz/PreferencesFuzz.h"
 #include "core/ResultsFile.h"
 #include "classlist/Startup.h"
+#include "statistics/tests/StatisticsFixture.h"
 #include "testsupport/TestSupport.h"
 
 #include <QApplication>
@@ -25,8 +28,6 @@
 #include <QFile>
 #include <QtEndian>
 #include <cstdio>
-
-using namespace classlist;
 
 namespace {
 
@@ -57,7 +58,7 @@ QByteArray classList(QList<TRecord> records, const QString& password, qint32 cip
     return ClassListFile::Write(records, !password.isEmpty(), cipher);
 }
 
-Seeds classListSeeds()
+Seeds classListFileSeeds()
 {
     const QString password = QString::fromLatin1(FuzzEntries::kPassword);
     const QByteArray pupils = classList(somePupils(), QString());
@@ -101,25 +102,30 @@ Seeds privateRecordSeeds()
     };
 }
 
-QByteArray plainField(const QString& text)
+// A stored text field, plain or enciphered under the key the ciphers hold.
+QByteArray storedField(const QString& text, bool enciphered)
 {
     TCryptedString field;
     field.Set(text);
     QByteArray bytes;
     BinaryStream out(&bytes);
-    field.WriteBin(out);
+    if (enciphered) {
+        field.CryptString();
+        field.WriteBinCrypted(out);
+    } else {
+        field.WriteBin(out);
+    }
     return bytes;
+}
+
+QByteArray plainField(const QString& text)
+{
+    return storedField(text, false);
 }
 
 QByteArray encipheredField(const QString& text)
 {
-    TCryptedString field;
-    field.Set(text);
-    field.CryptString();
-    QByteArray bytes;
-    BinaryStream out(&bytes);
-    field.WriteBinCrypted(out);
-    return bytes;
+    return storedField(text, true);
 }
 
 // The clear padded source of a text: ten length digits, the text, "@" up to whole blocks.
@@ -192,13 +198,13 @@ Seeds pupilRecordSeeds()
     };
 }
 
-Seeds csvSeeds(ClassListFixture& fx)
+Seeds csvSeeds(classlist::ClassListFixture& fx)
 {
     fx.AddPupil("Dupont", "Jean");
     fx.AddPupil("L\u00e9v\u00eaque", "Zo\u00e9");
     fx.AddPupil("O'Neil", "Anne-\u00c9lise");
     const QString path = QDir(fx.home.Documents()).filePath("export.csv");
-    ListDocument::SaveCVSData(path);
+    classlist::ListDocument::SaveCVSData(path);
     QFile exported(path);
     exported.open(QIODevice::ReadOnly);
     return {
@@ -255,12 +261,13 @@ Seeds instanceRequestSeeds()
 
 Seeds preferencesSeeds()
 {
-    Startup::ProgramDefaults();
-    App::state().Longueur = 135;
-    App::state().Orientation = 1;
-    App::state().PrintSize = 7;
+    classlist::Startup::ProgramDefaults();
+    classlist::App::State& app = classlist::App::state();
+    app.Longueur = 135;
+    app.Orientation = 1;
+    app.PrintSize = 7;
     return PreferencesFuzz::MakeSeeds(
-        PreferencesFile::Lines,
+        classlist::PreferencesFile::Lines,
         {.letters = {{3, "12,5cm"}, {7, "fr"}, {22, "12pt"}},
          .outOfRange = {{1, "3"}, {7, "7"}, {17, "TRUE"}, {18, "0"}, {22, "0"}},
          .own = {{"seed-cut-after-the-automatic-line", 19, {}}}});
@@ -328,6 +335,100 @@ Seeds releaseNotesSeeds()
     };
 }
 
+Seeds exercisePreferencesSeeds()
+{
+    return PreferencesFuzz::MakeSeeds(exercise::PreferencesFile::Lines,
+                                      {.letters = {{3, "12,5cm"}, {7, "fr"}, {22, "12 questions"}, {30, "x"}},
+                                       .outOfRange = {{3, "-1.00000"},
+                                                      {5, "2"},
+                                                      {7, "7"},
+                                                      {9, "3"},
+                                                      {22, "51"},
+                                                      {24, "9"},
+                                                      {35, "100"}},
+                                       .older = PreferencesFuzz::Older{3, 19},
+                                       .own = {{"seed-cut-in-the-maxima", 30, {}}}});
+}
+
+// The file of a first start: the head (0 to 12), the recent files (13 to 15),
+// the update check pair (16, 17) and the automatic language (18).
+Seeds statisticsPreferencesSeeds()
+{
+    return PreferencesFuzz::MakeSeeds(
+        statistics::PreferencesFile::Lines,
+        {.letters = {{3, "12,5cm"}, {7, "fr"}, {11, "haut"}, {18, "oui"}},
+         .outOfRange = {{3, "-1.00000"}, {5, "2"}, {7, "7"}, {9, "3"}, {11, "-40"}, {12, "-300"}},
+         .older = PreferencesFuzz::Older{2, 18},
+         .own = {{"seed-version-2-with-an-automatic-line", -1, {{1, "2"}}},
+                 {"seed-cut-in-the-window-position", 12, {}},
+                 {"seed-huge-values", -1, {{3, "1e308"}, {7, "99999999999"}, {11, "2147483648"}, {12, "-2147483649"}}}}});
+}
+
+// The content of a regular file entry: its 16-bit length, then its bytes.
+QByteArray sized(const QByteArray& content)
+{
+    QByteArray bytes;
+    bytes.append(char(content.size() >> 8)).append(char(content.size() & 0xff));
+    return bytes + content;
+}
+
+// Class folders with results files the library writes beside links,
+// sub-folders, FIFOs, a device, a socket and odd names.
+Seeds folderSeeds()
+{
+    using FuzzEntries::FolderEntry;
+    using statistics::StatisticsFixture;
+    const QByteArray results = sized(ResultsFile::Write(
+        StatisticsFixture::MakeSeries("Anna", "Dupont", QDateTime(QDate(2009, 5, 7), QTime(14, 32, 7)), "2",
+                                      StatisticsFixture::MakeRecords(4, {1, 2}, 9)),
+        false));
+    const QByteArray one = FolderEntry(0, "DuAn(07-05-09 14h32mn7s", true, results);
+    return {
+        {"seed-one-results-file", one},
+        {"seed-special-entries", one + FolderEntry(2, "FiFo(07-05-09 14h32mn7s", true)
+                                     + FolderEntry(3, "LiFi(07-05-09 14h32mn7s", true, "\x01")
+                                     + FolderEntry(3, "LiRe(07-05-09 14h32mn7s", true, "\x03")
+                                     + FolderEntry(1, "Old(1", true) + FolderEntry(4, "Gone(1", true)
+                                     + FolderEntry(5, "Out(1", true) + FolderEntry(6, "ZeRo(1", true)
+                                     + FolderEntry(7, "So(1", true)},
+        {"seed-odd-names", FolderEntry(0, ":)An(07-05-09 14h32mn7s", true, results)
+                               + FolderEntry(0, "Ma\xc9l\xe8ve(08-05-09 14h32mn7s", true, results)
+                               + FolderEntry(0, "notes", false, sized("text"))
+                               + FolderEntry(0, "Damaged(1", true, sized(results.mid(2, 40)))},
+        {"seed-folder-in-folder", FolderEntry(1, "Sub", false) + FolderEntry(3, "Up(1", true, "\x01")},
+    };
+}
+
+// Each program's seeds, made in its own program's fixture.
+bool classListSeeds(const QDir& corpus)
+{
+    classlist::ClassListFixture fx;
+    CryptModule::KeyCiphers(QString::fromLatin1(FuzzEntries::kPassword));
+    return WriteSeeds(corpus, "classlist", classListFileSeeds())
+           && WriteSeeds(corpus, "classlist_private", privateRecordSeeds())
+           && WriteSeeds(corpus, "textfield", textFieldSeeds())
+           && WriteSeeds(corpus, "pupilrecord", pupilRecordSeeds())
+           && WriteSeeds(corpus, "csvimport", csvSeeds(fx))
+           && WriteSeeds(corpus, "recentfiles", recentFilesSeeds())
+           && WriteSeeds(corpus, "resultsfile", resultsFileSeeds())
+           && WriteSeeds(corpus, "preferences", preferencesSeeds())
+           && WriteSeeds(corpus, "releasenotes", releaseNotesSeeds())
+           && WriteSeeds(corpus, "instancerequest", instanceRequestSeeds());
+}
+
+bool exerciseSeeds(const QDir& corpus)
+{
+    exercise::ExerciseFixture fx;
+    return WriteSeeds(corpus, "exercise_preferences", exercisePreferencesSeeds());
+}
+
+bool statisticsSeeds(const QDir& corpus)
+{
+    statistics::StatisticsFixture fx;
+    return WriteSeeds(corpus, "statistics_folder", folderSeeds())
+           && WriteSeeds(corpus, "statistics_preferences", statisticsPreferencesSeeds());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -339,17 +440,5 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir corpus(QString::fromLocal8Bit(argv[1]));
-    ClassListFixture fx;
-    CryptModule::KeyCiphers(QString::fromLatin1(FuzzEntries::kPassword));
-    const bool written = WriteSeeds(corpus, "classlist", classListSeeds())
-                         && WriteSeeds(corpus, "classlist_private", privateRecordSeeds())
-                         && WriteSeeds(corpus, "textfield", textFieldSeeds())
-                         && WriteSeeds(corpus, "pupilrecord", pupilRecordSeeds())
-                         && WriteSeeds(corpus, "csvimport", csvSeeds(fx))
-                         && WriteSeeds(corpus, "recentfiles", recentFilesSeeds())
-                         && WriteSeeds(corpus, "resultsfile", resultsFileSeeds())
-                         && WriteSeeds(corpus, "preferences", preferencesSeeds())
-                         && WriteSeeds(corpus, "releasenotes", releaseNotesSeeds())
-                         && WriteSeeds(corpus, "instancerequest", instanceRequestSeeds());
-    return written ? 0 : 1;
+    return classListSeeds(corpus) && exerciseSeeds(corpus) && statisticsSeeds(corpus) ? 0 : 1;
 }

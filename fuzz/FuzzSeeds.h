@@ -1,7 +1,6 @@
 #pragma once
-// The seed inputs of fuzz targets, and how the seed makers (fuzz_seeds,
-// fuzz_exercise_seeds, fuzz_statistics_seeds) write them:
-// <corpus>/<target>/<name>.
+// The seed inputs of fuzz targets, and how the seed maker (fuzz_seeds)
+// writes them: <corpus>/<target>/<name>.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>

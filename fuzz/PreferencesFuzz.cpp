@@ -4,6 +4,7 @@
 #include "core/OpenRecentModule_200.h"
 #include "core/PreferenceReader.h"
 #include "core/SabirBasic.h"
+#include "services/Tools.h"
 #include "testsupport/TestSupport.h"
 
 namespace PreferencesFuzz {
@@ -36,6 +37,14 @@ QString Read(const QByteArray& bytes, const MessageBoxes::Script& boxes, const R
     if (written() != first)
         return QStringLiteral("a written preferences file reads back into another");
     return QString();
+}
+
+Reader BesidePalette(Reader reader, void (*readLines)(const QStringList& lines, qint32 paletteWidth))
+{
+    const qint32 paletteWidth = Tools::Instance().width();
+    reader.readLines = [readLines, paletteWidth](const QStringList& lines) { readLines(lines, paletteWidth); };
+    reader.leastLeft = paletteWidth;
+    return reader;
 }
 
 bool Within(qint32 value, qint32 low, qint32 high)

@@ -4,8 +4,7 @@
 // lines (ShellPreferences.h) and are read and written the same way
 // (PreferencesStore.h); what follows those lines, and what a program brings
 // into range, is its own: its entry hands in its writer, its reader and its
-// ranges. Compiled into each program's entries library, as the programs
-// cannot be linked together.
+// ranges.
 #include "fuzz/FuzzSeeds.h"
 #include "widgets/MessageBox.h"
 
@@ -29,8 +28,9 @@ struct Reader {
     // Start-up's read of the file (Preferences::Read).
     std::function<void()> read;
     Lines lines;
-    // Takes the settings from lines, as start-up's read does.
-    std::function<void(const QStringList&)> readLines;
+    // Takes the settings from lines, as start-up's read does (BesidePalette
+    // sets it for a program whose read takes the palette's width).
+    std::function<void(const QStringList&)> readLines = nullptr;
     // The least left edge of the main window kept; none: the file's is kept.
     std::optional<qint32> leastLeft = std::nullopt;
     // The first version whose files hold the automatic language's line; none:
@@ -40,6 +40,12 @@ struct Reader {
     // an empty text.
     std::function<QString()> outOfRange = nullptr;
 };
+
+// The reader given, for a program that keeps its main window right of the
+// tool palette: the least left edge kept is the palette's width, and the
+// settings are taken by readLines (the program's PreferencesFile::ReadLines),
+// handed that width.
+Reader BesidePalette(Reader reader, void (*readLines)(const QStringList& lines, qint32 paletteWidth));
 
 // Writes bytes as the preferences file and reads it as start-up does: a file
 // that reads shows no box, the recent files hold their count, the window's

@@ -1,4 +1,4 @@
-#include "fuzz/StatisticsFuzzEntries.h"
+#include "fuzz/FuzzEntries.h"
 
 #include "statistics/App.h"
 #include "core/FolderEntries.h"
@@ -8,7 +8,6 @@
 #include "statistics/PreferencesFile.h"
 #include "fuzz/PreferencesFuzz.h"
 #include "statistics/tests/StatisticsFixture.h"
-#include "services/Tools.h"
 
 #include <QFile>
 
@@ -23,11 +22,6 @@ using namespace statistics;
 namespace FuzzEntries {
 
 namespace {
-
-const Target kTargets[] = {
-    {"statistics_folder", ScanFolder},
-    {"statistics_preferences", ReadStatisticsPreferences},
-};
 
 // A reader that takes the input's bytes in order; past the end, zeros.
 struct Input {
@@ -100,11 +94,6 @@ bool readable(const QByteArray& path)
 
 } // namespace
 
-std::span<const Target> Targets()
-{
-    return kTargets;
-}
-
 QString ScanFolder(const QByteArray& bytes)
 {
     StatisticsFixture fx;
@@ -154,16 +143,15 @@ QString ReadStatisticsPreferences(const QByteArray& bytes)
     StatisticsFixture fx;
     // The window's left is raised to the tool palette's width; files of
     // version 2 or less have no automatic language line.
-    const qint32 paletteWidth = Tools::Instance().width();
     return PreferencesFuzz::Read(
         bytes, fx.boxes,
-        {.path = App::state().PrefFile,
-         .read = Preferences::Read,
-         .lines = PreferencesFile::Lines,
-         .readLines = [paletteWidth](const QStringList& lines) { PreferencesFile::ReadLines(lines, paletteWidth); },
-         .leastLeft = paletteWidth,
-         .automaticSince = 3,
-         .outOfRange = [] { return PreferencesFuzz::HeadOutOfRange(App::state().Unit, App::state().Orientation); }});
+        PreferencesFuzz::BesidePalette(
+            {.path = App::state().PrefFile,
+             .read = Preferences::Read,
+             .lines = PreferencesFile::Lines,
+             .automaticSince = 3,
+             .outOfRange = [] { return PreferencesFuzz::HeadOutOfRange(App::state().Unit, App::state().Orientation); }},
+            PreferencesFile::ReadLines));
 }
 
 } // namespace FuzzEntries
