@@ -24,33 +24,6 @@ QString markerText()
     return TextEncoding::macRoman().decode(CryptModule::ShownMarker());
 }
 
-// True when marker holds the very bytes this writer lays out for the marker
-// text under the key the ciphers hold (Blowfish alone): it holds the marker
-// text, no deciphering needed. Those bytes are made once per cipher, key and
-// marker; other bytes may still decipher into the marker text.
-bool holdsWrittenMarker(const TCryptedString& marker)
-{
-    const CryptModule::State& c = CryptModule::state();
-    if (!CryptModule::BlowfishAlone() || !marker.BinaryCryptedStream)
-        return false;
-    struct Written {
-        const Blowfish* cipher = nullptr;
-        // The key and the marker, scrambled as the ciphers' module holds them.
-        QByteArray key, marker, field;
-    };
-    thread_local Written written;
-    if (written.cipher != c.EncryptBlowfish.get() || written.key != c.PassWordForCrypt
-        || written.marker != c.CurrentMarker) {
-        QByteArray bytes;
-        BinaryStream out(&bytes);
-        TCryptedString field;
-        field.Set(markerText());
-        field.WriteBlowfish(out, *c.EncryptBlowfish);
-        written = {c.EncryptBlowfish.get(), c.PassWordForCrypt, c.CurrentMarker, bytes.mid(4)};
-    }
-    return *marker.BinaryCryptedStream == written.field;
-}
-
 // Room enough for the stored records, so that the file's bytes are laid
 // out without moving: each field's count, and its bytes (one at most a
 // character), with the length digits and up to a block of padding when
@@ -136,12 +109,10 @@ bool Reader::TryPassword(const QString& password)
         held.emplace();
         CryptModule::KeyCiphers(password);
     }
-    if (!holdsWrittenMarker(m_marker)) {
-        TCryptedString marker = m_marker;
-        marker.DecryptString();
-        if (!ClassLib::TextEquals(marker.StrOriginal, markerText()))
-            return false;
-    }
+    TCryptedString marker = m_marker;
+    marker.DecryptString();
+    if (!ClassLib::TextEquals(marker.StrOriginal, markerText()))
+        return false;
     if (held)
         held->Keep();
     return true;
