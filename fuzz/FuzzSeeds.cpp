@@ -113,20 +113,16 @@ QByteArray encipheredField(const QString& text)
 {
     TCryptedString field;
     field.Set(text);
-    field.CryptString();
     QByteArray bytes;
     BinaryStream out(&bytes);
-    field.WriteBinCrypted(out);
+    field.WriteBinCrypted(out, TCryptedString::Cipher());
     return bytes;
 }
 
 // The clear padded source of a text: ten length digits, the text, "@" up to whole blocks.
 QByteArray paddedSource(const QString& text)
 {
-    TCryptedString field;
-    field.Set(text);
-    field.CreatePaddedSource(8);
-    return *field.BinaryToCryptStream;
+    return TCryptedString::Cipher().DecryptBlocks(encipheredField(text).mid(4));
 }
 
 Seeds textFieldSeeds()

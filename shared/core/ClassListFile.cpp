@@ -30,7 +30,7 @@ QString markerText()
 // enciphered.
 qsizetype recordsRoom(const QList<TRecord>& records, bool isPrivate)
 {
-    const qsizetype perField = isPrivate ? 4 + 10 + 8 : 4;
+    const qsizetype perField = isPrivate ? 4 + TCryptedString::kLengthDigits + TCryptedString::kBlockSize : 4;
     qsizetype room = 4;
     for (const TRecord& record : records)
         for (const auto* field : {&record.StudentName, &record.StudentFirstName, &record.StudentPsw})
@@ -54,19 +54,18 @@ void WriteHeader(BinaryStream& out, bool isPrivate, qint32 cipher)
     if (isPrivate) {
         TCryptedString marker;
         marker.Set(markerText());
-        marker.CryptString();
-        marker.WriteBinCrypted(out);
+        marker.WriteBinCrypted(out, TCryptedString::Cipher());
     }
 }
 
-QByteArray Write(QList<TRecord>& records, bool isPrivate, qint32 cipher)
+QByteArray Write(const QList<TRecord>& records, bool isPrivate, qint32 cipher)
 {
     QByteArray bytes;
     BinaryStream out(&bytes);
     WriteHeader(out, isPrivate, cipher);
     bytes.reserve(bytes.size() + recordsRoom(records, isPrivate));
     out.WriteInt32(qint32(records.size()));
-    for (TRecord& record : records) {
+    for (const TRecord& record : records) {
         if (isPrivate)
             record.WriteBinCrypted(out);
         else
@@ -93,9 +92,11 @@ Reader::Status Reader::ReadHeader()
 
 Reader::Status Reader::ReadMarker()
 {
-    m_marker.ReadBinCrypted(m_stream);
-    if (m_stream.ReadError() || !m_marker.BinaryCryptedStream || m_marker.BinaryCryptedStream->isEmpty())
+    qint32 count = 0;
+    const char* bytes = TCryptedString::ReadCryptedBytes(m_stream, count);
+    if (!bytes)
         return Damaged;
+    m_marker.BinaryCryptedStream = QByteArray(bytes, count);
     return Ok;
 }
 
@@ -109,9 +110,10 @@ bool Reader::TryPassword(const QString& password)
         held.emplace();
         CryptModule::KeyCiphers(password);
     }
-    TCryptedString marker = m_marker;
-    marker.DecryptString();
-    if (!ClassLib::TextEquals(marker.StrOriginal, markerText()))
+    const Blowfish* cipher = CryptModule::BlowfishAlone();
+    const QByteArray& bytes = m_marker.BinaryCryptedStream;
+    if (!cipher || bytes.isEmpty()
+        || !ClassLib::TextEquals(TCryptedString::Decipher(bytes.constData(), bytes.size(), *cipher), markerText()))
         return false;
     if (held)
         held->Keep();
@@ -128,7 +130,9 @@ Reader::Status Reader::ReadRecords(QList<TRecord>& records)
     records.reserve(count);
     try {
         for (qint32 i = 0; i < count; ++i) {
-            TRecord& record = records.emplace_back();
+            // Made where it lies in the room reserved, never aside and moved in.
+            records.resize(i + 1);
+            TRecord& record = records.last();
             if (IsPrivate())
                 record.ReadBinCrypted(m_stream);
             else
