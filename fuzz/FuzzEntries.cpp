@@ -341,49 +341,50 @@ QString readsBackTheSame(const TCryptedString& field)
     again.Set(field.StrOriginal);
     if (again.StrOriginal != field.StrOriginal)
         return QStringLiteral("a deciphered text is not a stored text");
-    again.CryptString();
     QByteArray enciphered;
     BinaryStream into(&enciphered);
-    again.WriteBinCrypted(into);
+    again.WriteBinCrypted(into, TCryptedString::Cipher());
     BinaryStream back(enciphered);
     TCryptedString read;
-    read.ReadBinCrypted(back);
-    read.DecryptString();
+    read.ReadBinCrypted(back, TCryptedString::Cipher());
     return read.StrOriginal == field.StrOriginal ? QString()
                                                  : QStringLiteral("a deciphered text reads back otherwise");
 }
 
-// An enciphered field: a count of zero keeps the field without bytes; one
-// that cannot be right reads nothing; a whole field writes back its bytes
-// and deciphers into a text.
+// An enciphered field: a count of zero gives no bytes, and reading such a
+// field raises and keeps the field; one that cannot be right reads nothing;
+// a whole field gives its own bytes, which decipher into the text the field
+// reads.
 QString encipheredField(const QByteArray& bytes)
 {
     const qint32 n = firstCount(bytes);
     BinaryStream in(bytes);
+    qint32 count = 0;
+    const char* enciphered = TCryptedString::ReadCryptedBytes(in, count);
+    BinaryStream again(bytes);
     TCryptedString field;
-    field.ReadBinCrypted(in);
-    if (n == 0 || bytes.size() < 4) {
-        if (field.BinaryCryptedStream)
-            return QStringLiteral("an enciphered field without bytes holds some");
+    field.StrOriginal = QStringLiteral("kept");
+    if (!enciphered) {
         try {
-            field.DecryptString();
+            field.ReadBinCrypted(again, TCryptedString::Cipher());
             return QStringLiteral("an enciphered field without bytes was deciphered");
         } catch (const ClassLib::NilObjectError&) {
-            return QString();
+            if (field.StrOriginal != QLatin1String("kept"))
+                return QStringLiteral("an enciphered field without bytes changed the field");
         }
     }
+    if (n == 0 || bytes.size() < 4)
+        return enciphered ? QStringLiteral("an enciphered field without bytes holds some") : QString();
     if (n < 0 || n > bytes.size() - 4)
-        return in.ReadError() && !field.BinaryCryptedStream
+        return in.ReadError() && !enciphered
                    ? QString()
                    : QStringLiteral("an enciphered field whose count cannot be right was taken");
-    if (in.ReadError() || field.BinaryCryptedStream != bytes.mid(4, n))
+    if (in.ReadError() || !enciphered || QByteArray(enciphered, count) != bytes.mid(4, n))
         return QStringLiteral("an enciphered field was not read whole");
-    QByteArray written;
-    BinaryStream out(&written);
-    field.WriteBinCrypted(out);
-    if (written != bytes.left(4 + n))
-        return QStringLiteral("an enciphered field writes back other bytes");
-    field.DecryptString();
+    field.ReadBinCrypted(again, TCryptedString::Cipher());
+    if (field.StrOriginal != TCryptedString::Decipher(enciphered, count, TCryptedString::Cipher())
+        || again.BytesLeft() != in.BytesLeft())
+        return QStringLiteral("an enciphered field reads otherwise than its bytes decipher");
     return readsBackTheSame(field);
 }
 
@@ -401,8 +402,7 @@ QString clearPaddedSource(const QByteArray& bytes)
     out.Write(CryptModule::state().EncryptBlowfish->EncryptBlocks(clear));
     BinaryStream in(stored);
     TCryptedString field;
-    field.ReadBinCrypted(in);
-    field.DecryptString();
+    field.ReadBinCrypted(in, TCryptedString::Cipher());
     if (!TextEncoding::macRoman().decode(clear.mid(10)).startsWith(field.StrOriginal))
         return QStringLiteral("a deciphered text is not what its padded source holds");
     return readsBackTheSame(field);

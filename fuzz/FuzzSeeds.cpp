@@ -109,12 +109,10 @@ QByteArray storedField(const QString& text, bool enciphered)
     field.Set(text);
     QByteArray bytes;
     BinaryStream out(&bytes);
-    if (enciphered) {
-        field.CryptString();
-        field.WriteBinCrypted(out);
-    } else {
+    if (enciphered)
+        field.WriteBinCrypted(out, TCryptedString::Cipher());
+    else
         field.WriteBin(out);
-    }
     return bytes;
 }
 
@@ -131,10 +129,7 @@ QByteArray encipheredField(const QString& text)
 // The clear padded source of a text: ten length digits, the text, "@" up to whole blocks.
 QByteArray paddedSource(const QString& text)
 {
-    TCryptedString field;
-    field.Set(text);
-    field.CreatePaddedSource(8);
-    return *field.BinaryToCryptStream;
+    return TCryptedString::Cipher().DecryptBlocks(encipheredField(text).mid(4));
 }
 
 Seeds textFieldSeeds()

@@ -126,7 +126,7 @@ int main(int argc, char** argv)
         pupils.append(TRecord::Make(QStringLiteral("Élève-%1").arg(i), QStringLiteral("Prénom %1").arg(i),
                                     QStringLiteral("mdp%1").arg(i)));
     AListModule::SetPassWord(QStringLiteral("tulipe"));
-    // What is made once per run (tables, the marker's bytes), made before the
+    // What is made once per run (tables), made before the
     // first round, which then meets only fresh memory.
     {
         QList<TRecord> one = pupils.mid(0, 1);

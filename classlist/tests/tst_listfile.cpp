@@ -259,8 +259,9 @@ private slots:
         fx.AddPupil("Kept", "Pupil");
         const QString path = WriteFile(fx.home.Documents() + "/huge.orv", emptyPupils(ClassListFile::kMostPupils));
         {
-            // Room for the file, not for its pupils.
-            AddressSpaceLimit limit(16 << 20);
+            // Room for the file, not for its pupils: half of what their
+            // records take.
+            AddressSpaceLimit limit(rlim_t(ClassListFile::kMostPupils) * sizeof(TRecord) / 2);
             openFile(path);
         }
         QCOMPARE(fx.boxes.shown.size(), 1);

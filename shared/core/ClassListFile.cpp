@@ -24,40 +24,13 @@ QString markerText()
     return TextEncoding::macRoman().decode(CryptModule::ShownMarker());
 }
 
-// True when marker holds the very bytes this writer lays out for the marker
-// text under the key the ciphers hold (Blowfish alone): it holds the marker
-// text, no deciphering needed. Those bytes are made once per cipher, key and
-// marker; other bytes may still decipher into the marker text.
-bool holdsWrittenMarker(const TCryptedString& marker)
-{
-    const CryptModule::State& c = CryptModule::state();
-    if (!CryptModule::BlowfishAlone() || !marker.BinaryCryptedStream)
-        return false;
-    struct Written {
-        const Blowfish* cipher = nullptr;
-        // The key and the marker, scrambled as the ciphers' module holds them.
-        QByteArray key, marker, field;
-    };
-    thread_local Written written;
-    if (written.cipher != c.EncryptBlowfish.get() || written.key != c.PassWordForCrypt
-        || written.marker != c.CurrentMarker) {
-        QByteArray bytes;
-        BinaryStream out(&bytes);
-        TCryptedString field;
-        field.Set(markerText());
-        field.WriteBlowfish(out, *c.EncryptBlowfish);
-        written = {c.EncryptBlowfish.get(), c.PassWordForCrypt, c.CurrentMarker, bytes.mid(4)};
-    }
-    return *marker.BinaryCryptedStream == written.field;
-}
-
 // Room enough for the stored records, so that the file's bytes are laid
 // out without moving: each field's count, and its bytes (one at most a
 // character), with the length digits and up to a block of padding when
 // enciphered.
 qsizetype recordsRoom(const QList<TRecord>& records, bool isPrivate)
 {
-    const qsizetype perField = isPrivate ? 4 + 10 + 8 : 4;
+    const qsizetype perField = isPrivate ? 4 + TCryptedString::kLengthDigits + TCryptedString::kBlockSize : 4;
     qsizetype room = 4;
     for (const TRecord& record : records)
         for (const auto* field : {&record.StudentName, &record.StudentFirstName, &record.StudentPsw})
@@ -81,19 +54,18 @@ void WriteHeader(BinaryStream& out, bool isPrivate, qint32 cipher)
     if (isPrivate) {
         TCryptedString marker;
         marker.Set(markerText());
-        marker.CryptString();
-        marker.WriteBinCrypted(out);
+        marker.WriteBinCrypted(out, TCryptedString::Cipher());
     }
 }
 
-QByteArray Write(QList<TRecord>& records, bool isPrivate, qint32 cipher)
+QByteArray Write(const QList<TRecord>& records, bool isPrivate, qint32 cipher)
 {
     QByteArray bytes;
     BinaryStream out(&bytes);
     WriteHeader(out, isPrivate, cipher);
     bytes.reserve(bytes.size() + recordsRoom(records, isPrivate));
     out.WriteInt32(qint32(records.size()));
-    for (TRecord& record : records) {
+    for (const TRecord& record : records) {
         if (isPrivate)
             record.WriteBinCrypted(out);
         else
@@ -120,9 +92,11 @@ Reader::Status Reader::ReadHeader()
 
 Reader::Status Reader::ReadMarker()
 {
-    m_marker.ReadBinCrypted(m_stream);
-    if (m_stream.ReadError() || !m_marker.BinaryCryptedStream || m_marker.BinaryCryptedStream->isEmpty())
+    qint32 count = 0;
+    const char* bytes = TCryptedString::ReadCryptedBytes(m_stream, count);
+    if (!bytes)
         return Damaged;
+    m_marker.BinaryCryptedStream = QByteArray(bytes, count);
     return Ok;
 }
 
@@ -136,12 +110,11 @@ bool Reader::TryPassword(const QString& password)
         held.emplace();
         CryptModule::KeyCiphers(password);
     }
-    if (!holdsWrittenMarker(m_marker)) {
-        TCryptedString marker = m_marker;
-        marker.DecryptString();
-        if (!ClassLib::TextEquals(marker.StrOriginal, markerText()))
-            return false;
-    }
+    const Blowfish* cipher = CryptModule::BlowfishAlone();
+    const QByteArray& bytes = m_marker.BinaryCryptedStream;
+    if (!cipher || bytes.isEmpty()
+        || !ClassLib::TextEquals(TCryptedString::Decipher(bytes.constData(), bytes.size(), *cipher), markerText()))
+        return false;
     if (held)
         held->Keep();
     return true;
@@ -157,7 +130,9 @@ Reader::Status Reader::ReadRecords(QList<TRecord>& records)
     records.reserve(count);
     try {
         for (qint32 i = 0; i < count; ++i) {
-            TRecord& record = records.emplace_back();
+            // Made where it lies in the room reserved, never aside and moved in.
+            records.resize(i + 1);
+            TRecord& record = records.last();
             if (IsPrivate())
                 record.ReadBinCrypted(m_stream);
             else

@@ -39,7 +39,7 @@ void WriteHeader(BinaryStream& out, bool isPrivate, qint32 cipher);
 // are enciphered under the key the ciphers hold; the cipher flags become
 // Blowfish alone first. Raises ClassLib::NilObjectError for a record with a
 // missing field.
-QByteArray Write(QList<TRecord>& records, bool isPrivate, qint32 cipher = kClassListCipher);
+QByteArray Write(const QList<TRecord>& records, bool isPrivate, qint32 cipher = kClassListCipher);
 
 // Reads a class list file in steps, so that the caller can ask a password in between.
 // Nothing outside the reader changes until the caller takes the result,

@@ -1,8 +1,8 @@
 #pragma once
 // The spare length-preserving cipher: the text is combined by exclusive or
 // with a Blowfish keystream (counter blocks enciphered under the key).
-// Encode and Decode are the same operation. No file is written with it
-// unless its cipher flag is turned on, which no program does.
+// Encode and Decode are the same operation. No file is written with it: a
+// stored field is enciphered under Blowfish alone.
 #include "core/Blowfish.h"
 
 class CounterCipher {

@@ -76,7 +76,7 @@ void KeyCiphers(const QString& password);
 bool HoldsKey(const QString& password);
 
 // The Blowfish cipher when the cipher flags are Blowfish alone (the cipher of
-// class list and results files), for the one-pass field forms; null under any
+// class list and results files), for the enciphered field; null under any
 // other choice of ciphers, or before the cipher objects exist.
 const Blowfish* BlowfishAlone();
 

@@ -1,7 +1,7 @@
 #pragma once
 // The key byte cipher: each byte of the text combined with a byte of the key
 // by exclusive or, then rotated left by the key's length. Keyed by every
-// non-empty list password; applied only when its cipher flag is on.
+// non-empty list password; no stored field is enciphered with it.
 #include <QByteArray>
 #include <QString>
 

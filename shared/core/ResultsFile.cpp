@@ -15,27 +15,20 @@ void writeString(BinaryStream& out, const QString& text, bool enciphered)
 {
     TCryptedString field;
     field.Set(text);
-    if (enciphered) {
-        field.CryptString();
-        field.WriteBinCrypted(out);
-    } else {
+    if (enciphered)
+        field.WriteBinCrypted(out, TCryptedString::Cipher());
+    else
         field.WriteBin(out);
-    }
 }
 
-// A string field: plain, or enciphered under the ciphers' key; under Blowfish
-// alone (cipher, as the header's cipher number sets it) in one pass.
-QString readString(BinaryStream& in, bool enciphered, const Blowfish* cipher)
+// A string field: enciphered under cipher, or plain without one.
+QString readString(BinaryStream& in, const Blowfish* cipher)
 {
     TCryptedString field;
-    if (cipher) {
-        field.ReadBlowfish(in, *cipher);
-    } else if (enciphered) {
-        field.ReadBinCrypted(in);
-        field.DecryptString();
-    } else {
+    if (cipher)
+        field.ReadBinCrypted(in, *cipher);
+    else
         field.ReadBin(in);
-    }
     return field.StrOriginal;
 }
 
@@ -49,10 +42,10 @@ public:
     {
         BinaryStream& in = Stream();
         const bool enciphered = IsPrivate();
-        const Blowfish* cipher = enciphered ? CryptModule::BlowfishAlone() : nullptr;
+        const Blowfish* cipher = enciphered ? &TCryptedString::Cipher() : nullptr;
         Series& series = reading.series;
         for (QString* line : {&series.identity, &series.difficulty, &series.heading}) {
-            *line = readString(in, enciphered, cipher);
+            *line = readString(in, cipher);
             if (in.ReadError())
                 return;
             ++reading.lines;
@@ -66,7 +59,7 @@ public:
             return;
         series.records.reserve(count);
         for (qint32 i = 0; i < count; ++i) {
-            const QString record = readString(in, enciphered, cipher);
+            const QString record = readString(in, cipher);
             if (in.ReadError())
                 return;
             series.records.append(record);

@@ -6,25 +6,27 @@
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
 class Blowfish;
 
 class TCryptedString {
 public:
+    // The padded source of the enciphered form: kLengthDigits decimal digits
+    // giving the text's byte count, the text's bytes in the stored encoding,
+    // then kPadding up to a whole number of kBlockSize blocks, enciphered with
+    // Blowfish ECB.
+    static constexpr qsizetype kLengthDigits = 10;
+    static constexpr char kPadding = '@';
+    static constexpr qsizetype kBlockSize = 8;
+
     // Each member as its own constructor makes it, without zeroing the whole
     // field first.
     TCryptedString() {}
-    // The enciphered bytes (made by Crypt, read by ReadBinCrypted).
-    std::optional<QByteArray> BinaryCryptedStream;
-    // The padded source, or the deciphered bytes.
-    std::optional<QByteArray> BinaryToCryptStream;
     // The text in clear.
     QString StrOriginal;
-    // The enciphered bytes as read or made.
-    QByteArray StrCrypted;
-    // The padded source, or the deciphered padded source.
-    QByteArray StrToCrypt;
+    // The enciphered bytes as read, for a field deciphered only once its key
+    // is known (a file's marker field); empty for none.
+    QByteArray BinaryCryptedStream;
 
     // The text, as the stored encoding holds it.
     void Set(const QString& s);
@@ -34,29 +36,27 @@ public:
     void WriteBin(BinaryStream& stream) const;
     void ReadBin(BinaryStream& stream);
 
-    // Enciphered form, under the cipher flags and objects of CryptModule.
-    void CryptString();
-    void CreatePaddedSource(qint32 blockSize);
-    void Crypt();
-    // Raises ClassLib::NilObjectError for a field that was never enciphered.
-    void WriteBinCrypted(BinaryStream& stream) const;
-    // A count of zero reads nothing and keeps the field; a negative count or
-    // one larger than the rest of the stream reads nothing and puts the
-    // stream in its read-error state.
-    void ReadBinCrypted(BinaryStream& stream);
-    // Raises ClassLib::NilObjectError when nothing was read or an enabled
-    // cipher has no object.
-    void DecryptString();
+    // The cipher of the enciphered form (CryptModule::BlowfishAlone); raises
+    // ClassLib::NilObjectError when there is none.
+    static const Blowfish& Cipher();
 
-    // The enciphered form under Blowfish alone, in one pass: the bytes of
-    // CryptString then WriteBinCrypted (the padded source laid out and
-    // enciphered where it lies), written to the stream; the field keeps none
-    // of them.
-    void WriteBlowfish(BinaryStream& stream, const Blowfish& cipher) const;
-    // ReadBinCrypted then DecryptString under Blowfish alone, in one pass:
-    // the bytes deciphered where the stream holds them, the field keeping its
-    // text alone (neither the enciphered bytes nor the padded source). A
-    // field without bytes (a count of zero, or one that cannot be right)
-    // raises ClassLib::NilObjectError, whatever the field held before.
-    void ReadBlowfish(BinaryStream& stream, const Blowfish& cipher);
+    // Enciphered form: the count, then the padded source of the text
+    // enciphered under cipher.
+    void WriteBinCrypted(BinaryStream& stream, const Blowfish& cipher) const;
+    // One enciphered field read and deciphered into the text; neither its
+    // bytes nor its padded source are kept. A field without bytes (see
+    // ReadCryptedBytes) raises ClassLib::NilObjectError and leaves the field
+    // as it was.
+    void ReadBinCrypted(BinaryStream& stream, const Blowfish& cipher);
+
+    // The enciphered bytes of the next field where the stream holds them,
+    // valid until the next read, and their count. Null for a field without
+    // bytes: a count of zero (the stream reads on after it), or a count cut
+    // short, negative or larger than the rest of the stream (nothing read,
+    // the stream in its read-error state).
+    static const char* ReadCryptedBytes(BinaryStream& stream, qint32& count);
+    // The text of count enciphered bytes: as many characters after the ten
+    // length digits as the number they begin with says, the padding ignored.
+    // The trailing bytes of a partial block decipher to zeros.
+    static QString Decipher(const char* bytes, qsizetype count, const Blowfish& cipher);
 };

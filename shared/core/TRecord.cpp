@@ -1,7 +1,6 @@
 #include "core/TRecord.h"
 
 #include "core/ClassLib.h"
-#include "core/CryptModule.h"
 
 #include <array>
 
@@ -37,18 +36,11 @@ void TRecord::WriteBin(BinaryStream& stream) const
         existing(this->*f).WriteBin(stream);
 }
 
-void TRecord::WriteBinCrypted(BinaryStream& stream)
+void TRecord::WriteBinCrypted(BinaryStream& stream) const
 {
-    if (const Blowfish* cipher = CryptModule::BlowfishAlone()) {
-        for (Field f : kFields)
-            existing(this->*f).WriteBlowfish(stream, *cipher);
-        return;
-    }
-    for (Field f : kFields) {
-        TCryptedString& field = existing(this->*f);
-        field.CryptString();
-        field.WriteBinCrypted(stream);
-    }
+    const Blowfish& cipher = TCryptedString::Cipher();
+    for (Field f : kFields)
+        existing(this->*f).WriteBinCrypted(stream, cipher);
 }
 
 void TRecord::ReadBin(BinaryStream& stream)
@@ -59,16 +51,9 @@ void TRecord::ReadBin(BinaryStream& stream)
 
 void TRecord::ReadBinCrypted(BinaryStream& stream)
 {
-    if (const Blowfish* cipher = CryptModule::BlowfishAlone()) {
-        for (Field f : kFields)
-            (this->*f).emplace().ReadBlowfish(stream, *cipher);
-        return;
-    }
-    for (Field f : kFields) {
-        TCryptedString& field = (this->*f).emplace();
-        field.ReadBinCrypted(stream);
-        field.DecryptString();
-    }
+    const Blowfish& cipher = TCryptedString::Cipher();
+    for (Field f : kFields)
+        (this->*f).emplace().ReadBinCrypted(stream, cipher);
 }
 
 void TRecord::Create()

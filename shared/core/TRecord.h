@@ -19,11 +19,11 @@ public:
     qint32 Origin = -1;
 
     // Writing a record with a missing field raises ClassLib::NilObjectError at
-    // that field; the fields before it are written. Under Blowfish alone (the
-    // class list files' cipher) each field goes in one pass
-    // (TCryptedString::WriteBlowfish, ReadBlowfish).
+    // that field; the fields before it are written. Enciphered fields are
+    // under TCryptedString::Cipher(), which raises the same error when there
+    // is none.
     void WriteBin(BinaryStream& stream) const;
-    void WriteBinCrypted(BinaryStream& stream);
+    void WriteBinCrypted(BinaryStream& stream) const;
     // Each field is replaced by a new one read from the stream.
     void ReadBin(BinaryStream& stream);
     void ReadBinCrypted(BinaryStream& stream);

@@ -316,6 +316,32 @@ private slots:
         }
     }
 
+    // A marker field without bytes (a count of zero, or one that cannot be
+    // right) is damage; one stray byte is a marker that proves no password.
+    void markerWithoutBytes_data()
+    {
+        QTest::addColumn<QByteArray>("marker");
+        QTest::addColumn<int>("status");
+        QTest::newRow("zero count") << Hex("00000000") << int(ClassListFile::Reader::Damaged);
+        QTest::newRow("negative count") << Hex("FFFFFFF0") << int(ClassListFile::Reader::Damaged);
+        QTest::newRow("past the end") << Hex("00000028 E5FFE98CA21E90A9") << int(ClassListFile::Reader::Damaged);
+        QTest::newRow("count cut short") << Hex("0000") << int(ClassListFile::Reader::Damaged);
+        QTest::newRow("one byte") << Hex("00000001 00") << int(ClassListFile::Reader::Ok);
+    }
+    void markerWithoutBytes()
+    {
+        QFETCH(QByteArray, marker);
+        QFETCH(int, status);
+        LibraryFixture fx;
+        fx.program.SetPassWord("secret");
+        const bool whole = status == ClassListFile::Reader::Ok;
+        ClassListFile::Reader reader(Hex(kHeaderPrivate) + marker + (whole ? Hex("00000000") : QByteArray()));
+        QCOMPARE(reader.ReadHeader(), ClassListFile::Reader::Ok);
+        QCOMPARE(int(reader.ReadMarker()), status);
+        if (whole)
+            QVERIFY(!reader.TryPassword("secret"));
+    }
+
     // Ciphers already keyed with the password tried are used as they are:
     // the same objects, right or wrong.
     void heldKeyTriedInPlace_data()

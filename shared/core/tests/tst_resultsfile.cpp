@@ -35,6 +35,11 @@ const char kPlainRecord2[] = "0000001e 31323b783b373b38343b3b303b302e383b30352e3
 const char kMarker[] = "00000028 3828e522d206b6ed2dde0a894f213dac71389eb6f34ad35bbcf221b9b5a096934c1d3baf0c93716e";
 const char kCipheredIdentity[] = "00000020 3828e522d206b6edc9019efc85d4ec61591b4580572aded4546855f26dc112b7";
 const char kCipheredDifficulty[] = "00000018 3828e522d206b6ede2454da07e12a0cf73a22a10d1e5ae27";
+// The heading: ten digits, its 95 characters, 7 "@" = 112 bytes.
+const char kCipheredHeading[] =
+    "00000070 3828e522d206b6ed7da4c4a4ed273ee3a030a75a9547453898dc055081fa453b1d7d43b0b597160fe257e37fe9b703f0"
+    "5780d77cc6c7fecf07bd8cf4bd869f53e4d4b7571a581e922e0b8ce197be2cb2c3e80c86b33a05549e649b3d7c707c66d2f2e28a2"
+    "87e3c7f2e9a39608d338e08";
 const char kCipheredRecord2[] =
     "00000028 3828e522d206b6ed6dd0fa3ebe354142f4acaab3be4b6ad5d94645de8e5f5343e53aca49e8d00dfe";
 
@@ -86,9 +91,7 @@ private slots:
         QCOMPARE(next(44), hex(kMarker));
         QCOMPARE(next(36), hex(kCipheredIdentity));
         QCOMPARE(next(28), hex(kCipheredDifficulty));
-        // The 95-character heading: ten digits, the text, 7 "@" = 112 bytes.
-        QCOMPARE(next(4), hex("00000070"));
-        next(112);
+        QCOMPARE(next(116), hex(kCipheredHeading));
         // The count stays in clear.
         QCOMPARE(next(4), hex("00000001"));
         QCOMPARE(next(44), hex(kCipheredRecord2));
@@ -166,6 +169,37 @@ private slots:
         QCOMPARE(read.series.records.size(), records);
         if (lines >= 1)
             QCOMPARE(read.series.identity, QString::fromUtf8("Léa;Dupré;3324551527"));
+    }
+
+    // An enciphered line or record without bytes (a count of zero) is damage:
+    // what was read before it is given.
+    void encipheredFieldWithoutBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("count");
+        const QByteArray head = hex(kCipheredHeader) + hex(kMarker);
+        const QByteArray none = hex("00000000");
+        QTest::newRow("identity") << head + none << 0 << -1;
+        QTest::newRow("difficulty") << head + hex(kCipheredIdentity) + none << 1 << -1;
+        QTest::newRow("record") << head + hex(kCipheredIdentity) + hex(kCipheredDifficulty)
+                                       + hex(kCipheredHeading) + hex("00000002") + hex(kCipheredRecord2) + none
+                                << 3 << 2;
+    }
+    void encipheredFieldWithoutBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, lines);
+        QFETCH(int, count);
+        LibraryFixture fx;
+        fx.program.SetPassWord(kListPassword);
+        const ResultsFile::Reading read = ResultsFile::Read(bytes, kListPassword);
+        QCOMPARE(read.outcome, ResultsFile::Outcome::Damaged);
+        QCOMPARE(read.lines, lines);
+        QCOMPARE(read.count.value_or(-1), count);
+        if (lines >= 1)
+            QCOMPARE(read.series.identity, QString::fromUtf8("Léa;Dupré;3324551527"));
+        QCOMPARE(read.series.records, count > 0 ? QStringList({"12;x;7;84;;0;0.8;05.3;95 (s);2"}) : QStringList());
     }
 
     // The count is kept as read; it is bounded by the smallest records: as
