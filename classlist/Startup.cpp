@@ -106,7 +106,7 @@ void Run(const QStringList& files)
     ShellStartup::PrepareAhead(Pictures::FirstShown());
     MyFiles::_Initialize(MyFiles::Set::ClassListProgram);
     SplashScreen::Instance().DrawBackdropAhead();
-    MW::Instance();
+    ShellStartup::TimePaints(MW::Instance());
     Event_Open();
     ShellStartup::RouteLogout(&App::Event_CancelClose);
     if (!files.isEmpty())

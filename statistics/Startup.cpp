@@ -60,7 +60,7 @@ void ProcessStart()
     ShellStartup::PrepareAhead(Pictures::FirstShown());
     MyFiles::_Initialize(MyFiles::Set::AllTypes);
     SplashScreen::Instance().DrawBackdropAhead();
-    MW::Instance();
+    ShellStartup::TimePaints(MW::Instance());
 }
 
 void Event_Open()

@@ -2,6 +2,7 @@
 
 #include "core/AutoLangModule.h"
 #include "core/Placement.h"
+#include "widgets/PaintLog.h"
 #include "widgets/ProgramMenuBar.h"
 #include "core/SabirBasic.h"
 #include "services/SparkleModule.h"
@@ -86,6 +87,13 @@ void RouteLogout(const std::function<bool()>& cancelClose)
                 session.cancel();
         },
         Qt::DirectConnection);
+}
+
+void TimePaints(QWidget& mainWindow)
+{
+    PaintLog::Watch(SplashScreen::Instance(), QStringLiteral("splash"),
+                    [] { SplashScreen::Instance().CacheSplashScreen(); });
+    PaintLog::Watch(mainWindow, QStringLiteral("main"), [] { QCoreApplication::quit(); });
 }
 
 void ShowItem(const char* name, bool visible)

@@ -46,6 +46,11 @@ void InitSparkle();
 // The desktop's logging out asks cancelClose (true keeps the session).
 void RouteLogout(const std::function<bool()>& cancelClose);
 
+// For the start-up bench, when it asks (PaintLog): the first paints of the
+// splash window and of mainWindow told; the splash window sent away at its
+// first paint, as at a click, and the program ended at mainWindow's.
+void TimePaints(QWidget& mainWindow);
+
 // Shows or hides the item called name of the application's menu bar.
 void ShowItem(const char* name, bool visible);
 
