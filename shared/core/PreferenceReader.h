@@ -34,7 +34,6 @@ public:
     qsizetype Pos() const { return m_pos; }
     // Lines not read yet.
     qsizetype Left() const { return qMax<qsizetype>(0, m_lines.size() - m_pos); }
-    const QStringList& AllLines() const { return m_lines; }
 
 private:
     QStringList m_lines;
