@@ -41,11 +41,18 @@ install_missing() {
     "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Configures the build folder when it is new or was configured with another
+# build type or sanitizer setting (kept in suite-settings there), then builds.
 build_all() {
-    if [ ! -f "$build/build.ninja" ]; then
-        local flags=()
-        [ "$sanitize" = 1 ] && flags=(-DCMAKE_CXX_FLAGS="${sanitizers[*]}" -DCMAKE_EXE_LINKER_FLAGS="${sanitizers[0]}")
-        cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${flags[@]}"
+    local settings=(-DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}")
+    if [ "$sanitize" = 1 ]; then
+        settings+=(-DCMAKE_CXX_FLAGS="${sanitizers[*]}" -DCMAKE_EXE_LINKER_FLAGS="${sanitizers[0]}")
+    else
+        settings+=(-DCMAKE_CXX_FLAGS= -DCMAKE_EXE_LINKER_FLAGS=)
+    fi
+    if [ ! -f "$build/build.ninja" ] || [ "$(cat "$build/suite-settings" 2>/dev/null)" != "${settings[*]}" ]; then
+        cmake -S "$here" -B "$build" -G Ninja "${settings[@]}"
+        printf '%s\n' "${settings[*]}" >"$build/suite-settings"
     fi
     cmake --build "$build" --parallel "$(nproc)"
 }

@@ -152,8 +152,10 @@ private slots:
         home.StartFirst(first, "Orvantelline");
         home.StartSecond("Orvantelline", {name});
         // The first start tells the read error in a box and waits for the
-        // teacher there; it holds nothing open.
-        QTest::qWait(1000);
+        // teacher there, its events still served: the next start is answered
+        // once the path has been taken and refused (its list waits for the
+        // box). It holds nothing open.
+        home.StartSecond("Orvantelline", {"6B.orv"});
         QCOMPARE(first.state(), QProcess::Running);
         const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
         QCOMPARE(writer < 0 ? errno : 0, ENXIO);
@@ -199,7 +201,8 @@ private slots:
                 QCOMPARE(start->exitCode(), 0);
             }
         }
-        QTest::qWait(500);
+        // The one left serves: a start after them hands over to it.
+        home.StartSecond("Pendraquolix");
         const auto running = [](const auto& p) { return p->state() == QProcess::Running; };
         QCOMPARE(std::count_if(starts.begin(), starts.end(), running), 1);
     }

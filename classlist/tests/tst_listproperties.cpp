@@ -8,6 +8,7 @@
 #include "classlist/ListProperties.h"
 #include "classlist/NewListDlg.h"
 #include "testsupport/PswAnswers.h"
+#include "testsupport/TestSupport.h"
 #include "core/SabirBasic.h"
 
 #include <QCheckBox>
@@ -311,16 +312,54 @@ private slots:
         dlg().hide();
     }
 
+    // New List as it shows in each language: the texts, each read whole, the
+    // list's properties proposed, the list private, and the name typed.
+    void snapshots_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("en") << 0
+                            << QStringList{"New list creation", "New List Name:", "School", "Class room", "Year",
+                                           "Grade", "Used by application", "Crypted list", "Ok", "Cancel"};
+        QTest::newRow("fr") << 1
+                            << QStringList{"Création d'une nouvelle liste", "Nom de la nouvelle liste", "École",
+                                           "Classe", "Année", "Niveau", "Utilisée par le programme",
+                                           "Liste chiffrée", "Ok", "Annuler"};
+        QTest::newRow("de") << 2
+                            << QStringList{"Neue Liste", "Name der neuen Liste", "Schule", "Klasse", "Jahr", "Level",
+                                           "Wird im Rahmen des Programms", "Liste verschlüsselt", "Ok", "Abbrechen"};
+    }
     void snapshots()
     {
-        for (int langage = 0; langage < 3; ++langage) {
-            ClassListFixture fx(langage);
-            fx.dialogs.actions << [langage](QDialog& d) {
-                dlg().EFListName->setText("CM1 b");
-                Snapshot(&d, QStringLiteral("NewListDlg-") + QStringList{"en", "fr", "de"}[langage]);
-            };
-            AListModule::CreateANewList();
-        }
+        QFETCH(int, langage);
+        QFETCH(QStringList, texts);
+        ClassListFixture fx(langage);
+        bool shown = false;
+        fx.dialogs.actions << [&](QDialog& d) {
+            shown = true;
+            QCOMPARE(&d, &dlg());
+            QCOMPARE(QStringList({d.windowTitle(), dlg().STListName->text(), dlg().STSchool->text(),
+                                  dlg().STClassRoom->text(), dlg().STYear->text(), dlg().STGrade->text(),
+                                  dlg().STUsedByPrg->text(), dlg().CBCrypted->text(), dlg().PBOk->text(),
+                                  dlg().PBCancel->text()}),
+                     texts);
+            for (QWidget* control : QList<QWidget*>{dlg().STListName, dlg().STSchool, dlg().STClassRoom,
+                                                     dlg().STYear, dlg().STGrade, dlg().STUsedByPrg,
+                                                     dlg().CBCrypted, dlg().PBOk, dlg().PBCancel})
+                QVERIFY2(ShowsWholeText(control), qPrintable(control->property("text").toString()));
+            QVERIFY(dlg().EFListName->text().isEmpty());
+            QCOMPARE(QStringList({dlg().EFSchool->text(), dlg().EFClassRoom->text(), dlg().EFYear->text(),
+                                  dlg().EFGrade->text(), dlg().EFProgramme->text()}),
+                     properties());
+            QVERIFY(dlg().CBCrypted->isChecked());
+            QVERIFY(dlg().PBOk->isEnabled() && dlg().PBOk->isDefault());
+            QVERIFY(dlg().PBCancel->isEnabled());
+            dlg().EFListName->setText("CM1 b");
+            Snapshot(&d, QStringLiteral("NewListDlg-") + QTest::currentDataTag());
+        };
+        // Left as the picture shows it, the dialog counts as cancelled.
+        QVERIFY(!AListModule::CreateANewList());
+        QVERIFY(shown);
     }
 };
 

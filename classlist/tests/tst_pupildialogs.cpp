@@ -8,6 +8,7 @@
 #include "classlist/PupilTable.h"
 #include "core/SabirBasic.h"
 #include "testsupport/TestProgram.h"
+#include "testsupport/TestSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,14 +41,6 @@ void checkButtons(QDialog& dlg, QPushButton* defaultButton)
         QCOMPARE(b->isDefault(), b == defaultButton);
         QCOMPARE(b->height(), SabirBasic::state().PBHeight);
     }
-}
-
-// A control's text fits its width (a label's on at most lines lines).
-bool fits(QWidget* control, int lines = 1)
-{
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->fontMetrics().horizontalAdvance(label->text()) <= label->width() * lines;
-    return control->sizeHint().width() <= control->width();
 }
 
 } // namespace
@@ -344,17 +337,17 @@ private slots:
             ClassListFixture fx(lang);
             NewItemDlg& item = NewItemDlg::Instance();
             for (QWidget* w : QList<QWidget*>{item.STName, item.STFirstName, item.PBOk, item.PBCancel})
-                QVERIFY2(fits(w), qPrintable(w->property("text").toString()));
+                QVERIFY2(ShowsWholeText(w), qPrintable(w->property("text").toString()));
             item.EFName->setText("Dupuis-Martin");
             item.EFFirstName->setText("Anne-Elise");
             Snapshot(&item, QString("NewItemDlg-%1").arg(names[lang]));
 
             FindReplaceDlg& find = FindReplaceDlg::Instance();
-            QVERIFY(fits(find.STStringToFind, 2));
+            QVERIFY(ShowsWholeText(find.STStringToFind, 2));
             for (QWidget* w : QList<QWidget*>{find.STReplaceByString, find.RBField1, find.RBField2,
                                               find.RBFieldAll, find.PBSearchNext, find.PBSearchAndReplace,
                                               find.PBReplaceAll, find.PBClose})
-                QVERIFY2(fits(w), qPrintable(w->property("text").toString()));
+                QVERIFY2(ShowsWholeText(w), qPrintable(w->property("text").toString()));
             find.EFStringToFind->setText("mar");
             find.EFReplaceByString->setText("MOR");
             Snapshot(&find, QString("FindReplaceDlg-%1").arg(names[lang]));

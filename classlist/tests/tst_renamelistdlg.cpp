@@ -2,6 +2,7 @@
 #include "classlist/tests/ClassListFixture.h"
 #include "classlist/RenameListDlg.h"
 #include "core/SabirBasic.h"
+#include "testsupport/TestSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -113,16 +114,47 @@ private slots:
         dlg().resize(435, 223);
     }
 
+    // The dialog as it shows in each language: its texts, each read whole,
+    // the names filled in, the former ones read only.
+    void snapshots_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("en") << 0
+                            << QStringList{"Actual name:", "Actual nickname", "New name:", "New nickname", "Ok",
+                                           "Cancel"};
+        QTest::newRow("fr") << 1
+                            << QStringList{"Nom actuel:", "Surnom actuel", "Nouveau nom:", "Nouveau surnom", "Ok",
+                                           "Annuler"};
+        QTest::newRow("de") << 2
+                            << QStringList{"Derzeitige", "Spitzname aktuell", "Neuer Name:", "Neue Namen", "Ok",
+                                           "Abbrechen"};
+    }
     void snapshots()
     {
-        for (int langage = 0; langage < 3; ++langage) {
-            ClassListFixture fx(langage);
-            dlg().EFOldName->setText("CM1 b");
-            dlg().EFOldNickname->setText("cm1b");
-            dlg().EFNewName->setText("CM2 a");
-            dlg().EFNewNickname->setText("cm2a");
-            Snapshot(&dlg(), QStringLiteral("RenameListDlg-") + QStringList{"en", "fr", "de"}[langage]);
+        QFETCH(int, langage);
+        QFETCH(QStringList, texts);
+        ClassListFixture fx(langage);
+        const QList<QWidget*> captions{dlg().STOldName, dlg().STOldNickName, dlg().STNewName,
+                                       dlg().STNewNickName, dlg().PBOk, dlg().PBCancel};
+        QStringList shown;
+        for (QWidget* caption : captions) {
+            shown << caption->property("text").toString();
+            QVERIFY2(ShowsWholeText(caption), qPrintable(shown.last()));
         }
+        QCOMPARE(shown, texts);
+        QCOMPARE(dlg().windowTitle(), QString("Rename List"));
+        dlg().EFOldName->setText("CM1 b");
+        dlg().EFOldNickname->setText("cm1b");
+        dlg().EFNewName->setText("CM2 a");
+        dlg().EFNewNickname->setText("cm2a");
+        dlg().show();
+        for (QLineEdit* field : dlg().findChildren<QLineEdit*>()) {
+            QVERIFY(field->isVisible() && field->isEnabled());
+            QCOMPARE(field->isReadOnly(), field == dlg().EFOldName || field == dlg().EFOldNickname);
+        }
+        QVERIFY(dlg().PBOk->isDefault());
+        Snapshot(&dlg(), QStringLiteral("RenameListDlg-") + QTest::currentDataTag());
     }
 };
 

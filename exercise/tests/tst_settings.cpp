@@ -9,7 +9,12 @@
 #include "core/SabirBasic.h"
 #include "services/SparkleModule.h"
 #include "exercise/Turns.h"
+#include "testsupport/TestSupport.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTest>
 
 using namespace exercise;
@@ -222,18 +227,57 @@ private slots:
         QVERIFY(!PrefsDlg::Instance().Ok);
     }
 
+    // The dialog as it shows in each language: its texts, each read whole,
+    // and the automatic language chosen in its popup.
     void snapshots_data()
     {
-        LanguageRows();
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("en") << 0
+                            << QStringList{"Preferences", "Langage choice", "Automatic", "Check for updates at start",
+                                           "Difficulties definition", "Beginner", "Standard", "Expert",
+                                           "Max. for Add.", "Max. for Sub.", "Max. for Mul.", "Max. for Div.", "Ok",
+                                           "Cancel"};
+        QTest::newRow("fr") << 1
+                            << QStringList{"Préférences", "Choix du langage", "Automatique",
+                                           "Vérifier les mises à jour au démarrage",
+                                           "Définition des difficultés", "Débutant", "Standard", "Expert",
+                                           "Max. pour Add.", "Max. pour Sous.", "Max. pour Mul.", "Max. pour Div.",
+                                           "Ok", "Annuler"};
+        QTest::newRow("de") << 2
+                            << QStringList{"Einstellungen", "Auswahl der Sprache", "Auto", "Nach Updates beim Start",
+                                           "Definition der Schwierigkeiten", "Anfänger", "Standard", "Expert",
+                                           "Max. für Add.", "Max. für Sub.", "Max. für Mul.", "Max. für Div.", "Ok",
+                                           "Abbrechen"};
     }
     void snapshots()
     {
         QFETCH(int, langage);
+        QFETCH(QStringList, texts);
         ExerciseFixture fx(langage);
-        runSettings(fx, [](QDialog& d) {
+        bool shown = false;
+        runSettings(fx, [&](QDialog& d) {
+            shown = true;
             d.show();
+            PrefsDlg& dlg = static_cast<PrefsDlg&>(d);
+            QStringList seen{dlg.windowTitle(), dlg.STLangage->text(), dlg.PPLangage->currentText(),
+                             dlg.CBUpdAtStart->text(),
+                             dlg.STDifficulty->text(), dlg.GBBeginner->title(), dlg.GBStandard->title(),
+                             dlg.GBExpert->title()};
+            for (int op = 0; op < 4; ++op)
+                seen << dlg.RowTitle(op, 0)->text();
+            seen << dlg.PBOk->text() << dlg.PBCancel->text();
+            QCOMPARE(seen, texts);
+            for (int level = 1; level < 3; ++level)
+                for (int op = 0; op < 4; ++op)
+                    QCOMPARE(dlg.RowTitle(op, level)->text(), texts[8 + op]);
+            for (QWidget* w : dlg.findChildren<QWidget*>())
+                if (w->isVisible() && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)))
+                    QVERIFY2(ShowsWholeText(w), qPrintable(w->property("text").toString()));
+            QCOMPARE(dlg.PPLangage->currentIndex(), 0);
             Snapshot(&d, QStringLiteral("PrefsDlg-%1").arg(QTest::currentDataTag()));
         });
+        QVERIFY(shown);
     }
 };
 

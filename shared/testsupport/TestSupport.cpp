@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
@@ -36,6 +37,13 @@ void Snapshot(QWidget* window, const QString& name)
         return;
     QDir().mkpath(dir);
     window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+bool ShowsWholeText(const QWidget* control, int lines)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width() * lines;
+    return control->sizeHint().width() <= control->width();
 }
 
 QByteArray Hex(const char* digits)

@@ -18,6 +18,10 @@ void LanguageRows();
 // Saves a picture of a window as <name>.png in $SUITE_SNAPSHOT_DIR, when set.
 void Snapshot(QWidget* window, const QString& name);
 
+// True when control shows its whole text: a label's within its contents on
+// at most lines lines, any other control's (a button's caption) within its width.
+bool ShowsWholeText(const QWidget* control, int lines = 1);
+
 // Bytes from hex digits; blanks between them are allowed ("0000000C 12B9").
 QByteArray Hex(const char* digits);
 

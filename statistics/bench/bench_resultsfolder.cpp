@@ -1,45 +1,60 @@
 // Times opening a private class list whose folder holds 10,000 results files
-// made by the library's writer, as the teacher opens it (the folder read in
-// batches by the event loop, the table filled), beside a plain POSIX read of
-// the same files (one listing, every file opened, read whole into one buffer
-// and closed), both in this run; their ratio. Also tells the longest time the
-// window went without repainting while the folder was read, and the peak
-// memory of the opening beside the idle program plus the bytes of the rows
-// shown. The plain read and the opening alternate over several rounds;
-// their medians are compared, the longest repaint gap is the worst of all
-// rounds. Not a test: run it by hand (QT_QPA_PLATFORM=offscreen where there is
-// no display), with a folder to keep the files in for later runs:
-// bench_resultsfolder [folder [rounds]].
+// made by the library's writer, as the teacher opens it (the list button
+// clicked, the list read, its password typed, the folder read in batches by
+// the event loop, the table filled), against the true limit of the same work
+// measured in this run: a bare routine, in system calls and the cipher alone,
+// that reads the list, lists the folder, reads each results file whole and
+// deciphers where it lies what the program must decipher (the list's marker
+// and pupils; of each results file its series lines and records, its marker
+// only when it does not hold the very bytes of the list's, and never the
+// heading, which no reader uses), keeping the texts.
+// Three figures, each beside its goal, the time and the memory also beside
+// the limit's (their ratio ours/limit):
+// - the time from the click until the table is full;
+// - the longest stall, the longest time the event loop did not turn, from
+//   the click (the list read and the folder listed included);
+// - the memory grown per results file: the peak of the first opening less
+//   the idle program, and for the limit the same of the bare routine run in
+//   a child process (so that neither finds the other's freed memory), its
+//   texts kept one byte a character.
+// The opening and the limit alternate over rounds; their medians are
+// compared, the stall is the worst of all rounds. Not a test: run it by hand
+// (QT_QPA_PLATFORM=offscreen where there is no display), with a folder to
+// keep the files in for later runs: bench_resultsfolder [folder [rounds]].
+#include "core/Blowfish.h"
 #include "core/ClassLib.h"
 #include "core/ClassListFile.h"
 #include "core/CryptModule.h"
-#include "widgets/Dialogs.h"
-#include "statistics/FolderScan.h"
-#include "statistics/ListReading.h"
-#include "statistics/MW.h"
-#include "widgets/PswDlg.h"
 #include "core/ResultsFile.h"
+#include "services/SplashScreen.h"
+#include "statistics/FolderScan.h"
+#include "statistics/MW.h"
 #include "statistics/Results.h"
 #include "statistics/ResultsRows.h"
-#include "services/SplashScreen.h"
 #include "statistics/Startup.h"
+#include "widgets/Dialogs.h"
+#include "widgets/PswDlg.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QtEndian>
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <malloc.h>
+#include <strings.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace statistics;
@@ -49,6 +64,13 @@ namespace {
 constexpr int kFiles = 10000;
 constexpr int kOperations = 10;
 const QString kPassword = QStringLiteral("tulipe");
+
+// The goals: the opening within twice the limit's time and memory, and the
+// event loop turning at least as often as the folder reading promises (a
+// turn at least every two batches).
+constexpr double kTimeGoal = 2.0;
+constexpr double kMemoryGoal = 2.0;
+constexpr double kStallGoalMs = 2 * FolderScan::kBatchMilliseconds;
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -82,45 +104,156 @@ QString makeFolder(const QString& folder)
     return list;
 }
 
-// One listing, every results file read whole: what any reader of the folder
-// pays, in plain system calls (the files kept in files when asked).
-qint64 plainRead(const QString& folder, QList<QByteArray>* files = nullptr)
-{
-    QElapsedTimer timer;
-    timer.start();
-    const QByteArray dirName = QFile::encodeName(folder);
-    DIR* dir = opendir(dirName.constData());
-    if (!dir)
-        return 0;
-    QByteArray buffer(1 << 20, Qt::Uninitialized);
-    qint64 total = 0;
-    const int at = dirfd(dir);
-    while (const dirent* entry = readdir(dir)) {
-        if (!ResultsFile::IsResultsName(QFile::decodeName(entry->d_name)))
-            continue;
-        const int fd = openat(at, entry->d_name, O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        const ssize_t n = read(fd, buffer.data(), size_t(buffer.size()));
-        close(fd);
-        if (n > 0) {
-            total += n;
-            if (files)
-                files->append(buffer.left(n));
-        }
-    }
-    closedir(dir);
-    const qint64 ns = timer.nsecsElapsed();
-    return total > 0 ? ns : 0;
-}
+// The limit: the list and the results files of its folder read and
+// deciphered with nothing but system calls and the cipher.
+class BareOpening {
+public:
+    // key: the list password's stored bytes; marker: the marker text's.
+    BareOpening(const QByteArray& key, const QByteArray& marker) : m_key(key), m_marker(marker) {}
 
-// A line of /proc/self/status in kibibytes ("VmRSS", "VmHWM").
+    // Reads list and the results files of folder, keeping the texts each
+    // file gave, deciphered, in a string of its own in kept; the number of
+    // results files that opened under the key, -1 when the list did not.
+    qsizetype Open(const QByteArray& list, const QByteArray& folder, QList<QByteArray>& kept)
+    {
+        m_cipher.SetKey(m_key);
+        m_buffer.resize(ResultsFile::kMostFileBytes + 1);
+        kept.clear();
+        if (!openList(list, m_texts))
+            return -1;
+        kept.append(QByteArray(m_texts.constData(), m_texts.size()));
+        DIR* dir = opendir(folder.constData());
+        if (!dir)
+            return 0;
+        const int at = dirfd(dir);
+        qsizetype opened = 0;
+        while (const dirent* entry = readdir(dir)) {
+            const size_t length = strlen(entry->d_name);
+            if (length < 5 || strcasecmp(entry->d_name + length - 5, ").sec") != 0)
+                continue;
+            Cursor file{m_buffer.data(), readWhole(at, entry->d_name)};
+            if (openResults(file, m_texts)) {
+                kept.append(QByteArray(m_texts.constData(), m_texts.size()));
+                ++opened;
+            }
+        }
+        closedir(dir);
+        return opened;
+    }
+
+private:
+    // The stored fields of a file read in place.
+    struct Cursor {
+        char* data;
+        qsizetype size;
+        qsizetype at = 0;
+
+        bool Int32(qint32& value)
+        {
+            if (size - at < 4)
+                return false;
+            value = qFromBigEndian<qint32>(data + at);
+            at += 4;
+            return true;
+        }
+        // A field's bytes and their count, or nothing past the end.
+        char* Field(qint32& count)
+        {
+            if (!Int32(count) || count < 0 || count > size - at)
+                return nullptr;
+            char* bytes = data + at;
+            at += count;
+            return bytes;
+        }
+    };
+
+    // The bytes of a file of folder at into the buffer; their count (0 when unread).
+    qsizetype readWhole(int at, const char* name)
+    {
+        const int fd = openat(at, name, O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return 0;
+        const ssize_t n = read(fd, m_buffer.data(), size_t(m_buffer.size()));
+        close(fd);
+        return n > 0 && n < m_buffer.size() ? qsizetype(n) : 0;
+    }
+
+    // An enciphered field deciphered where it lies; its text appended to texts.
+    bool decipher(Cursor& file, QByteArray& texts)
+    {
+        qint32 count = 0;
+        char* bytes = file.Field(count);
+        if (!bytes || count < 10)
+            return false;
+        m_cipher.Decrypt(bytes, bytes, count / 8 * 8);
+        qsizetype length = 0;
+        for (int i = 0; i < 10; ++i)
+            length = length * 10 + (bytes[i] - '0');
+        texts.append(bytes + 10, std::clamp<qsizetype>(length, 0, count - 10)).append('\n');
+        return true;
+    }
+
+    // The header of an enciphered file and its marker: true when it opens under the key.
+    bool openMarker(Cursor& file)
+    {
+        qint32 flag = 0, cipher = 0, platform = 0, count = 0;
+        if (!file.Int32(flag) || !file.Int32(cipher) || !file.Int32(platform) || flag != 1)
+            return false;
+        const qsizetype at = file.at;
+        char* bytes = file.Field(count);
+        if (!bytes)
+            return false;
+        if (count == m_markerField.size() && count > 0 && memcmp(bytes, m_markerField.constData(), size_t(count)) == 0)
+            return true;
+        const QByteArray field(bytes, count);
+        QByteArray text;
+        file.at = at;
+        if (!decipher(file, text) || text.chopped(1) != m_marker)
+            return false;
+        m_markerField = field;
+        return true;
+    }
+
+    bool openList(const QByteArray& path, QByteArray& texts)
+    {
+        texts.clear();
+        Cursor file{m_buffer.data(), readWhole(AT_FDCWD, path.constData())};
+        m_markerField.clear();
+        qint32 count = 0;
+        if (!openMarker(file) || !file.Int32(count))
+            return false;
+        for (qint32 i = 0; i < 3 * count; ++i)
+            if (!decipher(file, texts))
+                return false;
+        return true;
+    }
+
+    bool openResults(Cursor& file, QByteArray& texts)
+    {
+        texts.clear();
+        qint32 count = 0;
+        if (!openMarker(file) || !decipher(file, texts) || !decipher(file, texts) || !file.Field(count)
+            || !file.Int32(count))
+            return false;
+        for (qint32 i = 0; i < count; ++i)
+            if (!decipher(file, texts))
+                return false;
+        return true;
+    }
+
+    const QByteArray m_key, m_marker;
+    Blowfish m_cipher;
+    // The file read, the marker as the list holds it, a file's texts.
+    QByteArray m_buffer, m_markerField, m_texts;
+};
+
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
+// A line of /proc/self/status in kibibytes ("VmRSS", "VmHWM").
 qint64 statusKiB(const char* name)
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -130,6 +263,52 @@ qint64 statusKiB(const char* name)
         if (line.startsWith(name))
             return line.mid(int(qstrlen(name)) + 1).trimmed().split(' ').first().toLongLong();
     return 0;
+}
+
+// The peak memory brought down to what the process holds now.
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// The bytes the limit's peak grows by, in a child process.
+qint64 bareGrowth(BareOpening& bare, const QByteArray& list, const QByteArray& folder)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return 0;
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        // Once first, so that the code it runs is in memory before the idle size is taken.
+        QList<QByteArray> kept;
+        bare.Open(list, folder, kept);
+        kept = QList<QByteArray>();
+        malloc_trim(0);
+        const qint64 idleKiB = statusKiB("VmRSS:");
+        resetPeak();
+        bare.Open(list, folder, kept);
+        const qint64 grown = (statusKiB("VmHWM:") - idleKiB) * 1024;
+        const bool sent = ::write(pipe[1], &grown, sizeof grown) == ssize_t(sizeof grown);
+        _exit(sent ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    qint64 grown = 0;
+    if (child < 0 || ::read(pipe[0], &grown, sizeof grown) != ssize_t(sizeof grown))
+        grown = 0;
+    ::close(pipe[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return grown;
+}
+
+QString goal(double ours, double limit, double most, const char* unit)
+{
+    return QStringLiteral("%1 %2 beside the limit's %3 %2: %4 x (goal: at most %5 x, %6)")
+        .arg(ours, 0, 'f', 1).arg(QLatin1String(unit)).arg(limit, 0, 'f', 1).arg(ours / limit, 0, 'f', 2)
+        .arg(most).arg(ours <= most * limit ? QStringLiteral("met") : QStringLiteral("MISSED"));
 }
 
 } // namespace
@@ -154,109 +333,93 @@ int main(int argc, char** argv)
         out << "writing " << kFiles << " results files..." << Qt::endl;
         list = makeFolder(folder);
     }
-    MW::Instance().show();
-    plainRead(folder);
+    MW& mw = MW::Instance();
+    mw.show();
 
-    // The list password typed in the password dialog, at each opening.
+    BareOpening bare(kPassword.toLatin1(), CryptModule::ShownMarker());
+    const QByteArray nativeList = QFile::encodeName(list), nativeFolder = QFile::encodeName(folder);
+    QList<QByteArray> kept;
+    const qsizetype bareFiles = bare.Open(nativeList, nativeFolder, kept);
+    qint64 keptBytes = 0;
+    for (const QByteArray& texts : kept)
+        keptBytes += texts.size();
+    kept = QList<QByteArray>();
+    const qint64 bareGrownBytes = bareGrowth(bare, nativeList, nativeFolder);
+
+    // The list chosen in the open dialog and its password typed, at each opening.
+    FileDialogs::Script files;
     ModalDialogs::Script dialogs;
     const ModalDialogs::Script::Action typePassword = [](QDialog& d) {
         PswDlg& psw = static_cast<PswDlg&>(d);
         psw.EFPsw->setText(kPassword);
         psw.PBPswOk->click();
     };
-    // The longest stretch the window waited for its turn while the folder was read.
+    // The longest time the event loop did not turn, from the click to the table full.
     QElapsedTimer sinceTurn;
-    qint64 longestWaitNs = 0;
+    qint64 longestStallNs = 0;
     int turns = 0;
     QEventLoop reading;
     QTimer watch;
     watch.setInterval(0);
+    bool clicked = false;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        longestWaitNs = qMax(longestWaitNs, sinceTurn.nsecsElapsed());
+        if (!clicked)
+            return;
+        longestStallNs = qMax(longestStallNs, sinceTurn.nsecsElapsed());
         sinceTurn.restart();
         ++turns;
         if (!FolderScan::Running())
             reading.quit();
     });
-
-    // The longest stretch without a repaint of the window while the folder was read.
-    QElapsedTimer sincePaint;
-    qint64 longestPaintNs = 0;
-    int paints = 0;
-    struct PaintWatch : QObject {
-        std::function<void()> painted;
-        bool eventFilter(QObject* watched, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint && watched->isWidgetType()
-                && static_cast<QWidget*>(watched)->window() == &MW::Instance())
-                painted();
-            return false;
-        }
-    } paintWatch;
-    // Counted from the first repaint once the folder's files are read (the
-    // list opened, its password taken, the folder listed), to the end.
-    bool scanning = false;
-    paintWatch.painted = [&] {
-        if (!FolderScan::Running())
-            return;
-        if (scanning)
-            longestPaintNs = qMax(longestPaintNs, sincePaint.nsecsElapsed());
-        scanning = true;
-        sincePaint.restart();
-        ++paints;
+    QElapsedTimer sinceClick;
+    const auto click = [&] {
+        clicked = true;
+        sinceClick.start();
+        sinceTurn.start();
+        mw.PBSelectList->click();
     };
-    app.installEventFilter(&paintWatch);
 
     // The idle program, then its peak while the list opens (the peak reset).
     QCoreApplication::processEvents();
+    malloc_trim(0);
     const qint64 idleKiB = statusKiB("VmRSS:");
-    {
-        QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        if (clear.open(QIODevice::WriteOnly))
-            clear.write("5");
-    }
+    resetPeak();
 
-    // Rounds alternated: a plain read, then the list opened anew; the peak
-    // memory of the first opening.
+    // Rounds alternated: the list opened anew into an empty table, then the
+    // limit; the peak memory of the first opening, taken before its limit.
     QElapsedTimer timer;
-    QList<double> plainMs, loadMs;
+    QList<double> bareMs, openMs;
     qint64 peakKiB = 0;
     for (int round = 0; round < rounds; ++round) {
-        plainMs << plainRead(folder) / 1e6;
+        Results::Clear();
+        clicked = false;
+        files.answers << list;
         dialogs.actions << typePassword;
-        scanning = false;
-        timer.start();
-        sinceTurn.start();
+        QTimer::singleShot(0, click);
         watch.start();
-        ListReading::ReadBinData(list);
         reading.exec();
-        loadMs << timer.nsecsElapsed() / 1e6;
-        if (scanning)
-            longestPaintNs = qMax(longestPaintNs, sincePaint.nsecsElapsed());
+        openMs << sinceClick.nsecsElapsed() / 1e6;
         watch.stop();
         if (round == 0)
             peakKiB = statusKiB("VmHWM:");
+        timer.start();
+        bare.Open(nativeList, nativeFolder, kept);
+        bareMs << timer.nsecsElapsed() / 1e6;
+        kept = QList<QByteArray>();
     }
-    app.removeEventFilter(&paintWatch);
-    // The bytes of the rows shown: their texts and their series texts.
-    qint64 rowBytes = 0;
-    for (const ResultsRows::Row& row : Results::state().LBStore)
-        for (const QString& cell : row.cells)
-            rowBytes += cell.size() * qint64(sizeof(QChar));
-    for (const QString& series : Results::state().Exercice)
-        rowBytes += series.size() * qint64(sizeof(QChar));
+    const int rows = mw.LBResults->model()->rowCount();
 
-    QList<QByteArray> files;
-    plainRead(folder, &files);
-    qint64 bytes = 0;
-    for (const QByteArray& file : files)
-        bytes += file.size();
-
-    const int rows = MW::Instance().LBResults->model()->rowCount();
     // Where the time goes: the same files' bytes made into rows in memory.
+    QList<QByteArray> bytes;
+    qint64 fileBytes = 0;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*).sec")}, QDir::Files)) {
+        QFile file(QDir(folder).filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            fileBytes += bytes.emplace_back(file.readAll()).size();
+    }
     timer.restart();
     QList<ResultsFile::Reading> readings;
-    for (const QByteArray& file : files)
+    for (const QByteArray& file : bytes)
         readings.append(ResultsFile::Read(file, kPassword));
     const qint64 parseNs = timer.nsecsElapsed();
     timer.restart();
@@ -265,21 +428,25 @@ int main(int argc, char** argv)
         ResultsRows::Make(readings[i], qint32(i), texts);
     const qint64 rowsNs = timer.nsecsElapsed();
 
-    const double plain = qMax(median(plainMs), 1e-3);
-    const double load = median(loadMs);
-    out << kFiles << " results files, " << bytes << " bytes, in a private list's folder; medians of " << rounds
+    const double limit = qMax(median(bareMs), 1e-3);
+    const double opening = median(openMs);
+    const double stallMs = longestStallNs / 1e6;
+    const double grownPerFile = (peakKiB - idleKiB) * 1024.0 / kFiles;
+    const double bareGrownPerFile = qMax(bareGrownBytes / double(kFiles), 1.0);
+    const bool whole = rows == kFiles && bareFiles == kFiles;
+    out << kFiles << " results files, " << fileBytes << " bytes, in a private list's folder; medians of " << rounds
         << " rounds, alternated\n"
-        << "plain POSIX read (one listing, each file opened, read whole, closed): " << plain << " ms\n"
-        << "opening the list, the folder read into the table: " << load << " ms, " << load / plain
-        << " x the plain read" << (rows == kFiles ? "" : " (ROWS MISSING)") << "\n"
-        << "the window's turns while reading: " << turns << ", the longest wait " << longestWaitNs / 1e6 << " ms\n"
-        << "the window's repaints while the files were read: " << paints << ", the longest time without one "
-        << longestPaintNs / 1e6 << " ms\n"
-        << "memory: idle " << idleKiB / 1024.0 << " MiB, rows shown " << rowBytes / 1048576.0 << " MiB, peak "
-        << peakKiB / 1024.0 << " MiB: " << peakKiB * 1024.0 / (idleKiB * 1024.0 + rowBytes)
-        << " x (idle + rows); growth " << (peakKiB - idleKiB) * 1024.0 / qMax<qint64>(rowBytes, 1)
-        << " x the rows\n"
+        << "the limit: the list read, the folder listed, each results file read whole and its fields deciphered "
+           "where they lie, the texts kept (" << keptBytes << " bytes)" << (bareFiles == kFiles ? "" : " (FILES MISSING)")
+        << "\n"
+        << "time from the click to the table full: " << goal(opening, limit, kTimeGoal, "ms")
+        << (rows == kFiles ? "" : " (ROWS MISSING)") << "\n"
+        << "longest stall from the click: " << QString::number(stallMs, 'f', 1) << " ms (goal: at most "
+        << kStallGoalMs << " ms, "
+        << (stallMs <= kStallGoalMs ? "met" : "MISSED") << "), " << turns << " turns of the event loop in "
+        << rounds << " openings\n"
+        << "memory grown per file: " << goal(grownPerFile, bareGrownPerFile, kMemoryGoal, "bytes") << "\n"
         << "of which, in memory: the files read by the library's reader " << parseNs / 1e6 << " ms, made into rows "
         << rowsNs / 1e6 << " ms\n";
-    return rows == kFiles ? 0 : 1;
+    return whole ? 0 : 1;
 }

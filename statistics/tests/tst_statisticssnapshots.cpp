@@ -13,6 +13,7 @@
 #include "widgets/RecentsMenu.h"
 #include "services/SplashScreen.h"
 #include "statistics/tests/StatisticsFixture.h"
+#include "testsupport/TestSupport.h"
 #include "statistics/WReview.h"
 
 #include <QAction>
@@ -31,13 +32,7 @@ const QString kPassword = QStringLiteral("Fleur2009");
 // A label's text on one line, or a button's caption, reads whole in its control.
 void checkFits(QWidget* control)
 {
-    const QString text = control->property("text").toString();
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
-                 qPrintable(text));
-        return;
-    }
-    QVERIFY2(control->sizeHint().width() <= control->width(), qPrintable(text));
+    QVERIFY2(ShowsWholeText(control), qPrintable(control->property("text").toString()));
 }
 
 // Every item of a menu open on screen reads whole.

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -76,6 +77,15 @@ void MakeStaleSocket(const QString& path)
     QVERIFY(QFile::exists(path));
 }
 
+// Runs the events posted so far: what the server queued when it answered a
+// request (the documents' delivery) has run afterwards.
+void RunPosted()
+{
+    bool reached = false;
+    QTimer::singleShot(0, [&reached] { reached = true; });
+    QTRY_VERIFY(reached);
+}
+
 // Opens count connections to socket that say nothing, kept in idle.
 void OpenIdle(std::vector<std::unique_ptr<QLocalSocket>>& idle, const QString& socket, int count)
 {
@@ -133,11 +143,11 @@ private slots:
         f.Send(client, InstanceRequest::Encode({"/home/a/6B.orv", "/home/a/6A.orv"}));
         QTRY_COMPARE(client.bytesAvailable(), qint64(4));
         QCOMPARE(client.readAll(), InstanceRequest::Answer());
-        QTest::qWait(100);
+        RunPosted();
         QVERIFY(f.opened.isEmpty());
         f.Receive();
         QTRY_COMPARE(f.opened, QStringList({"/home/a/6B.orv", "/home/a/6A.orv"}));
-        QTest::qWait(300);
+        RunPosted();
         QCOMPARE(f.opened.size(), 2);
     }
 
@@ -239,7 +249,7 @@ private slots:
         QLocalSocket client;
         f.Send(client, InstanceRequest::Encode({"/home/a/6B.orv"}));
         QTRY_COMPARE(client.bytesAvailable(), qint64(4));
-        QTest::qWait(600);
+        RunPosted();
         QVERIFY(f.opened.isEmpty());
         dialog.hide();
         QTRY_COMPARE(f.opened, QStringList({"/home/a/6B.orv"}));

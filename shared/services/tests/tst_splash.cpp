@@ -12,6 +12,7 @@
 
 #include <QImageReader>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -137,9 +138,13 @@ private slots:
         if (checkAtStart)
             QCOMPARE(fx.boxes.shown[0].text, kOffline);
 
-        // A class list read later, or a timer that would have fired, changes nothing.
+        // A class list read later, or the timer's time gone by again, changes nothing.
+        w.TimerSplash.setInterval(10);
         SplashScreen::CacheIfVisible();
-        QTest::qWait(30);
+        bool later = false;
+        QTimer::singleShot(2 * w.TimerSplash.interval(), [&later] { later = true; });
+        QTRY_VERIFY(later);
+        QVERIFY(!w.TimerSplash.isActive());
         QCOMPARE(fx.program.calls.filter("ShowMainWindow").size(), 1);
         QCOMPARE(fx.boxes.shown.size(), checkAtStart ? 1 : 0);
     }

@@ -287,24 +287,63 @@ private slots:
         QVERIFY(box.grab().toImage().pixelColor(0, 0) != QColor(170, 170, 170));
     }
 
+    // The length box of the preferences dialogs in each language and both
+    // arrangements, aligned right and framed: its texts read whole, every
+    // part inside the frame, the title above the row or before it.
+    void snapshots_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("unit");
+        const QStringList titles{"Set the red stroke length", "Donnez la longueur du trait rouge",
+                                 "Geben Sie die Länge der roten Linie"};
+        const QStringList units{"(in mm)", "(en mm)", "(in mm)"};
+        const char* names[] = {"en", "fr", "de"};
+        for (int langage = 0; langage < 3; ++langage)
+            for (int layout : {0, 1})
+                QTest::addRow("layout%d-%s", layout, names[langage])
+                    << langage << layout << titles[langage] << units[langage];
+    }
     void snapshots()
     {
+        QFETCH(int, langage);
+        QFETCH(int, layout);
+        QFETCH(QString, title);
+        QFETCH(QString, unit);
         TestProgram program;
-        const char* names[] = {"en", "fr", "de"};
-        for (int lang = 0; lang < 3; ++lang) {
-            ApplyLangage(lang);
-            for (int layout : {0, 1}) {
-                ContainerNumEdit box;
-                configureLength(*box.EF, 135);
-                box.CTTitle->setText(SabirBasic::state().STAskLenghtText);
-                box.CTUnit->setText(SabirBasic::state().InMMUnits);
-                box.TextAlignment = 2;
-                box.Layout = layout;
-                box.PaintRect = true;
-                box.Resize();
-                Snapshot(&box, QString("ContainerNumEdit-layout%1-%2").arg(layout).arg(names[lang]));
-            }
+        ApplyLangage(langage);
+        ContainerNumEdit box;
+        configureLength(*box.EF, 135);
+        box.CTTitle->setText(SabirBasic::state().STAskLenghtText);
+        box.CTUnit->setText(SabirBasic::state().InMMUnits);
+        box.TextAlignment = 2;
+        box.Layout = layout;
+        box.PaintRect = true;
+        box.Resize();
+        box.show();
+        QCOMPARE(box.CTTitle->text(), title);
+        QCOMPARE(box.CTUnit->text(), unit);
+        QCOMPARE(box.EF->text(), QString("135.0"));
+        for (QLabel* label : {box.CTTitle, box.CTUnit})
+            QVERIFY2(ShowsWholeText(label), qPrintable(label->text()));
+        for (QWidget* part : QList<QWidget*>{box.CTTitle, box.EF, box.UpDownArrows1, box.CTUnit})
+            QVERIFY2(box.rect().contains(part->geometry()), qPrintable(part->objectName()));
+        // The field, its arrows and the unit on one row, the unit against the right edge.
+        QCOMPARE(box.UpDownArrows1->y(), box.EF->y());
+        QCOMPARE(box.CTUnit->y(), box.EF->y());
+        QVERIFY(box.EF->geometry().right() < box.UpDownArrows1->x());
+        QVERIFY(box.UpDownArrows1->geometry().right() < box.CTUnit->x());
+        QCOMPARE(box.width() - (box.CTUnit->x() + box.CTUnit->width()), 5);
+        if (layout == 0) {
+            QVERIFY(box.CTTitle->geometry().bottom() < box.EF->y());
+            QCOMPARE(box.width() - (box.CTTitle->x() + box.CTTitle->width()), 5);
+        } else {
+            QCOMPARE(box.CTTitle->y(), box.EF->y());
+            QVERIFY(box.CTTitle->geometry().right() < box.EF->x());
         }
+        QCOMPARE(box.grab().toImage().pixelColor(0, 0), QColor(170, 170, 170));
+        Snapshot(&box, QStringLiteral("ContainerNumEdit-") + QTest::currentDataTag());
     }
 };
 

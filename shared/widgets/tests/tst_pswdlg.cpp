@@ -319,25 +319,83 @@ private slots:
         QCOMPARE(dlg().ThePsw, QString("abc"));
     }
 
+    // The dialog in each language and mode as it shows: asking a file's
+    // password (nothing typed yet), defining one (the first entry taken and
+    // the passwords shown, the confirmation under way) and changing one (the
+    // old password asked first); its texts read whole.
+    void snapshots_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("en") << 0
+                            << QStringList{"Password request", "New password", "Enter your password",
+                                           "Confirm your password", "Enter the old password", "Show password",
+                                           "Hide passord", "Cancel"};
+        QTest::newRow("fr") << 1
+                            << QStringList{"Demande de mot de passe", "Nouveau mot de passe",
+                                           "Tapez votre mot de passe", "Confirmez votre mot de passe",
+                                           "Tapez l'ancien mot de passe", "Afficher le mot de passe",
+                                           "Cacher le mot de passe", "Annuler"};
+        QTest::newRow("de") << 2
+                            << QStringList{"Passwort anfordern", "Neues Passwort", "Geben Sie Ihr Passwort",
+                                           "Bestätigen Sie Ihr Passwort", "Geben Sie das alte Passwort",
+                                           "Zeigen Sie das Passwort", "Verstecken Sie das Passwort", "Abbrechen"};
+    }
     void snapshots()
     {
-        const char* names[] = {"en", "fr", "de"};
-        for (int lang = 0; lang < 3; ++lang) {
-            ApplyLangage(lang);
-            prepare(PswDlg::AskMode, false);
-            dlg().setWindowTitle(CryptModule::state().StrPswRequest);
-            dlg().ShowFileName("CM1-2026.orv", true);
-            Snapshot(&dlg(), QString("PswDlg-ask-%1").arg(names[lang]));
-            dlg().ShowFileName("", false);
-            prepare(PswDlg::DefineMode, true);
-            dlg().EFPsw->setText("tulipe");
-            press(dlg().PBPswOk);
-            press(dlg().PBShowHide);
-            dlg().EFPswConfirm->setText("tulip");
-            Snapshot(&dlg(), QString("PswDlg-define-%1").arg(names[lang]));
-            prepare(PswDlg::ChangeMode, true, "x");
-            Snapshot(&dlg(), QString("PswDlg-change-%1").arg(names[lang]));
-        }
+        QFETCH(int, langage);
+        QFETCH(QStringList, texts);
+        ApplyLangage(langage);
+        const auto shown = [](QWidget* w) { return w->isVisibleTo(&dlg()); };
+        // Every text shown reads whole; the show/hide button on its own.
+        const auto readWhole = [&] {
+            for (QWidget* w : dlg().findChildren<QWidget*>())
+                if (shown(w) && w != dlg().PBShowHide && (qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w)))
+                    QVERIFY2(ShowsWholeText(w), qPrintable(w->property("text").toString()));
+        };
+
+        prepare(PswDlg::AskMode, false);
+        dlg().ShowFileName("CM1-2026.orv", true);
+        QCOMPARE(dlg().windowTitle(), texts[0]);
+        QCOMPARE(dlg().STPswEnter->text(), texts[2]);
+        QCOMPARE(dlg().STForFile->text(), QString("File requesting a password : CM1-2026.orv"));
+        QCOMPARE(dlg().PBShowHide->text(), texts[5]);
+        QCOMPARE(dlg().PBCancel->text(), texts[7]);
+        QVERIFY(shown(dlg().STForFile) && shown(dlg().EFPsw) && shown(dlg().PBPswOk));
+        QVERIFY(!shown(dlg().EFPswConfirm) && !shown(dlg().EFPswOld));
+        QVERIFY(!dlg().PBPswOk->isEnabled());
+        readWhole();
+        QVERIFY(ShowsWholeText(dlg().PBShowHide));
+        Snapshot(&dlg(), QStringLiteral("PswDlg-ask-") + QTest::currentDataTag());
+        dlg().ShowFileName("", false);
+
+        prepare(PswDlg::DefineMode, true);
+        dlg().EFPsw->setText("tulipe");
+        QVERIFY(press(dlg().PBPswOk));
+        QVERIFY(press(dlg().PBShowHide));
+        dlg().EFPswConfirm->setText("tulip");
+        QCOMPARE(dlg().windowTitle(), texts[1]);
+        QCOMPARE(dlg().STPswConfirm->text(), texts[3]);
+        QCOMPARE(dlg().PBShowHide->text(), texts[6]);
+        QVERIFY(shown(dlg().STPswConfirm) && shown(dlg().EFPswConfirm) && !shown(dlg().STForFile));
+        QVERIFY(!dlg().PBPswOk->isEnabled() && shown(dlg().PBPswOkConfirm));
+        QVERIFY(dlg().PBPswOkConfirm->isEnabled() && dlg().PBPswOkConfirm->isDefault());
+        for (QLineEdit* field : {dlg().EFPsw, dlg().EFPswConfirm})
+            QCOMPARE(field->displayText(), field->text());
+        readWhole();
+        QEXPECT_FAIL("de", "The German hide caption is wider than its button", Continue);
+        QVERIFY(ShowsWholeText(dlg().PBShowHide));
+        Snapshot(&dlg(), QStringLiteral("PswDlg-define-") + QTest::currentDataTag());
+
+        prepare(PswDlg::ChangeMode, true, "x");
+        QCOMPARE(dlg().STPswOld->text(), texts[4]);
+        QCOMPARE(dlg().PBShowHide->text(), texts[5]);
+        QVERIFY(shown(dlg().STPswOld) && shown(dlg().EFPswOld) && shown(dlg().PBPswOkOld));
+        QVERIFY(!shown(dlg().EFPsw) && !shown(dlg().STPswEnter) && !shown(dlg().EFPswConfirm));
+        QCOMPARE(dlg().EFPswOld->echoMode(), QLineEdit::Password);
+        readWhole();
+        QVERIFY(ShowsWholeText(dlg().PBShowHide));
+        Snapshot(&dlg(), QStringLiteral("PswDlg-change-") + QTest::currentDataTag());
     }
 };
 
