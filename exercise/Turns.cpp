@@ -90,7 +90,7 @@ void WriteExercices()
     const Turn& turn = state().CurrentTurn;
     if (mw.series.NbrOps <= 0 || !turn.identified)
         return;
-    const QString fileName = ResultsFile::FileName(turn.prefix, now);
+    const QString fileName = ResultsFile::FileName(turn.prefix, Now());
 
     ResultsFile::Series series;
     series.identity = ResultsFile::IdentityLine(turn.firstName, turn.name, now);
@@ -105,6 +105,11 @@ void WriteExercices()
     state().ExeFile = FolderEntries::Path(turn.folder, name);
     if (code != 0)
         WriteErrorBox(name);
+}
+
+QString GetTimeStamp()
+{
+    return ResultsFile::TimeStamp(Now());
 }
 
 void DoPrefs()

@@ -27,6 +27,8 @@ void CloseSeries();
 // folder; nothing without an identified pupil or an answered operation. A
 // file that cannot be written is reported.
 void WriteExercices();
+// The time stamp of a results file name for now.
+QString GetTimeStamp();
 // The settings dialog, run when evaluation mode has just opened a class list;
 // Cancel puts back the language and its automatic choice, and keeps nothing.
 void DoPrefs();
