@@ -28,9 +28,6 @@ struct State : ShellState {
     // The font size of the printed list, kept in the preferences file.
     qint32 PrintSize = 0;
 
-    // The quit was confirmed: windows that close from then on ask nothing.
-    bool QuitConfirmed = false;
-
     // The refresh of toolbar, menus and labels from the list state.
     std::function<void()> UpdateTools;
     // Applies the main window's texts of the language just set; the class-list

@@ -28,17 +28,10 @@ QStringList Lines(qint32 top, qint32 left)
 void ReadLines(const QStringList& lines, qint32 paletteWidth)
 {
     App::State& app = App::state();
-    SabirBasic::State& basic = SabirBasic::state();
     ShellPreferences::Head head;
     PreferenceReader in = ShellPreferences::Read(lines, head);
-    app.Longueur = head.length;
-    app.Scale = app.Longueur / 500;
-    app.Unit = head.unit;
-    basic.Langage = head.langage;
-    app.Orientation = head.orientation;
-    basic.MWTop = qMax(100, head.top);
-    basic.MWLeft = qMax(paletteWidth, head.left);
-    ShellPreferences::ReadAutomatic(in, basic.Langage);
+    Shell::TakeHead(app, head, paletteWidth);
+    ShellPreferences::ReadAutomatic(in, SabirBasic::state().Langage);
     in.Skip();
     AListModule::state().FormattedNames = in.NextInt() == 1;
     in.Skip();

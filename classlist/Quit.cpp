@@ -34,10 +34,7 @@ bool DoClose()
 
 bool Event_CancelClose()
 {
-    if (state().QuitConfirmed)
-        return false;
-    state().QuitConfirmed = DoClose();
-    return !state().QuitConfirmed;
+    return Shell::CancelClose(state(), DoClose);
 }
 
 void Event_OpenDocument(const QString& path)

@@ -39,8 +39,6 @@ struct Turn {
 struct State : ShellState {
     // Kept in the preferences file and acted on by nothing in this program.
     bool OkForCompetition = false;
-    // The program closed (DoClose): the quit goes on.
-    bool Quitter = false;
     // Training mode (true) or evaluation mode.
     bool ModeEntrainement = true;
     // Operations in a series; see SeriesLength.

@@ -3,28 +3,13 @@
 #include "exercise/App.h"
 #include "exercise/MW.h"
 #include "exercise/PreferencesFile.h"
-#include "widgets/PreferencesStore.h"
 
 namespace exercise {
 
-namespace Preferences {
-
-void Locate()
-{
-    PreferencesStore::Locate(App::state(), QStringLiteral("MacPrefsQuimbalestradon.txt"));
-}
-
-void Read()
-{
-    PreferencesStore::Read(App::state(), PreferencesFile::ReadLines, Write);
-}
-
-bool Write()
-{
-    const QRect window = MW::Instance().geometry();
-    return PreferencesStore::Write(App::state(), PreferencesFile::Lines(window.top(), window.left()));
-}
-
-} // namespace Preferences
+// No tool palette: the lines keep the left edge as stored.
+const ProgramPreferences::File kPreferencesFile{"MacPrefsQuimbalestradon.txt", &Shell::StateOf<&App::state>, &Shell::WindowOf<MW>,
+                                                PreferencesFile::Lines,
+                                                [](const QStringList& lines, qint32) { PreferencesFile::ReadLines(lines); },
+                                                false};
 
 } // namespace exercise

@@ -1,21 +1,14 @@
 #pragma once
+// The exercise program's preferences file, "MacPrefsQuimbalestradon.txt" in
+// the folder "Koravendel" of the user's configuration folder: its lines are
+// PreferencesFile.h's, its place, reading and writing ProgramPreferences.h's
+// (its main window's left edge kept as stored).
+#include "services/ProgramPreferences.h"
 
 namespace exercise {
 
-// The exercise program's preferences file, "MacPrefsQuimbalestradon.txt" in
-// the folder "Koravendel" of the user's configuration folder; its lines are
-// PreferencesFile.h's, the reading and writing PreferencesStore.h's.
-namespace Preferences {
-
-// Sets the file's name, folder (made when missing) and path.
-void Locate();
-// Start-up's read: a missing file is written from the settings in force; a
-// file that cannot be read is reported, then written anew.
-void Read();
-// Writes the whole file at once, the main window's position with it; a
-// failure is reported and leaves the former file as it was. False then.
-bool Write();
-
-} // namespace Preferences
+extern const ProgramPreferences::File kPreferencesFile;
+// Preferences::Locate, Read and Write.
+using Preferences = ProgramPreferences::Of<kPreferencesFile>;
 
 } // namespace exercise

@@ -7,6 +7,7 @@
 #include "services/ShellPreferences.h"
 
 #include <array>
+#include <limits>
 
 namespace exercise {
 
@@ -59,20 +60,15 @@ QStringList Lines(qint32 top, qint32 left)
 void ReadLines(const QStringList& lines)
 {
     App::State& app = App::state();
-    SabirBasic::State& basic = SabirBasic::state();
     ShellPreferences::Head head;
     PreferenceReader in = ShellPreferences::Read(lines, head);
     head = ShellPreferences::WithinRange(head);
     const qint32 version = head.version;
-    app.Longueur = head.length >= kLeastLength ? head.length : kDefaultLength;
-    app.Scale = app.Longueur / 500;
-    app.Unit = head.unit;
-    basic.Langage = head.langage;
-    app.Orientation = head.orientation;
-    basic.MWTop = qMax(100, head.top);
-    basic.MWLeft = head.left;
+    head.length = head.length >= kLeastLength ? head.length : kDefaultLength;
+    // The left edge is kept as read.
+    Shell::TakeHead(app, head, std::numeric_limits<qint32>::min());
     if (version > 2)
-        ShellPreferences::ReadAutomatic(in, basic.Langage);
+        ShellPreferences::ReadAutomatic(in, SabirBasic::state().Langage);
     if (version > 3) {
         in.Skip();
         app.OkForCompetition = in.Next() == QLatin1String("1");

@@ -8,17 +8,12 @@ namespace App {
 
 bool DoClose()
 {
-    WritePreferences();
-    UpdateMenus();
-    state().Quitter = true;
-    return false;
+    return Shell::Close(state(), UpdateMenus);
 }
 
 bool Event_CancelClose()
 {
-    if (state().Quitter)
-        return false;
-    return DoClose();
+    return Shell::CancelClose(state(), DoClose);
 }
 
 } // namespace App

@@ -7,7 +7,7 @@ namespace exercise {
 // closes once (DoClose) and lets every later request go through.
 namespace App {
 
-// Writes the preferences file and lets the quit go on: false. The program
+// Writes the preferences file and lets the quit go on: true. The program
 // saves nothing else and asks nothing.
 bool DoClose();
 // True stops the quit. The first call closes through DoClose; later ones

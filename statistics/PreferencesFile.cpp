@@ -15,20 +15,11 @@ QStringList Lines(qint32 top, qint32 left)
 
 void ReadLines(const QStringList& lines, qint32 paletteWidth)
 {
-    App::State& app = App::state();
-    SabirBasic::State& basic = SabirBasic::state();
     ShellPreferences::Head head;
     PreferenceReader in = ShellPreferences::Read(lines, head);
-    head = ShellPreferences::WithinRange(head);
-    app.Longueur = head.length;
-    app.Scale = app.Longueur / 500;
-    app.Unit = head.unit;
-    basic.Langage = head.langage;
-    app.Orientation = head.orientation;
-    basic.MWTop = qMax(100, head.top);
-    basic.MWLeft = qMax(paletteWidth, head.left);
+    Shell::TakeHead(App::state(), ShellPreferences::WithinRange(head), paletteWidth);
     if (head.version > 2)
-        ShellPreferences::ReadAutomatic(in, basic.Langage);
+        ShellPreferences::ReadAutomatic(in, SabirBasic::state().Langage);
 }
 
 } // namespace PreferencesFile

@@ -11,10 +11,7 @@ namespace App {
 
 bool DoClose()
 {
-    WritePreferences();
-    UpdateMenus();
-    state().Quitter = true;
-    return false;
+    return Shell::Close(state(), UpdateMenus);
 }
 
 bool Event_CancelClose()
@@ -23,9 +20,7 @@ bool Event_CancelClose()
         state().QuitHeld = true;
         return true;
     }
-    if (state().Quitter)
-        return false;
-    return DoClose();
+    return Shell::CancelClose(state(), DoClose);
 }
 
 void Event_FolderRead()

@@ -9,7 +9,7 @@ namespace statistics {
 // the folder is read.
 namespace App {
 
-// Writes the preferences file and lets the quit go on: false.
+// Writes the preferences file and lets the quit go on: true.
 bool DoClose();
 // True stops the quit: while a folder is being read, the quit is held for
 // Event_FolderRead. Otherwise the first call closes through DoClose; later

@@ -36,9 +36,36 @@ void DefaultPrinter(ShellState& app)
     PageSetup::DefaultPrinter(app, app.Orientation);
 }
 
+bool CancelClose(ShellState& app, bool (*close)())
+{
+    if (app.Quitter)
+        return false;
+    app.Quitter = close();
+    return !app.Quitter;
+}
+
+bool Close(const ShellState& app, void (*refresh)())
+{
+    WritePreferences(app);
+    refresh();
+    return true;
+}
+
 ShellPreferences::Head Head(const ShellState& app, qint32 top, qint32 left)
 {
     return {app.PrefVersion, app.Longueur, app.Unit, SabirBasic::state().Langage, app.Orientation, top, left};
+}
+
+void TakeHead(ShellState& app, const ShellPreferences::Head& head, qint32 leastLeft)
+{
+    SabirBasic::State& basic = SabirBasic::state();
+    app.Longueur = head.length;
+    app.Scale = app.Longueur / 500;
+    app.Unit = head.unit;
+    basic.Langage = head.langage;
+    app.Orientation = head.orientation;
+    basic.MWTop = qMax(100, head.top);
+    basic.MWLeft = qMax(leastLeft, head.left);
 }
 
 void DoPrefs(PrefsDlgBase& dlg, ShellState& app, const std::function<void()>& takeOwn)
