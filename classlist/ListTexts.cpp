@@ -9,18 +9,10 @@ namespace {
 using SabirBasic::State;
 
 const SabirBasic::MenuCaptionRow kMenus[] = {
-    {"FichierMenu", {"&File", "&Fichier", "& Datei"}},
-    {"FilePrtOptions", {"Printer options...", "Mise en page...", "Seite einrichten ..."}},
-    {"EditMenu", {"Edit", "Édition", "Bearbeiten"}},
-    {"AideMenu", {"Help", "Aide", "Hilfe"}},
-    {"MenuTools", {"Tools", "Outils", "Extras"}},
-    {"AidePreferences", {"Preferences...", "Préférences...", "Einstellungen ..."}},
-    {"AideHelp", {"Orvantelline help...", "Aide de Orvantelline...", "Hilfe Orvantelline..."}},
     {"MenuOpenRecent", {"Open recents(s)...", "Ouvrir récents(s)...", "Neueste Öffnen..."}},
 };
 
 const TextRow<State> kTexts[] = {
-    {"SabirBasic.HelpDocument", &State::HelpDocument, {"TeacherBook.pdf", "LivreDuMaitre.pdf", "LehrerBuch.pdf"}},
     {"SabirBasic.AboutStr", &State::AboutStr,
      {"     Orvantelline is a utility to create a list of students to use the program Quimbalestradon in "
       "assessment mode.\n     Type F1 for access\nto the help file.\n     Modificaion date: January 30 2012\n"
@@ -48,6 +40,8 @@ const TextRow<State> kTexts[] = {
 };
 
 const TextOverride kOverrides[] = {
+    {"FichierMenu", 2, "& Datei"},
+    {"AideHelp", 2, "Hilfe %1..."},
     {"CryptModule.StrWarningForPublic", 2,
      "Die Datei wird verschlüsselt, das Sie wirklich wollen, öffentlich zugänglich zu machen?"},
     {"CryptModule.StrBadPsw", 2, "Das Passwort ist falsch. Ein anderer Versuch?"},

@@ -10,16 +10,6 @@ namespace {
 
 using SabirBasic::State;
 
-const SabirBasic::MenuCaptionRow kMenus[] = {
-    {"FichierMenu", {"&File", "&Fichier", "&Datei"}},
-    {"FilePrtOptions", {"Printer options...", "Mise en page...", "Seite einrichten ..."}},
-    {"EditMenu", {"Edit", "Édition", "Bearbeiten"}},
-    {"AideMenu", {"Help", "Aide", "Hilfe"}},
-    {"MenuTools", {"Tools", "Outils", "Extras"}},
-    {"MenuShowHideTools", {"Show tools", "Montrer les outils", "Zeige die Werkzeuge"}},
-    {"AideHelp", {"Quimbalestradon help...", "Aide de Quimbalestradon...", "HilfeQuimbalestradon..."}},
-};
-
 const TextRow<State> kTexts[] = {
     {"SabirBasic.HelpDocument", &State::HelpDocument, {"UserManual.pdf", "ModeDemploi.pdf", "Gebrauchanweisung.pdf"}},
     {"SabirBasic.STLocalIPText", &State::STLocalIPText, {"Local IP adress", "Adresse IP locale", "Lokale IP-Adresse"}},
@@ -39,7 +29,7 @@ const SabirBasic::LanguageVariant& Variant()
 {
     using R = SabirBasic::LanguageRoutine;
     static const SabirBasic::LanguageVariant variant{
-        "Quimbalestradon", kMenus, kTexts, {}, {R::Update, R::Program, R::Crypt, R::Recents, R::PswDlg}};
+        "Quimbalestradon", {}, kTexts, {}, {R::Update, R::Program, R::Crypt, R::Recents, R::PswDlg}};
     return variant;
 }
 

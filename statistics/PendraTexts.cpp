@@ -10,19 +10,7 @@ namespace {
 
 using SabirBasic::State;
 
-const SabirBasic::MenuCaptionRow kMenus[] = {
-    {"FichierMenu", {"&File", "&Fichier", "&Datei"}},
-    {"FilePrtOptions", {"Printer options...", "Mise en page...", "Seite einrichten ..."}},
-    {"EditMenu", {"Edit", "Édition", "Bearbeiten"}},
-    {"AideMenu", {"Help", "Aide", "Hilfe"}},
-    {"MenuTools", {"Tools", "Outils", "Extras"}},
-    {"MenuShowHideTools", {"Show tools", "Montrer les outils", "Zeige die Werkzeuge"}},
-    {"AidePreferences", {"Preferences...", "Préférences...", "Einstellungen ..."}},
-    {"AideHelp", {"Pendraquolix help...", "Aide de Pendraquolix...", "HilfePendraquolix..."}},
-};
-
 const TextRow<State> kTexts[] = {
-    {"SabirBasic.HelpDocument", &State::HelpDocument, {"TeacherBook.pdf", "LivreDuMaitre.pdf", "LehrerBuch.pdf"}},
     {"SabirBasic.AboutStr", &State::AboutStr,
      {"     Pendraquolix allows the evaluation exercises carried out by students with Quimbalestradon.\n"
       "     Type F1 for access\nto the help file.\n     Modificaion date: January 30 2012\n"
@@ -42,7 +30,7 @@ const SabirBasic::LanguageVariant& Variant()
     // The recent files' routine runs before the program's, which puts the
     // captions on the menu bar.
     static const SabirBasic::LanguageVariant variant{
-        "Pendraquolix", kMenus, kTexts, {}, {R::Update, R::Recents, R::Program, R::Crypt, R::PswDlg}};
+        "Pendraquolix", {}, kTexts, {}, {R::Update, R::Recents, R::Program, R::Crypt, R::PswDlg}};
     return variant;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the statistics program's language routine differs by: its menu
-// captions, its help document and its about text.
+// What the statistics program's language routine differs by: its product
+// name and its about text.
 #include "core/SabirBasic.h"
 
 namespace statistics {

@@ -14,6 +14,8 @@ constexpr char kContactMail[] = "mailto:contact@koravendel.example";
 constexpr char kContactName[] = "Koravendel";
 
 const TextRow<State> kSharedTexts[] = {
+    // The teacher's book, unless the program names a help document of its own.
+    {"SabirBasic.HelpDocument", &State::HelpDocument, {"TeacherBook.pdf", "LivreDuMaitre.pdf", "LehrerBuch.pdf"}},
     {"SabirBasic.AboutDlgTitle", &State::AboutDlgTitle, {"About ", "À propos de ", "Über "}},
     {"SabirBasic.STVersionText", &State::STVersionText, {"Version ", "Version ", "Version"}},
     {"SabirBasic.STLocalIPText", &State::STLocalIPText, {"Local IP adress", "Adresse IP locale", "lokale IP-Adresse"}},
@@ -96,6 +98,26 @@ const TextRow<State> kSharedTexts[] = {
      {"Results files", "Fichiers de résultats", "Ergebnisdateien"}},
 };
 
+// The captions of the menu items the programs word alike; each program's
+// menu bar shows those of the items it has.
+const MenuCaptionRow kSharedMenuCaptions[] = {
+    {"FichierMenu", {"&File", "&Fichier", "&Datei"}},
+    {"FilePrtOptions", {"Printer options...", "Mise en page...", "Seite einrichten ..."}},
+    {"EditMenu", {"Edit", "Édition", "Bearbeiten"}},
+    {"AideMenu", {"Help", "Aide", "Hilfe"}},
+    {"MenuTools", {"Tools", "Outils", "Extras"}},
+    {"MenuShowHideTools", {"Show tools", "Montrer les outils", "Zeige die Werkzeuge"}},
+    {"AidePreferences", {"Preferences...", "Préférences...", "Einstellungen ..."}},
+};
+// The help item's caption: the product name at %1.
+const MenuCaptionRow kHelpItem{"AideHelp", {"%1 help...", "Aide de %1...", "Hilfe%1..."}};
+
+void setMenuCaptions(State& s, std::span<const MenuCaptionRow> rows, int lang, std::span<const TextOverride> overrides)
+{
+    for (const MenuCaptionRow& row : rows)
+        s.MenuCaptions[QString::fromLatin1(row.item)] = LocalizedText(row.item, row.texts, lang, overrides);
+}
+
 void runRoutine(LanguageRoutine which)
 {
     if (which == LanguageRoutine::Program)
@@ -133,10 +155,12 @@ void SetLangage()
     if (IsKnownLangage(lang)) {
         ApplyTexts<State>(s, kSharedTexts, lang, variant.overrides);
         ApplyTexts<State>(s, variant.texts, lang, variant.overrides);
-        for (const MenuCaptionRow& row : variant.menuCaptions)
-            s.MenuCaptions[QString::fromLatin1(row.item)] = LocalizedText(row.item, row.texts, lang, variant.overrides);
-        s.MenuCaptions[QString::fromLatin1(kAboutItem)] =
-            s.AboutDlgTitle + QString::fromUtf8(variant.productName) + QStringLiteral("...");
+        const QString product = QString::fromUtf8(variant.productName);
+        setMenuCaptions(s, kSharedMenuCaptions, lang, variant.overrides);
+        s.MenuCaptions[QString::fromLatin1(kHelpItem.item)] =
+            LocalizedText(kHelpItem.item, kHelpItem.texts, lang, variant.overrides).arg(product);
+        setMenuCaptions(s, variant.menuCaptions, lang, variant.overrides);
+        s.MenuCaptions[QString::fromLatin1(kAboutItem)] = s.AboutDlgTitle + product + QStringLiteral("...");
         s.HelpFileName += s.HelpDocument;
         s.URLHelpFileName += s.HelpDocument;
         ToolkitTexts::SetLangage(lang);

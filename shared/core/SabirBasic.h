@@ -77,10 +77,12 @@ struct MenuCaptionRow {
 
 // What one program's language routine differs by.
 struct LanguageVariant {
-    // The product name in the About item's caption.
+    // The product name in the help and About items' captions.
     const char* productName;
-    // Captions of the program's menu items; the About item's is built from
-    // AboutDlgTitle and the product name.
+    // Captions of the program's own menu items, set after those the programs
+    // word alike, which they may replace; the help item's is built from the
+    // product name (an override of "AideHelp" holds it at %1), the About
+    // item's from AboutDlgTitle and the product name.
     std::span<const MenuCaptionRow> menuCaptions;
     // The program's own texts (about text, help document, ...), set after the
     // shared ones, which they may replace.

@@ -8,30 +8,14 @@
 
 namespace {
 
-// The statistics program's menu captions and product texts.
-const SabirBasic::MenuCaptionRow kMenus[] = {
-    {"FichierMenu", {"&File", "&Fichier", "&Datei"}},
-    {"FilePrtOptions", {"Printer options...", "Mise en page...", "Seite einrichten ..."}},
-    {"EditMenu", {"Edit", "Édition", "Bearbeiten"}},
-    {"AideMenu", {"Help", "Aide", "Hilfe"}},
-    {"MenuTools", {"Tools", "Outils", "Extras"}},
-    {"MenuShowHideTools", {"Show tools", "Montrer les outils", "Zeige die Werkzeuge"}},
-    {"AidePreferences", {"Preferences...", "Préférences...", "Einstellungen ..."}},
-    {"AideHelp", {"Pendraquolix help...", "Aide de Pendraquolix...", "HilfePendraquolix..."}},
-};
-
+// The test program's about text; the German one holds a blank line, as the
+// programs' German about texts do.
 const TextRow<SabirBasic::State> kTexts[] = {
-    {"SabirBasic.HelpDocument", &SabirBasic::State::HelpDocument,
-     {"TeacherBook.pdf", "LivreDuMaitre.pdf", "LehrerBuch.pdf"}},
     {"SabirBasic.AboutStr", &SabirBasic::State::AboutStr,
-     {"     Pendraquolix allows the evaluation exercises carried out by students with Quimbalestradon.\n"
-      "     Type F1 for access\nto the help file.\n     Modificaion date: January 30 2012\n"
-      "     Creation date     : April 19 2009",
-      "     Pendraquolix permet l'évaluation des exercices réalisés par les élèves avec Quimbalestradon.\n"
-      "     Tapez F1 fpour accéder\nau fichier d'aide.\n     Date de modification: 30 janvier 2012\n"
-      "     Date de création       : 19 avril 2009",
-      "   Pendraquolix ermöglicht die Bewertung der Übungen durch die Schüler mit Quimbalestradon.\n"
-      "Geben Sie F1 für Zugriff\nin der Hilfe.\n\nDatum der Änderung: 30. Januar 2012\nErstellt: 19. April 2009"}},
+     {"     Pendraquolix, the test program.\n     Type F1 for access\nto the help file.",
+      "     Pendraquolix, le programme d'essai.\n     Tapez F1 pour accéder\nau fichier d'aide.",
+      "   Pendraquolix, das Testprogramm.\nGeben Sie F1 für Zugriff\nin der Hilfe.\n\n"
+      "Datum der Änderung: 30. Januar 2012"}},
 };
 
 } // namespace
@@ -39,7 +23,7 @@ const TextRow<SabirBasic::State> kTexts[] = {
 TestProgram::TestProgram() : te(&TextEncoding::macRoman()), m_previous(InstallProgram(this))
 {
     using R = SabirBasic::LanguageRoutine;
-    variant = {"Pendraquolix", kMenus, kTexts, {}, {R::Update, R::Recents, R::Program, R::Crypt, R::PswDlg}};
+    variant = {"Pendraquolix", {}, kTexts, {}, {R::Update, R::Recents, R::Program, R::Crypt, R::PswDlg}};
     CryptModule::Register();
     PswDlg::Register();
     SparkleModule::Register();

@@ -1,9 +1,8 @@
 #pragma once
 // A program module for the library's tests: it records what the library asks
 // of it (its language routine, the main window shown, the network data read),
-// carries the statistics program's wording of the shared texts, has pictures
-// of its own and registers the library's language routines, as a program's
-// start-up does.
+// has an about text and pictures of its own and registers the library's
+// language routines, as a program's start-up does.
 #include "core/ProgramModule.h"
 #include "core/SabirBasic.h"
 
