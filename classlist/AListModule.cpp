@@ -5,50 +5,26 @@
 #include "classlist/ListTexts.h"
 #include "classlist/MW.h"
 #include "classlist/Pictures.h"
-#include "core/ProgramModule.h"
 #include "classlist/Quit.h"
 #include "classlist/SetListLangage.h"
+#include "services/ShellProgram.h"
 
 namespace classlist {
 
 namespace AListModule {
 
-namespace {
-
-class ClassListProgram : public ProgramModule {
-public:
-    const TextEncoding* TE() const override { return state().TE; }
-    QString StrError() const override { return state().StrError; }
-    QString StrForfile() const override { return state().StrForfile; }
-    void SetProgramLangage() override { SetListLangage(); }
-    const SabirBasic::LanguageVariant& Variant() const override { return ListTexts::Variant(); }
-    void ReadThisFile(const QString& path) override { App::ReadThisFile(path); }
-    bool WritePreferences() override { return App::WritePreferences(); }
-    ProgramVersion Version() const override
-    {
-        return {PROGRAM_VERSION_MAJOR, PROGRAM_VERSION_MINOR, PROGRAM_VERSION_REVISION, PROGRAM_BUILD};
-    }
-    QString PictureFile(ProgramPicture picture) const override
-    {
-        switch (picture) {
-        case ProgramPicture::Icon128: return Pictures::Path(QStringLiteral("Icon128"));
-        case ProgramPicture::ADog: return Pictures::Path(QStringLiteral("ADog"));
-        case ProgramPicture::FileNew32x32: return Pictures::Path(QStringLiteral("FileNew32x32"));
-        }
-        return QString();
-    }
-    // The shared splash layout.
-    std::optional<SplashLayout> OwnSplashLayout() const override { return std::nullopt; }
-    void ShowMainWindow() override { MW::Instance().show(); }
-    void GetNetworkInterface() override { App::GetNetworkInterface(); }
-    QString IPAdress() const override { return App::state().Network.IPAdress; }
-};
-
-} // namespace
-
 ProgramModule& Module()
 {
-    static ClassListProgram module;
+    static ProgramOf<&state, &App::state, MW, &Pictures::Path> module(
+        {.variant = ListTexts::Variant(),
+         .setLangage = &SetListLangage,
+         .readThisFile = &App::ReadThisFile,
+         .version = {PROGRAM_VERSION_MAJOR, PROGRAM_VERSION_MINOR, PROGRAM_VERSION_REVISION, PROGRAM_BUILD},
+         // Interface 0 of the platform the program was made for is its network
+         // card; here the loopback comes first, so the first interface that is
+         // up, not the loopback and has an address stands for it.
+         .offline = {QStringLiteral("192.168.XXX.XXX"), QStringLiteral("XX:XX:XX:XX:XX:XX"),
+                     QStringLiteral("XXX.XXX.XXX.0")}});
     return module;
 }
 

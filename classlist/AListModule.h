@@ -5,28 +5,22 @@
 // formatting (NameFormat.h), pupil rows (PupilRows.h), search and replace
 // (Search.h), list folders (ListFolders.h), list properties
 // (ListProperties.h) and the texts (SetListLangage.h).
+#include "core/ListModule.h"
 #include "core/ModuleState.h"
-#include "core/TRecord.h"
 
-#include <QList>
 #include <QString>
 
 class ProgramModule;
 class QTableWidget;
-class TextEncoding;
 
 namespace classlist {
 
 namespace AListModule {
 
-struct State {
-    QList<TRecord> MyRecord;
-    qint32 NbrRecords = 0;
-    bool AListIsOpen = false;
-    bool CryptageActif = false;
+// The open list, its encoding and the library's texts (ListModule.h), and:
+struct State : ListModule::State {
     bool Merge = false;
     bool FormattedNames = false;
-    const TextEncoding* TE = nullptr;
 
     QString ProgrammeName, School, Year, Grade, ClassRoom;
     QString StrErasePsw;
@@ -39,8 +33,8 @@ struct State {
     // The search and New List are handed the table they work on.
     QTableWidget* Listbox1 = nullptr;
 
-    // Texts, set by SetListLangage.
-    QString StrError, StrForfile, StrSaveLocation, StrSaveAction, StrSaveCVS, StrInitFileName,
+    // Texts, set by SetListLangage (StrError and StrForfile with them).
+    QString StrSaveLocation, StrSaveAction, StrSaveCVS, StrInitFileName,
         StrWrongFileFormat, NewListDlgTitle, RenameListDlgTitle, StrNoEmptyNames, StrNewItem, StrChangeItem,
         StrLine, StrNumberOfItem, StrChange0, StrSwap0, StrSwap1, StrSwapN, StrDelete0, StrDelete1, StrDeleteN,
         StrErasePsw0, StrErasePsw1, StrErasePswN, StrSelectAll, StrDeselectAll, StrShowPsw, StrNoPassWord,

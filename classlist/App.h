@@ -20,7 +20,8 @@ namespace App {
 // What every program's application object holds (ShellState.h): the page
 // values, the preferences file's place and the settings it keeps for every
 // program, the network data of the about box (IPAdress, MACAdress,
-// SubnetMask, read by GetNetworkInterface), and the services the shell
+// SubnetMask, read by the program module's GetNetworkInterface from the first
+// interface that is up and not the loopback), and the services the shell
 // installs (WritePreferences, CacheSplashScreen).
 struct State : ShellState {
     // The open list has unsaved changes.
@@ -42,11 +43,6 @@ void UpdateTools();
 inline bool WritePreferences() { return Shell::WritePreferences(state()); }
 inline void CacheSplashScreen() { Shell::CacheSplashScreen(state()); }
 void SetWindowLangage();
-// The network data of the about box from the first interface that is up and
-// not the loopback (interface 0 of the original platform), or the placeholders
-// when there is none or the computer is not connected; shows the about box's
-// update hint and site link only when it is connected.
-void GetNetworkInterface();
 inline void ShowHelp() { Shell::ShowHelp(); }
 
 } // namespace App

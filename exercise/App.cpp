@@ -19,13 +19,6 @@ QDateTime Now()
     return state().Now ? state().Now() : QDateTime::currentDateTime();
 }
 
-void GetNetworkInterface()
-{
-    static const NetworkData::Identity offline{QStringLiteral("???.???.???.???"), QStringLiteral("XX:XX:XX:XX:XX:XX"),
-                                               QStringLiteral("XXX.XXX.XXX.0")};
-    state().Network = NetworkData::GetNetworkInterface(NetworkData::Rule::FirstWithAddress, offline);
-}
-
 } // namespace App
 
 } // namespace exercise

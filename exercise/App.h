@@ -35,7 +35,9 @@ struct Turn {
 // What every program's application object holds (ShellState.h): the page
 // values, the preferences file's place and the settings it keeps for every
 // program (acted on by nothing in this program), the about box's network
-// data and the services the shell installs.
+// data (the program module's GetNetworkInterface takes the first interface
+// with an address, or "???.???.???.???" and its companions offline) and the
+// services the shell installs.
 struct State : ShellState {
     // Kept in the preferences file and acted on by nothing in this program.
     bool OkForCompetition = false;
@@ -66,9 +68,6 @@ inline void PrinterSetUp() { Shell::PrinterSetUp(state()); }
 inline void DefaultPrinter() { Shell::DefaultPrinter(state()); }
 // The menus' state after a series starts or ends: nothing to change here.
 inline void UpdateMenus() {}
-// The about box's network data: the first interface with an address, or
-// "???.???.???.???" and its companions offline.
-void GetNetworkInterface();
 
 } // namespace App
 

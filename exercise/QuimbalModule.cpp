@@ -5,11 +5,11 @@
 #include "exercise/Pictures.h"
 #include "core/CryptModule.h"
 #include "widgets/MessageBox.h"
-#include "core/ProgramModule.h"
 #include "widgets/PswDlg.h"
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalTexts.h"
 #include "exercise/SetLangageQuimbal.h"
+#include "services/ShellProgram.h"
 #include "core/TextEncoding.h"
 
 #include <algorithm>
@@ -19,40 +19,6 @@ namespace exercise {
 namespace QuimbalModule {
 
 namespace {
-
-class ExerciseProgram : public ProgramModule {
-public:
-    const TextEncoding* TE() const override { return state().TE; }
-    QString StrError() const override { return state().StrError; }
-    QString StrForfile() const override { return state().StrForfile; }
-    void SetProgramLangage() override { QuimbalModule::SetProgramLangage(); }
-    const SabirBasic::LanguageVariant& Variant() const override { return QuimbalTexts::Variant(); }
-    void ReadThisFile(const QString& path) override { PupilList::ReadBinData(path); }
-    bool WritePreferences() override { return App::WritePreferences(); }
-    ProgramVersion Version() const override
-    {
-        return {PROGRAM_VERSION_MAJOR, PROGRAM_VERSION_MINOR, PROGRAM_VERSION_REVISION, PROGRAM_BUILD};
-    }
-    QString PictureFile(ProgramPicture picture) const override
-    {
-        switch (picture) {
-        case ProgramPicture::Icon128: return Pictures::Path(QStringLiteral("Quimbalestradon128x128"));
-        case ProgramPicture::ADog: return Pictures::Path(QStringLiteral("ADog"));
-        case ProgramPicture::FileNew32x32: return QString();
-        }
-        return QString();
-    }
-    // The exercise program's own splash: wider, the hint below the welcome,
-    // an empty canvas over the program picture.
-    std::optional<SplashLayout> OwnSplashLayout() const override
-    {
-        return SplashLayout{QSize(569, 194), QRect(160, 14, 389, 126), QRect(160, 154, 389, 20),
-                            QRect(27, 25, 100, 100)};
-    }
-    void ShowMainWindow() override { MW::Instance().show(); }
-    void GetNetworkInterface() override { App::GetNetworkInterface(); }
-    QString IPAdress() const override { return App::state().Network.IPAdress; }
-};
 
 constexpr LevelValues kAddSub{20, 30, 40};
 constexpr LevelValues kMulDiv{10, 20, 30};
@@ -70,7 +36,19 @@ qint32 usable(const LevelValues& values, const LevelValues& defaults, qint32 lev
 
 ProgramModule& Module()
 {
-    static ExerciseProgram module;
+    // The exercise program's own splash: wider, the hint below the welcome,
+    // an empty canvas over the program picture.
+    static ProgramOf<&state, &App::state, MW, &Pictures::Path> module(
+        {.variant = QuimbalTexts::Variant(),
+         .setLangage = &SetProgramLangage,
+         .readThisFile = &PupilList::ReadBinData,
+         .version = {PROGRAM_VERSION_MAJOR, PROGRAM_VERSION_MINOR, PROGRAM_VERSION_REVISION, PROGRAM_BUILD},
+         .pictures = {"Quimbalestradon128x128", "ADog", nullptr},
+         .splash = SplashLayout{QSize(569, 194), QRect(160, 14, 389, 126), QRect(160, 154, 389, 20),
+                                QRect(27, 25, 100, 100)},
+         .networkRule = NetworkData::Rule::FirstWithAddress,
+         .offline = {QStringLiteral("???.???.???.???"), QStringLiteral("XX:XX:XX:XX:XX:XX"),
+                     QStringLiteral("XXX.XXX.XXX.0")}});
     return module;
 }
 
@@ -103,13 +81,9 @@ void SetPassWord(const QString& password)
 
 void PutRecordsToList()
 {
-    State& s = state();
-    s.NbrRecords = qint32(s.MyRecord.size());
-    s.LBStudents = PupilIndex::ByFirstName(s.MyRecord);
+    ListModule::PutRecordsToList(state());
     DoUpdate();
 }
-
-void DoUpdate() {}
 
 std::optional<qint32> CheckIdentity(const QString& name, const QString& firstName)
 {

@@ -5,18 +5,15 @@
 // text of the program. Its texts and the window texts are set by
 // SetLangageQuimbal (SetLangageQuimbal.h).
 #include "core/ClassListChanges.h"
+#include "core/ListModule.h"
 #include "core/ModuleState.h"
-#include "core/PupilIndex.h"
 #include "exercise/Series.h"
-#include "core/TRecord.h"
 
-#include <QList>
 #include <QString>
 #include <array>
 #include <optional>
 
 class ProgramModule;
-class TextEncoding;
 
 namespace exercise {
 
@@ -28,25 +25,18 @@ using PupilRow = PupilIndex::Row;
 
 using LevelValues = std::array<qint32, 3>;
 
-struct State {
-    QList<TRecord> MyRecord;
-    qint32 NbrRecords = 0;
-    bool AListIsOpen = false;
-    // A password keys the ciphers.
-    bool CryptageActif = false;
-    // The open class list is private.
+// The open list, its encoding, the library's texts and the pupil table
+// (ListModule.h), and:
+struct State : ListModule::WithPupilTable {
+    // The open class list is private (CryptageActif: a password keys the ciphers).
     bool FileCryptageActif = false;
-    const TextEncoding* TE = nullptr;
-
-    // The pupil table, sorted on the first name.
-    QList<PupilRow> LBStudents;
 
     // The largest operand of each operation at levels 0 (Beginner), 1
     // (Standard) and 2 (Expert).
     LevelValues gAddMax{}, gSubMax{}, gMulMax{}, gDivMax{};
 
-    // The module's texts.
-    QString StrError, StrForfile, STBilanText1, STBilanText2, STBilanText2s, PBEntrainemenText1,
+    // The module's texts (StrError and StrForfile with them).
+    QString STBilanText1, STBilanText2, STBilanText2s, PBEntrainemenText1,
         PBEntrainemenText2, EFAppreciationText1, EFAppreciationText2, StrAppreciation, StrWrongFileFormat,
         StrInitFileName, StrNotFromThisClass, StrGiveYourID, StrSelectAList, StrSelect, StrNoFolderList,
         StrReadyForNewExec, StrExpectingAnswer;
@@ -87,7 +77,7 @@ void SetPassWord(const QString& password);
 // The pupil table from MyRecord, sorted on the first name; NbrRecords.
 void PutRecordsToList();
 // The program's refresh after a change of the list state: nothing to do.
-void DoUpdate();
+inline void DoUpdate() {}
 // The first row of the pupil table whose name and first name match
 // (ClassListChanges::SameNames).
 std::optional<qint32> CheckIdentity(const QString& name, const QString& firstName);

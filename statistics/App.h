@@ -1,10 +1,12 @@
 #pragma once
 // The statistics program's application object: what every program's holds
 // (ShellState.h: the preferences file's place and the settings it keeps, the
-// page values, the network data of the about box, the services the shell
-// installs) and the built-in reference length. The menu commands are in
-// MenuCommands.h, the preferences command in PrefsCommand.h, quitting in
-// Quit.h.
+// page values, the network data of the about box, which the program module's
+// GetNetworkInterface takes from the first interface that is up, not the
+// loopback and has an address, or "???.???.???.???" when there is none or no
+// network, the services the shell installs) and the built-in reference
+// length. The menu commands are in MenuCommands.h, the preferences command in
+// PrefsCommand.h, quitting in Quit.h.
 #include "core/ModuleState.h"
 #include "services/ShellState.h"
 
@@ -29,10 +31,6 @@ inline void PrinterSetUp() { Shell::PrinterSetUp(state()); }
 inline void DefaultPrinter() { Shell::DefaultPrinter(state()); }
 // The menus' state after the recent files changed or at quit: nothing to change here.
 inline void UpdateMenus() {}
-// The about box's network data: the first interface that is up, not the
-// loopback and has an address, or "???.???.???.???" when there is none or no
-// network.
-void GetNetworkInterface();
 
 } // namespace App
 

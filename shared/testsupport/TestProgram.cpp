@@ -6,6 +6,12 @@
 #include "services/SharedWindows.h"
 #include "core/TextEncoding.h"
 
+// Resources are registered from the global namespace.
+static void initTestPictures()
+{
+    Q_INIT_RESOURCE(testprogram_pictures);
+}
+
 namespace {
 
 // The test program's about text; the German one holds a blank line, as the
@@ -18,38 +24,39 @@ const TextRow<SabirBasic::State> kTexts[] = {
       "Datum der Änderung: 30. Januar 2012"}},
 };
 
+QString picturePath(const QString& name)
+{
+    static const bool resources = (initTestPictures(), true);
+    Q_UNUSED(resources);
+    return QStringLiteral(":/testprogram/%1.svg").arg(name);
+}
+
 } // namespace
 
-TestProgram::TestProgram() : te(&TextEncoding::macRoman()), m_previous(InstallProgram(this))
+TestProgram::TestProgram()
+    : TestProgramState{{}, {}, {"Pendraquolix", {}, kTexts, {}, {}}},
+      ShellProgram({list, app, nullptr, &picturePath, {.variant = variant, .version = {1, 0, 0, 1}}}),
+      m_previous(InstallProgram(this))
 {
     using R = SabirBasic::LanguageRoutine;
-    variant = {"Pendraquolix", {}, kTexts, {}, {R::Update, R::Recents, R::Program, R::Crypt, R::PswDlg}};
+    variant.routines = {R::Update, R::Recents, R::Program, R::Crypt, R::PswDlg};
+    list.TE = &TextEncoding::macRoman();
+    list.StrError = QStringLiteral("Error");
+    list.StrForfile = QStringLiteral("File requesting a password : ");
+    app.Network.IPAdress = QStringLiteral("10.1.2.3");
+    app.WritePreferences = [this] {
+        ++preferenceWrites;
+        return true;
+    };
     CryptModule::Register();
     PswDlg::Register();
     SparkleModule::Register();
     SharedWindows::Register(true);
 }
 
-static void initTestPictures()
-{
-    Q_INIT_RESOURCE(testprogram_pictures);
-}
-
-QString TestProgram::PictureFile(ProgramPicture picture) const
-{
-    static const bool resources = (initTestPictures(), true);
-    Q_UNUSED(resources);
-    switch (picture) {
-    case ProgramPicture::Icon128: return QStringLiteral(":/testprogram/Icon128.svg");
-    case ProgramPicture::ADog: return QStringLiteral(":/testprogram/ADog.svg");
-    case ProgramPicture::FileNew32x32: return QStringLiteral(":/testprogram/FileNew32x32.svg");
-    }
-    return QString();
-}
-
 void TestProgram::SetPassWord(const QString& password)
 {
-    CryptModule::SetPassWord(password, cryptageActif);
+    CryptModule::SetPassWord(password, list.CryptageActif);
 }
 
 TestProgram::~TestProgram()

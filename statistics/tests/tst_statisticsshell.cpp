@@ -407,7 +407,7 @@ private slots:
             return list;
         };
         NetworkData::state().connected = [connected] { return connected; };
-        App::GetNetworkInterface();
+        Program().GetNetworkInterface();
         QCOMPARE(App::state().Network.IPAdress, shown);
         QCOMPARE(Program().IPAdress(), shown);
         AboutDlg& about = AboutDlg::Instance();

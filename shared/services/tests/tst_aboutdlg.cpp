@@ -103,7 +103,7 @@ private slots:
         AboutDlg& w = about();
         w.EFAbout->setPlainText("typed by the user");
         ApplyLangage(0);
-        fx.program.ipAdress = "192.168.1.20";
+        fx.program.app.Network.IPAdress = "192.168.1.20";
         w.show();
         QApplication::setActiveWindow(&w);
         QTRY_COMPARE(w.windowTitle(), QString("About Pendraquolix..."));

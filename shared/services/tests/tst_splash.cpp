@@ -58,7 +58,7 @@ private slots:
     void ownLayout()
     {
         LibraryFixture fx;
-        fx.program.splashLayout = SplashLayout{QSize(569, 194), QRect(160, 14, 389, 126), QRect(160, 154, 389, 20),
+        fx.program.parts.own.splash = SplashLayout{QSize(569, 194), QRect(160, 14, 389, 126), QRect(160, 154, 389, 20),
                                                QRect(27, 25, 100, 100)};
         SplashScreen& w = splash();
         QCOMPARE(w.size(), QSize(569, 194));
