@@ -43,7 +43,6 @@ void UpdateTools();
 inline bool WritePreferences() { return Shell::WritePreferences(state()); }
 inline void CacheSplashScreen() { Shell::CacheSplashScreen(state()); }
 void SetWindowLangage();
-inline void ShowHelp() { Shell::ShowHelp(); }
 
 } // namespace App
 

@@ -10,7 +10,6 @@
 #include "classlist/ListPrivacy.h"
 #include "classlist/ListToolBar.h"
 #include "classlist/MainMenuBar.h"
-#include "classlist/MenuCommands.h"
 #include "core/MyFiles.h"
 #include "classlist/Pictures.h"
 #include "classlist/Printing.h"
@@ -23,7 +22,6 @@
 #include "classlist/ToolsRefresh.h"
 #include "widgets/Widgets.h"
 
-#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -98,15 +96,11 @@ const ContextualItem kContextualMenu[] = {
 
 } // namespace
 
-MW::MW(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
+MW::MW(QWidget* parent) : ProgramWindow(&App::Event_CancelClose, parent)
 {
-    Widgets::UseSystemFont(this);
     setupUi(this);
-    auto* bar = new MainMenuBar(this);
-    setMenuBar(bar);
-    App::_ApplicationAddMenuHandlers(*bar);
-    setFixedSize(700, 573 + AListToolBar->height() + bar->sizeHint().height());
+    setMenuBar(new MainMenuBar(this));
+    setFixedSize(700, 573 + AListToolBar->height() + menuBar()->sizeHint().height());
 
     QFont nameFont = Widgets::SystemFont(true);
     nameFont.setPixelSize(16);
@@ -212,9 +206,9 @@ void MW::UpdateTools()
     Listbox1->setVisible(doc.Listbox1Visible);
 }
 
-MainMenuBar& MW::Menus() const
+ProgramMenuBar& MW::Menus() const
 {
-    return *static_cast<MainMenuBar*>(menuBar());
+    return *static_cast<ProgramMenuBar*>(menuBar());
 }
 
 void MW::SetWindowLangage()
@@ -341,17 +335,9 @@ void MW::dropEvent(QDropEvent* e)
     ListDocument::MergeFile(urls.first().toLocalFile());
 }
 
-void MW::closeEvent(QCloseEvent* e)
-{
-    if (App::Event_CancelClose())
-        e->ignore();
-    else
-        e->accept();
-}
-
 void MW::CanvasHelp_MouseDown()
 {
-    App::ShowHelp();
+    Shell::ShowHelp();
 }
 
 bool MW::eventFilter(QObject* watched, QEvent* e)

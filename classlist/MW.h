@@ -2,27 +2,26 @@
 // The class-list program's main window: the menu bar, the pupil table of the
 // open list, the list's name, the pupil count, the changed-state button, the
 // help picture and the list toolbar. A class list file dropped on it is
-// merged into the open list; closing it asks to quit.
+// merged into the open list; closing it asks to quit (ProgramWindow.h).
 // One window (Instance()), created hidden on first use and kept until quit.
 //
 // The window is the list's view: its table is AListModule's Listbox1, and it
 // installs the central refresh of toolbar and menus (App::UpdateTools) and
 // the application of its texts after the language routine
 // (App::SetWindowLangage). The list's file state lives in ListDocument.
+#include "widgets/ProgramWindow.h"
 #include "widgets/OneWindow.h"
 #include "ui_MW.h"
 
-#include <QMainWindow>
-
+class ProgramMenuBar;
 class QMenu;
 class QUrl;
 
 namespace classlist {
 
-class MainMenuBar;
 class PupilCommands;
 
-class MW : public QMainWindow, public OneWindow<MW>, public Ui::MW {
+class MW : public ProgramWindow, public OneWindow<MW>, public Ui::MW {
     Q_OBJECT
     friend class OneWindow<MW>;
 
@@ -49,7 +48,7 @@ public:
     // The help picture: the help document.
     void CanvasHelp_MouseDown();
     // The window's menu bar.
-    MainMenuBar& Menus() const;
+    ProgramMenuBar& Menus() const;
 
     // True when a drop of these urls is a class list file to merge: the
     // first url is a local file (not a folder) of the class list type.
@@ -64,7 +63,6 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

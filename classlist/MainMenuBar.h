@@ -1,18 +1,12 @@
 #pragma once
-// The class-list program's menu bar: File, Edit, Tools and Help, its items
-// reached by name (ProgramMenuBar.h); the program binds command names to its
-// handlers (MenuCommands.h).
-#include "widgets/ProgramMenuBar.h"
+// The class-list program's menu bar: File, Edit, Tools and Help, with the
+// list commands beside every program's items, reached by name
+// (ProgramMenuBar.h); its handlers are the menu commands (MenuCommands.h).
+#include "classlist/MenuCommands.h"
 
 namespace classlist {
 
-class MainMenuBar : public ProgramMenuBar {
-    Q_OBJECT
-public:
-    explicit MainMenuBar(QWidget* parent = nullptr);
-
-    // The names of the four menus and of their items, in display order.
-    static QStringList Names();
-};
+extern const ProgramMenuBar::Design kMenuDesign;
+using MainMenuBar = MenuBarOf<kMenuDesign, &App::MenuBindings>;
 
 } // namespace classlist

@@ -6,12 +6,12 @@
 #include "classlist/ListDocument.h"
 #include "classlist/ListFile.h"
 #include "classlist/ListPrivacy.h"
-#include "classlist/MainMenuBar.h"
 #include "classlist/PrefsCommand.h"
 #include "classlist/Printing.h"
 #include "classlist/PupilRows.h"
 #include "classlist/PupilTable.h"
 #include "classlist/Search.h"
+#include "services/ShellCommands.h"
 
 #include <QTableWidget>
 
@@ -32,25 +32,10 @@ void tickAll(bool ticked)
         PupilTable::SetTicked(table(), row, ticked);
 }
 
-// Names bound at start-up, in this order.
-const ProgramMenuBar::Binding kBindings[] = {
-    {"AidePreferences", &_AidePreferences_Action},
-    {"AideApropos", &_AideApropos_Action},
-    {"FilePrtOptions", &_FilePrtOptions_Action<&state>},
-    {"AideHelp", &_AideHelp_Action},
-    {"MenuShowHideTools", &_MenuShowHideTools_Action},
-    {"SubMenu0", &_SubMenu_Action<0>},
-    {"SubMenu1", &_SubMenu_Action<1>},
-    {"SubMenu2", &_SubMenu_Action<2>},
-    {"SubMenu3", &_SubMenu_Action<3>},
-    {"SubMenu4", &_SubMenu_Action<4>},
-    {"SubMenu5", &_SubMenu_Action<5>},
-    {"SubMenu6", &_SubMenu_Action<6>},
-    {"SubMenu7", &_SubMenu_Action<7>},
-    {"SubMenu8", &_SubMenu_Action<8>},
-    {"SubMenu9", &_SubMenu_Action<9>},
-    {"MenuSuppress", &_MenuSuppress_Action<&state, &UpdateTools>},
-    {"MenuCheckUpdate", &_MenuCheckUpdate_Action},
+const ProgramMenuBar::Binding kPreferences[] = {{"AidePreferences", &_AidePreferences_Action}};
+
+// The list commands, bound after the shell's first ones in this order.
+const ProgramMenuBar::Binding kListCommands[] = {
     {"MenuNewList", &_MenuNewList_Action},
     {"MenuAddItem", &_MenuAddItem_Action},
     {"MenuOpenList", &_MenuOpenList_Action},
@@ -65,11 +50,6 @@ const ProgramMenuBar::Binding kBindings[] = {
     {"MenuDeselectAll", &_MenuDeselectAll_Action},
     {"MenuPrintItem", &_MenuPrintItem_Action},
     {"MenuRenameListItem", &_MenuRenameListItem_Action},
-    {"SubMenu10", &_SubMenu_Action<10>},
-    {"SubMenu11", &_SubMenu_Action<11>},
-    {"SubMenu12", &_SubMenu_Action<12>},
-    {"SubMenu13", &_SubMenu_Action<13>},
-    {"SubMenu14", &_SubMenu_Action<14>},
 };
 
 } // namespace
@@ -169,19 +149,11 @@ bool _MenuRenameListItem_Action()
     return true;
 }
 
-MenuHandler HandlerOf(const QString& item)
+const ProgramMenuBar::Bindings& MenuBindings()
 {
-    return ProgramMenuBar::HandlerIn(kBindings, item);
-}
-
-QStringList BoundNames()
-{
-    return ProgramMenuBar::NamesIn(kBindings);
-}
-
-void _ApplicationAddMenuHandlers(MainMenuBar& bar)
-{
-    bar.Bind(kBindings);
+    using Bound = ShellCommands::Bound<&state, &UpdateTools>;
+    static const ProgramMenuBar::Bindings bindings{kPreferences, Bound::kFirst, kListCommands, Bound::kLast};
+    return bindings;
 }
 
 } // namespace App

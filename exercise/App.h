@@ -63,8 +63,6 @@ qint32 SeriesLength();
 QDateTime Now();
 inline bool WritePreferences() { return Shell::WritePreferences(state()); }
 inline void CacheSplashScreen() { Shell::CacheSplashScreen(state()); }
-inline void ShowHelp() { Shell::ShowHelp(); }
-inline void PrinterSetUp() { Shell::PrinterSetUp(state()); }
 inline void DefaultPrinter() { Shell::DefaultPrinter(state()); }
 // The menus' state after a series starts or ends: nothing to change here.
 inline void UpdateMenus() {}

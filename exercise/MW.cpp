@@ -7,7 +7,6 @@
 #include "widgets/LanguagePopup.h"
 #include "exercise/MainMenuBar.h"
 #include "exercise/Marks.h"
-#include "exercise/MenuCommands.h"
 #include "exercise/Pictures.h"
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalModule.h"
@@ -16,7 +15,6 @@
 #include "exercise/Turns.h"
 #include "widgets/Widgets.h"
 
-#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QShortcut>
 
@@ -71,16 +69,12 @@ std::unique_ptr<RandomSource> clockRandom()
 
 } // namespace
 
-MW::MW(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                                  | Qt::WindowMinimizeButtonHint)
+MW::MW(QWidget* parent) : ProgramWindow(&App::Event_CancelClose, parent)
 {
-    Widgets::UseSystemFont(this);
     setupUi(this);
-    auto* bar = new MainMenuBar(this);
-    setMenuBar(bar);
-    App::_ApplicationAddMenuHandlers(*bar);
+    setMenuBar(new MainMenuBar(this));
     // The design's 880 x 529 below the menu bar.
-    setFixedSize(880, 529 + bar->sizeHint().height());
+    setFixedSize(880, 529 + menuBar()->sizeHint().height());
     NewRandom = clockRandom;
 
     EFResult->setFont(arial(40, true));
@@ -421,18 +415,10 @@ void MW::PPLangage_Change(int row)
     AutoLangModule::SetPrefsLangage(*PPLangage);
 }
 
-void MW::closeEvent(QCloseEvent* e)
-{
-    if (App::Event_CancelClose())
-        e->ignore();
-    else
-        e->accept();
-}
-
 bool MW::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == CnvsHelp && e->type() == QEvent::MouseButtonPress) {
-        App::ShowHelp();
+        Shell::ShowHelp();
         return true;
     }
     return QMainWindow::eventFilter(watched, e);

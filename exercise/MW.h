@@ -5,19 +5,20 @@
 // popup, the mark picture, the help icon, the next-pupil and stop buttons,
 // the mode button and the open class list's name and privacy. It holds the
 // running series (Series) and shows what its rules decide. One window
-// (Instance()), created hidden on first use and kept until quit.
+// (Instance()), created hidden on first use and kept until quit; its close
+// box quits the program (ProgramWindow.h, Quit.h).
 #include "exercise/Series.h"
+#include "widgets/ProgramWindow.h"
 #include "widgets/OneWindow.h"
 #include "ui_MW.h"
 
-#include <QMainWindow>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 namespace exercise {
 
-class MW : public QMainWindow, public OneWindow<MW>, public Ui::MW {
+class MW : public ProgramWindow, public OneWindow<MW>, public Ui::MW {
     Q_OBJECT
     friend class OneWindow<MW>;
 
@@ -79,8 +80,6 @@ public:
     void ShowListPrivacy();
 
 protected:
-    // The close box quits the program (Quit.h).
-    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -1,54 +1,17 @@
 #include "exercise/MenuCommands.h"
 
 #include "exercise/App.h"
-#include "exercise/MainMenuBar.h"
+#include "services/ShellCommands.h"
 
 namespace exercise {
 
 namespace App {
 
-namespace {
-
-// Names bound at start-up, in this order.
-const ProgramMenuBar::Binding kBindings[] = {
-    {"AideApropos", &_AideApropos_Action},
-    {"FilePrtOptions", &_FilePrtOptions_Action<&state>},
-    {"AideHelp", &_AideHelp_Action},
-    {"MenuShowHideTools", &_MenuShowHideTools_Action},
-    {"SubMenu0", &_SubMenu_Action<0>},
-    {"SubMenu1", &_SubMenu_Action<1>},
-    {"SubMenu2", &_SubMenu_Action<2>},
-    {"SubMenu3", &_SubMenu_Action<3>},
-    {"SubMenu4", &_SubMenu_Action<4>},
-    {"SubMenu5", &_SubMenu_Action<5>},
-    {"SubMenu6", &_SubMenu_Action<6>},
-    {"SubMenu7", &_SubMenu_Action<7>},
-    {"SubMenu8", &_SubMenu_Action<8>},
-    {"SubMenu9", &_SubMenu_Action<9>},
-    {"MenuSuppress", &_MenuSuppress_Action<&state, &UpdateMenus>},
-    {"MenuCheckUpdate", &_MenuCheckUpdate_Action},
-    {"SubMenu10", &_SubMenu_Action<10>},
-    {"SubMenu11", &_SubMenu_Action<11>},
-    {"SubMenu12", &_SubMenu_Action<12>},
-    {"SubMenu13", &_SubMenu_Action<13>},
-    {"SubMenu14", &_SubMenu_Action<14>},
-};
-
-} // namespace
-
-MenuHandler HandlerOf(const QString& item)
+const ProgramMenuBar::Bindings& MenuBindings()
 {
-    return ProgramMenuBar::HandlerIn(kBindings, item);
-}
-
-QStringList BoundNames()
-{
-    return ProgramMenuBar::NamesIn(kBindings);
-}
-
-void _ApplicationAddMenuHandlers(MainMenuBar& bar)
-{
-    bar.Bind(kBindings);
+    using Bound = ShellCommands::Bound<&state, &UpdateMenus>;
+    static const ProgramMenuBar::Bindings bindings{Bound::kFirst, Bound::kLast};
+    return bindings;
 }
 
 } // namespace App

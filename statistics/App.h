@@ -26,8 +26,6 @@ inline void reset() { state() = State(); }
 
 inline bool WritePreferences() { return Shell::WritePreferences(state()); }
 inline void CacheSplashScreen() { Shell::CacheSplashScreen(state()); }
-inline void ShowHelp() { Shell::ShowHelp(); }
-inline void PrinterSetUp() { Shell::PrinterSetUp(state()); }
 inline void DefaultPrinter() { Shell::DefaultPrinter(state()); }
 // The menus' state after the recent files changed or at quit: nothing to change here.
 inline void UpdateMenus() {}

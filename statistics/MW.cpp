@@ -5,7 +5,6 @@
 #include "statistics/FolderScan.h"
 #include "statistics/ListReading.h"
 #include "statistics/MainMenuBar.h"
-#include "statistics/MenuCommands.h"
 #include "statistics/PendraquolixModule.h"
 #include "statistics/Pictures.h"
 #include "statistics/Quit.h"
@@ -17,7 +16,6 @@
 #include "statistics/WReview.h"
 #include "widgets/Widgets.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -36,16 +34,12 @@ constexpr int kHelpMargin = 2;
 
 } // namespace
 
-MW::MW(QWidget* parent) : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                                  | Qt::WindowMinimizeButtonHint)
+MW::MW(QWidget* parent) : ProgramWindow(&App::Event_CancelClose, parent)
 {
-    Widgets::UseSystemFont(this);
     setupUi(this);
-    auto* bar = new MainMenuBar(this);
-    setMenuBar(bar);
-    App::_ApplicationAddMenuHandlers(*bar);
+    setMenuBar(new MainMenuBar(this));
     // The design's size below the menu bar.
-    resize(kDesign.width(), kDesign.height() + bar->sizeHint().height());
+    resize(kDesign.width(), kDesign.height() + menuBar()->sizeHint().height());
     for (QWidget* w : centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         m_design.insert(w, w->geometry());
     QFont help = Widgets::SystemFont();
@@ -290,7 +284,7 @@ bool MW::eventFilter(QObject* watched, QEvent* e)
         }
     }
     if (watched == CnvsHelp && e->type() == QEvent::MouseButtonPress)
-        App::ShowHelp();
+        Shell::ShowHelp();
     return QMainWindow::eventFilter(watched, e);
 }
 
@@ -315,14 +309,6 @@ void MW::FollowEdges()
         else
             w->move(r.x() + right, r.y());
     }
-}
-
-void MW::closeEvent(QCloseEvent* e)
-{
-    if (App::Event_CancelClose())
-        e->ignore();
-    else
-        e->accept();
 }
 
 } // namespace statistics

@@ -4,10 +4,12 @@
 // class list, the button that reviews the row clicked, the column help under
 // the mouse, the help icon, the program picture, the progress of a folder
 // being read and the place and name of the open list. One window
-// (Instance()), created hidden on first use and kept until quit.
+// (Instance()), created hidden on first use and kept until quit; its close
+// box quits the program (ProgramWindow.h, Quit.h).
 #include "statistics/ResultsModel.h"
 #include "statistics/ResultsRows.h"
 #include "statistics/ResultsSort.h"
+#include "widgets/ProgramWindow.h"
 #include "widgets/OneWindow.h"
 #include "ui_MW.h"
 
@@ -15,12 +17,11 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QList>
-#include <QMainWindow>
 #include <QStringList>
 
 namespace statistics {
 
-class MW : public QMainWindow, public OneWindow<MW>, public Ui::MW {
+class MW : public ProgramWindow, public OneWindow<MW>, public Ui::MW {
     Q_OBJECT
     friend class OneWindow<MW>;
 
@@ -58,7 +59,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     explicit MW(QWidget* parent = nullptr);

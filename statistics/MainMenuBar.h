@@ -1,19 +1,13 @@
 #pragma once
 // The statistics program's menu bar: File (recent class lists, page setup,
 // quit), Edit, Tools (never shown) and Help (help, preferences, about, the
-// update check), its items reached by name (ProgramMenuBar.h); the program
-// binds command names to its handlers (MenuCommands.h).
-#include "widgets/ProgramMenuBar.h"
+// update check), its items reached by name (ProgramMenuBar.h); its handlers
+// are the menu commands (MenuCommands.h).
+#include "statistics/MenuCommands.h"
 
 namespace statistics {
 
-class MainMenuBar : public ProgramMenuBar {
-    Q_OBJECT
-public:
-    explicit MainMenuBar(QWidget* parent = nullptr);
-
-    // The names of the four menus and of their items, in display order.
-    static QStringList Names();
-};
+extern const ProgramMenuBar::Design kMenuDesign;
+using MainMenuBar = MenuBarOf<kMenuDesign, &App::MenuBindings>;
 
 } // namespace statistics

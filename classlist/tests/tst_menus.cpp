@@ -209,7 +209,7 @@ private slots:
 
     void namesAreBoundInOrder()
     {
-        const QStringList bound = App::BoundNames();
+        const QStringList bound = App::MenuBindings().Names();
         QCOMPARE(bound.size(), 36);
         QCOMPARE(bound.mid(0, 6), QStringList({"AidePreferences", "AideApropos", "FilePrtOptions", "AideHelp",
                                                "MenuShowHideTools", "SubMenu0"}));
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(bound.last(), QString("SubMenu14"));
         for (const char* unbound : {"FichierMenu", "EditMenu", "MenuOpenRecent", "UntitledSeparator1", "FileQuit",
                                     "EditUndo", "EditCopy"})
-            QVERIFY(!App::HandlerOf(unbound));
+            QVERIFY(!App::MenuBindings().HandlerOf(unbound));
     }
 
     // Every handler with nothing to act on (dialogs cancelled, no list):
@@ -229,7 +229,7 @@ private slots:
         QTest::addColumn<bool>("returned");
         for (const char* name : {"AidePreferences", "AideApropos", "FilePrtOptions", "AideHelp", "MenuShowHideTools"})
             QTest::newRow(name) << name << false;
-        for (const QString& name : App::BoundNames().mid(5))
+        for (const QString& name : App::MenuBindings().Names().mid(5))
             QTest::newRow(qPrintable(name)) << name << true;
     }
     void handlersReturn()
@@ -240,7 +240,7 @@ private slots:
         window();
         App::state().WritePreferences = [] { return true; };
         fx.dialogs.actions << [](QDialog& d) { d.hide(); };
-        QCOMPARE(App::HandlerOf(name)(), returned);
+        QCOMPARE(App::MenuBindings().HandlerOf(name)(), returned);
     }
 
     void choosingAMenuTitleOrASeparatorRunsNothing()

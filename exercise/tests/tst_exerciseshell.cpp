@@ -6,6 +6,7 @@
 #include "exercise/MW.h"
 #include "exercise/MainMenuBar.h"
 #include "exercise/MenuCommands.h"
+#include "services/ShellCommands.h"
 #include "core/AutoLangModule.h"
 #include "core/OpenRecentModule_200.h"
 #include "testsupport/OpenedUrls.h"
@@ -149,10 +150,10 @@ private slots:
         expected << "MenuSuppress" << "MenuCheckUpdate";
         for (int k = 10; k < 15; ++k)
             expected << QString("SubMenu%1").arg(k);
-        QCOMPARE(App::BoundNames(), expected);
-        QVERIFY(!App::HandlerOf("FileQuit"));
-        QVERIFY(!App::HandlerOf("EditCopy"));
-        QVERIFY(!App::_MenuShowHideTools_Action());
+        QCOMPARE(App::MenuBindings().Names(), expected);
+        QVERIFY(!App::MenuBindings().HandlerOf("FileQuit"));
+        QVERIFY(!App::MenuBindings().HandlerOf("EditCopy"));
+        QVERIFY(!ShellCommands::_MenuShowHideTools_Action());
     }
 
     // Clearing the recent files hides the submenu's entry and writes the file

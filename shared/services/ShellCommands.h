@@ -1,7 +1,8 @@
 #pragma once
 // The menu commands every program's shell has alike, named after their items
-// like the programs' own handlers (an underscore before, "_Action" after).
-// A program binds them in its table of handlers beside its own commands.
+// like the programs' own handlers (an underscore before, "_Action" after),
+// and their bindings, which a program's handlers go around (Bound).
+#include "widgets/ProgramMenuBar.h"
 #include "widgets/RecentsMenu.h"
 #include "services/ShellState.h"
 
@@ -40,5 +41,37 @@ bool _SubMenu_Action()
     OpenRecentModule_200::DoMenuRecents(n);
     return true;
 }
+
+// The shell's commands bound on the program's application object (appState:
+// its App::state) and refresh after the recent files changed: about, page
+// setup, help, the tool palette's item, the first ten recent items, their
+// deletion and the update check before the program's own handlers, the last
+// five recent items after them.
+template <auto appState, auto refresh>
+struct Bound {
+    static constexpr ProgramMenuBar::Binding kFirst[] = {
+        {"AideApropos", &_AideApropos_Action},
+        {"FilePrtOptions", &_FilePrtOptions_Action<appState>},
+        {"AideHelp", &_AideHelp_Action},
+        {"MenuShowHideTools", &_MenuShowHideTools_Action},
+        {"SubMenu0", &_SubMenu_Action<0>},
+        {"SubMenu1", &_SubMenu_Action<1>},
+        {"SubMenu2", &_SubMenu_Action<2>},
+        {"SubMenu3", &_SubMenu_Action<3>},
+        {"SubMenu4", &_SubMenu_Action<4>},
+        {"SubMenu5", &_SubMenu_Action<5>},
+        {"SubMenu6", &_SubMenu_Action<6>},
+        {"SubMenu7", &_SubMenu_Action<7>},
+        {"SubMenu8", &_SubMenu_Action<8>},
+        {"SubMenu9", &_SubMenu_Action<9>},
+        {"MenuSuppress", &_MenuSuppress_Action<appState, refresh>},
+        {"MenuCheckUpdate", &_MenuCheckUpdate_Action},
+    };
+    static constexpr ProgramMenuBar::Binding kLast[] = {
+        {"SubMenu10", &_SubMenu_Action<10>}, {"SubMenu11", &_SubMenu_Action<11>},
+        {"SubMenu12", &_SubMenu_Action<12>}, {"SubMenu13", &_SubMenu_Action<13>},
+        {"SubMenu14", &_SubMenu_Action<14>},
+    };
+};
 
 } // namespace ShellCommands

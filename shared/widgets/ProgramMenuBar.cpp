@@ -20,16 +20,62 @@ const EditItem kEditItems[] = {
     {"EditUndo", "undo"}, {"EditCut", "cut"}, {"EditCopy", "copy"}, {"EditPaste", "paste"}, {"EditEffacer", nullptr},
 };
 
+using Kind = ProgramMenuBar::Kind;
+
+// Every program's items, with their design captions (replaced by the
+// language routines but for Quit and the edit items).
+const ProgramMenuBar::Row kFileMenu{nullptr, "FichierMenu", Kind::Menu, "&Fichier", ""};
+const ProgramMenuBar::Row kQuit{"FichierMenu", "FileQuit", Kind::Quit, "Quitter", "Cmd+Q"};
+const ProgramMenuBar::Row kEditMenu[] = {
+    {nullptr, "EditMenu", Kind::Menu, "Édition", ""},
+    {"EditMenu", "EditUndo", Kind::Item, "Annuler", "Cmd+Z"},
+    {"EditMenu", "UntitledMenu1", Kind::Separator, "-", ""},
+    {"EditMenu", "EditCut", Kind::Item, "Couper", "Cmd+X"},
+    {"EditMenu", "EditCopy", Kind::Item, "&Copier", "Cmd+C"},
+    {"EditMenu", "EditPaste", Kind::Item, "Coller", "Cmd+V"},
+    {"EditMenu", "EditEffacer", Kind::Item, "Effacer", ""},
+    {"EditMenu", "UntitledMenu0", Kind::Separator, "-", ""},
+    {"EditMenu", "EditSelectAll", Kind::Item, "Tout Sélectionner", "Cmd+A"},
+};
+const ProgramMenuBar::Row kToolsMenu{nullptr, "MenuTools", Kind::Menu, "Tools", ""};
+const ProgramMenuBar::Row kHelpMenu[] = {
+    {nullptr, "AideMenu", Kind::Menu, "Aide", ""},
+    {"AideMenu", "AideHelp", Kind::Item, "Aide de Trovennaskel...", "F1"},
+};
+const ProgramMenuBar::Row kPreferences{"AideMenu", "AidePreferences", Kind::Preferences, "Préférences...", ""};
+const ProgramMenuBar::Row kHelpEnd[] = {
+    {"AideMenu", "UntitledSeparator0", Kind::Separator, "-", ""},
+    {"AideMenu", "AideApropos", Kind::Application, "À propos...", ""},
+    {"AideMenu", "MenuCheckUpdate", Kind::Application, "Check Update", ""},
+};
+
 ProgramMenuBar* current = nullptr;
 
 } // namespace
 
-ProgramMenuBar::ProgramMenuBar(std::span<const Row> tree, QWidget* parent) : QMenuBar(parent)
+std::vector<ProgramMenuBar::Row> ProgramMenuBar::Tree(const Design& design)
+{
+    std::vector<Row> tree{kFileMenu};
+    const auto add = [&tree](std::span<const Row> rows) { tree.insert(tree.end(), rows.begin(), rows.end()); };
+    add(design.fileItems);
+    tree.push_back(kQuit);
+    add(kEditMenu);
+    add(design.editItems);
+    tree.push_back(kToolsMenu);
+    add(design.toolItems);
+    add(kHelpMenu);
+    if (design.preferences)
+        tree.push_back(kPreferences);
+    add(kHelpEnd);
+    return tree;
+}
+
+ProgramMenuBar::ProgramMenuBar(const Design& design, const Bindings& bindings, QWidget* parent) : QMenuBar(parent)
 {
     setObjectName(QStringLiteral("MainMenuBar"));
     setNativeMenuBar(false);
     QHash<QString, QMenu*> menus;
-    for (const Row& row : tree) {
+    for (const Row& row : Tree(design)) {
         const QString name = QString::fromLatin1(row.name);
         const QString caption = Shown(QString::fromUtf8(row.caption));
         QMenu* parentMenu = row.menu ? menus.value(QString::fromLatin1(row.menu)) : nullptr;
@@ -65,6 +111,9 @@ ProgramMenuBar::ProgramMenuBar(std::span<const Row> tree, QWidget* parent) : QMe
         const QString name = QString::fromLatin1(edit.name);
         connect(Item(name), &QAction::triggered, this, [this, name] { RunEditItem(name); });
     }
+    for (const Binding& b : bindings.All())
+        if (QAction* item = Item(QString::fromLatin1(b.item)))
+            connect(item, &QAction::triggered, item, [handler = b.handler] { handler(); });
     current = this;
 }
 
@@ -86,10 +135,10 @@ QAction* ProgramMenuBar::Find(const QString& name)
     return current ? current->Item(name) : nullptr;
 }
 
-QStringList ProgramMenuBar::NamesOf(std::span<const Row> tree)
+QStringList ProgramMenuBar::NamesOf(const Design& design)
 {
     QStringList names;
-    for (const Row& row : tree) {
+    for (const Row& row : Tree(design)) {
         if (row.kind != Kind::Recents) {
             names << QString::fromLatin1(row.name);
             continue;
@@ -103,25 +152,24 @@ QStringList ProgramMenuBar::NamesOf(std::span<const Row> tree)
     return names;
 }
 
-void ProgramMenuBar::Bind(std::span<const Binding> bindings)
+ProgramMenuBar::Bindings::Bindings(std::initializer_list<std::span<const Binding>> tables)
 {
-    for (const Binding& b : bindings)
-        if (QAction* item = Item(QString::fromLatin1(b.item)))
-            connect(item, &QAction::triggered, item, [handler = b.handler] { handler(); });
+    for (std::span<const Binding> table : tables)
+        m_all.insert(m_all.end(), table.begin(), table.end());
 }
 
-ProgramMenuBar::Handler ProgramMenuBar::HandlerIn(std::span<const Binding> bindings, const QString& item)
+ProgramMenuBar::Handler ProgramMenuBar::Bindings::HandlerOf(const QString& item) const
 {
-    for (const Binding& b : bindings)
+    for (const Binding& b : m_all)
         if (item == QLatin1String(b.item))
             return b.handler;
     return nullptr;
 }
 
-QStringList ProgramMenuBar::NamesIn(std::span<const Binding> bindings)
+QStringList ProgramMenuBar::Bindings::Names() const
 {
     QStringList names;
-    for (const Binding& b : bindings)
+    for (const Binding& b : m_all)
         names << QString::fromLatin1(b.item);
     return names;
 }

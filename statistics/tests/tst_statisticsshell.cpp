@@ -136,11 +136,11 @@ private slots:
         QStringList bound{"AidePreferences", "AideApropos", "FilePrtOptions", "AideHelp", "MenuShowHideTools"};
         for (int k = 0; k < 10; ++k)
             bound << QString("SubMenu%1").arg(k);
-        bound << "MenuCheckUpdate" << "MenuSuppress";
+        bound << "MenuSuppress" << "MenuCheckUpdate";
         for (int k = 10; k < 15; ++k)
             bound << QString("SubMenu%1").arg(k);
-        QCOMPARE(App::BoundNames(), bound);
-        QVERIFY(!App::HandlerOf("MenuShowHideTools")());
+        QCOMPARE(App::MenuBindings().Names(), bound);
+        QVERIFY(!App::MenuBindings().HandlerOf("MenuShowHideTools")());
     }
 
     // The edit items and Quit keep their design captions in every language.
@@ -213,12 +213,12 @@ private slots:
         OpenRecentModule_200::AddRecent(older);
         OpenRecentModule_200::AddRecent(newer);
         QVERIFY(MainMenuBar::Find("MenuOpenRecent")->isVisible());
-        QVERIFY(App::HandlerOf("SubMenu1")());
+        QVERIFY(App::MenuBindings().HandlerOf("SubMenu1")());
         QVERIFY(StatisticsFixture::WaitForFolder());
         QCOMPARE(ListReading::state().CurrentFileAbsolutePath, older);
         QCOMPARE(fx.Rows().size(), 2);
 
-        QVERIFY(App::HandlerOf("MenuSuppress")());
+        QVERIFY(App::MenuBindings().HandlerOf("MenuSuppress")());
         QCOMPARE(OpenRecentModule_200::state().NbrRecents, 0);
         QVERIFY(!MainMenuBar::Find("MenuOpenRecent")->isVisible());
         QCOMPARE(preferenceLines().mid(13, 2), QStringList({"NbrRecents", "0"}));
@@ -226,7 +226,7 @@ private slots:
         OpenRecentModule_200::AddRecent(older);
         QFile::remove(App::state().PrefFile);
         QDir().mkpath(App::state().PrefFile);
-        QVERIFY(App::HandlerOf("MenuSuppress")());
+        QVERIFY(App::MenuBindings().HandlerOf("MenuSuppress")());
         QCOMPARE(OpenRecentModule_200::state().NbrRecents, 0);
         QCOMPARE(fx.boxes.shown.size(), 1);
     }
@@ -255,7 +255,7 @@ private slots:
             dlg.CBUpdAtStart->setChecked(true);
             dlg.PBOk->click();
         };
-        QVERIFY(!App::HandlerOf("AidePreferences")());
+        QVERIFY(!App::MenuBindings().HandlerOf("AidePreferences")());
         QCOMPARE(fx.dialogs.shown, QStringList({"PrefsDlg"}));
         QCOMPARE(App::state().Longueur, 135.0);
         QCOMPARE(App::state().Scale, 0.27);
