@@ -3,7 +3,6 @@
 #include "services/ServicePictures.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QHash>
 #include <QStyle>
 #include <QStyleOption>
@@ -21,6 +20,12 @@ namespace Pictures {
 namespace {
 
 const QLatin1String kDisabled("Disabled");
+
+const SvgPictures::Folder& folder()
+{
+    static const SvgPictures::Folder pictures("pictures", &initPictureResources);
+    return pictures;
+}
 
 struct Picture {
     QIcon icon;
@@ -68,10 +73,7 @@ QIcon Icon(const QString& name)
 
 QString Path(const QString& name)
 {
-    static const bool resources = (initPictureResources(), true);
-    Q_UNUSED(resources);
-    const QString path = QStringLiteral(":/pictures/%1.svg").arg(name);
-    return QFile::exists(path) ? path : QString();
+    return folder().Path(name);
 }
 
 QList<SvgPictures::Drawing> FirstShown()

@@ -2,8 +2,6 @@
 
 #include "services/ServicePictures.h"
 
-#include <QFile>
-
 // Resources are registered from the global namespace.
 static void initStatisticsPictures()
 {
@@ -16,22 +14,17 @@ namespace Pictures {
 
 namespace {
 
-// SvgPictures keeps what it renders; a name without a file is never handed
-// to it, so that it stays null and is looked for again.
-QPixmap picture(const char* name, QSize size = QSize())
+const SvgPictures::Folder& folder()
 {
-    const QString path = Path(QLatin1String(name));
-    return path.isEmpty() ? QPixmap() : SvgPictures::Render(path, size);
+    static const SvgPictures::Folder pictures("statistics", &initStatisticsPictures);
+    return pictures;
 }
 
 } // namespace
 
 QString Path(const QString& name)
 {
-    static const bool loaded = (initStatisticsPictures(), true);
-    Q_UNUSED(loaded);
-    const QString path = QStringLiteral(":/statistics/%1.svg").arg(name);
-    return QFile::exists(path) ? path : QString();
+    return folder().Path(name);
 }
 
 QList<SvgPictures::Drawing> FirstShown()
@@ -45,22 +38,22 @@ QList<SvgPictures::Drawing> FirstShown()
 
 QPixmap ADog()
 {
-    return picture("ADog");
+    return folder().Pixmap("ADog");
 }
 
 QPixmap Icon128()
 {
-    return picture("Icon128");
+    return folder().Pixmap("Icon128");
 }
 
 QPixmap IconeHelp24x24()
 {
-    return picture("IconeHelp24x24");
+    return folder().Pixmap("IconeHelp24x24");
 }
 
 QPixmap Quimbalestradon32x32()
 {
-    return picture("Quimbalestradon32x32", QSize(32, 32));
+    return folder().Pixmap("Quimbalestradon32x32", QSize(32, 32));
 }
 
 } // namespace Pictures

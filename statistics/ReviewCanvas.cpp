@@ -1,17 +1,12 @@
 #include "statistics/ReviewCanvas.h"
 
 #include "statistics/ReviewGraph.h"
+#include "widgets/GraphPaper.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
 namespace statistics {
-
-namespace {
-const QColor kGrid(0xBF, 0xBF, 0xBF);
-const QColor kFrame(0x00, 0x00, 0xFF);
-const QColor kMark(0xFF, 0x00, 0x00);
-} // namespace
 
 ReviewCanvas::ReviewCanvas(QWidget* parent) : QWidget(parent)
 {
@@ -49,15 +44,7 @@ void ReviewCanvas::paintEvent(QPaintEvent*)
     const int w = width();
     const int h = height();
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.setPen(QPen(kGrid, 1));
-    for (int x : m_columns)
-        p.drawLine(x, 0, x, h);
-    for (int y : m_rows)
-        p.drawLine(0, y, w, y);
-    p.setPen(QPen(kFrame, 1));
-    p.drawRect(0, 0, w - 1, h - 1);
-    p.drawLine(0, h / 2, w, h / 2);
+    GraphPaper::Draw(p, size(), m_columns, m_rows, h / 2);
     // The focus ring: the keys step through the operations while it shows.
     // The graph goes over it, so that a mark of 20 on the top edge shows.
     if (hasFocus()) {
@@ -69,7 +56,7 @@ void ReviewCanvas::paintEvent(QPaintEvent*)
     // through: a mark of 20 (y 0) and one of 0 (y height less the pen) lie
     // whole inside the canvas.
     p.translate(ReviewGraph::kPen / 2.0, ReviewGraph::kPen / 2.0);
-    p.setPen(QPen(kMark, ReviewGraph::kPen, Qt::SolidLine, Qt::SquareCap));
+    p.setPen(QPen(GraphPaper::kMark, ReviewGraph::kPen, Qt::SolidLine, Qt::SquareCap));
     for (const QLine& segment : m_segments)
         p.drawLine(segment);
 }

@@ -1,5 +1,6 @@
 #include "widgets/SvgPictures.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
@@ -97,6 +98,25 @@ QPixmap Render(const QString& resource, QSize size)
     if (found != kept.constEnd())
         return *found;
     return *kept.insert(drawing, QPixmap::fromImage(Draw(drawing)));
+}
+
+Folder::Folder(const char* folder, void (*init)()) : m_folder(QString::fromLatin1(folder))
+{
+    init();
+}
+
+QString Folder::Path(const QString& name) const
+{
+    const QString path = QStringLiteral(":/%1/%2.svg").arg(m_folder, name);
+    return QFile::exists(path) ? path : QString();
+}
+
+QPixmap Folder::Pixmap(const char* name, QSize size) const
+{
+    // Render keeps what it renders: a name without a file is never handed to
+    // it, so that it stays null and is looked for again.
+    const QString path = Path(QLatin1String(name));
+    return path.isEmpty() ? QPixmap() : Render(path, size);
 }
 
 } // namespace SvgPictures

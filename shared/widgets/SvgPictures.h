@@ -37,4 +37,20 @@ qreal Scale();
 // empty, drawn at Scale().
 QPixmap Render(const QString& resource, QSize size = QSize());
 
+// A program's pictures, compiled in under one resource folder (":/folder"),
+// whose registration (init: the program's Q_INIT_RESOURCE) runs when the
+// folder is made.
+class Folder {
+public:
+    Folder(const char* folder, void (*init)());
+    // The resource path of picture name, or "" when the folder has none of that name.
+    QString Path(const QString& name) const;
+    // Picture name rendered (Render), or a null pixmap, looked for again at
+    // the next call, when the folder has none of that name.
+    QPixmap Pixmap(const char* name, QSize size = QSize()) const;
+
+private:
+    QString m_folder;
+};
+
 } // namespace SvgPictures
