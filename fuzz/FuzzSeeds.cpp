@@ -129,7 +129,7 @@ QByteArray encipheredField(const QString& text)
 // The clear padded source of a text: ten length digits, the text, "@" up to whole blocks.
 QByteArray paddedSource(const QString& text)
 {
-    return TCryptedString::Cipher().DecryptBlocks(encipheredField(text).mid(4));
+    return TCryptedString::Cipher().blowfish->DecryptBlocks(encipheredField(text).mid(4));
 }
 
 Seeds textFieldSeeds()

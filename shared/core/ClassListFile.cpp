@@ -110,11 +110,15 @@ bool Reader::TryPassword(const QString& password)
         held.emplace();
         CryptModule::KeyCiphers(password);
     }
-    const Blowfish* cipher = CryptModule::BlowfishAlone();
     const QByteArray& bytes = m_marker.BinaryCryptedStream;
-    if (!cipher || bytes.isEmpty()
-        || !ClassLib::TextEquals(TCryptedString::Decipher(bytes.constData(), bytes.size(), *cipher), markerText()))
+    try {
+        if (bytes.isEmpty()
+            || !ClassLib::TextEquals(
+                TCryptedString::Decipher(bytes.constData(), bytes.size(), TCryptedString::Cipher()), markerText()))
+            return false;
+    } catch (const ClassLib::NilObjectError&) {
         return false;
+    }
     if (held)
         held->Keep();
     return true;

@@ -114,12 +114,6 @@ bool HoldsKey(const QString& password)
     return candidate == s.PassWordForCrypt;
 }
 
-const Blowfish* BlowfishAlone()
-{
-    const State& c = state();
-    return c.kBlowfish && !c.kMBSCrypting && !c.kKORCrypting ? c.EncryptBlowfish.get() : nullptr;
-}
-
 void SetPassWord(const QString& password, bool& cryptageActif)
 {
     if (password.isEmpty()) {

@@ -75,11 +75,6 @@ void KeyCiphers(const QString& password);
 // True when the cipher objects exist and are keyed with password (letter case counts).
 bool HoldsKey(const QString& password);
 
-// The Blowfish cipher when the cipher flags are Blowfish alone (the cipher of
-// class list and results files), for the enciphered field; null under any
-// other choice of ciphers, or before the cipher objects exist.
-const Blowfish* BlowfishAlone();
-
 // Every program module's SetPassWord: an empty password makes the list
 // public (cryptageActif false) and keys nothing; any other keys the ciphers
 // and makes the list private.

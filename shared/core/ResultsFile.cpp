@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <optional>
+
 namespace ResultsFile {
 
 namespace {
@@ -21,12 +23,12 @@ void writeString(BinaryStream& out, const QString& text, bool enciphered)
         field.WriteBin(out);
 }
 
-// A string field: enciphered under cipher, or plain without one.
-QString readString(BinaryStream& in, const Blowfish* cipher)
+// A string field: enciphered under ciphers, or plain without them.
+QString readString(BinaryStream& in, const std::optional<TCryptedString::Ciphers>& ciphers)
 {
     TCryptedString field;
-    if (cipher)
-        field.ReadBinCrypted(in, *cipher);
+    if (ciphers)
+        field.ReadBinCrypted(in, *ciphers);
     else
         field.ReadBin(in);
     return field.StrOriginal;
@@ -42,10 +44,12 @@ public:
     {
         BinaryStream& in = Stream();
         const bool enciphered = IsPrivate();
-        const Blowfish* cipher = enciphered ? &TCryptedString::Cipher() : nullptr;
+        std::optional<TCryptedString::Ciphers> ciphers;
+        if (enciphered)
+            ciphers = TCryptedString::Cipher();
         Series& series = reading.series;
         for (QString* line : {&series.identity, &series.difficulty, &series.heading}) {
-            *line = readString(in, cipher);
+            *line = readString(in, ciphers);
             if (in.ReadError())
                 return;
             ++reading.lines;
@@ -59,7 +63,7 @@ public:
             return;
         series.records.reserve(count);
         for (qint32 i = 0; i < count; ++i) {
-            const QString record = readString(in, cipher);
+            const QString record = readString(in, ciphers);
             if (in.ReadError())
                 return;
             series.records.append(record);

@@ -1,6 +1,8 @@
 #include "core/TCryptedString.h"
 
 #include "core/Blowfish.h"
+#include "core/CounterCipher.h"
+#include "core/EncryptKor.h"
 #include "core/ClassLib.h"
 #include "core/CryptModule.h"
 #include "core/ProgramModule.h"
@@ -72,40 +74,55 @@ void TCryptedString::ReadBin(BinaryStream& stream)
     StrOriginal = StoredEncoding().decode(stream.Read(n));
 }
 
-const Blowfish& TCryptedString::Cipher()
+TCryptedString::Ciphers TCryptedString::Cipher()
 {
-    const Blowfish* cipher = CryptModule::BlowfishAlone();
-    if (!cipher)
+    const CryptModule::State& c = CryptModule::state();
+    if (!c.kMBSCrypting && !c.kBlowfish && !c.kKORCrypting)
+        throw ClassLib::NilObjectError("no cipher chosen for the enciphered field");
+    if ((c.kMBSCrypting && !c.EncryptAMBS) || (c.kBlowfish && !c.EncryptBlowfish) || (c.kKORCrypting && !c.EncryptK))
         throw ClassLib::NilObjectError("no cipher for the enciphered field");
-    return *cipher;
+    return {c.kMBSCrypting ? c.EncryptAMBS.get() : nullptr, c.kBlowfish ? c.EncryptBlowfish.get() : nullptr,
+            c.kKORCrypting ? c.EncryptK.get() : nullptr};
 }
 
-void TCryptedString::WriteBinCrypted(BinaryStream& stream, const Blowfish& cipher) const
+void TCryptedString::WriteBinCrypted(BinaryStream& stream, const Ciphers& ciphers) const
 {
+    if (ciphers.keyByte) {
+        const QByteArray bytes = ciphers.keyByte->Encode(StrOriginal);
+        stream.WriteInt32(qint32(bytes.size()));
+        stream.Write(bytes);
+        return;
+    }
     // The count, the length digits, the text's bytes (one at most a
     // character) and up to a block of padding, laid out in one room and
     // enciphered where they lie.
-    FieldRoom room(4 + kDigits + StrOriginal.size() + kBlock);
+    const qsizetype block = ciphers.blowfish ? kBlock : kCounterBlockSize;
+    FieldRoom room(4 + kDigits + StrOriginal.size() + block);
     char* padded = room.data() + 4;
     const qsizetype length = StoredEncoding().encodeInto(StrOriginal, padded + kDigits);
     qsizetype rest = length;
     for (qsizetype i = kDigits; i-- > 0; rest /= 10)
         padded[i] = char('0' + rest % 10);
     const qsizetype text = kDigits + length;
-    const qsizetype size = (text + kBlock - 1) / kBlock * kBlock;
+    const qsizetype size = (text + block - 1) / block * block;
     std::fill(padded + text, padded + size, kPadding);
-    cipher.Encrypt(padded, padded, size);
+    if (ciphers.blowfish) {
+        ciphers.blowfish->Encrypt(padded, padded, size);
+    } else {
+        const QByteArray coded = ciphers.counter->Encode(QByteArray::fromRawData(padded, size));
+        std::copy(coded.cbegin(), coded.cend(), padded);
+    }
     qToBigEndian(qint32(size), room.data());
     stream.Write(room.data(), 4 + size);
 }
 
-void TCryptedString::ReadBinCrypted(BinaryStream& stream, const Blowfish& cipher)
+void TCryptedString::ReadBinCrypted(BinaryStream& stream, const Ciphers& ciphers)
 {
     qint32 count = 0;
     const char* bytes = ReadCryptedBytes(stream, count);
     if (!bytes)
         throw ClassLib::NilObjectError("field holds no enciphered bytes");
-    StrOriginal = Decipher(bytes, count, cipher);
+    StrOriginal = Decipher(bytes, count, ciphers);
     BinaryCryptedStream.clear();
 }
 
@@ -117,11 +134,17 @@ const char* TCryptedString::ReadCryptedBytes(BinaryStream& stream, qint32& count
     return stream.ReadInPlace(count);
 }
 
-QString TCryptedString::Decipher(const char* bytes, qsizetype count, const Blowfish& cipher)
+QString TCryptedString::Decipher(const char* bytes, qsizetype count, const Ciphers& ciphers)
 {
+    if (ciphers.keyByte)
+        return ciphers.keyByte->Decode(QByteArray(bytes, count));
+    if (!ciphers.blowfish) {
+        const QByteArray padded = ciphers.counter->Decode(QByteArray::fromRawData(bytes, count));
+        return textOfPadded(padded.constData(), padded.size());
+    }
     const qsizetype whole = count / kBlock * kBlock;
     FieldRoom room(count);
-    cipher.Decrypt(bytes, room.data(), whole);
+    ciphers.blowfish->Decrypt(bytes, room.data(), whole);
     std::fill(room.data() + whole, room.data() + count, '\0');
     return textOfPadded(room.constData(), count);
 }

@@ -38,9 +38,9 @@ void TRecord::WriteBin(BinaryStream& stream) const
 
 void TRecord::WriteBinCrypted(BinaryStream& stream) const
 {
-    const Blowfish& cipher = TCryptedString::Cipher();
+    const TCryptedString::Ciphers ciphers = TCryptedString::Cipher();
     for (Field f : kFields)
-        existing(this->*f).WriteBinCrypted(stream, cipher);
+        existing(this->*f).WriteBinCrypted(stream, ciphers);
 }
 
 void TRecord::ReadBin(BinaryStream& stream)
@@ -51,9 +51,9 @@ void TRecord::ReadBin(BinaryStream& stream)
 
 void TRecord::ReadBinCrypted(BinaryStream& stream)
 {
-    const Blowfish& cipher = TCryptedString::Cipher();
+    const TCryptedString::Ciphers ciphers = TCryptedString::Cipher();
     for (Field f : kFields)
-        (this->*f).emplace().ReadBinCrypted(stream, cipher);
+        (this->*f).emplace().ReadBinCrypted(stream, ciphers);
 }
 
 void TRecord::Create()
