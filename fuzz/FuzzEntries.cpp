@@ -43,8 +43,9 @@ namespace FuzzEntries {
 
 namespace {
 
-using Field = std::optional<TCryptedString> TRecord::*;
-constexpr std::array<Field, 3> kFields = {&TRecord::StudentName, &TRecord::StudentFirstName, &TRecord::StudentPsw};
+// A record's field texts, in the order they are stored.
+using FieldText = QString (TRecord::*)() const;
+constexpr std::array<FieldText, 3> kFields = {&TRecord::Name, &TRecord::FirstName, &TRecord::Password};
 
 // The password of the list that is open before each read.
 constexpr char kOpenListPassword[] = "ancien";
@@ -63,13 +64,12 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A pupil's name, first name and password; a missing field is left out.
+// A pupil's name, first name and password.
 QStringList pupil(const TRecord& record)
 {
     QStringList texts;
-    for (Field f : kFields)
-        if (record.*f)
-            texts << (record.*f)->StrOriginal;
+    for (FieldText text : kFields)
+        texts << (record.*text)();
     return texts;
 }
 
@@ -455,7 +455,7 @@ QString ReadPupilRecord(const QByteArray& bytes)
         if (k == 3)
             return QStringLiteral("a record whose fields all hold bytes was not deciphered");
         for (qsizetype later = k + 1; later < 3; ++later)
-            if ((record.*kFields[size_t(later)])->StrOriginal != (earlier.*kFields[size_t(later)])->StrOriginal)
+            if ((record.*kFields[size_t(later)])() != (earlier.*kFields[size_t(later)])())
                 return QStringLiteral("a failed read changed a field after the one that failed");
         return QString();
     }
