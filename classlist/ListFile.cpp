@@ -26,6 +26,8 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <new>
+
 namespace classlist {
 
 namespace ListDocument {
@@ -275,13 +277,26 @@ bool ReadBinData(const QString& file)
     const QString& typed = read.password;
 
     const QString path = QFileInfo(file).absoluteFilePath();
+    // The room the open list takes for the pupils read, before anything
+    // changes: pupils that fit in memory while this does not are a read
+    // error, as pupils that do not fit.
+    ClassListChanges::Content content;
+    try {
+        if (merging)
+            list.MyRecord.reserve(list.MyRecord.size() + records.size());
+        else
+            content = {read.isPrivate, ClassListChanges::Pupils(records)};
+    } catch (const std::bad_alloc&) {
+        ReadError(name);
+        return false;
+    }
     if (merging) {
         list.MyRecord.append(records);
     } else {
         TPsw password;
         if (read.isPrivate)
             setHidden(password, typed);
-        remember(path, bytes, {read.isPrivate, ClassListChanges::Pupils(records)}, password);
+        remember(path, bytes, std::move(content), password);
         ClassListChanges::MarkOrigins(records);
         list.MyRecord = std::move(records);
     }

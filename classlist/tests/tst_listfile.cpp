@@ -250,18 +250,25 @@ private slots:
         QCOMPARE(ListDocument::state().CurrentFileAbsolutePath, mine);
     }
 
+    // Room for the file, and for half of what its pupils' records take, or
+    // for all of them but not for what the open list keeps beside them.
+    void listTooLargeForMemoryIsAReadError_data()
+    {
+        QTest::addColumn<int>("halves");
+        QTest::newRow("records do not fit") << 1;
+        QTest::newRow("records fit, not what is kept beside them") << 2;
+    }
     void listTooLargeForMemoryIsAReadError()
     {
 #ifdef SUITE_ADDRESS_SANITIZER
         QSKIP("the address space cannot be limited under AddressSanitizer");
 #endif
+        QFETCH(int, halves);
         ClassListFixture fx;
         fx.AddPupil("Kept", "Pupil");
         const QString path = WriteFile(fx.home.Documents() + "/huge.orv", emptyPupils(ClassListFile::kMostPupils));
         {
-            // Room for the file, not for its pupils: half of what their
-            // records take.
-            AddressSpaceLimit limit(rlim_t(ClassListFile::kMostPupils) * sizeof(TRecord) / 2);
+            AddressSpaceLimit limit(rlim_t(ClassListFile::kMostPupils) * sizeof(TRecord) * halves / 2);
             openFile(path);
         }
         QCOMPARE(fx.boxes.shown.size(), 1);
