@@ -90,7 +90,7 @@ void WriteExercices()
     const Turn& turn = state().CurrentTurn;
     if (mw.series.NbrOps <= 0 || !turn.identified)
         return;
-    const QString fileName = ResultsFile::FileName(turn.prefix, Now());
+    const QString fileName = ResultsFile::FileName(turn.prefix, GetTimeStamp());
 
     ResultsFile::Series series;
     series.identity = ResultsFile::IdentityLine(turn.firstName, turn.name, now);

@@ -104,9 +104,9 @@ QString SafeName(const QString& name)
     return safe;
 }
 
-QString FileName(const QString& prefix, const QDateTime& moment)
+QString FileName(const QString& prefix, const QString& stamp)
 {
-    return SafeName(prefix + TimeStamp(moment) + QLatin1String(kExtension));
+    return SafeName(prefix + stamp + QLatin1String(kExtension));
 }
 
 bool IsResultsName(const QString& name)

@@ -59,8 +59,8 @@ QString TimeStamp(const QDateTime& moment);
 // leading ":" is kept: a path is built by FolderEntries::Path, which never
 // takes such a name for a resource.
 QString SafeName(const QString& name);
-// The file name of a series: prefix + time stamp + ".sec", made safe.
-QString FileName(const QString& prefix, const QDateTime& moment);
+// The file name of a series: prefix + time stamp (TimeStamp) + ".sec", made safe.
+QString FileName(const QString& prefix, const QString& stamp);
 // name, or, when folder already holds an entry of that name (of any kind, a
 // dangling link included: a results file is never written through a link),
 // the first of name with "(2)", "(3)", ... before ".sec" that it does not hold.

@@ -98,7 +98,7 @@ QString makeFolder(const QString& folder)
             series.records << QStringLiteral("%1;x;7;%2;%3;%4;%5;%6;%7 (s);1")
                                   .arg(k + 3).arg((k + 3) * 7).arg(k % 4 ? (k + 3) * 7 : 0).arg(k % 4 ? 1 : 0)
                                   .arg(k).arg(ClassLib::Format(20.0 * k / kOperations, "00.0")).arg(k * 9);
-        writeFile(QDir(folder).filePath(ResultsFile::FileName(QStringLiteral("No%1").arg(i), moment)),
+        writeFile(QDir(folder).filePath(ResultsFile::FileName(QStringLiteral("No%1").arg(i), ResultsFile::TimeStamp(moment))),
                   ResultsFile::Write(series, true));
     }
     return list;

@@ -128,7 +128,7 @@ QString StatisticsFixture::MakeClass(const QString& password) const
     for (const Made& m : made) {
         const Pupil& p = pupils[m.pupil];
         const QDateTime moment = start.addDays(m.day).addSecs(m.minute * 60 + m.day * 3600);
-        const QString name = ResultsFile::FileName(p.name.left(2) + p.firstName.left(2), moment);
+        const QString name = ResultsFile::FileName(p.name.left(2) + p.firstName.left(2), ResultsFile::TimeStamp(moment));
         MakeResults(folder, name,
                     MakeSeries(p.firstName, p.name, moment, m.level,
                                MakeRecords(m.count, m.wrong, m.seconds, m.day + m.minute)),

@@ -317,7 +317,7 @@ private slots:
         QFETCH(QDateTime, moment);
         QFETCH(QString, stamp);
         QCOMPARE(ResultsFile::TimeStamp(moment), stamp);
-        QCOMPARE(ResultsFile::FileName("DuJe", moment), "DuJe" + stamp + ".sec");
+        QCOMPARE(ResultsFile::FileName("DuJe", ResultsFile::TimeStamp(moment)), "DuJe" + stamp + ".sec");
     }
 
     // The prefix comes from the class list: whatever it holds, the name stays
@@ -337,7 +337,7 @@ private slots:
     {
         QFETCH(QString, prefix);
         QFETCH(QString, name);
-        QCOMPARE(ResultsFile::FileName(prefix, QDateTime(QDate(2009, 5, 7), QTime(14, 32, 7))), name);
+        QCOMPARE(ResultsFile::FileName(prefix, ResultsFile::TimeStamp(QDateTime(QDate(2009, 5, 7), QTime(14, 32, 7)))), name);
     }
 
     void dotsNeverStandAlone_data()
