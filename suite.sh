@@ -16,7 +16,7 @@ if [ "$sanitize" = 1 ]; then
 else
     build="${BUILD_DIR:-$here/build}"
 fi
-packages=(qt6-base-dev qt6-svg-dev libssl-dev libfontconfig-dev fonts-dejavu-core fonts-liberation2 cmake ninja-build g++
+packages=(qt6-base-dev qt6-svg-dev libssl-dev fonts-dejavu-core fonts-liberation2 cmake ninja-build g++
           xvfb xauth poppler-utils imagemagick qt6-translations-l10n
           desktop-file-utils xdg-utils libfile-mimeinfo-perl)
 # What ./suite.sh fuzz needs besides: clang, libFuzzer and the sanitizer

@@ -1,7 +1,5 @@
 #include "classlist/Pictures.h"
 
-#include "services/ServicePictures.h"
-
 #include <QApplication>
 #include <QHash>
 #include <QStyle>
@@ -74,20 +72,6 @@ QIcon Icon(const QString& name)
 QString Path(const QString& name)
 {
     return folder().Path(name);
-}
-
-QList<SvgPictures::Drawing> FirstShown()
-{
-    QList<SvgPictures::Drawing> drawings;
-    for (const char* name : {"IconePublic32x32", "FileNew32x32", "FileOpen32x32", "IconeMerge32x32", "NewPlus32x32",
-                             "IconeSave", "IconeSaveAs", "Find", "ExcelImport32x32", "ExcelExport32x32",
-                             "IconePrint32x32", "IconeUntouch20x20", "Icon128"}) {
-        drawings.append({Path(QLatin1String(name))});
-        if (SvgPictures::Scale() > 1)
-            drawings.append({Path(QLatin1String(name)), QSize(), SvgPictures::Scale()});
-    }
-    drawings.append({ServicePictures::OwnFile(QStringLiteral("IconeArret32x32"))});
-    return drawings;
 }
 
 QPixmap Pixmap(const QString& name)

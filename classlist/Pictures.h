@@ -22,9 +22,6 @@ QIcon Icon(const QString& name);
 QPixmap Pixmap(const QString& name);
 // The file of a picture that has one (not the greyed looks); "" for an unknown name.
 QString Path(const QString& name);
-// The drawings the first windows show, in the order start-up asks for them:
-// the toolbar's, the main window's, the splash window's and the tool palette's.
-QList<SvgPictures::Drawing> FirstShown();
 
 } // namespace Pictures
 

@@ -1,17 +1,15 @@
 #pragma once
-// The start-up of the class-list program: the process start-up (program
-// module, file types, the main window with its menu bar and bound handlers)
-// and the open event, which brings every text, setting and window to the
-// state the teacher first sees.
+// The start-up of the class-list program: the library's (ShellStartup) with
+// this program's own steps, which bring every text, setting and window to
+// the state the teacher first sees.
+#include "services/ShellStartup.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace classlist {
 
 namespace Startup {
-
-// Registers the language routines of the library modules the program uses.
-void RegisterLanguageRoutines();
 
 // The program's defaults before the preferences are read: the programme that
 // names the list folder tree, and name formatting on.
@@ -20,10 +18,10 @@ void ProgramDefaults();
 // and grade of the language in force, the untitled name.
 void ListDefaults();
 
-// The open event: texts, preferences, the splash window shown, page values,
-// network data, the update framework, passwords, the refresh and the main
-// window's placement; the main window is left hidden.
-void Event_Open();
+// What the library's start-up runs for this program: the stored texts'
+// encoding, the list defaults once the stored language is applied, and
+// last the refresh and the main window's placement, still hidden.
+ShellStartup::Program Program();
 
 // Starts the program: the splash window shows the main window when it goes
 // away (after 3 seconds, at a click, or when the first of files, opened as

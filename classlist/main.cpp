@@ -3,7 +3,6 @@
 #include "services/InstanceServer.h"
 #include "classlist/MW.h"
 #include "classlist/Quit.h"
-#include "services/ShellStartup.h"
 #include "classlist/Startup.h"
 
 #include <QApplication>
@@ -12,7 +11,6 @@ using namespace classlist;
 
 int main(int argc, char* argv[])
 {
-    ShellStartup::ReadFontsAhead();
     QApplication app(argc, argv);
     return InstanceServer::Run(
         app, QStringLiteral("Orvantelline"),

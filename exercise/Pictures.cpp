@@ -74,15 +74,6 @@ QPixmap Icon128()
     return folder().Pixmap("Quimbalestradon128x128");
 }
 
-QList<SvgPictures::Drawing> FirstShown()
-{
-    QList<SvgPictures::Drawing> drawings;
-    for (const char* name : {"Herisson", "IconStop128x128", "IconGo128x128", "IconeHelp24x24", "IconePublic24x24"})
-        drawings.append({Path(QLatin1String(name)), QSize(), SvgPictures::Scale()});
-    drawings.append({Path(QStringLiteral("Quimbalestradon128x128"))});
-    return drawings;
-}
-
 QString Path(const QString& name)
 {
     return folder().Path(name);

@@ -25,9 +25,6 @@ QPixmap Icon128();
 // The file of a picture the shared windows show, by its name in the
 // program's pictures; "" when the program has none of that name.
 QString Path(const QString& name);
-// The drawings the first windows show, in the order start-up asks for them:
-// the main window's, then the splash window's.
-QList<SvgPictures::Drawing> FirstShown();
 
 } // namespace Pictures
 

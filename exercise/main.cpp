@@ -2,7 +2,6 @@
 // second start brings to the front.
 #include "services/InstanceServer.h"
 #include "exercise/MW.h"
-#include "services/ShellStartup.h"
 #include "exercise/Startup.h"
 
 #include <QApplication>
@@ -11,10 +10,9 @@ using namespace exercise;
 
 int main(int argc, char* argv[])
 {
-    ShellStartup::ReadFontsAhead();
     QApplication app(argc, argv);
     return InstanceServer::Run(app, QStringLiteral("Quimbalestradon"), [](const QStringList&) {
-        Startup::Run();
+        ShellStartup::Run(Startup::Program());
         return &MW::Instance();
     });
 }

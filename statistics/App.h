@@ -15,8 +15,6 @@ namespace statistics {
 namespace App {
 
 struct State : ShellState {
-    // The reference length the settings start from.
-    double DefaultLength = 135;
     // A quit asked while a folder was being read, carried out once it is read.
     bool QuitHeld = false;
 };

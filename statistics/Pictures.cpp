@@ -1,7 +1,5 @@
 #include "statistics/Pictures.h"
 
-#include "services/ServicePictures.h"
-
 // Resources are registered from the global namespace.
 static void initStatisticsPictures()
 {
@@ -25,15 +23,6 @@ const SvgPictures::Folder& folder()
 QString Path(const QString& name)
 {
     return folder().Path(name);
-}
-
-QList<SvgPictures::Drawing> FirstShown()
-{
-    return {{Path(QStringLiteral("Icon128")), QSize(), SvgPictures::Scale()},
-            {Path(QStringLiteral("IconeHelp24x24")), QSize(), SvgPictures::Scale()},
-            {Path(QStringLiteral("Icon128"))},
-            {Path(QStringLiteral("FileNew32x32"))},
-            {ServicePictures::OwnFile(QStringLiteral("IconeArret32x32"))}};
 }
 
 QPixmap ADog()

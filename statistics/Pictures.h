@@ -23,9 +23,6 @@ QPixmap Quimbalestradon32x32();
 // that name; the shared windows take the tool palette's first button
 // (FileNew32x32) by it.
 QString Path(const QString& name);
-// The drawings the first windows show, in the order start-up asks for them:
-// the main window's, the splash window's and the tool palette's.
-QList<SvgPictures::Drawing> FirstShown();
 
 } // namespace Pictures
 

@@ -9,6 +9,7 @@
 #include "core/ProgramModule.h"
 #include "classlist/PupilTable.h"
 #include "core/SabirBasic.h"
+#include "services/ShellStartup.h"
 #include "classlist/Startup.h"
 #include "core/TextEncoding.h"
 
@@ -22,7 +23,7 @@ ClassListFixture::ClassListFixture(int langage)
 
     AListModule::State& list = AListModule::state();
     list.TE = &TextEncoding::macRoman();
-    Startup::RegisterLanguageRoutines();
+    ShellStartup::RegisterLanguageRoutines(true);
     ApplyLangage(langage);
     Startup::ProgramDefaults();
     Startup::ListDefaults();

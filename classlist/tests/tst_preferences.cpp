@@ -87,7 +87,7 @@ private slots:
         const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                                    .filePath("Koravendel");
         QVERIFY(!QFileInfo::exists(folder));
-        Startup::Event_Open();
+        ShellStartup::OpenEvent(Startup::Program());
         const QString file = folder + "/MacPrefsOrvantelline.txt";
         QCOMPARE(App::state().PrefFile, file);
         const QRect window = MW::Instance().geometry();

@@ -44,7 +44,7 @@ private slots:
         // The system's language, the automatic choice of a first start.
         const QLocale::Language systems[] = {QLocale::English, QLocale::French, QLocale::German};
         QLocale::setDefault(QLocale(systems[langage]));
-        Startup::Event_Open();
+        ShellStartup::OpenEvent(Startup::Program());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QVERIFY(SplashScreen::Instance().STSplash->text().startsWith(welcome));
         Snapshot(&SplashScreen::Instance(), "Splash-" + suffix);

@@ -70,7 +70,7 @@ private slots:
             seen << SabirBasic::state().Warning;
             w.SetWindowLangage();
         };
-        Startup::Event_Open();
+        ShellStartup::OpenEvent(Startup::Program());
         QCOMPARE(seen.first(), QString("Attention"));
         QCOMPARE(seen.last(), QString("Warning"));
         QVERIFY(!AutoLangModule::state().Automatic);
@@ -87,7 +87,7 @@ private slots:
         ClassListFixture fx;
         QLocale::setDefault(QLocale(QLocale::German));
         storePreferences(1, true);
-        Startup::Event_Open();
+        ShellStartup::OpenEvent(Startup::Program());
         QCOMPARE(SabirBasic::state().Langage, 2);
         QCOMPARE(SplashScreen::Instance().STInfos->text(), QString("Klicken Sie im Fenster zu starten ..."));
     }
@@ -95,7 +95,7 @@ private slots:
     void stateAfterStartUp()
     {
         ClassListFixture fx;
-        Startup::Event_Open();
+        ShellStartup::OpenEvent(Startup::Program());
         MW& w = MW::Instance();
         QVERIFY(!w.isVisible());
         QCOMPARE(w.windowTitle(), QString("Orvantelline  Version 1.0.0 (Build 1)"));

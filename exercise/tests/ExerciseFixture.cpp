@@ -27,8 +27,8 @@ qint32 ScriptedRandom::Draw(qint32 low, qint32 high)
 ExerciseFixture::ExerciseFixture(int langage) : LibraryFixture(langage), m_previous(InstalledProgram())
 {
     App::state().Now = [this] { return now; };
-    Startup::ProcessStart();
-    Startup::Event_Open();
+    ShellStartup::ProcessStart(Startup::Program());
+    ShellStartup::OpenEvent(Startup::Program());
     // The splash window sent away, its box about the update framework (not
     // beside the tests) forgotten.
     SplashScreen::Instance().TimerSplash.stop();

@@ -59,7 +59,7 @@ private slots:
         w.hide();
         ShowCounter counter;
         w.installEventFilter(&counter);
-        Startup::Event_Open();
+        ShellStartup::OpenEvent(Startup::Program());
         SplashScreen& splash = SplashScreen::Instance();
         QVERIFY(splash.isVisible());
         QVERIFY(splash.TimerSplash.isActive());
@@ -109,7 +109,7 @@ private slots:
         lines[22] = "25";
         lines[24] = "55";
         WriteFile(App::state().PrefFile, PreferenceReader::Bytes(lines));
-        Startup::Event_Open();
+        ShellStartup::OpenEvent(Startup::Program());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(AutoLangModule::state().Automatic, followsSystem);
         QVERIFY(SplashScreen::Instance().STSplash->text().startsWith(welcome + "\n"));

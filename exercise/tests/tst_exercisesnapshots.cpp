@@ -43,7 +43,7 @@ private slots:
         // The system's language, the automatic choice of a first start.
         const QLocale::Language systems[] = {QLocale::English, QLocale::French, QLocale::German};
         QLocale::setDefault(QLocale(systems[langage]));
-        Startup::Event_Open();
+        ShellStartup::OpenEvent(Startup::Program());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(SabirBasic::state().Langage, langage);
         Snapshot(&SplashScreen::Instance(), "Exercise-Splash-" + suffix);

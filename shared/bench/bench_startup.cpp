@@ -38,9 +38,9 @@ const QList<Program> kPrograms = {
     {QStringLiteral("Pendraquolix"), 1144, 727},
 };
 
-// The ratios to the bare window before the start-up's work ahead had one
-// owner, on the machine this bench was written on.
-constexpr char kGoal[] = "at most the 1.27-1.34 x (splash) and 1.64-1.78 x (main window) of before";
+// What a user would not feel: each first paint less than a tenth of a
+// second after the bare window's, the least delay one sees.
+constexpr char kGoal[] = "each at most +100 ms beside the bare window";
 
 qint64 Now()
 {
@@ -179,8 +179,10 @@ int main(int argc, char** argv)
         out << Row(QStringLiteral("splash window's first paint"), s)
             << Row(QStringLiteral("main window's first paint"), m)
             << Row(QStringLiteral("bare window's first paint"), b);
-        out << "  ours / bare: splash " << QString::number(s.median / b.median, 'f', 2) << " x, main window "
-            << QString::number(m.median / b.median, 'f', 2) << " x; goal: " << kGoal << "\n";
+        out << "  ours / bare: splash " << QString::number(s.median / b.median, 'f', 2) << " x (+"
+            << QString::number(s.median - b.median, 'f', 1) << " ms), main window "
+            << QString::number(m.median / b.median, 'f', 2) << " x (+" << QString::number(m.median - b.median, 'f', 1)
+            << " ms); goal: " << kGoal << "\n";
         out.flush();
     }
     return 0;

@@ -8,9 +8,6 @@
 
 class TRecord {
 public:
-    // Each field as its own constructor makes it, without zeroing the whole
-    // record first (a list being read makes thousands).
-    TRecord() {}
     std::optional<TCryptedString> StudentName;
     std::optional<TCryptedString> StudentFirstName;
     std::optional<TCryptedString> StudentPsw;

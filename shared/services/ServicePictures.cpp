@@ -78,29 +78,11 @@ void paintBackground(const QPixmap& backdrop, QWidget& window)
     window.setAutoFillBackground(true);
 }
 
-} // namespace
-
-void SetBgkPicture(const QPixmap& picture, QWidget& window)
+// The SVG drawing SetBackdrop shows on a window of that size; a null image
+// for a drawing that cannot be read or an empty size.
+QImage drawBackdrop(const QString& file, QSize size)
 {
-    if (picture.isNull() || window.width() <= 0 || window.height() <= 0)
-        return;
-    const QRect source = ServiceLayout::BackdropSource(picture.size(), window.size());
-    paintBackground(picture.copy(source).scaled(window.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-                    window);
-}
-
-void SetBackdrop(const QString& file, QWidget& window)
-{
-    if (!isSvg(file)) {
-        SetBgkPicture(read(file), window);
-        return;
-    }
-    ShowBackdrop(DrawBackdrop(file, window.size()), window);
-}
-
-QImage DrawBackdrop(const QString& file, QSize size)
-{
-    if (!isSvg(file) || size.isEmpty())
+    if (size.isEmpty())
         return QImage();
     QSvgRenderer svg(file);
     if (!svg.isValid() || svg.defaultSize().isEmpty())
@@ -121,8 +103,24 @@ QImage DrawBackdrop(const QString& file, QSize size)
     return image;
 }
 
-void ShowBackdrop(QImage drawn, QWidget& window)
+} // namespace
+
+void SetBgkPicture(const QPixmap& picture, QWidget& window)
 {
+    if (picture.isNull() || window.width() <= 0 || window.height() <= 0)
+        return;
+    const QRect source = ServiceLayout::BackdropSource(picture.size(), window.size());
+    paintBackground(picture.copy(source).scaled(window.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                    window);
+}
+
+void SetBackdrop(const QString& file, QWidget& window)
+{
+    if (!isSvg(file)) {
+        SetBgkPicture(read(file), window);
+        return;
+    }
+    QImage drawn = drawBackdrop(file, window.size());
     if (!drawn.isNull())
         paintBackground(QPixmap::fromImage(std::move(drawn)), window);
 }

@@ -25,14 +25,8 @@ QString OwnFile(const QString& name);
 // picture leaves the window as it is.
 void SetBgkPicture(const QPixmap& picture, QWidget& window);
 // The same from a picture file: an SVG drawing is drawn once, its part at the
-// window's size (never larger, then scaled); any other picture as above.
+// window's size (never larger, then scaled), and a drawing that cannot be
+// read leaves the window as it is; any other picture as above.
 void SetBackdrop(const QString& file, QWidget& window);
-// The drawing SetBackdrop shows for an SVG file on a window of that size; a
-// null image for any other file, a drawing that cannot be read or an empty
-// size. Safe on any thread: a window may have it drawn ahead.
-QImage DrawBackdrop(const QString& file, QSize size);
-// SetBackdrop with the drawing already made by DrawBackdrop for the window's
-// size; a null drawing leaves the window as it is.
-void ShowBackdrop(QImage drawn, QWidget& window);
 
 } // namespace ServicePictures

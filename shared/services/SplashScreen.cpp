@@ -47,22 +47,9 @@ void SplashScreen::applyOwnLayout()
     }
 }
 
-void SplashScreen::DrawBackdropAhead()
-{
-    m_backdropAhead = std::async(std::launch::async, &ServicePictures::DrawBackdrop,
-                                 Program().PictureFile(ProgramPicture::ADog), size());
-}
-
 void SplashScreen::SetBackdrop()
 {
     ImageWell1->setPixmap(ServicePictures::OfProgram(ProgramPicture::Icon128));
-    if (m_backdropAhead.valid()) {
-        QImage drawn = m_backdropAhead.get();
-        if (!drawn.isNull() && drawn.size() == size()) {
-            ServicePictures::ShowBackdrop(std::move(drawn), *this);
-            return;
-        }
-    }
     ServicePictures::SetBackdrop(Program().PictureFile(ProgramPicture::ADog), *this);
 }
 

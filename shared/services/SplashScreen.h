@@ -11,11 +11,8 @@
 #include "widgets/OneWindow.h"
 #include "ui_SplashScreen.h"
 
-#include <QImage>
 #include <QTimer>
 #include <QWidget>
-
-#include <future>
 
 class SplashScreen : public QWidget, public OneWindow<SplashScreen>, public Ui::SplashScreen {
     Q_OBJECT
@@ -25,12 +22,8 @@ public:
     // Period of the single-shot timer.
     static constexpr int kPeriodMs = 3000;
 
-    // Start-up, before the main window is built: the backdrop drawn on a
-    // thread of its own while the program goes on.
-    void DrawBackdropAhead();
     // Start-up, early: the program's picture, and its backdrop picture (ADog)
-    // behind the window (the drawing made ahead, once it is done, when there
-    // is one).
+    // behind the window.
     void SetBackdrop();
     // Start-up, once the language is applied: the welcome text (the welcome
     // word, a line break, the window title and " !") and the hint in white;
@@ -58,6 +51,4 @@ protected:
 private:
     explicit SplashScreen(QWidget* parent = nullptr);
     void applyOwnLayout();
-
-    std::future<QImage> m_backdropAhead;
 };

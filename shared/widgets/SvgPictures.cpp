@@ -6,10 +6,6 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include <future>
-#include <utility>
-#include <vector>
-
 namespace SvgPictures {
 
 size_t qHash(const Drawing& drawing, size_t seed)
@@ -34,22 +30,6 @@ QImage drawn(const Drawing& drawing)
     return image;
 }
 
-// The drawings asked for ahead: fixed once the thread starts, each with the
-// image the thread hands over, taken once by Draw, which keeps it.
-struct Ahead {
-    QList<Drawing> drawings;
-    std::vector<std::promise<QImage>> made;
-    std::vector<std::future<QImage>> images;
-    // Last, so that it is waited for before the rest goes.
-    std::future<void> worker;
-};
-
-Ahead& ahead()
-{
-    static Ahead state;
-    return state;
-}
-
 } // namespace
 
 QImage Draw(const Drawing& drawing)
@@ -57,32 +37,10 @@ QImage Draw(const Drawing& drawing)
     static QHash<Drawing, QImage> kept;
     if (const auto found = kept.constFind(drawing); found != kept.constEnd())
         return *found;
-    Ahead& state = ahead();
-    const qsizetype at = state.drawings.indexOf(drawing);
-    QImage image = at >= 0 && state.images[size_t(at)].valid() ? state.images[size_t(at)].get() : drawn(drawing);
+    QImage image = drawn(drawing);
     if (!image.isNull())
         kept.insert(drawing, image);
     return image;
-}
-
-void DrawAhead(const QList<Drawing>& drawings)
-{
-    Ahead& state = ahead();
-    if (state.worker.valid())
-        return;
-    for (const Drawing& drawing : drawings)
-        if (!state.drawings.contains(drawing))
-            state.drawings.append(drawing);
-    state.made.resize(size_t(state.drawings.size()));
-    for (std::promise<QImage>& made : state.made)
-        state.images.push_back(made.get_future());
-    state.worker = std::async(std::launch::async, [&state] {
-        for (qsizetype i = 0; i < state.drawings.size(); ++i)
-            state.made[size_t(i)].set_value(drawn(state.drawings[i]));
-    });
-    // A program that quits at once lets the drawing end while the fonts a
-    // drawing may use are still there.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [&state] { state.worker.wait(); });
 }
 
 qreal Scale()

@@ -1,8 +1,6 @@
 #pragma once
-// Pictures drawn as SVG and compiled into a program. A start-up may have the
-// pictures its first windows show drawn ahead, on a thread of its own, while
-// it builds those windows; each is then taken from there the first time it is
-// asked for.
+// Pictures drawn as SVG and compiled into a program, each drawn the first
+// time it is asked for and kept.
 #include <QImage>
 #include <QList>
 #include <QPixmap>
@@ -22,13 +20,8 @@ struct Drawing {
 };
 
 // The drawing, its device pixel ratio the scale; a null image for a resource
-// that is no SVG drawing with a size. Drawn once and kept: taken from the
-// drawings made ahead when it is among them (waiting for it), else drawn here.
-// For the main thread.
+// that is no SVG drawing with a size. Drawn once and kept. For the main thread.
 QImage Draw(const Drawing& drawing);
-// Starts drawing these, in this order (one named twice, once), on a thread of
-// its own, for Draw to take. Once a run: later calls do nothing.
-void DrawAhead(const QList<Drawing>& drawings);
 
 // The scale pictures are drawn at: 2 where a screen has more pixels than
 // points, for sharp pictures there, else 1.

@@ -321,8 +321,8 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     // The program starts as it does for the teacher, its settings kept apart.
     QStandardPaths::setTestModeEnabled(true);
-    Startup::ProcessStart();
-    Startup::Event_Open();
+    ShellStartup::ProcessStart(Startup::Program());
+    ShellStartup::OpenEvent(Startup::Program());
     SplashScreen::Instance().TimerSplash.stop();
     SplashScreen::Instance().hide();
     const int rounds = argc > 2 ? qMax(1, QString::fromLatin1(argv[2]).toInt()) : 7;

@@ -25,8 +25,8 @@ StatisticsFixture::StatisticsFixture(int langage) : LibraryFixture(langage), m_p
     // Nothing of the test program's texts stays: the program's own language
     // routine gives every text, as when it starts.
     SabirBasic::reset();
-    Startup::ProcessStart();
-    Startup::Event_Open();
+    ShellStartup::ProcessStart(Startup::Program());
+    ShellStartup::OpenEvent(Startup::Program());
     // The splash window sent away, its box about the update framework (not
     // beside the tests) forgotten.
     SplashScreen::Instance().TimerSplash.stop();

@@ -231,7 +231,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::French));
         WriteFile(App::state().PrefFile,
                   PreferenceReader::Bytes(fileWith(0, {"7", "2", "11", "20", "12", "10", "18", automatic})));
-        Startup::Event_Open();
+        ShellStartup::OpenEvent(Startup::Program());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(AutoLangModule::state().Automatic, followsSystem);
         QVERIFY(SplashScreen::Instance().STSplash->text().startsWith(welcome + "\n"));

@@ -83,7 +83,7 @@ private slots:
         w.hide();
         ShowCounter counter;
         w.installEventFilter(&counter);
-        Startup::Event_Open();
+        ShellStartup::OpenEvent(Startup::Program());
         SplashScreen& splash = SplashScreen::Instance();
         QVERIFY(splash.isVisible());
         QVERIFY(splash.TimerSplash.isActive());

@@ -199,20 +199,6 @@ private slots:
         QVERIFY(!plain.autoFillBackground());
     }
 
-    void backdropDrawnAheadIsTheOneDrawnInPlace()
-    {
-        LibraryFixture fx;
-        SplashScreen& w = splash();
-        w.DrawBackdropAhead();
-        w.SetBackdrop();
-        QWidget inPlace;
-        inPlace.resize(w.size());
-        ServicePictures::SetBackdrop(Program().PictureFile(ProgramPicture::ADog), inPlace);
-        const QImage ahead = w.palette().brush(QPalette::Window).texture().toImage();
-        QCOMPARE(ahead.size(), QSize(500, 162));
-        QCOMPARE(ahead, inPlace.palette().brush(QPalette::Window).texture().toImage());
-    }
-
     // An SVG picture is drawn as the toolkit's image reader gives it.
     void picturesAsTheImageReaderReadsThem_data()
     {

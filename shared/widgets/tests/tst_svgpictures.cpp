@@ -1,6 +1,5 @@
-// SVG pictures drawn ahead on a thread of their own are the pictures drawn on
-// the spot, pixel for pixel and at their ratio, text included; what cannot be
-// drawn is null either way; a drawing not asked for ahead is drawn when asked.
+// SVG pictures are drawn as the SVG renderer draws them, pixel for pixel and
+// at their ratio, text included, and kept; what cannot be drawn is null.
 #include "widgets/SvgPictures.h"
 
 #include <QPainter>
@@ -35,44 +34,45 @@ class TestSvgPictures : public QObject {
 
     QTemporaryDir m_dir;
 
-    QString write(const char* name, const char* svg)
+    QString write(const char* name, const QByteArray& svg)
     {
         const QString path = m_dir.filePath(QLatin1String(name));
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(svg) != qint64(qstrlen(svg)))
+        if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size())
             qFatal("cannot write %s", name);
         return path;
     }
 
 private slots:
-    void aheadIsAsDrawnHere()
+    void drawnAsTheRendererDraws_data()
     {
-        const QString shapes = write("shapes.svg", kShapes), text = write("text.svg", kText);
-        const QString broken = write("broken.svg", kBroken);
-        const QList<SvgPictures::Drawing> ahead = {
-            {shapes}, {shapes, QSize(), 2}, {text, QSize(), 2}, {shapes, QSize(20, 10), 2}, {broken}, {shapes}};
-        SvgPictures::DrawAhead(ahead);
-        // Later calls do nothing; what they name is drawn when asked.
-        SvgPictures::DrawAhead({{text}});
-
-        for (const SvgPictures::Drawing& d : ahead + QList<SvgPictures::Drawing>{{text}, {broken, QSize(8, 8)}}) {
-            const QImage image = SvgPictures::Draw(d);
-            const QString what = QStringLiteral("%1 at %2x%3 x%4")
-                                     .arg(QFileInfo(d.resource).fileName())
-                                     .arg(d.size.width())
-                                     .arg(d.size.height())
-                                     .arg(d.scale);
-            if (d.resource == broken) {
-                QVERIFY2(image.isNull(), qPrintable(what));
-                continue;
-            }
-            QCOMPARE(image.devicePixelRatio(), d.scale);
-            QImage expected = reference(d.resource, d.size, d.scale);
-            expected.setDevicePixelRatio(d.scale);
-            QVERIFY2(image == expected, qPrintable(what));
-            // Kept: asked again, the same image.
-            QCOMPARE(SvgPictures::Draw(d).cacheKey(), image.cacheKey());
+        QTest::addColumn<QByteArray>("svg");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("shapes at their size") << QByteArray(kShapes) << QSize() << 1.0;
+        QTest::newRow("shapes at twice the pixels") << QByteArray(kShapes) << QSize() << 2.0;
+        QTest::newRow("shapes at a size of their own") << QByteArray(kShapes) << QSize(20, 10) << 2.0;
+        QTest::newRow("text") << QByteArray(kText) << QSize() << 2.0;
+        QTest::newRow("broken") << QByteArray(kBroken) << QSize() << 1.0;
+        QTest::newRow("broken at a size") << QByteArray(kBroken) << QSize(8, 8) << 1.0;
+    }
+    void drawnAsTheRendererDraws()
+    {
+        QFETCH(QByteArray, svg);
+        QFETCH(QSize, size);
+        QFETCH(qreal, scale);
+        const SvgPictures::Drawing d{write(QTest::currentDataTag(), svg), size, scale};
+        const QImage image = SvgPictures::Draw(d);
+        if (svg == kBroken) {
+            QVERIFY(image.isNull());
+            return;
         }
+        QCOMPARE(image.devicePixelRatio(), scale);
+        QImage expected = reference(d.resource, size, scale);
+        expected.setDevicePixelRatio(scale);
+        QVERIFY(image == expected);
+        // Kept: asked again, the same image.
+        QCOMPARE(SvgPictures::Draw(d).cacheKey(), image.cacheKey());
     }
 
     // At the screen's scale: 1 here, where a point is a pixel.
