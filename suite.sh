@@ -5,8 +5,9 @@
 #   ./suite.sh run [program] [files...]   build, then start a program (Orvantelline by default)
 #   ./suite.sh fuzz [seconds]   build the fuzz targets with clang and the sanitizers
 #                               (build-fuzz/) and run each for that long (300 s by default)
-# SANITIZE=1 builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
-# in build-asan/, so that `SANITIZE=1 ./suite.sh test` runs every test under them.
+# SANITIZE=1 builds everything but the benchmarks with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-asan/, so that `SANITIZE=1 ./suite.sh test`
+# runs every test under them (each test given three times as long).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -16,7 +17,7 @@ if [ "$sanitize" = 1 ]; then
 else
     build="${BUILD_DIR:-$here/build}"
 fi
-packages=(qt6-base-dev qt6-svg-dev libssl-dev fonts-dejavu-core fonts-liberation2 cmake ninja-build g++
+packages=(qt6-base-dev qt6-svg-dev libssl-dev fonts-dejavu-core fonts-liberation2 cmake ninja-build g++ lld
           xvfb xauth poppler-utils imagemagick qt6-translations-l10n
           desktop-file-utils xdg-utils libfile-mimeinfo-perl)
 # What ./suite.sh fuzz needs besides: clang, libFuzzer and the sanitizer
@@ -43,12 +44,16 @@ install_missing() {
 
 # Configures the build folder when it is new or was configured with another
 # build type or sanitizer setting (kept in suite-settings there), then builds.
+# The sanitizer build optimizes less and keeps line tables only (-O1 -g1):
+# half the compile time, and what it finds is still told by file and line.
 build_all() {
     local settings=(-DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}")
     if [ "$sanitize" = 1 ]; then
-        settings+=(-DCMAKE_CXX_FLAGS="${sanitizers[*]}" -DCMAKE_EXE_LINKER_FLAGS="${sanitizers[0]}")
+        settings+=(-DCMAKE_CXX_FLAGS="${sanitizers[*]}" -DCMAKE_EXE_LINKER_FLAGS="${sanitizers[0]}"
+                   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DSUITE_BENCHES=OFF -DSUITE_TEST_TIMEOUT=360)
     else
-        settings+=(-DCMAKE_CXX_FLAGS= -DCMAKE_EXE_LINKER_FLAGS=)
+        settings+=(-DCMAKE_CXX_FLAGS= -DCMAKE_EXE_LINKER_FLAGS= -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG"
+                   -DSUITE_BENCHES=ON -DSUITE_TEST_TIMEOUT=120)
     fi
     if [ ! -f "$build/build.ninja" ] || [ "$(cat "$build/suite-settings" 2>/dev/null)" != "${settings[*]}" ]; then
         cmake -S "$here" -B "$build" -G Ninja "${settings[@]}"
