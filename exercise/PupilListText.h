@@ -1,7 +1,10 @@
 #pragma once
 // The pupil list text file: a list box written as semicolon-separated text
-// in code page 1252, its heading line first, then one line per row. Nothing
-// in the program calls it yet.
+// in code page 1252, its heading line first, then one line per row. No menu
+// item, button or timer calls it, and nothing names its file: it stays
+// because it is part of what the program's application object can do, kept
+// complete and tested, for whatever later offers the pupils' table to a
+// spreadsheet.
 #include <QList>
 #include <QString>
 #include <QStringList>
