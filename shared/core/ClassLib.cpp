@@ -83,18 +83,9 @@ double Val(QStringView s)
     const NumberSpan span = leadingNumber(s);
     if (!span.found)
         return 0.0;
-    // The span is plain ASCII; from_chars reads it whatever the locale. A
-    // number of common length is read from the stack.
-    const QStringView number = s.mid(span.start, span.end - span.start);
-    char small[64];
-    QByteArray large;
-    const char* first = small;
-    if (number.size() <= qsizetype(sizeof small)) {
-        std::transform(number.begin(), number.end(), small, [](QChar c) { return char(c.unicode()); });
-    } else {
-        large = number.toLatin1();
-        first = large.constData();
-    }
+    // The span is plain ASCII; from_chars reads it whatever the locale.
+    const QByteArray number = s.mid(span.start, span.end - span.start).toLatin1();
+    const char* first = number.constData();
     const char* const last = first + number.size();
     if (*first == '+')
         ++first;
