@@ -41,6 +41,9 @@ const QList<Program> kPrograms = {
 // What a user would not feel: each first paint less than a tenth of a
 // second after the bare window's, the least delay one sees.
 constexpr char kGoal[] = "each at most +100 ms beside the bare window";
+// What it printed on one machine while fonts, pictures and the text
+// encoding were still prepared on threads of their own.
+constexpr char kBefore[] = "splash 1.48-1.67 x (+24-32 ms), main window 1.68-1.95 x (+34-46 ms)";
 
 qint64 Now()
 {
@@ -182,7 +185,7 @@ int main(int argc, char** argv)
         out << "  ours / bare: splash " << QString::number(s.median / b.median, 'f', 2) << " x (+"
             << QString::number(s.median - b.median, 'f', 1) << " ms), main window "
             << QString::number(m.median / b.median, 'f', 2) << " x (+" << QString::number(m.median - b.median, 'f', 1)
-            << " ms); goal: " << kGoal << "\n";
+            << " ms); goal: " << kGoal << "; before: " << kBefore << "\n";
         out.flush();
     }
     return 0;
