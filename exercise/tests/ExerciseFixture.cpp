@@ -4,13 +4,10 @@
 #include "exercise/GetStudentDlg.h"
 #include "widgets/LanguagePopup.h"
 #include "exercise/MW.h"
-#include "core/ProgramModule.h"
 #include "exercise/PupilList.h"
-#include "services/SplashScreen.h"
 #include "exercise/Startup.h"
 
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,28 +21,15 @@ qint32 ScriptedRandom::Draw(qint32 low, qint32 high)
     return m_draws->isEmpty() ? low : m_draws->takeFirst();
 }
 
-ExerciseFixture::ExerciseFixture(int langage) : LibraryFixture(langage), m_previous(InstalledProgram())
+ExerciseFixture::ExerciseFixture(int langage) : ProgramFixture(langage)
 {
     App::state().Now = [this] { return now; };
-    ShellStartup::ProcessStart(Startup::Program());
-    ShellStartup::OpenEvent(Startup::Program());
-    // The splash window sent away, its box about the update framework (not
-    // beside the tests) forgotten.
-    SplashScreen::Instance().TimerSplash.stop();
-    SplashScreen::Instance().hide();
-    boxes.shown.clear();
-    ApplyLangage(langage);
+    Start(Startup::Program(), langage);
     AutoLangModule::SetPrefsLangage(*window().PPLangage);
     window().InitStudent();
     window().TimerBlink.stop();
     window().TimerExe.stop();
     window().NewRandom = [this] { return std::make_unique<ScriptedRandom>(&draws); };
-}
-
-ExerciseFixture::~ExerciseFixture()
-{
-    ResetAll();
-    InstallProgram(m_previous);
 }
 
 MW& ExerciseFixture::window()
@@ -70,11 +54,6 @@ QByteArray ExerciseFixture::ReadFile(const QString& path)
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
-}
-
-QString ExerciseFixture::ListFolder() const
-{
-    return QDir(home.Documents()).filePath("QuimbalestradonData/School/(2008-2009)/Grade4/Room2");
 }
 
 namespace Act {

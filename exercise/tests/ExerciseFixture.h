@@ -2,9 +2,9 @@
 // The exercise program in its start-up state, for one test: its module
 // installed, its texts in a language, the main window in training mode with
 // draws and clock under the test's control, message boxes and dialogs
-// scripted, and Documents in a private folder (LibraryFixture). Everything
+// scripted, and Documents in a private folder (ProgramFixture). Everything
 // is reset again when the test ends.
-#include "testsupport/LibraryFixture.h"
+#include "testsupport/ProgramFixture.h"
 #include "exercise/Series.h"
 #include "testsupport/TestLists.h"
 
@@ -28,10 +28,9 @@ private:
     QList<qint32>* m_draws;
 };
 
-class ExerciseFixture : public LibraryFixture {
+class ExerciseFixture : public ProgramFixture {
 public:
     explicit ExerciseFixture(int langage = 0);
-    ~ExerciseFixture();
 
     // The numbers the next draws take: kind (0 to 3), then the two operands.
     QList<qint32> draws;
@@ -44,17 +43,12 @@ public:
     // Types an answer and presses the check button.
     void Answer(const QString& answer);
     static QByteArray ReadFile(const QString& path);
-    // The folder of class lists under Documents.
-    QString ListFolder() const;
     // Opens a class list of pupils ("List1.orv" in the list folder) as the
     // teacher does, private under password when one is given; its path.
     QString OpenList(const QList<Pupil>& pupils, const QString& password = QString());
     // Runs the identification dialog with the actions given; whether the
     // pupil was identified.
     bool Identify(const QList<ModalDialogs::Script::Action>& actions);
-
-private:
-    ProgramModule* m_previous = nullptr;
 };
 
 // Dialog actions for ModalDialogs::Script.

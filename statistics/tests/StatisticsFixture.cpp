@@ -6,49 +6,28 @@
 #include "statistics/FolderScan.h"
 #include "statistics/MW.h"
 #include "testsupport/PswAnswers.h"
-#include "core/ProgramModule.h"
 #include "statistics/ResultsHeader.h"
 #include "statistics/ResultsRows.h"
 #include "core/SabirBasic.h"
-#include "services/SplashScreen.h"
 #include "statistics/Startup.h"
 #include "statistics/TextFit.h"
 
-#include <QDir>
 #include <QFontMetrics>
 #include <QTest>
 
 namespace statistics {
 
-StatisticsFixture::StatisticsFixture(int langage) : LibraryFixture(langage), m_previous(InstalledProgram())
+StatisticsFixture::StatisticsFixture(int langage) : ProgramFixture(langage)
 {
     // Nothing of the test program's texts stays: the program's own language
     // routine gives every text, as when it starts.
     SabirBasic::reset();
-    ShellStartup::ProcessStart(Startup::Program());
-    ShellStartup::OpenEvent(Startup::Program());
-    // The splash window sent away, its box about the update framework (not
-    // beside the tests) forgotten.
-    SplashScreen::Instance().TimerSplash.stop();
-    SplashScreen::Instance().hide();
-    boxes.shown.clear();
-    ApplyLangage(langage);
-}
-
-StatisticsFixture::~StatisticsFixture()
-{
-    ResetAll();
-    InstallProgram(m_previous);
+    Start(Startup::Program(), langage);
 }
 
 MW& StatisticsFixture::window()
 {
     return MW::Instance();
-}
-
-QString StatisticsFixture::ListFolder() const
-{
-    return QDir(home.Documents()).filePath("QuimbalestradonData/School/(2008-2009)/Grade4/Room2");
 }
 
 QString StatisticsFixture::MakeResults(const QString& folder, const QString& name, const ResultsFile::Series& series,

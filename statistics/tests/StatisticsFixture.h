@@ -1,10 +1,10 @@
 #pragma once
 // The statistics program in its start-up state, for one test: its module
 // installed, its texts in a language, the main window made, message boxes
-// and dialogs scripted, and Documents in a private folder (LibraryFixture).
+// and dialogs scripted, and Documents in a private folder (ProgramFixture).
 // Results files are made by the library's writer. Everything is reset again
 // when the test ends.
-#include "testsupport/LibraryFixture.h"
+#include "testsupport/ProgramFixture.h"
 #include "core/ResultsFile.h"
 #include "testsupport/TestLists.h"
 
@@ -15,14 +15,11 @@ namespace statistics {
 
 class MW;
 
-class StatisticsFixture : public LibraryFixture {
+class StatisticsFixture : public ProgramFixture {
 public:
     explicit StatisticsFixture(int langage = 0);
-    ~StatisticsFixture();
 
     MW& window();
-    // The folder of class lists under Documents.
-    QString ListFolder() const;
 
     // A results file named name in folder: plain, or enciphered under password.
     static QString MakeResults(const QString& folder, const QString& name, const ResultsFile::Series& series,
@@ -55,9 +52,6 @@ public:
     // columns or read smaller than TextFit::kSmallest; a heading as it reads
     // with its column sorted by.
     QStringList Unreadable() const;
-
-private:
-    ProgramModule* m_previous = nullptr;
 };
 
 } // namespace statistics
