@@ -47,12 +47,6 @@ void edit(ClassListFixture& fx)
     App::state().SomeThingHasChanged = true;
 }
 
-QList<ClassListChanges::Pupil> onDisk(const QString& path, const QString& password)
-{
-    const std::optional<ClassListChanges::Reading> r = ClassListChanges::ReadHeld(ReadFile(path), password);
-    return r ? ClassListChanges::Pupils(r->records) : QList<ClassListChanges::Pupil>();
-}
-
 QString shownPassword(const ClassListFixture& fx, const QString& name)
 {
     for (int row = 0; row < fx.table.rowCount(); ++row)
@@ -74,16 +68,9 @@ QByteArray openListBytes()
 class TestListSaveChecks : public QObject {
     Q_OBJECT
 private slots:
-    void listPassword_data()
-    {
-        QTest::addColumn<QString>("listPassword");
-        QTest::newRow("public list") << QString();
-        QTest::newRow("private list") << "alpha";
-    }
-
     // Nobody else wrote: saves go as they always went, without a question,
     // the second over the file the first wrote, and over a file only touched.
-    void untouchedFileIsSavedAsBefore_data() { listPassword_data(); }
+    void untouchedFileIsSavedAsBefore_data() { ListPasswordRows(); }
     void untouchedFileIsSavedAsBefore()
     {
         QFETCH(QString, listPassword);
@@ -103,13 +90,13 @@ private slots:
         QVERIFY(ListDocument::SaveBin());
         QVERIFY(fx.boxes.dialogs.isEmpty());
         QVERIFY(fx.boxes.shown.isEmpty());
-        QCOMPARE(onDisk(path, listPassword).size(), 5);
+        QCOMPARE(PupilsOnDisk(path, listPassword).size(), 5);
     }
 
     // A pupil chose his password in the exercise program since the list was
     // read; the teacher's next save keeps it, without a question, and the
     // table shows it.
-    void passwordChosenElsewhereIsKept_data() { listPassword_data(); }
+    void passwordChosenElsewhereIsKept_data() { ListPasswordRows(); }
     void passwordChosenElsewhereIsKept()
     {
         QFETCH(QString, listPassword);
@@ -123,7 +110,7 @@ private slots:
         QVERIFY(ListDocument::SaveBin());
         QVERIFY(fx.boxes.dialogs.isEmpty());
         QVERIFY(fx.boxes.shown.isEmpty());
-        QCOMPARE(onDisk(path, listPassword),
+        QCOMPARE(PupilsOnDisk(path, listPassword),
                  (QList<ClassListChanges::Pupil>{{"Martin", "Zoé", "lilas"},
                                                  {"Dupont", "Anna", "rose"},
                                                  {"Petit", "Paul", "-"},
@@ -137,7 +124,7 @@ private slots:
         MakeList(path, exercise, listPassword);
         QVERIFY(ListDocument::SaveBin());
         QVERIFY(fx.boxes.dialogs.isEmpty());
-        QCOMPARE(onDisk(path, listPassword).value(2).password, QString("chêne"));
+        QCOMPARE(PupilsOnDisk(path, listPassword).value(2).password, QString("chêne"));
     }
 
     // Any other change on disk is asked about before anything is written:
@@ -276,8 +263,8 @@ private slots:
 
         QVERIFY(ListDocument::SaveBin());
         QVERIFY(fx.boxes.dialogs.isEmpty());
-        QCOMPARE(onDisk(path, "alpha").size(), 4);
-        QCOMPARE(onDisk(path, "alpha").value(0).password, QString("lilas"));
+        QCOMPARE(PupilsOnDisk(path, "alpha").size(), 4);
+        QCOMPARE(PupilsOnDisk(path, "alpha").value(0).password, QString("lilas"));
     }
 
     // Save As over another file, or a list renamed since it was read (its
@@ -291,7 +278,7 @@ private slots:
         const QString other = fx.home.Documents() + "/CM1/List2.orv";
         QVERIFY(ListDocument::SaveBinData(other));
         QVERIFY(fx.boxes.dialogs.isEmpty());
-        QCOMPARE(onDisk(other, QString()).size(), 4);
+        QCOMPARE(PupilsOnDisk(other, QString()).size(), 4);
     }
 };
 

@@ -138,12 +138,7 @@ private slots:
     // A pupil of a public or a private list defines his password: his record
     // and the class list file hold it at once, the file enciphered under the
     // list password, not his.
-    void definingAPassword_data()
-    {
-        QTest::addColumn<QString>("listPassword");
-        QTest::newRow("public list") << QString();
-        QTest::newRow("private list") << "alpha";
-    }
+    void definingAPassword_data() { ListPasswordRows(); }
     void definingAPassword()
     {
         QFETCH(QString, listPassword);

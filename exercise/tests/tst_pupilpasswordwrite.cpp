@@ -21,13 +21,6 @@ namespace {
 
 const QList<Pupil> kPupils = {{"Martin", "Zoé", "-"}, {"Dupont", "Anna", "rose"}, {"Petit", "Paul", ""}};
 
-// The pupils of the file at path read under password; none when it does not read.
-QList<ClassListChanges::Pupil> onDisk(const QString& path, const QString& password)
-{
-    const std::optional<ClassListChanges::Reading> r = ClassListChanges::ReadHeld(ReadFile(path), password);
-    return r ? ClassListChanges::Pupils(r->records) : QList<ClassListChanges::Pupil>();
-}
-
 // The list opened here, then Néo Roux added to its file as the class-list
 // program adds a pupil meanwhile. The file's path.
 QString openThenAddRoux(ExerciseFixture& fx, const QString& listPassword)
@@ -51,17 +44,10 @@ QStringList tableRows()
 class TestPupilPasswordWrite : public QObject {
     Q_OBJECT
 private slots:
-    void listPassword_data()
-    {
-        QTest::addColumn<QString>("listPassword");
-        QTest::newRow("public list") << QString();
-        QTest::newRow("private list") << "alpha";
-    }
-
     // The teacher adds a pupil and saves while the list is open here; a
     // pupil then chooses his password: the file keeps the new pupil and holds
     // the password, and the new pupil can identify himself at once.
-    void pupilAddedMeanwhileIsKept_data() { listPassword_data(); }
+    void pupilAddedMeanwhileIsKept_data() { ListPasswordRows(); }
     void pupilAddedMeanwhileIsKept()
     {
         QFETCH(QString, listPassword);
@@ -70,7 +56,7 @@ private slots:
 
         QVERIFY(fx.Identify({Act::Identify("martin", "ZOÉ"), Act::DefinePassword("lilas")}));
         QVERIFY(fx.boxes.shown.isEmpty());
-        QCOMPARE(onDisk(path, listPassword),
+        QCOMPARE(PupilsOnDisk(path, listPassword),
                  (QList<ClassListChanges::Pupil>{
                      {"Martin", "Zoé", "lilas"}, {"Dupont", "Anna", "rose"}, {"Petit", "Paul", ""}, {"Roux", "Néo", "-"}}));
         QCOMPARE(tableRows(), QStringList({"Anna Dupont", "Néo Roux", "Paul Petit", "Zoé Martin"}));
@@ -81,13 +67,13 @@ private slots:
 
         QVERIFY(fx.Identify({Act::Identify("Roux", "Néo"), Act::DefinePassword("chêne")}));
         QCOMPARE(fx.window().STStudentName->text(), QString("Néo Roux"));
-        QCOMPARE(onDisk(path, listPassword).value(3).password, QString("chêne"));
-        QCOMPARE(onDisk(path, listPassword).value(0).password, QString("lilas"));
+        QCOMPARE(PupilsOnDisk(path, listPassword).value(3).password, QString("chêne"));
+        QCOMPARE(PupilsOnDisk(path, listPassword).value(0).password, QString("lilas"));
     }
 
     // A pupil the teacher added since the list was read identifies himself
     // at once and chooses his password.
-    void pupilAddedMeanwhileIdentifiesHimself_data() { listPassword_data(); }
+    void pupilAddedMeanwhileIdentifiesHimself_data() { ListPasswordRows(); }
     void pupilAddedMeanwhileIdentifiesHimself()
     {
         QFETCH(QString, listPassword);
@@ -97,7 +83,7 @@ private slots:
         QVERIFY(fx.Identify({Act::Identify("Roux", "Néo"), Act::DefinePassword("chêne")}));
         QVERIFY(fx.boxes.shown.isEmpty());
         QCOMPARE(fx.window().STStudentName->text(), QString("Néo Roux"));
-        QCOMPARE(onDisk(path, listPassword).value(3).password, QString("chêne"));
+        QCOMPARE(PupilsOnDisk(path, listPassword).value(3).password, QString("chêne"));
         QCOMPARE(tableRows(), QStringList({"Anna Dupont", "Néo Roux", "Paul Petit", "Zoé Martin"}));
     }
 
@@ -119,7 +105,7 @@ private slots:
         const QString path = fx.OpenList(kPupils, "alpha");
         MakeList(path, {{"MARTIN", "Zoé", "-"}, {"Petit", "Pauline", ""}}, "alpha");
         QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
-        QCOMPARE(onDisk(path, "alpha"),
+        QCOMPARE(PupilsOnDisk(path, "alpha"),
                  (QList<ClassListChanges::Pupil>{{"MARTIN", "Zoé", "lilas"}, {"Petit", "Pauline", ""}}));
         QCOMPARE(tableRows(), QStringList({"Pauline Petit", "Zoé MARTIN"}));
         QCOMPARE(fx.window().STStudentName->text(), QString("Zoé MARTIN"));
@@ -229,7 +215,7 @@ private slots:
 
     // The program killed in the middle of writing the file leaves the old
     // file whole.
-    void killDuringTheWriteLeavesTheOldFile_data() { listPassword_data(); }
+    void killDuringTheWriteLeavesTheOldFile_data() { ListPasswordRows(); }
     void killDuringTheWriteLeavesTheOldFile()
     {
         QFETCH(QString, listPassword);

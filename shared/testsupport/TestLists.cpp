@@ -23,6 +23,19 @@ QString MakeList(const QString& path, const QList<Pupil>& pupils, const QString&
     return QFileInfo(path).absoluteFilePath();
 }
 
+QList<ClassListChanges::Pupil> PupilsOnDisk(const QString& path, const QString& password)
+{
+    const std::optional<ClassListChanges::Reading> r = ClassListChanges::ReadHeld(ReadFile(path), password);
+    return r ? ClassListChanges::Pupils(r->records) : QList<ClassListChanges::Pupil>();
+}
+
+void ListPasswordRows()
+{
+    QTest::addColumn<QString>("listPassword");
+    QTest::newRow("public list") << QString();
+    QTest::newRow("private list") << "alpha";
+}
+
 void AddOpenListCaptionRows()
 {
     QTest::addColumn<int>("langage");

@@ -1,6 +1,8 @@
 #pragma once
 // Class list files made by the library's writer, for the tests of every
-// program that reads them.
+// program that reads them, and what such a file holds when read back.
+#include "core/ClassListChanges.h"
+
 #include <QList>
 #include <QString>
 
@@ -15,6 +17,14 @@ struct Pupil {
 // enciphered under password; the ciphers keep the key they held. Its
 // absolute path.
 QString MakeList(const QString& path, const QList<Pupil>& pupils, const QString& password = QString());
+
+// The pupils of the class list file at path read under password; none when
+// it does not read.
+QList<ClassListChanges::Pupil> PupilsOnDisk(const QString& path, const QString& password);
+
+// The rows of a test run on a public and on a private list: a column
+// "listPassword", "" for the public one and "alpha" for the private one.
+void ListPasswordRows();
 
 // The rows of a test of the open dialog of a class list, in the three
 // languages: columns "langage", "title" and "action" (its button).

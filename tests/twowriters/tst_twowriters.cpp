@@ -53,12 +53,7 @@ QString failure(const char* what, QProcess& looper)
 class TestTwoWriters : public QObject {
     Q_OBJECT
 private slots:
-    void writesOfBothAreKept_data()
-    {
-        QTest::addColumn<QString>("listPassword");
-        QTest::newRow("public list") << QString();
-        QTest::newRow("private list") << "alpha";
-    }
+    void writesOfBothAreKept_data() { ListPasswordRows(); }
     void writesOfBothAreKept()
     {
         QFETCH(QString, listPassword);
