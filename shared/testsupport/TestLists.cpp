@@ -46,3 +46,13 @@ void AddOpenListCaptionRows()
     QTest::newRow("de") << 2 << QString::fromUtf8("Wählen Sie eine Liste von Schülern")
                         << QString::fromUtf8("Wählen Sie");
 }
+
+void CheckOpenListCaptions(const FileDialogs::Script& files, void (*open)())
+{
+    QFETCH(QString, title);
+    QFETCH(QString, action);
+    open();
+    QCOMPARE(files.shown.size(), 1);
+    QCOMPARE(files.shown[0].title, title);
+    QCOMPARE(files.shown[0].action, action);
+}

@@ -2,6 +2,7 @@
 // Class list files made by the library's writer, for the tests of every
 // program that reads them, and what such a file holds when read back.
 #include "core/ClassListChanges.h"
+#include "widgets/Dialogs.h"
 
 #include <QList>
 #include <QString>
@@ -29,3 +30,7 @@ void ListPasswordRows();
 // The rows of a test of the open dialog of a class list, in the three
 // languages: columns "langage", "title" and "action" (its button).
 void AddOpenListCaptionRows();
+// Checks a row of AddOpenListCaptionRows on a program in the row's language:
+// open (the program's command that opens a class list) shows the open
+// dialog once, in files, with the row's title and action button.
+void CheckOpenListCaptions(const FileDialogs::Script& files, void (*open)());

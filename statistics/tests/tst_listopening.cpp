@@ -65,13 +65,8 @@ private slots:
     void openDialogCaptions()
     {
         QFETCH(int, langage);
-        QFETCH(QString, title);
-        QFETCH(QString, action);
         StatisticsFixture fx(langage);
-        ListReading::OpenBinList();
-        QCOMPARE(fx.files.shown.size(), 1);
-        QCOMPARE(fx.files.shown[0].title, title);
-        QCOMPARE(fx.files.shown[0].action, action);
+        CheckOpenListCaptions(fx.files, &ListReading::OpenBinList);
     }
 
     void publicList()
