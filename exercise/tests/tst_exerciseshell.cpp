@@ -7,18 +7,16 @@
 #include "exercise/MainMenuBar.h"
 #include "exercise/MenuCommands.h"
 #include "services/ShellCommands.h"
-#include "core/AutoLangModule.h"
 #include "core/OpenRecentModule_200.h"
 #include "testsupport/OpenedUrls.h"
 #include "core/PreferenceReader.h"
-#include "widgets/PrintDialogs.h"
 #include "exercise/ProgressGraph.h"
 #include "exercise/QuimbalModule.h"
 #include "exercise/Quit.h"
 #include "core/SabirBasic.h"
+#include "testsupport/ShellChecks.h"
 #include "widgets/ShowHelp.h"
 #include "services/ServiceLayout.h"
-#include "services/SplashScreen.h"
 #include "exercise/Startup.h"
 #include "testsupport/TestSupport.h"
 
@@ -31,22 +29,6 @@
 
 using namespace exercise;
 
-namespace {
-
-// Counts the times a widget is shown.
-class ShowCounter : public QObject {
-public:
-    int shown = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show)
-            ++shown;
-        return false;
-    }
-};
-
-} // namespace
-
 class TestExerciseShell : public QObject {
     Q_OBJECT
 private slots:
@@ -56,63 +38,25 @@ private slots:
         QFETCH(int, langage);
         ExerciseFixture fx(langage);
         MW& w = fx.window();
-        w.hide();
-        ShowCounter counter;
-        w.installEventFilter(&counter);
-        ShellStartup::OpenEvent(Startup::Program());
-        SplashScreen& splash = SplashScreen::Instance();
-        QVERIFY(splash.isVisible());
-        QVERIFY(splash.TimerSplash.isActive());
-        QCOMPARE(splash.size(), QSize(569, 194));
-        // The program's backdrop picture fills the splash window.
-        QVERIFY(splash.autoFillBackground());
-        QVERIFY(!splash.palette().brush(QPalette::Window).texture().isNull());
-        QVERIFY(!w.isVisible());
-        QCOMPARE(w.windowTitle(), QString("Quimbalestradon  Version 1.0.0 (Build 1)"));
-        QVERIFY(splash.STSplash->text().endsWith("\nQuimbalestradon  Version 1.0.0 (Build 1) !"));
-        QVERIFY(App::state().ModeEntrainement);
-        QVERIFY(!App::state().Quitter);
-        QVERIFY(w.TimerExe.isActive());
-        QVERIFY(w.STListName->text().isEmpty());
-
-        // The timer sends the splash away and reveals the window; a later
-        // request (a class list read) reveals nothing more.
-        splash.TimerSplash_Action();
-        QVERIFY(!splash.isVisible());
-        QVERIFY(w.isVisible());
-        App::CacheSplashScreen();
-        SplashScreen::CacheIfVisible();
-        QCOMPARE(counter.shown, 1);
-        w.removeEventFilter(&counter);
+        CheckOpenEvent(Startup::Program(), QSize(569, 194), "Quimbalestradon  Version 1.0.0 (Build 1)", [&w] {
+            QVERIFY(App::state().ModeEntrainement);
+            QVERIFY(!App::state().Quitter);
+            QVERIFY(w.TimerExe.isActive());
+            QVERIFY(w.STListName->text().isEmpty());
+        });
     }
 
     // On a French system the stored language wins unless the automatic
     // choice was stored; the stored settings reach the screen and the splash.
-    void storedLanguageAndSettingsWin_data()
-    {
-        QTest::addColumn<QString>("automatic");
-        QTest::addColumn<QString>("welcome");
-        QTest::addColumn<bool>("followsSystem");
-        QTest::newRow("German stored") << "0" << "Willkommen" << false;
-        QTest::newRow("automatic: the system's") << "1" << "Bienvenue dans" << true;
-    }
+    void storedLanguageAndSettingsWin_data() { StoredLanguageRows(); }
     void storedLanguageAndSettingsWin()
     {
-        QFETCH(QString, automatic);
-        QFETCH(QString, welcome);
         QFETCH(bool, followsSystem);
         ExerciseFixture fx;
-        QLocale::setDefault(QLocale(QLocale::French));
         QStringList lines = PreferenceReader::Lines(ReadFile(App::state().PrefFile));
-        lines[7] = "2";
-        lines[18] = automatic;
         lines[22] = "25";
         lines[24] = "55";
-        WriteFile(App::state().PrefFile, PreferenceReader::Bytes(lines));
-        ShellStartup::OpenEvent(Startup::Program());
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(AutoLangModule::state().Automatic, followsSystem);
-        QVERIFY(SplashScreen::Instance().STSplash->text().startsWith(welcome + "\n"));
+        CheckStoredLanguageAtStart(Startup::Program(), lines);
         QCOMPARE(App::state().NbrMaxEssais, 25);
         QCOMPARE(fx.window().Cnvs->Columns(), 25);
         QCOMPARE(QuimbalModule::state().gAddMax[0], 55);
@@ -122,20 +66,8 @@ private slots:
     void menuBarHoldsTheItemsInOrderWithTheToolsHidden()
     {
         ExerciseFixture fx;
-        QStringList expected{"FichierMenu", "MenuOpenRecent"};
-        for (int k = 0; k < 15; ++k)
-            expected << QString("SubMenu%1").arg(k);
-        expected << "UntitledSeparator" << "MenuSuppress" << "FilePrtOptions" << "FileQuit" << "EditMenu"
-                 << "EditUndo" << "UntitledMenu1" << "EditCut" << "EditCopy" << "EditPaste" << "EditEffacer"
-                 << "UntitledMenu0" << "EditSelectAll" << "MenuTools" << "MenuShowHideTools" << "AideMenu"
-                 << "AideHelp" << "UntitledSeparator0" << "AideApropos" << "MenuCheckUpdate";
-        QCOMPARE(MainMenuBar::Names(), expected);
-        QCOMPARE(expected.size(), 37);
-        for (const QString& name : expected)
-            QVERIFY2(MainMenuBar::Find(name), qPrintable(name));
-        QVERIFY(!MainMenuBar::Find("MenuTools")->isVisible());
-        QVERIFY(!MainMenuBar::Find("MenuShowHideTools")->isVisible());
-        QVERIFY(!MainMenuBar::Find("MenuOpenRecent")->isVisible());
+        CheckListReaderMenuBar(MainMenuBar::Names(), false);
+        QCOMPARE(MainMenuBar::Names().size(), 37);
         QCOMPARE(MainMenuBar::Find("FileQuit")->shortcut(), QKeySequence("Ctrl+Q"));
         QCOMPARE(MainMenuBar::Find("AideHelp")->shortcut(), QKeySequence("F1"));
         QCOMPARE(MainMenuBar::Find("EditCopy")->text(), QString("&Copier"));
@@ -144,13 +76,7 @@ private slots:
     void commandsAreBoundByName()
     {
         ExerciseFixture fx;
-        QStringList expected{"AideApropos", "FilePrtOptions", "AideHelp", "MenuShowHideTools"};
-        for (int k = 0; k < 10; ++k)
-            expected << QString("SubMenu%1").arg(k);
-        expected << "MenuSuppress" << "MenuCheckUpdate";
-        for (int k = 10; k < 15; ++k)
-            expected << QString("SubMenu%1").arg(k);
-        QCOMPARE(App::MenuBindings().Names(), expected);
+        QCOMPARE(App::MenuBindings().Names(), ListReaderBoundNames(false));
         QVERIFY(!App::MenuBindings().HandlerOf("FileQuit"));
         QVERIFY(!App::MenuBindings().HandlerOf("EditCopy"));
         QVERIFY(!ShellCommands::_MenuShowHideTools_Action());
@@ -293,27 +219,13 @@ private slots:
     // Page setup: confirmed, its page and orientation are kept; cancelled,
     // nothing changes. The settings' OK takes the page values of the stored
     // orientation again.
-    void pageSetup_data()
-    {
-        QTest::addColumn<bool>("confirmed");
-        QTest::newRow("landscape confirmed") << true;
-        QTest::newRow("cancelled") << false;
-    }
+    void pageSetup_data() { PageSetupRows(); }
     void pageSetup()
     {
-        QFETCH(bool, confirmed);
         ExerciseFixture fx;
-        QVERIFY(App::state().PrinterExist);
         QCOMPARE(App::state().HorizontalResolution, 72);
         QCOMPARE(App::state().HPixelsPerMM, 72 / 25.4);
-        const int width = App::state().PrintableWidthInPixels;
-        PrintDialogs::Script script;
-        if (confirmed)
-            script.pageSetups << QPageLayout::Landscape;
-        MainMenuBar::Find("FilePrtOptions")->trigger();
-        QCOMPARE(script.pageSetupsShown, 1);
-        QCOMPARE(App::state().Orientation, confirmed ? 2 : 1);
-        QCOMPARE(App::state().PrintableWidthInPixels > width, confirmed);
+        CheckPageSetup(App::state());
     }
 
     // The part of a picture that fills the splash window: a band or a strip

@@ -12,7 +12,7 @@
 #include "statistics/PreferencesFile.h"
 #include "core/SabirBasic.h"
 #include "services/SparkleModule.h"
-#include "services/SplashScreen.h"
+#include "testsupport/ShellChecks.h"
 #include "statistics/Startup.h"
 #include "statistics/tests/StatisticsFixture.h"
 #include "testsupport/TestSupport.h"
@@ -213,28 +213,13 @@ private slots:
 
     // On a French system the stored language wins unless the automatic
     // choice was stored; the main window stays where start-up places it.
-    void theStoredLanguageAppliesAtStart_data()
-    {
-        QTest::addColumn<QString>("automatic");
-        QTest::addColumn<QString>("welcome");
-        QTest::addColumn<bool>("followsSystem");
-        QTest::newRow("German stored") << "0" << "Willkommen" << false;
-        QTest::newRow("automatic: the system's") << "1" << "Bienvenue dans" << true;
-    }
+    void theStoredLanguageAppliesAtStart_data() { StoredLanguageRows(); }
     void theStoredLanguageAppliesAtStart()
     {
-        QFETCH(QString, automatic);
-        QFETCH(QString, welcome);
         QFETCH(bool, followsSystem);
         StatisticsFixture fx;
         const QPoint placed = fx.window().pos();
-        QLocale::setDefault(QLocale(QLocale::French));
-        WriteFile(App::state().PrefFile,
-                  PreferenceReader::Bytes(fileWith(0, {"7", "2", "11", "20", "12", "10", "18", automatic})));
-        ShellStartup::OpenEvent(Startup::Program());
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(AutoLangModule::state().Automatic, followsSystem);
-        QVERIFY(SplashScreen::Instance().STSplash->text().startsWith(welcome + "\n"));
+        CheckStoredLanguageAtStart(Startup::Program(), fileWith(0, {"11", "20", "12", "10"}));
         QCOMPARE(fx.window().PBSelectList->text(),
                  QString(followsSystem ? "Sélectionnez une liste d'élèves" : "Wählen Sie eine Liste von Schülern"));
         QCOMPARE(fx.window().pos(), placed);

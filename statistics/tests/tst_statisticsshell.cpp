@@ -16,11 +16,10 @@
 #include "core/PreferenceReader.h"
 #include "statistics/PrefsCommand.h"
 #include "statistics/PrefsDlg.h"
-#include "widgets/PrintDialogs.h"
 #include "statistics/Quit.h"
 #include "core/SabirBasic.h"
+#include "testsupport/ShellChecks.h"
 #include "services/SparkleModule.h"
-#include "services/SplashScreen.h"
 #include "statistics/Startup.h"
 #include "statistics/tests/StatisticsFixture.h"
 #include "testsupport/TestSupport.h"
@@ -38,18 +37,6 @@ using namespace statistics;
 namespace {
 
 const QList<Pupil> kPupils{{"Martin", "Léa"}, {"Durand", "Hugo"}};
-
-// Counts the times a widget is shown.
-class ShowCounter : public QObject {
-public:
-    int shown = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show)
-            ++shown;
-        return false;
-    }
-};
 
 // The preferences file's lines as written last.
 QStringList preferenceLines()
@@ -80,66 +67,32 @@ private slots:
         QFETCH(int, langage);
         StatisticsFixture fx(langage);
         MW& w = fx.window();
-        w.hide();
-        ShowCounter counter;
-        w.installEventFilter(&counter);
-        ShellStartup::OpenEvent(Startup::Program());
-        SplashScreen& splash = SplashScreen::Instance();
-        QVERIFY(splash.isVisible());
-        QVERIFY(splash.TimerSplash.isActive());
-        QCOMPARE(splash.size(), QSize(500, 162));
-        // The program's backdrop picture fills the splash window.
-        QVERIFY(!splash.palette().brush(QPalette::Window).texture().isNull());
-        QVERIFY(!w.isVisible());
-        QCOMPARE(w.windowTitle(), QString("Pendraquolix  Version 1.0.0 (Build 1)"));
-        QVERIFY(splash.STSplash->text().endsWith("\nPendraquolix  Version 1.0.0 (Build 1) !"));
-        QCOMPARE(App::state().PrefVersion, 3);
-        QCOMPARE(App::state().Scale, 135.0 / 500);
-        QVERIFY(w.STListName->text().isEmpty());
-        QCOMPARE(ListReading::state().CurrentFileName, PendraquolixModule::state().StrInitFileName);
-        QVERIFY(!MainMenuBar::Find("MenuTools")->isVisible());
-        QVERIFY(!MainMenuBar::Find("MenuShowHideTools")->isVisible());
+        CheckOpenEvent(Startup::Program(), QSize(500, 162), "Pendraquolix  Version 1.0.0 (Build 1)", [&w] {
+            QCOMPARE(App::state().PrefVersion, 3);
+            QCOMPARE(App::state().Scale, 135.0 / 500);
+            QVERIFY(w.STListName->text().isEmpty());
+            QCOMPARE(ListReading::state().CurrentFileName, PendraquolixModule::state().StrInitFileName);
+            QVERIFY(!MainMenuBar::Find("MenuTools")->isVisible());
+            QVERIFY(!MainMenuBar::Find("MenuShowHideTools")->isVisible());
 
-        // The window as wide as the table with its scroll bar, its margins
-        // and the help column, within the screen; centred below the menu
-        // bar's allowance.
-        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
-        const int wanted = w.LBWidthMax + w.ScrollBarRoom() + 60 + w.EFHelp->width();
-        QCOMPARE(w.width(), qMin(free.width() - 100, wanted));
-        QCOMPARE(w.x(), free.left() + (free.width() - w.width()) / 2);
-        QVERIFY(w.LBResults->width() <= w.LBWidthMax);
-
-        // The timer sends the splash away and reveals the window once.
-        splash.TimerSplash_Action();
-        QVERIFY(!splash.isVisible());
-        QVERIFY(w.isVisible());
-        App::CacheSplashScreen();
-        QCOMPARE(counter.shown, 1);
+            // The window as wide as the table with its scroll bar, its margins
+            // and the help column, within the screen; centred below the menu
+            // bar's allowance.
+            const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+            const int wanted = w.LBWidthMax + w.ScrollBarRoom() + 60 + w.EFHelp->width();
+            QCOMPARE(w.width(), qMin(free.width() - 100, wanted));
+            QCOMPARE(w.x(), free.left() + (free.width() - w.width()) / 2);
+            QVERIFY(w.LBResults->width() <= w.LBWidthMax);
+        });
     }
 
     void menuBarHoldsTheItemsInOrderWithTheToolsHidden()
     {
         StatisticsFixture fx;
-        QStringList expected{"FichierMenu", "MenuOpenRecent"};
-        for (int k = 0; k < 15; ++k)
-            expected << QString("SubMenu%1").arg(k);
-        expected << "UntitledSeparator" << "MenuSuppress" << "FilePrtOptions" << "FileQuit" << "EditMenu"
-                 << "EditUndo" << "UntitledMenu1" << "EditCut" << "EditCopy" << "EditPaste" << "EditEffacer"
-                 << "UntitledMenu0" << "EditSelectAll" << "MenuTools" << "MenuShowHideTools" << "AideMenu"
-                 << "AideHelp" << "AidePreferences" << "UntitledSeparator0" << "AideApropos" << "MenuCheckUpdate";
-        QCOMPARE(MainMenuBar::Names(), expected);
-        for (const QString& name : expected)
-            QVERIFY2(MainMenuBar::Find(name), qPrintable(name));
-        QVERIFY(!MainMenuBar::Find("MenuOpenRecent")->isVisible());
+        CheckListReaderMenuBar(MainMenuBar::Names(), true);
         QCOMPARE(MainMenuBar::Find("AidePreferences")->menuRole(), QAction::PreferencesRole);
 
-        QStringList bound{"AidePreferences", "AideApropos", "FilePrtOptions", "AideHelp", "MenuShowHideTools"};
-        for (int k = 0; k < 10; ++k)
-            bound << QString("SubMenu%1").arg(k);
-        bound << "MenuSuppress" << "MenuCheckUpdate";
-        for (int k = 10; k < 15; ++k)
-            bound << QString("SubMenu%1").arg(k);
-        QCOMPARE(App::MenuBindings().Names(), bound);
+        QCOMPARE(App::MenuBindings().Names(), ListReaderBoundNames(true));
         QVERIFY(!App::MenuBindings().HandlerOf("MenuShowHideTools")());
     }
 
@@ -343,30 +296,13 @@ private slots:
 
     // Page setup: confirmed, its page and orientation are kept; cancelled,
     // nothing changes (neither the orientation nor the page values).
-    void pageSetup_data()
-    {
-        QTest::addColumn<bool>("confirmed");
-        QTest::newRow("landscape confirmed") << true;
-        QTest::newRow("cancelled") << false;
-    }
+    void pageSetup_data() { PageSetupRows(); }
     void pageSetup()
     {
-        QFETCH(bool, confirmed);
         StatisticsFixture fx;
         App::state().Orientation = 1;
         App::DefaultPrinter();
-        QVERIFY(App::state().PrinterExist);
-        const int width = App::state().PrintableWidthInPixels;
-        const int height = App::state().PrintableHeightInPixels;
-        PrintDialogs::Script script;
-        if (confirmed)
-            script.pageSetups << QPageLayout::Landscape;
-        MainMenuBar::Find("FilePrtOptions")->trigger();
-        QCOMPARE(script.pageSetupsShown, 1);
-        QCOMPARE(App::state().Orientation, confirmed ? 2 : 1);
-        QCOMPARE(App::state().PrintableWidthInPixels > width, confirmed);
-        QCOMPARE(App::state().PrintableHeightInPixels == height, !confirmed);
-        QVERIFY(App::state().PrinterExist);
+        CheckPageSetup(App::state());
     }
 
     void quitWithoutAFolderClosesAtOnce()

@@ -1,0 +1,149 @@
+#include "testsupport/ShellChecks.h"
+
+#include "core/AutoLangModule.h"
+#include "core/PreferenceReader.h"
+#include "services/ShellStartup.h"
+#include "services/SplashScreen.h"
+#include "testsupport/TestSupport.h"
+#include "widgets/PrintDialogs.h"
+#include "widgets/ProgramMenuBar.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+// Counts the times a widget is shown.
+class ShowCounter : public QObject {
+public:
+    int shown = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
+};
+
+// The items of the recent-files submenu from first to before end.
+void addRecentItems(QStringList& names, int first, int end)
+{
+    for (int k = first; k < end; ++k)
+        names << QString("SubMenu%1").arg(k);
+}
+
+} // namespace
+
+void CheckOpenEvent(const ShellStartup::Program& program, QSize splashSize, const QString& title,
+                    const std::function<void()>& inFront)
+{
+    QWidget& w = program.mainWindow();
+    w.hide();
+    ShowCounter counter;
+    w.installEventFilter(&counter);
+    ShellStartup::OpenEvent(program);
+    SplashScreen& splash = SplashScreen::Instance();
+    QVERIFY(splash.isVisible());
+    QVERIFY(splash.TimerSplash.isActive());
+    QCOMPARE(splash.size(), splashSize);
+    // The program's backdrop picture fills the splash window.
+    QVERIFY(splash.autoFillBackground());
+    QVERIFY(!splash.palette().brush(QPalette::Window).texture().isNull());
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.windowTitle(), title);
+    QVERIFY(splash.STSplash->text().endsWith("\n" + title + " !"));
+    inFront();
+
+    splash.TimerSplash_Action();
+    QVERIFY(!splash.isVisible());
+    QVERIFY(w.isVisible());
+    Shell::CacheSplashScreen(*program.app);
+    SplashScreen::CacheIfVisible();
+    QCOMPARE(counter.shown, 1);
+    w.removeEventFilter(&counter);
+}
+
+void StoredLanguageRows()
+{
+    QTest::addColumn<QString>("automatic");
+    QTest::addColumn<QString>("welcome");
+    QTest::addColumn<bool>("followsSystem");
+    QTest::newRow("German stored") << "0" << "Willkommen" << false;
+    QTest::newRow("automatic: the system's") << "1" << "Bienvenue dans" << true;
+}
+
+void CheckStoredLanguageAtStart(const ShellStartup::Program& program, QStringList lines)
+{
+    QFETCH(QString, automatic);
+    QFETCH(QString, welcome);
+    QFETCH(bool, followsSystem);
+    lines[7] = "2";
+    lines[18] = automatic;
+    QLocale::setDefault(QLocale(QLocale::French));
+    WriteFile(program.app->PrefFile, PreferenceReader::Bytes(lines));
+    ShellStartup::OpenEvent(program);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(AutoLangModule::state().Automatic, followsSystem);
+    QVERIFY(SplashScreen::Instance().STSplash->text().startsWith(welcome + "\n"));
+}
+
+QStringList ListReaderMenuNames(bool preferences)
+{
+    QStringList names{"FichierMenu", "MenuOpenRecent"};
+    addRecentItems(names, 0, 15);
+    names << "UntitledSeparator" << "MenuSuppress" << "FilePrtOptions" << "FileQuit" << "EditMenu" << "EditUndo"
+          << "UntitledMenu1" << "EditCut" << "EditCopy" << "EditPaste" << "EditEffacer" << "UntitledMenu0"
+          << "EditSelectAll" << "MenuTools" << "MenuShowHideTools" << "AideMenu" << "AideHelp";
+    if (preferences)
+        names << "AidePreferences";
+    names << "UntitledSeparator0" << "AideApropos" << "MenuCheckUpdate";
+    return names;
+}
+
+QStringList ListReaderBoundNames(bool preferences)
+{
+    QStringList names;
+    if (preferences)
+        names << "AidePreferences";
+    names << "AideApropos" << "FilePrtOptions" << "AideHelp" << "MenuShowHideTools";
+    addRecentItems(names, 0, 10);
+    names << "MenuSuppress" << "MenuCheckUpdate";
+    addRecentItems(names, 10, 15);
+    return names;
+}
+
+void CheckListReaderMenuBar(const QStringList& names, bool preferences)
+{
+    QCOMPARE(names, ListReaderMenuNames(preferences));
+    for (const QString& name : names)
+        QVERIFY2(ProgramMenuBar::Find(name), qPrintable(name));
+    QVERIFY(!ProgramMenuBar::Find("MenuOpenRecent")->isVisible());
+    QVERIFY(!ProgramMenuBar::Find("MenuTools")->isVisible());
+    QVERIFY(!ProgramMenuBar::Find("MenuShowHideTools")->isVisible());
+}
+
+void PageSetupRows()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("landscape confirmed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void CheckPageSetup(const ShellState& app)
+{
+    QFETCH(bool, confirmed);
+    QVERIFY(app.PrinterExist);
+    const int width = app.PrintableWidthInPixels;
+    const int height = app.PrintableHeightInPixels;
+    PrintDialogs::Script script;
+    if (confirmed)
+        script.pageSetups << QPageLayout::Landscape;
+    ProgramMenuBar::Find("FilePrtOptions")->trigger();
+    QCOMPARE(script.pageSetupsShown, 1);
+    QCOMPARE(app.Orientation, confirmed ? 2 : 1);
+    QCOMPARE(app.PrintableWidthInPixels > width, confirmed);
+    QCOMPARE(app.PrintableHeightInPixels == height, !confirmed);
+    QVERIFY(app.PrinterExist);
+}

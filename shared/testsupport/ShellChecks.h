@@ -1,0 +1,56 @@
+#pragma once
+// Checks of what every program's shell does alike (ShellStartup.h,
+// ProgramMenuBar.h, the page setup), made through one program: each program's
+// tests call them with what sets it apart, and check its own behaviour
+// beside them. Helpers that take a row QFETCH its columns.
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct ShellState;
+
+namespace ShellStartup {
+struct Program;
+}
+
+// Checks the open event of program, its main window hidden first: the
+// splash window of splashSize in front, its timer running and the program's
+// backdrop filling it, the main window hidden behind it and titled title,
+// which the welcome ends with; inFront makes the program's own checks then.
+// The splash timer sends the splash away and shows the main window; later
+// requests to hide the splash (a class list read) show it no more.
+void CheckOpenEvent(const ShellStartup::Program& program, QSize splashSize, const QString& title,
+                    const std::function<void()>& inFront);
+
+// The rows of a test of the stored language at start-up: columns
+// "automatic" (the preferences file's line of the automatic choice),
+// "welcome" (the first words of the splash window) and "followsSystem".
+void StoredLanguageRows();
+// Checks a row of StoredLanguageRows: program started on a French system
+// with the preferences file lines, German stored in them and the row's
+// automatic choice, takes French when the automatic choice was stored and
+// German else.
+void CheckStoredLanguageAtStart(const ShellStartup::Program& program, QStringList lines);
+
+// The names of the menus and items of the menu bar of a program that keeps
+// no document of its own (ProgramMenuBar::kListFileItems and
+// kPaletteToolItems), in display order; Help with the preferences item or not.
+QStringList ListReaderMenuNames(bool preferences);
+// The item names such a program binds the shell's handlers to, in the order
+// they are bound; the preferences item first when it has one.
+QStringList ListReaderBoundNames(bool preferences);
+// Checks the menu bar of such a program, names its items' names in display
+// order: they are ListReaderMenuNames, each is found by name in the
+// application's menu bar, and the recent files and the Tools menu are hidden.
+void CheckListReaderMenuBar(const QStringList& names, bool preferences);
+
+// The rows of a test of the page-setup item: column "confirmed", the dialog
+// confirmed in landscape or cancelled.
+void PageSetupRows();
+// Checks a row of PageSetupRows on a program whose application object is
+// app, in portrait with a printer: the File menu's page-setup item shows the
+// dialog once; confirmed, the landscape page is kept (wider, the height
+// another); cancelled, nothing changes.
+void CheckPageSetup(const ShellState& app);
