@@ -9,6 +9,7 @@
 #include "classlist/MW.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/PreferenceReader.h"
+#include "testsupport/PreferenceChecks.h"
 #include "classlist/Preferences.h"
 #include "classlist/PreferencesFile.h"
 #include "core/SabirBasic.h"
@@ -17,7 +18,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace classlist;
@@ -30,14 +30,7 @@ constexpr qint32 kPalette = 85;
 // (n recent paths).
 QStringList fileWith(int n, const QStringList& changes = {})
 {
-    QStringList lines{"PrefsVersion", "1", "Ref Length", "135.00000", "Units", "0", "Langage", "2", "Orientation",
-                      "1", "Old MW position", "144", "290", "NbrRecents", QString::number(n)};
-    for (int i = 0; i < n; ++i)
-        lines << QString("/home/t/Documents/QuimbalestradonData/CM%1.orv").arg(i);
-    lines << "-1" << "CheckAtStart" << "false" << "0" << "FormattedNames" << "1" << "PrintSize" << "7";
-    for (int i = 0; i + 1 < changes.size(); i += 2)
-        lines[changes[i].toInt()] = changes[i + 1];
-    return lines;
+    return PreferenceLines(1, n, {"FormattedNames", "1", "PrintSize", "7"}, changes);
 }
 
 struct Read {
@@ -84,8 +77,7 @@ private slots:
         QFETCH(QString, expected);
         ClassListFixture fx;
         QLocale::setDefault(QLocale(system));
-        const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-                                   .filePath("Koravendel");
+        const QString folder = PreferencesFolder();
         QVERIFY(!QFileInfo::exists(folder));
         ShellStartup::OpenEvent(Startup::Program());
         const QString file = folder + "/MacPrefsOrvantelline.txt";
@@ -100,14 +92,7 @@ private slots:
     void roundTripRestoresEveryValue()
     {
         ClassListFixture fx;
-        App::state().Longueur = 142.5;
-        App::state().Unit = 1;
-        SabirBasic::state().Langage = 2;
-        App::state().Orientation = 2;
-        OpenRecentModule_200::AddRecent("/home/t/Listes/CM1 été.orv");
-        OpenRecentModule_200::AddRecent("/home/t/Listes/CE2.orv");
-        SparkleModule::state().CheckAtStart = true;
-        AutoLangModule::state().Automatic = false;
+        SetSharedSettings(App::state());
         AListModule::state().FormattedNames = false;
         App::state().PrintSize = 14;
         const QStringList lines = PreferencesFile::Lines(40, 12);
@@ -115,18 +100,9 @@ private slots:
         const QByteArray bytes = PreferenceReader::Bytes(lines);
         ResetAll();
         PreferencesFile::ReadLines(PreferenceReader::Lines(bytes), kPalette);
-        const Read r = readBack();
-        QCOMPARE(r.longueur, 142.5);
-        QCOMPARE(App::state().Scale, 142.5 / 500);
-        QCOMPARE(r.unit, 1);
-        QCOMPARE(r.langage, 2);
-        QCOMPARE(r.orientation, 2);
-        QCOMPARE(r.top, 100);
-        QCOMPARE(r.left, kPalette);
-        QCOMPARE(OpenRecentModule_200::state().FilePathName,
-                 QStringList({"/home/t/Listes/CM1 été.orv", "/home/t/Listes/CE2.orv"}));
-        QVERIFY(r.check && !r.automatic && !r.formatted);
-        QCOMPARE(r.printSize, 14);
+        CheckSharedSettings(App::state(), kPalette);
+        QVERIFY(!AListModule::state().FormattedNames);
+        QCOMPARE(App::state().PrintSize, 14);
     }
 
     void linesAreReadByPosition_data()
@@ -205,18 +181,9 @@ private slots:
         Preferences::Read();
         QVERIFY(QFile::exists(App::state().PrefFile));
         QVERIFY(fx.boxes.shown.isEmpty());
-
-        // A folder where the file should be: it cannot be read, nor written.
-        QFile::remove(App::state().PrefFile);
-        QDir().mkpath(App::state().PrefFile);
-        Preferences::Read();
-        QCOMPARE(fx.boxes.shown.size(), 2);
-        QCOMPARE(fx.boxes.shown[0].text, QString("MacPrefsOrvantelline.txt. Read error."));
-        QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
-        QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
-        QCOMPARE(fx.boxes.shown[1].text, "MacPrefsOrvantelline.txt: Access denied. Adjust your access right in folder "
-                                             + App::state().PrefsFolder);
-        QVERIFY(!App::WritePreferences());
+        CheckUnreadablePreferences(App::state(), fx.boxes, "MacPrefsOrvantelline.txt", &Preferences::Read);
+        QCOMPARE(fx.boxes.shown.value(1).text, "MacPrefsOrvantelline.txt: Access denied. Adjust your access right in "
+                                                "folder " + App::state().PrefsFolder);
     }
 
     // On a full disk the write fails whole: the former file stays byte for

@@ -14,6 +14,7 @@
 #include "classlist/MainMenuBar.h"
 #include "testsupport/OpenedUrls.h"
 #include "core/PreferenceReader.h"
+#include "testsupport/PreferenceChecks.h"
 #include "classlist/PreferencesFile.h"
 #include "classlist/PrefsDlg.h"
 #include "core/SabirBasic.h"
@@ -22,10 +23,8 @@
 #include "classlist/Startup.h"
 
 #include <QAction>
-#include <QDir>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,13 +35,9 @@ namespace {
 // A stored preferences file, as a teacher who chose a language left it.
 void storePreferences(int langage, bool automatic)
 {
-    const QString folder =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath("Koravendel");
-    QStringList lines{"PrefsVersion", "1", "Ref Length", "135.00000", "Units", "0", "Langage",
-                      QString::number(langage), "Orientation", "1", "Old MW position", "144", "290", "NbrRecents",
-                      "0", "-1", "CheckAtStart", "false", automatic ? "1" : "0", "FormattedNames", "1", "PrintSize",
-                      "7"};
-    WriteFile(folder + "/MacPrefsOrvantelline.txt", PreferenceReader::Bytes(lines));
+    const QStringList lines = PreferenceLines(1, 0, {"FormattedNames", "1", "PrintSize", "7"},
+                                              {"7", QString::number(langage), "18", automatic ? "1" : "0"});
+    WriteFile(PreferencesFolder() + "/MacPrefsOrvantelline.txt", PreferenceReader::Bytes(lines));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "exercise/MW.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/PreferenceReader.h"
+#include "testsupport/PreferenceChecks.h"
 #include "exercise/Preferences.h"
 #include "exercise/PreferencesFile.h"
 #include "exercise/QuimbalModule.h"
@@ -15,9 +16,7 @@
 #include "services/SparkleModule.h"
 #include "testsupport/TestSupport.h"
 
-#include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace exercise;
@@ -28,17 +27,10 @@ namespace {
 // lines changed: index, text, index, text...
 QStringList fileWith(int n, const QStringList& changes = {})
 {
-    QStringList lines{"PrefsVersion", "6", "Ref Length", "135.00000", "Units", "0", "Langage", "2", "Orientation",
-                      "1", "Old MW position", "144", "290", "NbrRecents", QString::number(n)};
-    for (int i = 0; i < n; ++i)
-        lines << QString("/home/t/Documents/QuimbalestradonData/CM%1.orv").arg(i);
-    lines << "-1" << "CheckAtStart" << "false" << "0" << "OkForCompetition" << "1" << "Nombre de questions" << "25"
-          << "Difficulty parameters";
+    QStringList own{"OkForCompetition", "1", "Nombre de questions", "25", "Difficulty parameters"};
     for (int i = 0; i < 12; ++i)
-        lines << QString::number(50 + i);
-    for (int i = 0; i + 1 < changes.size(); i += 2)
-        lines[changes[i].toInt()] = changes[i + 1];
-    return lines;
+        own << QString::number(50 + i);
+    return PreferenceLines(6, n, own, changes);
 }
 
 // The twelve maxima in file order.
@@ -67,9 +59,7 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ExerciseFixture fx;
-        const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-                                   .filePath("Koravendel");
-        const QString file = folder + "/MacPrefsQuimbalestradon.txt";
+        const QString file = PreferencesFolder() + "/MacPrefsQuimbalestradon.txt";
         QCOMPARE(App::state().PrefFile, file);
         QCOMPARE(App::state().PrefVersion, 6);
         const QRect window = fx.window().geometry();
@@ -87,15 +77,8 @@ private slots:
     void roundTripRestoresEveryValue()
     {
         ExerciseFixture fx;
-        App::state().Longueur = 142.5;
-        App::state().Unit = 1;
-        SabirBasic::state().Langage = 2;
-        App::state().Orientation = 2;
-        OpenRecentModule_200::AddRecent("/home/t/Listes/CM1 été.orv");
-        OpenRecentModule_200::AddRecent("/home/t/Listes/CE2.orv");
+        SetSharedSettings(App::state());
         OpenRecentModule_200::AddRecent("/home/t/Listes/two\nlines.orv");
-        SparkleModule::state().CheckAtStart = true;
-        AutoLangModule::state().Automatic = false;
         App::state().OkForCompetition = true;
         App::state().NbrMaxEssais = 25;
         QuimbalModule::state().gDivMax = {99, 98, 97};
@@ -106,17 +89,7 @@ private slots:
         App::state().NbrMaxEssais = 10;
         OpenRecentModule_200::InitRecents();
         PreferencesFile::ReadLines(PreferenceReader::Lines(bytes));
-        QCOMPARE(App::state().Longueur, 142.5);
-        QCOMPARE(App::state().Scale, 142.5 / 500);
-        QCOMPARE(App::state().Unit, 1);
-        QCOMPARE(SabirBasic::state().Langage, 2);
-        QCOMPARE(App::state().Orientation, 2);
-        QCOMPARE(SabirBasic::state().MWTop, 100);
-        QCOMPARE(SabirBasic::state().MWLeft, -30);
-        QCOMPARE(OpenRecentModule_200::state().FilePathName,
-                 QStringList({"/home/t/Listes/CM1 été.orv", "/home/t/Listes/CE2.orv"}));
-        QVERIFY(SparkleModule::state().CheckAtStart);
-        QVERIFY(!AutoLangModule::state().Automatic);
+        CheckSharedSettings(App::state(), -30);
         QVERIFY(App::state().OkForCompetition);
         QCOMPARE(App::state().NbrMaxEssais, 25);
         QCOMPARE(QuimbalModule::state().gDivMax, QuimbalModule::LevelValues({99, 98, 97}));
@@ -237,17 +210,7 @@ private slots:
         ExerciseFixture fx;
         QVERIFY(QFile::exists(App::state().PrefFile));
         QVERIFY(fx.boxes.shown.isEmpty());
-
-        // A folder where the file should be: it cannot be read, nor written.
-        QFile::remove(App::state().PrefFile);
-        QDir().mkpath(App::state().PrefFile);
-        Preferences::Read();
-        QCOMPARE(fx.boxes.shown.size(), 2);
-        QCOMPARE(fx.boxes.shown[0].text, QString("MacPrefsQuimbalestradon.txt. Read error."));
-        QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
-        QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
-        QVERIFY(fx.boxes.shown[1].text.startsWith("MacPrefsQuimbalestradon.txt: "));
-        QVERIFY(!App::WritePreferences());
+        CheckUnreadablePreferences(App::state(), fx.boxes, "MacPrefsQuimbalestradon.txt", &Preferences::Read);
     }
 
     // The file error box of the preferences file by code, in the three

@@ -7,6 +7,7 @@
 #include "statistics/MW.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/PreferenceReader.h"
+#include "testsupport/PreferenceChecks.h"
 #include "statistics/Preferences.h"
 #include "core/Placement.h"
 #include "statistics/PreferencesFile.h"
@@ -17,12 +18,10 @@
 #include "statistics/tests/StatisticsFixture.h"
 #include "testsupport/TestSupport.h"
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace statistics;
@@ -33,14 +32,7 @@ namespace {
 // lines changed: index, text, index, text...
 QStringList fileWith(int n, const QStringList& changes = {})
 {
-    QStringList lines{"PrefsVersion", "3", "Ref Length", "135.00000", "Units", "0", "Langage", "2", "Orientation",
-                      "1", "Old MW position", "144", "290", "NbrRecents", QString::number(n)};
-    for (int i = 0; i < n; ++i)
-        lines << QString("/home/t/Documents/QuimbalestradonData/CM%1.orv").arg(i);
-    lines << "-1" << "CheckAtStart" << "false" << "0";
-    for (int i = 0; i + 1 < changes.size(); i += 2)
-        lines[changes[i].toInt()] = changes[i + 1];
-    return lines;
+    return PreferenceLines(3, n, {}, changes);
 }
 
 } // namespace
@@ -60,9 +52,7 @@ private slots:
         const QLocale::Language system[] = {QLocale::English, QLocale::French, QLocale::German};
         QLocale::setDefault(QLocale(system[langage]));
         StatisticsFixture fx;
-        const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-                                   .filePath("Koravendel");
-        QCOMPARE(App::state().PrefFile, folder + "/MacPrefsPendraquolix.txt");
+        QCOMPARE(App::state().PrefFile, PreferencesFolder() + "/MacPrefsPendraquolix.txt");
         QCOMPARE(App::state().PrefVersion, 3);
         // The window where it stood when the file was written: at its first
         // placement, before it is sized to its table.
@@ -82,29 +72,12 @@ private slots:
     void roundTripRestoresEveryValue()
     {
         StatisticsFixture fx;
-        App::state().Longueur = 142.5;
-        App::state().Unit = 1;
-        SabirBasic::state().Langage = 2;
-        App::state().Orientation = 2;
-        OpenRecentModule_200::AddRecent("/home/t/Listes/CM1 été.orv");
-        OpenRecentModule_200::AddRecent("/home/t/Listes/CE2.orv");
-        SparkleModule::state().CheckAtStart = true;
-        AutoLangModule::state().Automatic = false;
+        SetSharedSettings(App::state());
         const QByteArray bytes = PreferenceReader::Bytes(PreferencesFile::Lines(40, 300));
         OpenRecentModule_200::InitRecents();
         App::state().Longueur = 135;
         PreferencesFile::ReadLines(PreferenceReader::Lines(bytes), 85);
-        QCOMPARE(App::state().Longueur, 142.5);
-        QCOMPARE(App::state().Scale, 142.5 / 500);
-        QCOMPARE(App::state().Unit, 1);
-        QCOMPARE(SabirBasic::state().Langage, 2);
-        QCOMPARE(App::state().Orientation, 2);
-        QCOMPARE(SabirBasic::state().MWTop, 100);
-        QCOMPARE(SabirBasic::state().MWLeft, 300);
-        QCOMPARE(OpenRecentModule_200::state().FilePathName,
-                 QStringList({"/home/t/Listes/CM1 été.orv", "/home/t/Listes/CE2.orv"}));
-        QVERIFY(SparkleModule::state().CheckAtStart);
-        QVERIFY(!AutoLangModule::state().Automatic);
+        CheckSharedSettings(App::state(), 300);
     }
 
     void linesAreReadByPosition_data()
@@ -230,17 +203,7 @@ private slots:
         StatisticsFixture fx;
         QVERIFY(QFile::exists(App::state().PrefFile));
         QVERIFY(fx.boxes.shown.isEmpty());
-
-        // A folder where the file should be: it cannot be read, nor written.
-        QFile::remove(App::state().PrefFile);
-        QDir().mkpath(App::state().PrefFile);
-        Preferences::Read();
-        QCOMPARE(fx.boxes.shown.size(), 2);
-        QCOMPARE(fx.boxes.shown[0].text, QString("MacPrefsPendraquolix.txt. Read error."));
-        QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
-        QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
-        QVERIFY(fx.boxes.shown[1].text.startsWith("MacPrefsPendraquolix.txt: "));
-        QVERIFY(!App::WritePreferences());
+        CheckUnreadablePreferences(App::state(), fx.boxes, "MacPrefsPendraquolix.txt", &Preferences::Read);
     }
 };
 
