@@ -95,9 +95,7 @@ private slots:
                               d.CBFormatName->text(), d.CBUpdAtStart->text()}),
                  texts);
         QCOMPARE(d.PPLangage->count(), 4);
-        d.show();
-        Snapshot(&d, QString("PrefsDlg-%1").arg(QStringList({"en", "fr", "de"})[langage]));
-        d.hide();
+        SnapshotShown(d, QString("PrefsDlg-%1").arg(QStringList({"en", "fr", "de"})[langage]));
     }
 
     void okTakesTheSettingsAndWritesTheFile()

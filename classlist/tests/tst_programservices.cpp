@@ -105,15 +105,11 @@ private slots:
         about.Init();
         QCOMPARE(about.EFAbout->toPlainText(), SabirBasic::state().AboutStr);
         QVERIFY(about.EFAbout->toPlainText().contains("Orvantelline"));
-        about.show();
-        Snapshot(&about, QStringLiteral("Orvantelline-AboutDlg-%1").arg(code));
-        about.hide();
+        SnapshotShown(about, QStringLiteral("Orvantelline-AboutDlg-%1").arg(code));
 
         Tools& tools = Tools::Instance();
         QVERIFY(!tools.BB1->icon().isNull());
-        tools.show();
-        Snapshot(&tools, QStringLiteral("Orvantelline-Tools-%1").arg(code));
-        tools.hide();
+        SnapshotShown(tools, QStringLiteral("Orvantelline-Tools-%1").arg(code));
     }
 };
 

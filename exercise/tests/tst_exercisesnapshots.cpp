@@ -10,14 +10,11 @@
 #include "exercise/MW.h"
 #include "exercise/MainMenuBar.h"
 #include "exercise/PrefsDlg.h"
-#include "core/SabirBasic.h"
-#include "services/SplashScreen.h"
+#include "testsupport/ShellChecks.h"
 #include "exercise/Startup.h"
 #include "testsupport/TestSupport.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTest>
 
 using namespace exercise;
@@ -25,29 +22,12 @@ using namespace exercise;
 class TestExerciseSnapshots : public QObject {
     Q_OBJECT
 private slots:
-    void windows_data()
-    {
-        QTest::addColumn<int>("langage");
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<QString>("fileMenu");
-        QTest::newRow("English") << 0 << "en" << "&File";
-        QTest::newRow("French") << 1 << "fr" << "&Fichier";
-        QTest::newRow("German") << 2 << "de" << "&Datei";
-    }
+    void windows_data() { WindowLanguageRows(); }
     void windows()
     {
-        QFETCH(int, langage);
         QFETCH(QString, suffix);
-        QFETCH(QString, fileMenu);
         ExerciseFixture fx;
-        // The system's language, the automatic choice of a first start.
-        const QLocale::Language systems[] = {QLocale::English, QLocale::French, QLocale::German};
-        QLocale::setDefault(QLocale(systems[langage]));
-        ShellStartup::OpenEvent(Startup::Program());
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(SabirBasic::state().Langage, langage);
-        Snapshot(&SplashScreen::Instance(), "Exercise-Splash-" + suffix);
-        SplashScreen::Instance().CacheSplashScreen();
+        OpenInTheRowLanguage(Startup::Program(), "Exercise-Splash-");
 
         MW& w = fx.window();
         w.TimerBlink.stop();
@@ -61,16 +41,9 @@ private slots:
         fx.Draw(2, 6, 8);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         Snapshot(&w, "Exercise-MW-series-" + suffix);
-        QCOMPARE(MainMenuBar::Find("FichierMenu")->text(), fileMenu);
-        for (QAction* top : w.menuBar()->actions()) {
-            if (!top->isVisible())
-                continue;
-            QMenu* menu = top->menu();
-            menu->popup(w.mapToGlobal(w.menuBar()->actionGeometry(top).bottomLeft()));
-            QVERIFY(QTest::qWaitForWindowExposed(menu));
-            Snapshot(menu, QString("Exercise-Menu-%1-%2").arg(top->objectName(), suffix));
-            menu->hide();
-        }
+        QFETCH(int, langage);
+        QCOMPARE(MainMenuBar::Find("FichierMenu")->text(), QStringList({"&File", "&Fichier", "&Datei"})[langage]);
+        SnapshotMenus(w, "Exercise-Menu-", suffix);
 
         fx.dialogs.actions << [&](QDialog& d) {
             Snapshot(&d, "Exercise-BilanDlg-" + suffix);
@@ -83,23 +56,17 @@ private slots:
 
         GetStudentDlg& student = GetStudentDlg::Instance();
         student.Init();
-        student.show();
-        Snapshot(&student, "Exercise-GetStudentDlg-" + suffix);
-        student.hide();
+        SnapshotShown(student, "Exercise-GetStudentDlg-" + suffix);
 
         PrefsDlg& prefs = PrefsDlg::Instance();
         prefs.NbrMaxEssais = App::state().NbrMaxEssais;
         prefs.Init();
-        prefs.show();
-        Snapshot(&prefs, "Exercise-PrefsDlg-" + suffix);
-        prefs.hide();
+        SnapshotShown(prefs, "Exercise-PrefsDlg-" + suffix);
 
         AboutDlg& about = AboutDlg::Instance();
         about.Init();
-        about.show();
-        Snapshot(&about, "Exercise-AboutDlg-" + suffix);
+        SnapshotShown(about, "Exercise-AboutDlg-" + suffix);
         QVERIFY(about.windowTitle().contains("Quimbalestradon"));
-        about.hide();
         w.hide();
     }
 };

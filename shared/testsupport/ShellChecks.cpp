@@ -2,6 +2,7 @@
 
 #include "core/AutoLangModule.h"
 #include "core/PreferenceReader.h"
+#include "core/SabirBasic.h"
 #include "services/ShellStartup.h"
 #include "services/SplashScreen.h"
 #include "testsupport/TestSupport.h"
@@ -11,6 +12,9 @@
 #include <QAction>
 #include <QLabel>
 #include <QLocale>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -35,6 +39,42 @@ void addRecentItems(QStringList& names, int first, int end)
 }
 
 } // namespace
+
+void SetSystemLanguage(int langage)
+{
+    const QLocale::Language systems[] = {QLocale::English, QLocale::French, QLocale::German};
+    QLocale::setDefault(QLocale(systems[langage]));
+}
+
+void WindowLanguageRows()
+{
+    QTest::addColumn<int>("langage");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("welcome");
+    QTest::newRow("English") << 0 << "en" << "Wellcome in";
+    QTest::newRow("French") << 1 << "fr" << "Bienvenue dans";
+    QTest::newRow("German") << 2 << "de" << "Willkommen";
+}
+
+void SnapshotSplash(const QString& prefix)
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, welcome);
+    SplashScreen& splash = SplashScreen::Instance();
+    QVERIFY(splash.STSplash->text().startsWith(welcome));
+    Snapshot(&splash, prefix + suffix);
+    splash.CacheSplashScreen();
+}
+
+void OpenInTheRowLanguage(const ShellStartup::Program& program, const QString& splashPrefix)
+{
+    QFETCH(int, langage);
+    SetSystemLanguage(langage);
+    ShellStartup::OpenEvent(program);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(SabirBasic::state().Langage, langage);
+    SnapshotSplash(splashPrefix);
+}
 
 void CheckOpenEvent(const ShellStartup::Program& program, QSize splashSize, const QString& title,
                     const std::function<void()>& inFront)
@@ -146,4 +186,22 @@ void CheckPageSetup(const ShellState& app)
     QCOMPARE(app.PrintableWidthInPixels > width, confirmed);
     QCOMPARE(app.PrintableHeightInPixels == height, !confirmed);
     QVERIFY(app.PrinterExist);
+}
+
+void SnapshotMenus(QMainWindow& window, const QString& prefix, const QString& suffix)
+{
+    QMenuBar* bar = window.menuBar();
+    for (QAction* top : bar->actions()) {
+        if (!top->isVisible())
+            continue;
+        QMenu* menu = top->menu();
+        menu->popup(window.mapToGlobal(bar->actionGeometry(top).bottomLeft()));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        for (const QAction* item : menu->actions())
+            QVERIFY2(item->isSeparator() || item->text().isEmpty()
+                         || menu->fontMetrics().horizontalAdvance(item->text()) < menu->width(),
+                     qPrintable(item->text()));
+        Snapshot(menu, prefix + top->objectName() + "-" + suffix);
+        menu->hide();
+    }
 }

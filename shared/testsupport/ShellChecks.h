@@ -9,11 +9,31 @@
 
 #include <functional>
 
+class QMainWindow;
 struct ShellState;
 
 namespace ShellStartup {
 struct Program;
 }
+
+// Makes the system's language langage (0 English, 1 French, 2 German): the
+// language an automatic choice takes.
+void SetSystemLanguage(int langage);
+
+// The rows of a test of a program's windows as the teacher sees them in
+// each language: columns "langage", "suffix" (the language's code, which the
+// pictures' names end with) and "welcome" (the first words of the splash
+// window), rows English, French and German.
+void WindowLanguageRows();
+// The splash window in a row of WindowLanguageRows: it shows the row's
+// welcome, is saved as the picture "<prefix><suffix>" (Snapshot), and is
+// sent away.
+void SnapshotSplash(const QString& prefix);
+// The open event of program on a system in the language of a row of
+// WindowLanguageRows, as at a first start: the system's language is taken,
+// then the splash window is checked and saved (SnapshotSplash) and sent
+// away. The system's language is English again afterwards.
+void OpenInTheRowLanguage(const ShellStartup::Program& program, const QString& splashPrefix);
 
 // Checks the open event of program, its main window hidden first: the
 // splash window of splashSize in front, its timer running and the program's
@@ -54,3 +74,8 @@ void PageSetupRows();
 // dialog once; confirmed, the landscape page is kept (wider, the height
 // another); cancelled, nothing changes.
 void CheckPageSetup(const ShellState& app);
+
+// Opens each shown menu of window's menu bar below its title, checks that
+// each item's text reads within the menu, and saves the menu as a picture
+// "<prefix><menu's name>-<suffix>" (Snapshot).
+void SnapshotMenus(QMainWindow& window, const QString& prefix, const QString& suffix);

@@ -39,6 +39,14 @@ void Snapshot(QWidget* window, const QString& name)
     window->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
+void SnapshotShown(QWidget& window, const QString& name)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Snapshot(&window, name);
+    window.hide();
+}
+
 bool ShowsWholeText(const QWidget* control, int lines)
 {
     if (const auto* label = qobject_cast<const QLabel*>(control))

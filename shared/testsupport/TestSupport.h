@@ -17,6 +17,9 @@ void LanguageRows();
 
 // Saves a picture of a window as <name>.png in $SUITE_SNAPSHOT_DIR, when set.
 void Snapshot(QWidget* window, const QString& name);
+// Shows window, saves its picture (Snapshot) once it is on screen, and hides
+// it again.
+void SnapshotShown(QWidget& window, const QString& name);
 
 // True when control shows its whole text: a label's within its contents on
 // at most lines lines, any other control's (a button's caption) within its width.

@@ -49,8 +49,7 @@ private slots:
     {
         QFETCH(int, langage);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        const QLocale::Language system[] = {QLocale::English, QLocale::French, QLocale::German};
-        QLocale::setDefault(QLocale(system[langage]));
+        SetSystemLanguage(langage);
         StatisticsFixture fx;
         QCOMPARE(App::state().PrefFile, PreferencesFolder() + "/MacPrefsPendraquolix.txt");
         QCOMPARE(App::state().PrefVersion, 3);

@@ -11,6 +11,7 @@
 #include "statistics/PrefsDlg.h"
 #include "testsupport/PswAnswers.h"
 #include "widgets/RecentsMenu.h"
+#include "testsupport/ShellChecks.h"
 #include "services/SplashScreen.h"
 #include "statistics/tests/StatisticsFixture.h"
 #include "testsupport/TestSupport.h"
@@ -63,28 +64,17 @@ void moveOver(QWidget* target, const QPoint& at)
 class TestStatisticsSnapshots : public QObject {
     Q_OBJECT
 private slots:
-    void windows_data()
-    {
-        QTest::addColumn<int>("langage");
-        QTest::addColumn<QString>("suffix");
-        QTest::addColumn<QString>("welcome");
-        QTest::newRow("English") << 0 << "en" << "Wellcome in";
-        QTest::newRow("French") << 1 << "fr" << "Bienvenue dans";
-        QTest::newRow("German") << 2 << "de" << "Willkommen";
-    }
+    void windows_data() { WindowLanguageRows(); }
     void windows()
     {
         QFETCH(int, langage);
         QFETCH(QString, suffix);
-        QFETCH(QString, welcome);
         StatisticsFixture fx(langage);
         SplashScreen& splash = SplashScreen::Instance();
         splash.ShowWelcome();
         splash.TimerSplash.stop();
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
-        QVERIFY(splash.STSplash->text().startsWith(welcome));
-        Snapshot(&splash, "Statistics-Splash-" + suffix);
-        splash.CacheSplashScreen();
+        SnapshotSplash("Statistics-Splash-");
 
         MW& w = fx.window();
         // As wide as its table, as it starts on a large screen.
@@ -185,12 +175,9 @@ private slots:
         ApplyLangage(langage);
         AboutDlg& about = AboutDlg::Instance();
         about.Init();
-        about.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        SnapshotShown(about, "Statistics-AboutDlg-" + suffix);
         QVERIFY(about.windowTitle().contains("Pendraquolix"));
         QVERIFY(about.EFAbout->toPlainText().contains("Pendraquolix"));
-        Snapshot(&about, "Statistics-AboutDlg-" + suffix);
-        about.hide();
         w.hide();
     }
 };
