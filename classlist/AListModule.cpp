@@ -1,12 +1,12 @@
 #include "classlist/AListModule.h"
 
 #include "classlist/App.h"
-#include "core/CryptModule.h"
 #include "classlist/ListTexts.h"
 #include "classlist/MW.h"
 #include "classlist/Pictures.h"
 #include "classlist/Quit.h"
 #include "classlist/SetListLangage.h"
+#include "core/CryptModule.h"
 #include "services/ShellProgram.h"
 
 namespace classlist {
@@ -28,15 +28,9 @@ ProgramModule& Module()
     return module;
 }
 
-void SetPassWord(const QString& password)
-{
-    CryptModule::SetPassWord(password, state().CryptageActif);
-}
+void SetPassWord(const QString& password) { CryptModule::SetPassWord(password, state().CryptageActif); }
 
-void DoUpdate()
-{
-    App::UpdateTools();
-}
+void DoUpdate() { App::UpdateTools(); }
 
 } // namespace AListModule
 

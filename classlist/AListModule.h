@@ -34,12 +34,12 @@ struct State : ListModule::State {
     QTableWidget* Listbox1 = nullptr;
 
     // Texts, set by SetListLangage (StrError and StrForfile with them).
-    QString StrSaveLocation, StrSaveAction, StrSaveCVS, StrInitFileName,
-        StrWrongFileFormat, NewListDlgTitle, RenameListDlgTitle, StrNoEmptyNames, StrNewItem, StrChangeItem,
-        StrLine, StrNumberOfItem, StrChange0, StrSwap0, StrSwap1, StrSwapN, StrDelete0, StrDelete1, StrDeleteN,
-        StrErasePsw0, StrErasePsw1, StrErasePswN, StrSelectAll, StrDeselectAll, StrShowPsw, StrNoPassWord,
-        StrPassWordIs, StrPublic, StrPrivate, StrPublicHelpTag, StrPrivateHelpTag, StrSchoolInitName,
-        StrClassRoomInitName, StrInitGrade, StrUnstorableLetters, StrUnstorableNames;
+    QString StrSaveLocation, StrSaveAction, StrSaveCVS, StrInitFileName, StrWrongFileFormat, NewListDlgTitle,
+        RenameListDlgTitle, StrNoEmptyNames, StrNewItem, StrChangeItem, StrLine, StrNumberOfItem, StrChange0, StrSwap0,
+        StrSwap1, StrSwapN, StrDelete0, StrDelete1, StrDeleteN, StrErasePsw0, StrErasePsw1, StrErasePswN, StrSelectAll,
+        StrDeselectAll, StrShowPsw, StrNoPassWord, StrPassWordIs, StrPublic, StrPrivate, StrPublicHelpTag,
+        StrPrivateHelpTag, StrSchoolInitName, StrClassRoomInitName, StrInitGrade, StrUnstorableLetters,
+        StrUnstorableNames;
     // The caution box before a save over a file that another program changed
     // or removed: its message, explanation and the captions of its two
     // buttons (replace the file with the open list, keep the file on disk).

@@ -4,13 +4,13 @@
 
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
+#include "classlist/ListDocument.h"
+#include "classlist/PupilTable.h"
+#include "core/Folders.h"
+#include "core/MyFiles.h"
+#include "core/TextEncoding.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FileErrorBox.h"
-#include "core/Folders.h"
-#include "classlist/ListDocument.h"
-#include "core/MyFiles.h"
-#include "classlist/PupilTable.h"
-#include "core/TextEncoding.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,7 +35,8 @@ QByteArray lines()
     QByteArray bytes = line(headings.section(QLatin1Char('\t'), 1, 1), headings.section(QLatin1Char('\t'), 2, 2));
     const QTableWidget& table = *AListModule::state().Listbox1;
     for (int row = 0; row < table.rowCount(); ++row)
-        bytes += line(PupilTable::Text(table, row, PupilTable::Name), PupilTable::Text(table, row, PupilTable::FirstName));
+        bytes += line(PupilTable::Text(table, row, PupilTable::Name),
+                      PupilTable::Text(table, row, PupilTable::FirstName));
     return bytes;
 }
 

@@ -5,17 +5,17 @@
 
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "widgets/Dialogs.h"
-#include "widgets/FileErrorBox.h"
 #include "classlist/ListFile.h"
-#include "widgets/MessageBox.h"
-#include "core/MyFiles.h"
 #include "classlist/NewCSV.h"
 #include "classlist/PupilRows.h"
 #include "classlist/PupilTable.h"
-#include "core/SabirBasic.h"
 #include "classlist/Storable.h"
+#include "core/MyFiles.h"
+#include "core/SabirBasic.h"
 #include "core/TextEncoding.h"
+#include "widgets/Dialogs.h"
+#include "widgets/FileErrorBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QFileInfo>
 #include <QTableWidget>

@@ -1,11 +1,11 @@
 #include "classlist/FindReplaceDlg.h"
 
 #include "classlist/AListModule.h"
-#include "widgets/Dialogs.h"
-#include "core/Placement.h"
 #include "classlist/PupilTable.h"
-#include "core/SabirBasic.h"
 #include "classlist/Storable.h"
+#include "core/Placement.h"
+#include "core/SabirBasic.h"
+#include "widgets/Dialogs.h"
 #include "widgets/Widgets.h"
 
 #include <QCloseEvent>
@@ -91,29 +91,14 @@ void FindReplaceDlg::Search(bool doReplace, bool all)
     move(Placement::KeepClear(frameGeometry(), row, screen ? screen->availableGeometry() : QRect()));
 }
 
-void FindReplaceDlg::PBSearchNext_Action()
-{
-    Search(false, false);
-}
+void FindReplaceDlg::PBSearchNext_Action() { Search(false, false); }
 
-void FindReplaceDlg::PBSearchAndReplace_Action()
-{
-    Search(true, false);
-}
+void FindReplaceDlg::PBSearchAndReplace_Action() { Search(true, false); }
 
-void FindReplaceDlg::PBReplaceAll_Action()
-{
-    Search(true, true);
-}
+void FindReplaceDlg::PBReplaceAll_Action() { Search(true, true); }
 
-void FindReplaceDlg::PBClose_Action()
-{
-    hide();
-}
+void FindReplaceDlg::PBClose_Action() { hide(); }
 
-void FindReplaceDlg::closeEvent(QCloseEvent* e)
-{
-    e->accept();
-}
+void FindReplaceDlg::closeEvent(QCloseEvent* e) { e->accept(); }
 
 } // namespace classlist

@@ -5,8 +5,8 @@
 // read its texts and column choice after it is closed. Its buttons show the
 // keys that press them.
 #include "classlist/Search.h"
-#include "widgets/OneWindow.h"
 #include "ui_FindReplaceDlg.h"
+#include "widgets/OneWindow.h"
 
 #include <QDialog>
 

@@ -11,17 +11,14 @@ namespace classlist {
 
 namespace ListDocument {
 
-void DoFindReplace(QTableWidget& table)
-{
-    FindReplaceDlg::Instance().ShowModal(table);
-}
+void DoFindReplace(QTableWidget& table) { FindReplaceDlg::Instance().ShowModal(table); }
 
 void RenameList()
 {
     AListModule::State& s = AListModule::state();
     const bool wasPrivate = s.CryptageActif;
-    const std::optional<AListModule::ListProperties> confirmed =
-        NewListDlg::Ask(s.RenameListDlgTitle, AListModule::ShownProperties(state().STListName));
+    const std::optional<AListModule::ListProperties> confirmed = NewListDlg::Ask(
+        s.RenameListDlgTitle, AListModule::ShownProperties(state().STListName));
     if (!confirmed)
         return;
     App::state().SomeThingHasChanged = true;

@@ -2,22 +2,22 @@
 
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
+#include "classlist/ListDocument.h"
+#include "classlist/ListFolders.h"
+#include "classlist/PupilRows.h"
+#include "classlist/PupilTable.h"
 #include "core/ClassLib.h"
 #include "core/ClassListChanges.h"
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
-#include "widgets/ClassListRead.h"
 #include "core/CryptModule.h"
-#include "widgets/Dialogs.h"
-#include "widgets/FileErrorBox.h"
-#include "classlist/ListDocument.h"
-#include "classlist/ListFolders.h"
-#include "widgets/MessageBox.h"
 #include "core/MyFiles.h"
 #include "core/OpenRecentModule_200.h"
-#include "classlist/PupilRows.h"
-#include "classlist/PupilTable.h"
 #include "core/SabirBasic.h"
+#include "widgets/ClassListRead.h"
+#include "widgets/Dialogs.h"
+#include "widgets/FileErrorBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -36,10 +36,7 @@ namespace {
 
 constexpr char kOrv[] = ".orv";
 
-QString displayName(const QString& path)
-{
-    return QFileInfo(path).fileName();
-}
+QString displayName(const QString& path) { return QFileInfo(path).fileName(); }
 
 // The display name up to, not including, the first occurrence of extension
 // in any letter case.
@@ -61,15 +58,12 @@ bool level(bool found, const QString& parent, const QString& name)
 {
     if (!found)
         FileErrors::AfficheFileError(name, !AListModule::IsFolderName(name) ? FileErrors::InvalidName
-                                           : QFileInfo(parent).isDir()     ? FileErrors::AccessDenied
-                                                                           : FileErrors::DestinationMissing);
+                                           : QFileInfo(parent).isDir()      ? FileErrors::AccessDenied
+                                                                            : FileErrors::DestinationMissing);
     return found;
 }
 
-QByteArray digest(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-}
+QByteArray digest(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
 
 // The file at path now holds bytes, with this content.
 void remember(const QString& path, const QByteArray& bytes, ClassListChanges::Content content, const TPsw& password)
@@ -150,9 +144,9 @@ QString told(const ClassListChanges::Differences& d)
     if (d.privacy)
         lines << t.StrDiskPrivacy;
     const std::pair<qsizetype, const QString*> counts[] = {{d.added, &t.StrDiskAdded},
-                                                          {d.removed, &t.StrDiskRemoved},
-                                                          {d.renamed, &t.StrDiskRenamed},
-                                                          {d.passwords, &t.StrDiskPasswords}};
+                                                           {d.removed, &t.StrDiskRemoved},
+                                                           {d.renamed, &t.StrDiskRenamed},
+                                                           {d.passwords, &t.StrDiskPasswords}};
     for (const auto& [count, text] : counts)
         if (count > 0)
             lines << *text + QString::number(count);
@@ -168,12 +162,12 @@ bool mayReplace(const DiskCheck& check)
         if (const QString lines = told(*check.differences); !lines.isEmpty())
             message += QStringLiteral("\n\n") + lines;
     MessageBoxes::DialogContent box{SabirBasic::state().Warning + QStringLiteral(" !"),
-                                 message,
-                                 t.StrChangedOnDiskChoice,
-                                 t.StrReplaceFile,
-                                 QString(),
-                                 t.StrKeepFile,
-                                 true};
+                                    message,
+                                    t.StrChangedOnDiskChoice,
+                                    t.StrReplaceFile,
+                                    QString(),
+                                    t.StrKeepFile,
+                                    true};
     return MsgDialog(box) == MessageBoxes::YesPressed;
 }
 
@@ -362,10 +356,7 @@ void merging(Read read)
 }
 } // namespace
 
-void MergeList()
-{
-    merging(OpenBin);
-}
+void MergeList() { merging(OpenBin); }
 
 void MergeFile(const QString& file)
 {
@@ -397,22 +388,16 @@ bool SaveAsBin()
             return false;
     }
     const State& doc = state();
-    const QString suggested =
-        (doc.CurrentFileAbsolutePath.isEmpty() ? doc.STListName : doc.CurrentFileName) + QLatin1String(kOrv);
+    const QString suggested = (doc.CurrentFileAbsolutePath.isEmpty() ? doc.STListName : doc.CurrentFileName)
+                              + QLatin1String(kOrv);
     const QString file = FileDialogs::GetSaveFile(list.StrSaveAction, list.StrSaveLocation,
                                                   QDir(folder).filePath(suggested), MyFiles::Bin().Filter());
     return !file.isEmpty() && SaveBinData(file);
 }
 
-bool SaveBin()
-{
-    return SaveBinData(state().CurrentFileAbsolutePath);
-}
+bool SaveBin() { return SaveBinData(state().CurrentFileAbsolutePath); }
 
-bool Save()
-{
-    return state().CurrentFileAbsolutePath.isEmpty() ? SaveAsBin() : SaveBin();
-}
+bool Save() { return state().CurrentFileAbsolutePath.isEmpty() ? SaveAsBin() : SaveBin(); }
 
 } // namespace ListDocument
 

@@ -20,7 +20,7 @@ QString GetScolarYear(const QDate& today)
 bool IsFolderName(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(u'\0'));
+           && !name.contains(QLatin1Char('/')) && !name.contains(QChar(u'\0'));
 }
 
 namespace {
@@ -44,10 +44,7 @@ bool SetBasicFolder(const QString& name, QString& folder)
     return findOrMake(documents, folder, name);
 }
 
-bool AddFolder(const QString& parent, QString& folder, const QString& name)
-{
-    return findOrMake(parent, folder, name);
-}
+bool AddFolder(const QString& parent, QString& folder, const QString& name) { return findOrMake(parent, folder, name); }
 
 QString ClassListsFolder()
 {

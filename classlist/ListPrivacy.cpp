@@ -2,12 +2,12 @@
 
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "core/CryptModule.h"
 #include "classlist/ListDocument.h"
-#include "widgets/MessageBox.h"
-#include "widgets/PswDlg.h"
+#include "core/CryptModule.h"
 #include "core/ResultsFile.h"
 #include "core/SabirBasic.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PswDlg.h"
 
 #include <QFileInfo>
 
@@ -17,10 +17,7 @@ namespace ListDocument {
 
 namespace {
 
-TPsw& currentPassWord()
-{
-    return *CryptModule::state().CurrentPassWord;
-}
+TPsw& currentPassWord() { return *CryptModule::state().CurrentPassWord; }
 
 // The password the dialog accepted becomes the list password.
 void setTypedPassword(const QString& typed)
@@ -55,12 +52,12 @@ bool mayLeaveResults()
         return true;
     const SabirBasic::State& t = SabirBasic::state();
     const MessageBoxes::DialogContent box{t.Warning + QStringLiteral(" !"),
-                                       list.StrResultsUnderPassword.arg(results),
-                                       list.StrResultsChoice,
-                                       list.StrGoOn,
-                                       QString(),
-                                       t.StrCancel,
-                                       true};
+                                          list.StrResultsUnderPassword.arg(results),
+                                          list.StrResultsChoice,
+                                          list.StrGoOn,
+                                          QString(),
+                                          t.StrCancel,
+                                          true};
     return MsgDialog(box) == MessageBoxes::YesPressed;
 }
 
@@ -68,8 +65,8 @@ bool mayLeaveResults()
 
 bool DoNewPassWord()
 {
-    const std::optional<QString> typed =
-        PswDlg::Ask({PswDlg::DefineMode, CryptModule::state().StrPswTitle, true, QString(), std::nullopt});
+    const std::optional<QString> typed = PswDlg::Ask(
+        {PswDlg::DefineMode, CryptModule::state().StrPswTitle, true, QString(), std::nullopt});
     if (!typed) {
         forgetPassword();
         return false;
@@ -85,8 +82,9 @@ void DoPublicPrivate()
     if (list.CryptageActif) {
         const SabirBasic::State& t = SabirBasic::state();
         if (state().fileWasCrypted
-            && MsgBox(CryptModule::state().StrWarningForPublic, MessageBoxes::kCautionYesNo, t.Warning + QStringLiteral("!"))
-                == MessageBoxes::NoPressed)
+            && MsgBox(CryptModule::state().StrWarningForPublic, MessageBoxes::kCautionYesNo,
+                      t.Warning + QStringLiteral("!"))
+                   == MessageBoxes::NoPressed)
             return;
         if (!mayLeaveResults())
             return;
@@ -121,8 +119,8 @@ void DoChangePsw()
     current.ShowPsw();
     const QString held = current.Text();
     current.HidePsw();
-    const std::optional<QString> typed =
-        PswDlg::Ask({PswDlg::ChangeMode, PswDlg::Instance().StrPswChange, true, held, std::nullopt});
+    const std::optional<QString> typed = PswDlg::Ask(
+        {PswDlg::ChangeMode, PswDlg::Instance().StrPswChange, true, held, std::nullopt});
     if (!typed)
         return;
     setTypedPassword(*typed);

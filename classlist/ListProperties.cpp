@@ -34,8 +34,8 @@ void ApplyProperties(const ListProperties& properties)
 
 bool CreateANewList()
 {
-    const std::optional<ListProperties> confirmed =
-        NewListDlg::Ask(state().NewListDlgTitle, ShownProperties(QString()));
+    const std::optional<ListProperties> confirmed = NewListDlg::Ask(state().NewListDlgTitle,
+                                                                    ShownProperties(QString()));
     if (!confirmed)
         return false;
     ListDocument::State& doc = ListDocument::state();

@@ -13,7 +13,8 @@ const SabirBasic::MenuCaptionRow kMenus[] = {
 };
 
 const TextRow<State> kTexts[] = {
-    {"SabirBasic.AboutStr", &State::AboutStr,
+    {"SabirBasic.AboutStr",
+     &State::AboutStr,
      {"     Orvantelline is a utility to create a list of students to use the program Quimbalestradon in "
       "assessment mode.\n     Type F1 for access\nto the help file.\n     Modificaion date: January 30 2012\n"
       "     Creation date     : April 7 2009",
@@ -28,13 +29,16 @@ const TextRow<State> kTexts[] = {
     {"SabirBasic.StrAbort", &State::StrAbort, {"Abort", "Abandonner", "Abbrechen"}},
     {"SabirBasic.StrRetry", &State::StrRetry, {"Retry", "Réessayer", "Wiederholen"}},
     {"SabirBasic.StrIgnore", &State::StrIgnore, {"Ignore", "Ignorer", "Ignorieren"}},
-    {"SabirBasic.StrEditNumMax", &State::StrEditNumMax,
+    {"SabirBasic.StrEditNumMax",
+     &State::StrEditNumMax,
      {"This value should be less than ", "Cette valeur doit être inférieure à ", "Dieser Wert muss mindestens"}},
-    {"SabirBasic.StrEditNumMin", &State::StrEditNumMin,
+    {"SabirBasic.StrEditNumMin",
+     &State::StrEditNumMin,
      {"This value should be greater than ", "Cette valeur doit être supérieure à ", "Dieser Wert muss höher als"}},
     {"SabirBasic.StrSave", &State::StrSave, {"Save", "Enregistrer", "Speichern"}},
     {"SabirBasic.StrNoSave", &State::StrNoSave, {"Don’t Save", "Ne pas enregistrer", "Nicht speichern"}},
-    {"SabirBasic.StrNoSaveWarning", &State::StrNoSaveWarning,
+    {"SabirBasic.StrNoSaveWarning",
+     &State::StrNoSaveWarning,
      {"If you don't save, your changes will be lost.", "Si vous n'enregistrez pas, vos modifications seront perdues.",
       "Wenn Sie nicht speichern, gehen Ihre Änderungen verloren."}},
 };

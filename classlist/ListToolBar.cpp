@@ -49,9 +49,6 @@ void ListToolBar::SetPicture(QAction* item, const QString& picture)
     item->setProperty(kPicture, picture);
 }
 
-QString ListToolBar::Picture(const QAction* item)
-{
-    return item->property(kPicture).toString();
-}
+QString ListToolBar::Picture(const QAction* item) { return item->property(kPicture).toString(); }
 
 } // namespace classlist

@@ -10,16 +10,16 @@
 #include "classlist/ListPrivacy.h"
 #include "classlist/ListToolBar.h"
 #include "classlist/MainMenuBar.h"
-#include "core/MyFiles.h"
 #include "classlist/Pictures.h"
 #include "classlist/Printing.h"
 #include "classlist/PupilCommands.h"
 #include "classlist/PupilRows.h"
 #include "classlist/PupilTable.h"
 #include "classlist/Quit.h"
+#include "classlist/ToolsRefresh.h"
+#include "core/MyFiles.h"
 #include "core/SabirBasic.h"
 #include "core/TextTable.h"
-#include "classlist/ToolsRefresh.h"
 #include "widgets/Widgets.h"
 
 #include <QDragEnterEvent>
@@ -68,10 +68,7 @@ using Texts = AListModule::State;
 // An item's caption when no row, one row or several rows are ticked.
 using Wordings = std::array<QString Texts::*, 3>;
 
-constexpr Wordings always(QString Texts::*text)
-{
-    return {text, text, text};
-}
+constexpr Wordings always(QString Texts::*text) { return {text, text, text}; }
 
 // The pupil table's contextual menu, in its order: each item's tag, its
 // caption, its command and, for one item, the module text that keeps the
@@ -90,8 +87,10 @@ const ContextualItem kContextualMenu[] = {
     {"selectall", always(&Texts::StrSelectAll), &PupilCommands::SelectAll},
     {"deselectall", always(&Texts::StrDeselectAll), &PupilCommands::DeselectAll},
     {"showpsw", always(&Texts::StrShowPsw), &PupilCommands::ShowPupilPassword},
-    {"erasepsw", {&Texts::StrErasePsw0, &Texts::StrErasePsw1, &Texts::StrErasePswN},
-     &PupilCommands::ErasePupilPasswords, &Texts::StrErasePsw},
+    {"erasepsw",
+     {&Texts::StrErasePsw0, &Texts::StrErasePsw1, &Texts::StrErasePswN},
+     &PupilCommands::ErasePupilPasswords,
+     &Texts::StrErasePsw},
 };
 
 } // namespace
@@ -129,7 +128,8 @@ MW::MW(QWidget* parent) : ProgramWindow(&App::Event_CancelClose, parent)
     headings.setStretchLastSection(false);
     for (int column = 0; column < 4; ++column)
         table.setColumnWidth(column, kColumnWidths[column]);
-    table.setHorizontalHeaderLabels({QStringLiteral("S"), QStringLiteral("Name"), QStringLiteral("First name"), QString()});
+    table.setHorizontalHeaderLabels(
+        {QStringLiteral("S"), QStringLiteral("Name"), QStringLiteral("First name"), QString()});
     table.hide();
 
     connect(AListToolBar, &QToolBar::actionTriggered, this, &MW::AListToolBar_Action);
@@ -206,10 +206,7 @@ void MW::UpdateTools()
     Listbox1->setVisible(doc.Listbox1Visible);
 }
 
-ProgramMenuBar& MW::Menus() const
-{
-    return *static_cast<ProgramMenuBar*>(menuBar());
-}
+ProgramMenuBar& MW::Menus() const { return *static_cast<ProgramMenuBar*>(menuBar()); }
 
 void MW::SetWindowLangage()
 {
@@ -246,10 +243,7 @@ void MW::AListToolBar_Action(QAction* item)
     }
 }
 
-PupilCommands MW::Pupils() const
-{
-    return PupilCommands(*Listbox1, ActiveRow, NItems);
-}
+PupilCommands MW::Pupils() const { return PupilCommands(*Listbox1, ActiveRow, NItems); }
 
 void MW::Listbox1_ConstructContextualMenu(QMenu& menu)
 {
@@ -257,7 +251,7 @@ void MW::Listbox1_ConstructContextualMenu(QMenu& menu)
     if (s.NbrRecords <= 0)
         return;
     NItems = AListModule::FindSeletedItems();
-    const int wording = qMin(NItems, 2);  // none, one or several ticked rows
+    const int wording = qMin(NItems, 2); // none, one or several ticked rows
     for (const ContextualItem& item : kContextualMenu) {
         const QString& caption = s.*item.captions[wording];
         if (item.chosenCaption)
@@ -278,20 +272,11 @@ void MW::Listbox1_ContextualMenuAction(const QAction* item)
     }
 }
 
-void MW::Listbox1_CellClick(int row, int)
-{
-    ActiveRow = row;
-}
+void MW::Listbox1_CellClick(int row, int) { ActiveRow = row; }
 
-void MW::Listbox1_DoubleClick()
-{
-    Pupils().ModifyPupil();
-}
+void MW::Listbox1_DoubleClick() { Pupils().ModifyPupil(); }
 
-void MW::STListName_MouseDown()
-{
-    ListDocument::RenameList();
-}
+void MW::STListName_MouseDown() { ListDocument::RenameList(); }
 
 void MW::ShowContextualMenu(const QPoint& pos)
 {
@@ -311,10 +296,7 @@ bool MW::IsClassListDrop(const QList<QUrl>& urls)
     return QFileInfo(path).isFile() && MyFiles::Bin().Matches(path);
 }
 
-void MW::dragEnterEvent(QDragEnterEvent* e)
-{
-    dragMoveEvent(e);
-}
+void MW::dragEnterEvent(QDragEnterEvent* e) { dragMoveEvent(e); }
 
 void MW::dragMoveEvent(QDragMoveEvent* e)
 {
@@ -335,10 +317,7 @@ void MW::dropEvent(QDropEvent* e)
     ListDocument::MergeFile(urls.first().toLocalFile());
 }
 
-void MW::CanvasHelp_MouseDown()
-{
-    Shell::ShowHelp();
-}
+void MW::CanvasHelp_MouseDown() { Shell::ShowHelp(); }
 
 bool MW::eventFilter(QObject* watched, QEvent* e)
 {

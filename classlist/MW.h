@@ -9,9 +9,9 @@
 // installs the central refresh of toolbar and menus (App::UpdateTools) and
 // the application of its texts after the language routine
 // (App::SetWindowLangage). The list's file state lives in ListDocument.
-#include "widgets/ProgramWindow.h"
-#include "widgets/OneWindow.h"
 #include "ui_MW.h"
+#include "widgets/OneWindow.h"
+#include "widgets/ProgramWindow.h"
 
 class ProgramMenuBar;
 class QMenu;

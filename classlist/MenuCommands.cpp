@@ -21,10 +21,7 @@ namespace App {
 
 namespace {
 
-QTableWidget& table()
-{
-    return *AListModule::state().Listbox1;
-}
+QTableWidget& table() { return *AListModule::state().Listbox1; }
 
 void tickAll(bool ticked)
 {

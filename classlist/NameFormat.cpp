@@ -19,23 +19,14 @@ using CodePoints = QList<uint>;
 // A case change of c, unless its result has no byte in the stored encoding:
 // the letter then stays as it was, so that a formatted name is stored as shown
 // (the micro sign's capital, Greek capital mu, is not a Mac Roman character).
-uint storable(uint c, char32_t changed)
-{
-    return changed == c || StoredEncoding().Holds(changed) ? changed : c;
-}
+uint storable(uint c, char32_t changed) { return changed == c || StoredEncoding().Holds(changed) ? changed : c; }
 
 // Upper or lower case of one character, always one character: a letter whose
 // upper case is several characters keeps its single-character mapping, so
 // nothing is ever inserted into a name.
-uint upper(uint c)
-{
-    return storable(c, QChar::toUpper(char32_t(c)));
-}
+uint upper(uint c) { return storable(c, QChar::toUpper(char32_t(c))); }
 
-uint lower(uint c)
-{
-    return storable(c, QChar::toLower(char32_t(c)));
-}
+uint lower(uint c) { return storable(c, QChar::toLower(char32_t(c))); }
 
 // Title case between two apostrophes: words are separated by spaces; the
 // first character of each word goes to upper case, every other letter to

@@ -1,8 +1,8 @@
 #include "classlist/NewCSV.h"
 
 #include "classlist/AListModule.h"
-#include "widgets/Dialogs.h"
 #include "core/SabirBasic.h"
+#include "widgets/Dialogs.h"
 #include "widgets/Widgets.h"
 
 #include <QRegularExpression>

@@ -5,8 +5,8 @@
 //
 // Callers: IsOk = false, LinesToSkip = 0, the preview emptied, SetText(the
 // file's text); then ShowModal() and, after OK, read the preview's rows.
-#include "widgets/OneWindow.h"
 #include "ui_NewCSV.h"
+#include "widgets/OneWindow.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
 #include "classlist/NewItemDlg.h"
 
+#include "classlist/Storable.h"
+#include "core/SabirBasic.h"
 #include "widgets/Dialogs.h"
 #include "widgets/MessageBox.h"
-#include "core/SabirBasic.h"
-#include "classlist/Storable.h"
 #include "widgets/Widgets.h"
 
 #include <QCloseEvent>
@@ -28,10 +28,7 @@ void NewItemDlg::Event_Open()
     Widgets::SetHeight(PBOk, SabirBasic::state().PBHeight);
 }
 
-void NewItemDlg::ShowModal()
-{
-    ModalDialogs::RunModal(*this);
-}
+void NewItemDlg::ShowModal() { ModalDialogs::RunModal(*this); }
 
 void NewItemDlg::PBOk_Action()
 {
@@ -52,9 +49,6 @@ void NewItemDlg::PBCancel_Action()
     hide();
 }
 
-void NewItemDlg::closeEvent(QCloseEvent* e)
-{
-    e->accept();
-}
+void NewItemDlg::closeEvent(QCloseEvent* e) { e->accept(); }
 
 } // namespace classlist

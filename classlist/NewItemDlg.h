@@ -5,8 +5,8 @@
 //
 // Callers: set both fields, IsOk = false, focus EFName, (to modify) the title;
 // then ShowModal() and read IsOk and the fields.
-#include "widgets/OneWindow.h"
 #include "ui_NewItemDlg.h"
+#include "widgets/OneWindow.h"
 
 #include <QDialog>
 

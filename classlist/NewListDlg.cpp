@@ -1,10 +1,10 @@
 #include "classlist/NewListDlg.h"
 
 #include "classlist/AListModule.h"
-#include "widgets/Dialogs.h"
 #include "classlist/ListFolders.h"
-#include "widgets/MessageBox.h"
 #include "core/SabirBasic.h"
+#include "widgets/Dialogs.h"
+#include "widgets/MessageBox.h"
 #include "widgets/Widgets.h"
 
 #include <QCloseEvent>
@@ -60,17 +60,13 @@ std::optional<AListModule::ListProperties> NewListDlg::Ask(const QString& title,
                                        .isPrivate = dlg.CBCrypted->isChecked()};
 }
 
-void NewListDlg::ShowModal()
-{
-    ModalDialogs::RunModal(*this);
-}
+void NewListDlg::ShowModal() { ModalDialogs::RunModal(*this); }
 
 void NewListDlg::PBOk_Action()
 {
     // Each property names one folder of the list folder tree, and the list
     // name becomes the name of its file: each must be exactly one name.
-    const QLineEdit* fields[] = {EFListName, EFSchool, EFClassRoom,
-                                 EFYear, EFGrade, EFProgramme};
+    const QLineEdit* fields[] = {EFListName, EFSchool, EFClassRoom, EFYear, EFGrade, EFProgramme};
     for (const QLineEdit* field : fields) {
         if (field->text().isEmpty()) {
             MsgBox(AListModule::state().StrNoEmptyNames);

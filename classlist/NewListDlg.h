@@ -6,8 +6,8 @@
 //
 // Callers: Ask() with the values to show; it answers the values confirmed.
 #include "classlist/ListProperties.h"
-#include "widgets/OneWindow.h"
 #include "ui_NewListDlg.h"
+#include "widgets/OneWindow.h"
 
 #include <QDialog>
 #include <optional>

@@ -6,10 +6,7 @@
 #include <QStyleOption>
 
 // Resources are registered from the global namespace.
-static void initPictureResources()
-{
-    Q_INIT_RESOURCE(classlist_pictures);
-}
+static void initPictureResources() { Q_INIT_RESOURCE(classlist_pictures); }
 
 namespace classlist {
 
@@ -64,15 +61,9 @@ const Picture& picture(const QString& name)
 
 } // namespace
 
-QIcon Icon(const QString& name)
-{
-    return picture(name).icon;
-}
+QIcon Icon(const QString& name) { return picture(name).icon; }
 
-QString Path(const QString& name)
-{
-    return folder().Path(name);
-}
+QString Path(const QString& name) { return folder().Path(name); }
 
 QPixmap Pixmap(const QString& name)
 {

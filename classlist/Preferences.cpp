@@ -6,7 +6,8 @@
 
 namespace classlist {
 
-const ProgramPreferences::File kPreferencesFile{"MacPrefsOrvantelline.txt", &Shell::StateOf<&App::state>, &Shell::WindowOf<MW>,
-                                                PreferencesFile::Lines, PreferencesFile::ReadLines, true};
+const ProgramPreferences::File kPreferencesFile{"MacPrefsOrvantelline.txt", &Shell::StateOf<&App::state>,
+                                                &Shell::WindowOf<MW>,       PreferencesFile::Lines,
+                                                PreferencesFile::ReadLines, true};
 
 } // namespace classlist

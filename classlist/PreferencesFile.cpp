@@ -10,10 +10,7 @@ namespace classlist {
 namespace PreferencesFile {
 
 namespace {
-QString flag(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
+QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 } // namespace
 
 QStringList Lines(qint32 top, qint32 left)

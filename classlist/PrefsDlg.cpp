@@ -1,7 +1,7 @@
 #include "classlist/PrefsDlg.h"
 
-#include "core/ClassLib.h"
 #include "classlist/Pictures.h"
+#include "core/ClassLib.h"
 
 #include <iterator>
 
@@ -35,10 +35,7 @@ PrefsDlg::PrefsDlg() : PrefsDlgBase(Pictures::Pixmap(QStringLiteral("Icon128")))
     ShowPrintSize();
 }
 
-int PrefsDlg::ArrangedButtonsTop() const
-{
-    return CBFormatName->y() + CBFormatName->height() + 10;
-}
+int PrefsDlg::ArrangedButtonsTop() const { return CBFormatName->y() + CBFormatName->height() + 10; }
 
 void PrefsDlg::Init()
 {

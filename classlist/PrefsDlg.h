@@ -5,9 +5,9 @@
 // 99, typed or stepped by arrows) and name formatting (form PrefsDlg.ui), and
 // its OK and Cancel buttons wider. App::DoPrefs fills PrintSize and the name
 // box with the other settings and takes them back only after OK.
-#include "widgets/PrefsDlgBase.h"
-#include "widgets/OneWindow.h"
 #include "ui_PrefsDlg.h"
+#include "widgets/OneWindow.h"
+#include "widgets/PrefsDlgBase.h"
 
 namespace classlist {
 

@@ -4,10 +4,7 @@ namespace classlist {
 
 namespace PrintLayout {
 
-int LinesPerPage(const Input& in)
-{
-    return in.lineHeight > 0 ? in.printableHeight / in.lineHeight : 0;
-}
+int LinesPerPage(const Input& in) { return in.lineHeight > 0 ? in.printableHeight / in.lineHeight : 0; }
 
 QList<Page> Pages(const Input& in)
 {
@@ -20,7 +17,8 @@ QList<Page> Pages(const Input& in)
             page.texts.append({in.headings[c], kColumnWidth * c, top + th, kColumnWidth, false, true});
     };
     const auto footer = [&](Page& page, const QString& name, int baseline, int number) {
-        page.texts.append({name + QStringLiteral("             Page ") + QString::number(number), 0, baseline, 0, true});
+        page.texts.append(
+            {name + QStringLiteral("             Page ") + QString::number(number), 0, baseline, 0, true});
     };
 
     pages.last().texts.append({in.title, 0, top, 0, true, false});

@@ -2,16 +2,16 @@
 
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "widgets/FileErrorBox.h"
+#include "classlist/ListDocument.h"
+#include "classlist/PrintLayout.h"
+#include "classlist/PupilTable.h"
 #include "core/FileErrors.h"
 #include "core/FolderEntries.h"
 #include "core/Folders.h"
-#include "classlist/ListDocument.h"
+#include "core/ResultsFile.h"
+#include "widgets/FileErrorBox.h"
 #include "widgets/PageSetup.h"
 #include "widgets/PrintDialogs.h"
-#include "classlist/PrintLayout.h"
-#include "classlist/PupilTable.h"
-#include "core/ResultsFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -61,8 +61,7 @@ void paintList(QPainter& painter, QPagedPaintDevice& device, int resolution, con
         for (const PrintLayout::Text& t : pages[p].texts) {
             const QFont font = printFont(in.fontSize, t.bold, t.underline);
             painter.setFont(font);
-            const QString shown =
-                t.width > 0 ? QFontMetrics(font).elidedText(t.text, Qt::ElideRight, t.width) : t.text;
+            const QString shown = t.width > 0 ? QFontMetrics(font).elidedText(t.text, Qt::ElideRight, t.width) : t.text;
             painter.drawText(QPoint(t.x, t.baseline), shown);
         }
     }
@@ -70,10 +69,7 @@ void paintList(QPainter& painter, QPagedPaintDevice& device, int resolution, con
 
 } // namespace
 
-QPrinter& Printer()
-{
-    return PageSetup::Printer(state());
-}
+QPrinter& Printer() { return PageSetup::Printer(state()); }
 
 PrintLayout::Input PrintInput(const QTableWidget& list)
 {

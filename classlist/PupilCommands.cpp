@@ -2,11 +2,11 @@
 
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "widgets/MessageBox.h"
 #include "classlist/NameFormat.h"
 #include "classlist/NewItemDlg.h"
 #include "classlist/PupilRows.h"
 #include "classlist/PupilTable.h"
+#include "widgets/MessageBox.h"
 
 #include <QTableWidget>
 
@@ -115,15 +115,9 @@ void PupilCommands::DeletePupils() const
     AListModule::DoUpdate();
 }
 
-void PupilCommands::SelectAll() const
-{
-    TickAll(true);
-}
+void PupilCommands::SelectAll() const { TickAll(true); }
 
-void PupilCommands::DeselectAll() const
-{
-    TickAll(false);
-}
+void PupilCommands::DeselectAll() const { TickAll(false); }
 
 void PupilCommands::TickAll(bool ticked) const
 {

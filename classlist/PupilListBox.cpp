@@ -49,10 +49,7 @@ PupilListBox::PupilListBox(QWidget* parent) : QTableWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-QColor PupilListBox::PasswordColor()
-{
-    return QColor(0, 0, 255);
-}
+QColor PupilListBox::PasswordColor() { return QColor(0, 0, 255); }
 
 void PupilListBox::updateGeometries()
 {

@@ -20,10 +20,7 @@ public:
     }
 };
 
-QTableWidgetItem* cell(const QTableWidget& table, int row, Column column)
-{
-    return table.item(row, column);
-}
+QTableWidgetItem* cell(const QTableWidget& table, int row, Column column) { return table.item(row, column); }
 } // namespace
 
 void Setup(QTableWidget& table)
@@ -50,10 +47,7 @@ int AddRow(QTableWidget& table, const TRecord& record, qint32 index)
     return row;
 }
 
-void SortOnNames(QTableWidget& table)
-{
-    table.sortItems(Name, Qt::AscendingOrder);
-}
+void SortOnNames(QTableWidget& table) { table.sortItems(Name, Qt::AscendingOrder); }
 
 qint32 RecordIndex(const QTableWidget& table, int row)
 {

@@ -2,12 +2,12 @@
 
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "core/CryptModule.h"
 #include "classlist/ListDocument.h"
 #include "classlist/ListFile.h"
-#include "widgets/MessageBox.h"
+#include "core/CryptModule.h"
 #include "core/SabirBasic.h"
 #include "core/TextEncoding.h"
+#include "widgets/MessageBox.h"
 
 namespace classlist {
 
@@ -32,10 +32,7 @@ bool DoClose()
     return goOn;
 }
 
-bool Event_CancelClose()
-{
-    return Shell::CancelClose(state(), DoClose);
-}
+bool Event_CancelClose() { return Shell::CancelClose(state(), DoClose); }
 
 void Event_OpenDocument(const QString& path)
 {

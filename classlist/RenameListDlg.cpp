@@ -24,10 +24,7 @@ RenameListDlg::RenameListDlg(QWidget* parent)
     connect(PBCancel, &QPushButton::clicked, this, &RenameListDlg::PBCancel_Action);
 }
 
-void RenameListDlg::ShowModal()
-{
-    ModalDialogs::RunModal(*this);
-}
+void RenameListDlg::ShowModal() { ModalDialogs::RunModal(*this); }
 
 void RenameListDlg::PBOk_Action()
 {
@@ -41,10 +38,7 @@ void RenameListDlg::PBCancel_Action()
     hide();
 }
 
-void RenameListDlg::Event_Activate()
-{
-    IsOk = false;
-}
+void RenameListDlg::Event_Activate() { IsOk = false; }
 
 bool RenameListDlg::event(QEvent* e)
 {

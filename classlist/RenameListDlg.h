@@ -2,8 +2,8 @@
 // The rename-list dialog: the current name and nickname of a list, read only,
 // and the new ones, with OK and Cancel. The program keeps it in the interface
 // language but no command shows it.
-#include "widgets/OneWindow.h"
 #include "ui_RenameListDlg.h"
+#include "widgets/OneWindow.h"
 
 #include <QDialog>
 

@@ -2,10 +2,10 @@
 
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "core/ClassLib.h"
-#include "widgets/MessageBox.h"
 #include "classlist/NameFormat.h"
 #include "classlist/PupilTable.h"
+#include "core/ClassLib.h"
+#include "widgets/MessageBox.h"
 
 #include <QTableWidget>
 
@@ -30,10 +30,7 @@ void resetCursor()
 
 // An empty text to find is found nowhere: replacing it would put the
 // replacement between every two letters.
-bool contains(const QString& text, const QString& find)
-{
-    return ClassLib::InStr(1, text, find) > 0;
-}
+bool contains(const QString& text, const QString& find) { return ClassLib::InStr(1, text, find) > 0; }
 
 // The first cell at or after the search cursor, in the columns searched,
 // that contains find; rows in display order.

@@ -41,15 +41,14 @@ ShellStartup::Program Program()
         MW& window = MW::Instance();
         app.SomeThingHasChanged = false;
         App::UpdateTools();
-        const QRect placed =
-            Placement::FinalPlacement(ShellStartup::AvailableArea(), window.size(), app.WindowBarHeight);
+        const QRect placed = Placement::FinalPlacement(ShellStartup::AvailableArea(), window.size(),
+                                                       app.WindowBarHeight);
         window.setFixedSize(placed.size());
         window.setGeometry(placed);
     };
     p.cancelClose = &App::Event_CancelClose;
     return p;
 }
-
 
 void ProgramDefaults()
 {

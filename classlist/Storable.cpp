@@ -1,18 +1,15 @@
 #include "classlist/Storable.h"
 
 #include "classlist/AListModule.h"
-#include "widgets/MessageBox.h"
 #include "core/SabirBasic.h"
 #include "core/TextEncoding.h"
+#include "widgets/MessageBox.h"
 
 namespace classlist {
 
 namespace AListModule {
 
-QString UnstorableLetters(const QStringList& texts)
-{
-    return TextEncoding::macRoman().missing(texts.join(QString()));
-}
+QString UnstorableLetters(const QStringList& texts) { return TextEncoding::macRoman().missing(texts.join(QString())); }
 
 bool AcceptStorable(const QStringList& texts)
 {

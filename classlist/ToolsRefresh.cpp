@@ -12,14 +12,10 @@ Result Compute(const Input& in)
     // Only the empty text counts as empty: blanks are a text.
     const bool replacing = pupils && !in.find.isEmpty() && !in.replace.isEmpty();
 
-    r.menus = {{QStringLiteral("MenuAddItem"), open},
-               {QStringLiteral("MenuRenameListItem"), open},
-               {QStringLiteral("MenuMergeList"), open},
-               {QStringLiteral("MenuChangePsw"), in.CryptageActif},
-               {QStringLiteral("MenuSaveList"), pupils},
-               {QStringLiteral("MenuPrintItem"), pupils},
-               {QStringLiteral("MenuSearchNext"), pupils},
-               {QStringLiteral("MenuSearchAndReplace"), replacing},
+    r.menus = {{QStringLiteral("MenuAddItem"), open},        {QStringLiteral("MenuRenameListItem"), open},
+               {QStringLiteral("MenuMergeList"), open},      {QStringLiteral("MenuChangePsw"), in.CryptageActif},
+               {QStringLiteral("MenuSaveList"), pupils},     {QStringLiteral("MenuPrintItem"), pupils},
+               {QStringLiteral("MenuSearchNext"), pupils},   {QStringLiteral("MenuSearchAndReplace"), replacing},
                {QStringLiteral("MenuReplaceAll"), replacing}};
 
     const auto tool = [](bool enabled, const char* picture) { return Tool{enabled, QString::fromLatin1(picture)}; };

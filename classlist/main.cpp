@@ -1,9 +1,9 @@
 // Orvantelline, the class-list program: one instance per user, to which a
 // second start hands the class lists it was given.
-#include "services/InstanceServer.h"
 #include "classlist/MW.h"
 #include "classlist/Quit.h"
 #include "classlist/Startup.h"
+#include "services/InstanceServer.h"
 
 #include <QApplication>
 

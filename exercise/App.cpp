@@ -14,10 +14,7 @@ qint32 SeriesLength()
     return n >= 1 ? n : kDefaultSeriesLength;
 }
 
-QDateTime Now()
-{
-    return state().Now ? state().Now() : QDateTime::currentDateTime();
-}
+QDateTime Now() { return state().Now ? state().Now() : QDateTime::currentDateTime(); }
 
 } // namespace App
 

@@ -6,8 +6,8 @@
 // the pupil list text file in PupilListText.h, the menu commands in
 // MenuCommands.h, quitting in Quit.h.
 #include "core/ModuleState.h"
-#include "services/ShellState.h"
 #include "core/TPsw.h"
+#include "services/ShellState.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "exercise/BilanDlg.h"
 
-#include "widgets/Dialogs.h"
 #include "core/SabirBasic.h"
+#include "widgets/Dialogs.h"
 #include "widgets/Widgets.h"
 
 #include <QKeyEvent>
@@ -25,10 +25,7 @@ void BilanDlg::Event_Open()
         Widgets::SetHeight(PBOk, SabirBasic::state().PBHeight);
 }
 
-void BilanDlg::ShowModal()
-{
-    ModalDialogs::RunModal(*this);
-}
+void BilanDlg::ShowModal() { ModalDialogs::RunModal(*this); }
 
 void BilanDlg::keyPressEvent(QKeyEvent* e)
 {

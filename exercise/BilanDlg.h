@@ -1,8 +1,8 @@
 #pragma once
 // The result dialog that closes a pupil's series: the result sentence, the
 // picture of the average and an OK button. The caller fills it and shows it.
-#include "widgets/OneWindow.h"
 #include "ui_BilanDlg.h"
+#include "widgets/OneWindow.h"
 
 #include <QDialog>
 

@@ -1,14 +1,14 @@
 #include "exercise/GetStudentDlg.h"
 
 #include "core/CryptModule.h"
-#include "widgets/Dialogs.h"
 #include "core/ListNames.h"
-#include "widgets/ListPassword.h"
+#include "core/SabirBasic.h"
 #include "exercise/MW.h"
-#include "widgets/MessageBox.h"
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalModule.h"
-#include "core/SabirBasic.h"
+#include "widgets/Dialogs.h"
+#include "widgets/ListPassword.h"
+#include "widgets/MessageBox.h"
 #include "widgets/Widgets.h"
 
 #include <QFontMetrics>
@@ -63,10 +63,7 @@ void GetStudentDlg::Init()
     EFNom->setFocus();
 }
 
-void GetStudentDlg::ShowModal()
-{
-    ModalDialogs::RunModal(*this);
-}
+void GetStudentDlg::ShowModal() { ModalDialogs::RunModal(*this); }
 
 void GetStudentDlg::PBCancel_Action()
 {

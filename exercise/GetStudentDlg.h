@@ -6,8 +6,8 @@
 // name as shown and the prefix of his results files, and IsOk is set.
 //
 // Callers: Init(), ShowModal(), then read IsOk.
-#include "widgets/OneWindow.h"
 #include "ui_GetStudentDlg.h"
+#include "widgets/OneWindow.h"
 
 #include <QDialog>
 

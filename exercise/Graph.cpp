@@ -12,10 +12,7 @@ namespace {
 constexpr qint32 kPen = 2;
 }
 
-qint32 Pixel(double x)
-{
-    return Whole(x);
-}
+qint32 Pixel(double x) { return Whole(x); }
 
 QList<qint32> ColumnLines(qint32 n, qint32 width)
 {
@@ -35,10 +32,7 @@ QList<qint32> RowLines(qint32 height)
     return lines;
 }
 
-qint32 MiddleLine(qint32 height)
-{
-    return Pixel(height / 2.0);
-}
+qint32 MiddleLine(qint32 height) { return Pixel(height / 2.0); }
 
 qint32 Height(double moyenne, qint32 height)
 {

@@ -1,18 +1,18 @@
 #include "exercise/MW.h"
 
-#include "exercise/App.h"
 #include "core/AutoLangModule.h"
 #include "core/ClassLib.h"
+#include "core/SabirBasic.h"
+#include "exercise/App.h"
 #include "exercise/Graph.h"
-#include "widgets/LanguagePopup.h"
 #include "exercise/MainMenuBar.h"
 #include "exercise/Marks.h"
 #include "exercise/Pictures.h"
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalModule.h"
 #include "exercise/Quit.h"
-#include "core/SabirBasic.h"
 #include "exercise/Turns.h"
+#include "widgets/LanguagePopup.h"
 #include "widgets/Widgets.h"
 
 #include <QMouseEvent>
@@ -255,10 +255,7 @@ void MW::CheckFinish()
     OfferNothingWithoutPupil();
 }
 
-void MW::InitCanvas()
-{
-    Cnvs->InitCanvas(App::SeriesLength());
-}
+void MW::InitCanvas() { Cnvs->InitCanvas(App::SeriesLength()); }
 
 void MW::AfficheImage(QLabel* well)
 {
@@ -330,10 +327,7 @@ void MW::PressDefault()
         }
 }
 
-void MW::TimerExe_Action()
-{
-    ++series.ElapsedTime;
-}
+void MW::TimerExe_Action() { ++series.ElapsedTime; }
 
 void MW::TimerBlink_Action()
 {

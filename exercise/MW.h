@@ -8,9 +8,9 @@
 // (Instance()), created hidden on first use and kept until quit; its close
 // box quits the program (ProgramWindow.h, Quit.h).
 #include "exercise/Series.h"
-#include "widgets/ProgramWindow.h"
-#include "widgets/OneWindow.h"
 #include "ui_MW.h"
+#include "widgets/OneWindow.h"
+#include "widgets/ProgramWindow.h"
 
 #include <QTimer>
 #include <functional>

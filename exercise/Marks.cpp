@@ -6,15 +6,9 @@ namespace exercise {
 
 namespace Marks {
 
-QString WindowMark(double moyenne)
-{
-    return ClassLib::Format(moyenne * 20.0, QStringLiteral("00.0"));
-}
+QString WindowMark(double moyenne) { return ClassLib::Format(moyenne * 20.0, QStringLiteral("00.0")); }
 
-QString DialogMark(double moyenne)
-{
-    return ClassLib::Format(moyenne * 20.0, QStringLiteral("##.0"));
-}
+QString DialogMark(double moyenne) { return ClassLib::Format(moyenne * 20.0, QStringLiteral("##.0")); }
 
 std::optional<Picture> PictureFor(double m)
 {
@@ -24,7 +18,9 @@ std::optional<Picture> PictureFor(double m)
         Picture picture;
     };
     static constexpr Band kBands[] = {
-        {0.875, 1.0, Picture::SuperGuy},     {0.75, 0.875, Picture::SmileyVictory}, {0.5, 0.75, Picture::Smiley1015},
+        {0.875, 1.0, Picture::SuperGuy},
+        {0.75, 0.875, Picture::SmileyVictory},
+        {0.5, 0.75, Picture::Smiley1015},
         {0.25, 0.5, Picture::Smiley510},
     };
     for (const Band& band : kBands)

@@ -9,16 +9,10 @@ namespace MaximaChain {
 
 namespace {
 // Sums are taken in 64 bits: a maximum read from a preferences file may be anything.
-qint32 atMost(qint64 value, qint64 bound)
-{
-    return qint32(std::min(value, bound));
-}
+qint32 atMost(qint64 value, qint64 bound) { return qint32(std::min(value, bound)); }
 } // namespace
 
-qint32 CheckUpST(qint32 value, qint32 lower)
-{
-    return atMost(std::max<qint64>(value, qint64(lower) + kGap), kHighest);
-}
+qint32 CheckUpST(qint32 value, qint32 lower) { return atMost(std::max<qint64>(value, qint64(lower) + kGap), kHighest); }
 
 Chain Up(Chain chain, int level)
 {

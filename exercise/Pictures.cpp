@@ -1,10 +1,7 @@
 #include "exercise/Pictures.h"
 
 // Resources are registered from the global namespace.
-static void initExercisePictures()
-{
-    Q_INIT_RESOURCE(exercise_pictures);
-}
+static void initExercisePictures() { Q_INIT_RESOURCE(exercise_pictures); }
 
 namespace exercise {
 
@@ -18,10 +15,7 @@ const SvgPictures::Folder& folder()
     return pictures;
 }
 
-QIcon icon(const char* name)
-{
-    return QIcon(folder().Pixmap(name));
-}
+QIcon icon(const char* name) { return QIcon(folder().Pixmap(name)); }
 
 } // namespace
 
@@ -38,10 +32,7 @@ QPixmap Mark(Marks::Picture p)
     return {};
 }
 
-QIcon IconGo128x128()
-{
-    return icon("IconGo128x128");
-}
+QIcon IconGo128x128() { return icon("IconGo128x128"); }
 
 QIcon IconGoText128x128(int langage)
 {
@@ -49,35 +40,17 @@ QIcon IconGoText128x128(int langage)
     return icon(kNames[langage]);
 }
 
-QIcon IconStop128x128()
-{
-    return icon("IconStop128x128");
-}
+QIcon IconStop128x128() { return icon("IconStop128x128"); }
 
-QPixmap IconeHelp24x24()
-{
-    return folder().Pixmap("IconeHelp24x24");
-}
+QPixmap IconeHelp24x24() { return folder().Pixmap("IconeHelp24x24"); }
 
-QPixmap IconePublic24x24()
-{
-    return folder().Pixmap("IconePublic24x24");
-}
+QPixmap IconePublic24x24() { return folder().Pixmap("IconePublic24x24"); }
 
-QPixmap IconePrivate24x24()
-{
-    return folder().Pixmap("IconePrivate24x24");
-}
+QPixmap IconePrivate24x24() { return folder().Pixmap("IconePrivate24x24"); }
 
-QPixmap Icon128()
-{
-    return folder().Pixmap("Quimbalestradon128x128");
-}
+QPixmap Icon128() { return folder().Pixmap("Quimbalestradon128x128"); }
 
-QString Path(const QString& name)
-{
-    return folder().Path(name);
-}
+QString Path(const QString& name) { return folder().Path(name); }
 
 } // namespace Pictures
 

@@ -7,9 +7,12 @@
 namespace exercise {
 
 // No tool palette: the lines keep the left edge as stored.
-const ProgramPreferences::File kPreferencesFile{"MacPrefsQuimbalestradon.txt", &Shell::StateOf<&App::state>, &Shell::WindowOf<MW>,
-                                                PreferencesFile::Lines,
-                                                [](const QStringList& lines, qint32) { PreferencesFile::ReadLines(lines); },
-                                                false};
+const ProgramPreferences::File kPreferencesFile{
+    "MacPrefsQuimbalestradon.txt",
+    &Shell::StateOf<&App::state>,
+    &Shell::WindowOf<MW>,
+    PreferencesFile::Lines,
+    [](const QStringList& lines, qint32) { PreferencesFile::ReadLines(lines); },
+    false};
 
 } // namespace exercise

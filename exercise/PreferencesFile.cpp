@@ -1,9 +1,9 @@
 #include "exercise/PreferencesFile.h"
 
-#include "exercise/App.h"
 #include "core/AutoLangModule.h"
-#include "exercise/QuimbalModule.h"
 #include "core/SabirBasic.h"
+#include "exercise/App.h"
+#include "exercise/QuimbalModule.h"
 #include "services/ShellPreferences.h"
 
 #include <array>
@@ -20,10 +20,7 @@ constexpr double kDefaultLength = 135;
 constexpr double kLeastLength = 0.00001;
 constexpr qint32 kDefaultOperations = 10;
 
-QString flag(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
+QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 // The twelve maxima in file order: the four operations of level 0, then 1, then 2.
 std::array<qint32*, 12> maxima(QuimbalModule::State& m)

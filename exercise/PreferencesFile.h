@@ -15,8 +15,8 @@
 // outside 1 to 50, a maximum outside 10 to 99, a language outside 0 to 2
 // (the system's then),
 // an orientation other than 1 or 2, a unit other than 0 or 1, a reference
-// length of 0 or less (or too small for the five decimals it is written with). The window's top is raised to 100, its left kept.
-// No widgets and no file here: Preferences.h reads and writes the file.
+// length of 0 or less (or too small for the five decimals it is written with). The window's top is raised to 100, its
+// left kept. No widgets and no file here: Preferences.h reads and writes the file.
 #include <QStringList>
 
 namespace exercise {

@@ -2,13 +2,13 @@
 
 #include "core/AutoLangModule.h"
 #include "core/ClassLib.h"
-#include "widgets/Dialogs.h"
-#include "widgets/LanguagePopup.h"
+#include "core/SabirBasic.h"
 #include "exercise/MaximaChain.h"
 #include "exercise/Pictures.h"
 #include "exercise/QuimbalModule.h"
 #include "exercise/Series.h"
-#include "core/SabirBasic.h"
+#include "widgets/Dialogs.h"
+#include "widgets/LanguagePopup.h"
 #include "widgets/Widgets.h"
 
 namespace exercise {
@@ -31,10 +31,7 @@ QFont pixels(int size)
 }
 
 // Places a control at the middle of the strip from 0 to right.
-void centreLeftOf(QWidget* control, int right)
-{
-    control->move(Whole((right - control->width()) / 2.0), control->y());
-}
+void centreLeftOf(QWidget* control, int right) { control->move(Whole((right - control->width()) / 2.0), control->y()); }
 
 } // namespace
 
@@ -43,8 +40,8 @@ PrefsDlg::PrefsDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
     Widgets::UseSystemFont(this);
     setupUi(this);
     setFixedWidth(529);
-    for (QWidget* w : {static_cast<QWidget*>(STLangage), static_cast<QWidget*>(PPLangage),
-                       static_cast<QWidget*>(PBOk), static_cast<QWidget*>(PBCancel)})
+    for (QWidget* w : {static_cast<QWidget*>(STLangage), static_cast<QWidget*>(PPLangage), static_cast<QWidget*>(PBOk),
+                       static_cast<QWidget*>(PBCancel)})
         w->setFont(pixels(11));
     STNbrMaxEssais->setFont(pixels(10));
     for (int level = 0; level < 3; ++level)
@@ -61,15 +58,9 @@ PrefsDlg::PrefsDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
     Init();
 }
 
-QLabel* PrefsDlg::ValueLabel(int op, int level) const
-{
-    return rowControl<QLabel>(this, "STMax%1%2", op, level);
-}
+QLabel* PrefsDlg::ValueLabel(int op, int level) const { return rowControl<QLabel>(this, "STMax%1%2", op, level); }
 
-QLabel* PrefsDlg::RowTitle(int op, int level) const
-{
-    return rowControl<QLabel>(this, "STMax%1Text%2", op, level);
-}
+QLabel* PrefsDlg::RowTitle(int op, int level) const { return rowControl<QLabel>(this, "STMax%1Text%2", op, level); }
 
 UpDownArrows* PrefsDlg::Arrows(int op, int level) const
 {
@@ -99,8 +90,8 @@ void PrefsDlg::Init()
 
     const int pictureLeft = ImageWell1->x();
     PPLangage->resize(120, PPLangage->height());
-    for (QWidget* w : {static_cast<QWidget*>(STLangage), static_cast<QWidget*>(PPLangage),
-                       static_cast<QWidget*>(CBUpdAtStart)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(STLangage), static_cast<QWidget*>(PPLangage), static_cast<QWidget*>(CBUpdAtStart)})
         centreLeftOf(w, pictureLeft);
     Widgets::SetTop(CBUpdAtStart, 14);
     CBUpdAtStart->show();
@@ -130,7 +121,7 @@ void PrefsDlg::Init()
 
     const QuimbalModule::State& module = QuimbalModule::state();
     const QuimbalModule::LevelValues* const maxima[] = {&module.gAddMax, &module.gSubMax, &module.gMulMax,
-                                                         &module.gDivMax};
+                                                        &module.gDivMax};
     for (int level = 0; level < 3; ++level)
         for (int op = 0; op < 4; ++op)
             ValueLabel(op, level)->setText(QString::number((*maxima[op])[size_t(level)]));

@@ -4,8 +4,8 @@
 // difficulty maxima (four operations at three levels, stepped by arrows),
 // the interface language (applied at once) and the update check at start.
 // The caller reads Ok, NbrMaxEssais and the controls once it has closed.
-#include "widgets/OneWindow.h"
 #include "ui_PrefsDlg.h"
+#include "widgets/OneWindow.h"
 
 #include <QDialog>
 

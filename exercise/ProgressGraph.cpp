@@ -8,10 +8,7 @@
 
 namespace exercise {
 
-ProgressGraph::ProgressGraph(QWidget* parent) : QWidget(parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
+ProgressGraph::ProgressGraph(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void ProgressGraph::InitCanvas(qint32 columns)
 {

@@ -1,19 +1,19 @@
 #include "exercise/PupilList.h"
 
-#include "exercise/App.h"
 #include "core/ClassLib.h"
 #include "core/ClassListChanges.h"
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
-#include "widgets/ClassListRead.h"
 #include "core/CryptModule.h"
-#include "widgets/FileErrorBox.h"
 #include "core/ListNames.h"
-#include "exercise/MW.h"
-#include "widgets/MessageBox.h"
 #include "core/OpenRecentModule_200.h"
-#include "exercise/QuimbalModule.h"
 #include "core/SabirBasic.h"
+#include "exercise/App.h"
+#include "exercise/MW.h"
+#include "exercise/QuimbalModule.h"
+#include "widgets/ClassListRead.h"
+#include "widgets/FileErrorBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QFileInfo>
 
@@ -30,15 +30,9 @@ void setScrambled(TPsw& holder, const QString& password)
     holder.HidePsw();
 }
 
-void showListName(const QString& text)
-{
-    MW::Instance().STListName->setText(text);
-}
+void showListName(const QString& text) { MW::Instance().STListName->setText(text); }
 
-void refuse(const QString& reason)
-{
-    MsgBox(reason, MessageBoxes::kCautionOk, QuimbalModule::state().StrError);
-}
+void refuse(const QString& reason) { MsgBox(reason, MessageBoxes::kCautionOk, QuimbalModule::state().StrError); }
 
 // The records of the file read again become the open list's.
 void take(QList<TRecord>&& records)
@@ -54,8 +48,8 @@ std::optional<ClassListChanges::Reading> readHeld(const QByteArray& bytes)
     const QuimbalModule::State& module = QuimbalModule::state();
     TPsw list = *CryptModule::state().ListFilePassWord;
     list.ShowPsw();
-    std::optional<ClassListChanges::Reading> now =
-        ClassListChanges::ReadHeld(bytes, module.FileCryptageActif ? list.Text() : QString());
+    std::optional<ClassListChanges::Reading> now = ClassListChanges::ReadHeld(
+        bytes, module.FileCryptageActif ? list.Text() : QString());
     if (now && now->isPrivate != module.FileCryptageActif)
         return std::nullopt;
     return now;
@@ -88,8 +82,8 @@ void ReadBinData(const QString& path)
     QuimbalModule::State& module = QuimbalModule::state();
     CryptModule::State& c = CryptModule::state();
     App::CacheSplashScreen();
-    ClassListRead::Result read =
-        ClassListRead::ReadListFile(path, s, module.StrWrongFileFormat, ListPassword::LastTry::Silent);
+    ClassListRead::Result read = ClassListRead::ReadListFile(path, s, module.StrWrongFileFormat,
+                                                             ListPassword::LastTry::Silent);
     if (read.status != ClassListRead::Result::Read)
         return;
 
@@ -181,8 +175,8 @@ bool StorePupilPassword(qsizetype record, const QString& password)
         refuse(module.StrListNotReadable);
         return false;
     }
-    const std::optional<qsizetype> pupil = ClassListChanges::Follow(
-        ClassListChanges::Pupils(module.MyRecord), record, ClassListChanges::Pupils(now->records));
+    const std::optional<qsizetype> pupil = ClassListChanges::Follow(ClassListChanges::Pupils(module.MyRecord), record,
+                                                                    ClassListChanges::Pupils(now->records));
     if (!pupil) {
         refuse(module.StrNoLongerInList);
         return false;

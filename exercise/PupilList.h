@@ -5,8 +5,8 @@
 // password, from the file as it is then, so that what the class-list program
 // wrote meanwhile is kept. The list left behind gives the folder, the privacy
 // and the password of the results files.
-#include "widgets/ClassListRead.h"
 #include "core/ModuleState.h"
+#include "widgets/ClassListRead.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "exercise/PupilListText.h"
 
-#include "exercise/App.h"
 #include "core/FileErrors.h"
+#include "core/TextEncoding.h"
+#include "exercise/App.h"
 #include "exercise/MW.h"
 #include "exercise/QuimbalModule.h"
-#include "core/TextEncoding.h"
 #include "exercise/Turns.h"
 
 #include <QFileInfo>

@@ -1,16 +1,16 @@
 #include "exercise/QuimbalModule.h"
 
+#include "core/CryptModule.h"
+#include "core/TextEncoding.h"
 #include "exercise/App.h"
 #include "exercise/MW.h"
 #include "exercise/Pictures.h"
-#include "core/CryptModule.h"
-#include "widgets/MessageBox.h"
-#include "widgets/PswDlg.h"
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalTexts.h"
 #include "exercise/SetLangageQuimbal.h"
 #include "services/ShellProgram.h"
-#include "core/TextEncoding.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PswDlg.h"
 
 #include <algorithm>
 
@@ -74,10 +74,7 @@ Maxima LevelMaxima(qint32 level)
             usable(s.gDivMax, kMulDiv, level)};
 }
 
-void SetPassWord(const QString& password)
-{
-    CryptModule::SetPassWord(password, state().CryptageActif);
-}
+void SetPassWord(const QString& password) { CryptModule::SetPassWord(password, state().CryptageActif); }
 
 void PutRecordsToList()
 {
@@ -106,8 +103,8 @@ void DoNewPassWord()
     const State& s = state();
     TPsw& current = *CryptModule::state().CurrentPassWord;
     for (;;) {
-        const std::optional<QString> typed =
-            PswDlg::Ask({PswDlg::DefineMode, CryptModule::state().StrPswTitle, true, QString(), std::nullopt});
+        const std::optional<QString> typed = PswDlg::Ask(
+            {PswDlg::DefineMode, CryptModule::state().StrPswTitle, true, QString(), std::nullopt});
         if (!typed) {
             current = TPsw();
             return;

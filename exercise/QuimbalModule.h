@@ -36,10 +36,9 @@ struct State : ListModule::WithPupilTable {
     LevelValues gAddMax{}, gSubMax{}, gMulMax{}, gDivMax{};
 
     // The module's texts (StrError and StrForfile with them).
-    QString STBilanText1, STBilanText2, STBilanText2s, PBEntrainemenText1,
-        PBEntrainemenText2, EFAppreciationText1, EFAppreciationText2, StrAppreciation, StrWrongFileFormat,
-        StrInitFileName, StrNotFromThisClass, StrGiveYourID, StrSelectAList, StrSelect, StrNoFolderList,
-        StrReadyForNewExec, StrExpectingAnswer;
+    QString STBilanText1, STBilanText2, STBilanText2s, PBEntrainemenText1, PBEntrainemenText2, EFAppreciationText1,
+        EFAppreciationText2, StrAppreciation, StrWrongFileFormat, StrInitFileName, StrNotFromThisClass, StrGiveYourID,
+        StrSelectAList, StrSelect, StrNoFolderList, StrReadyForNewExec, StrExpectingAnswer;
     // Why a new pupil password is refused: a character a class list cannot
     // store, or one of the texts that mean "no password".
     QString StrPswNotStorable, StrPswReserved;
@@ -49,10 +48,10 @@ struct State : ListModule::WithPupilTable {
     QString StrListNotReadable, StrNoLongerInList, StrPswAlreadyInList, StrListBusy, StrListToReopen;
 
     // The texts of the windows, applied to them by SetLangageQuimbal.
-    QString STNbrOps, STAverage, GBHardness, RBBasse, RBMoyenne, RBElevee, PBStartExec, PBStartVerif,
-        PBTryAgain, PBNoTryAgain, BBSuivantHelp, BBStopHelp, PBEntrainementHelp, PPLangageHelp, CnvsHelpHelp,
-        GBHardnessHelp, BilanDlgTitle, GetStudentDlgTitle, STName, STPrenom, STDifficulty, STMaxAddText,
-        STMaxSubText, STMaxMulText, STMaxDivText, STNbrMaxEssais, CBUpdAtStart;
+    QString STNbrOps, STAverage, GBHardness, RBBasse, RBMoyenne, RBElevee, PBStartExec, PBStartVerif, PBTryAgain,
+        PBNoTryAgain, BBSuivantHelp, BBStopHelp, PBEntrainementHelp, PPLangageHelp, CnvsHelpHelp, GBHardnessHelp,
+        BilanDlgTitle, GetStudentDlgTitle, STName, STPrenom, STDifficulty, STMaxAddText, STMaxSubText, STMaxMulText,
+        STMaxDivText, STNbrMaxEssais, CBUpdAtStart;
 };
 
 inline State& state() { return ModuleState<State>(); }

@@ -13,7 +13,8 @@ using SabirBasic::State;
 const TextRow<State> kTexts[] = {
     {"SabirBasic.HelpDocument", &State::HelpDocument, {"UserManual.pdf", "ModeDemploi.pdf", "Gebrauchanweisung.pdf"}},
     {"SabirBasic.STLocalIPText", &State::STLocalIPText, {"Local IP adress", "Adresse IP locale", "Lokale IP-Adresse"}},
-    {"SabirBasic.AboutStr", &State::AboutStr,
+    {"SabirBasic.AboutStr",
+     &State::AboutStr,
      {"     Quimbalestradon is a practice of mental arithmetic for fourth grade students.\n     Type F1 for access\n"
       "to the help file.\n     Modificaion date: January 30 2012\n     Creation date     : April 19 2009",
       "     Quimbalestradon est un programme de pratique du calcul mental pour élèves de CM1.\n"

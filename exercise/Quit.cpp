@@ -6,15 +6,9 @@ namespace exercise {
 
 namespace App {
 
-bool DoClose()
-{
-    return Shell::Close(state(), UpdateMenus);
-}
+bool DoClose() { return Shell::Close(state(), UpdateMenus); }
 
-bool Event_CancelClose()
-{
-    return Shell::CancelClose(state(), DoClose);
-}
+bool Event_CancelClose() { return Shell::CancelClose(state(), DoClose); }
 
 } // namespace App
 

@@ -16,17 +16,11 @@ const char* const kSymbols[] = {"+", "-", "x", "/"};
 
 // Points are multiples of 0.2; sums of them are kept to one decimal so that
 // the records and the marks never show a binary remainder.
-double tenths(double x)
-{
-    return std::round(x * 10.0) / 10.0;
-}
+double tenths(double x) { return std::round(x * 10.0) / 10.0; }
 
 } // namespace
 
-qint32 Whole(double x)
-{
-    return ClassLib::ToInt32(std::round(x));
-}
+qint32 Whole(double x) { return ClassLib::ToInt32(std::round(x)); }
 
 qint32 SeededRandom::Draw(qint32 low, qint32 high)
 {

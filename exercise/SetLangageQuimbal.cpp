@@ -1,14 +1,14 @@
 #include "exercise/SetLangageQuimbal.h"
 
+#include "core/ResultsFile.h"
+#include "core/SabirBasic.h"
+#include "core/TextTable.h"
 #include "exercise/BilanDlg.h"
 #include "exercise/GetStudentDlg.h"
 #include "exercise/MW.h"
 #include "exercise/PrefsDlg.h"
-#include "widgets/ProgramMenuBar.h"
 #include "exercise/QuimbalModule.h"
-#include "core/ResultsFile.h"
-#include "core/SabirBasic.h"
-#include "core/TextTable.h"
+#include "widgets/ProgramMenuBar.h"
 
 #include <array>
 
@@ -21,7 +21,8 @@ namespace {
 // Help tags of two lines hold the line end between their two texts.
 const TextRow<State> kTexts[] = {
     {"QuimbalModule.StrError", &State::StrError, {"Error", "Erreur", "Fehler"}},
-    {"QuimbalModule.StrForfile", &State::StrForfile,
+    {"QuimbalModule.StrForfile",
+     &State::StrForfile,
      {"File requesting a password : ", "Fichier demandant un mot de passe : ", "Datei Passwort:"}},
     {"MW.STNbrOps", &State::STNbrOps, {"Number of operations:", "Nombre d'opérations:", "Anzahl der Operations:"}},
     {"MW.STAverage", &State::STAverage, {"Average:", "Moyenne:", "Durchschnitt:"}},
@@ -31,109 +32,138 @@ const TextRow<State> kTexts[] = {
     {"MW.RBElevee", &State::RBElevee, ResultsFile::kLevelCaptions[2]},
     {"BilanDlg.Title", &State::BilanDlgTitle, {"Summary", "Bilan", "Bilanz"}},
     {"QuimbalModule.STBilanText1", &State::STBilanText1, {"After ", "Après ", "Nach "}},
-    {"QuimbalModule.STBilanText2", &State::STBilanText2,
+    {"QuimbalModule.STBilanText2",
+     &State::STBilanText2,
      {" operations, your average is :", " operations, ta moyenne est de :", " Operations ta Durchschnitt ist:"}},
-    {"QuimbalModule.STBilanText2s", &State::STBilanText2s,
+    {"QuimbalModule.STBilanText2s",
+     &State::STBilanText2s,
      {" operations, your average is :", " operations, ta moyenne est de :", " Operations, ta Durchschnitt ist:"}},
-    {"QuimbalModule.PBEntrainemenText1", &State::PBEntrainemenText1,
+    {"QuimbalModule.PBEntrainemenText1",
+     &State::PBEntrainemenText1,
      {"Training Mode ", "Mode Entrainement", "Mode Training"}},
-    {"QuimbalModule.PBEntrainemenText2", &State::PBEntrainemenText2,
+    {"QuimbalModule.PBEntrainemenText2",
+     &State::PBEntrainemenText2,
      {"Evaluation Mode", "Mode Évaluation", "Mode Bewertung"}},
     {"QuimbalModule.EFAppreciationText1", &State::EFAppreciationText1, {"Congratulations !", "Bravo !", "Bravo!"}},
-    {"QuimbalModule.EFAppreciationText2", &State::EFAppreciationText2,
+    {"QuimbalModule.EFAppreciationText2",
+     &State::EFAppreciationText2,
      {" was the good answer !", " était la bonne réponse !", "war die richtige Antwort!"}},
-    {"QuimbalModule.StrAppreciation", &State::StrAppreciation,
+    {"QuimbalModule.StrAppreciation",
+     &State::StrAppreciation,
      {"Mistake. Try again ?", "Erreur. Veux-tu réessayer ?", "Fehler. Möchtest du es erneut versuchen?"}},
     {"MW.PBStartExec", &State::PBStartExec, {"New operation", "Nouvelle opération", "Neue"}},
     {"MW.PBStartVerif", &State::PBStartVerif, {"Click to check", "Cliquer pour vérifier", "Klicken, um zu überprüfen"}},
     {"MW.PBTryAgain", &State::PBTryAgain, {"Yes", "Oui", "Ja"}},
     {"MW.PBNoTryAgain", &State::PBNoTryAgain, {"No", "Non", "Nein"}},
-    {"MW.BBSuivant.HelpTag", &State::BBSuivantHelp,
+    {"MW.BBSuivant.HelpTag",
+     &State::BBSuivantHelp,
      {"Click this button\nto start an exercice", "Clique sur ce bouton\npour démarrer un exercice",
       "Klicken Sie auf die Schaltfläche\num eine Übung beginnen"}},
-    {"MW.BBStop.HelpTag", &State::BBStopHelp,
+    {"MW.BBStop.HelpTag",
+     &State::BBStopHelp,
      {"Click this button\nto stop the exercice", "Clique sur ce bouton\npour arrêter l'exercice",
       "Klicken Sie auf die Schaltfläche\n, um die Übung stoppen"}},
-    {"MW.PBEntrainement.HelpTag", &State::PBEntrainementHelp,
+    {"MW.PBEntrainement.HelpTag",
+     &State::PBEntrainementHelp,
      {"By clicking on this button you can switch between\n training and assessment mode",
       "En cliquant sur ce bouton tu peux passer du mode\n entrainement au mode évaluation",
       "Ein Klick auf dieses Symbol kannst Du zwischen dem Modus\nTrainings-Modus Bewertung"}},
-    {"MW.PPLangage.HelpTag", &State::PPLangageHelp,
+    {"MW.PPLangage.HelpTag",
+     &State::PPLangageHelp,
      {"With this menu you can choose the application langage",
       "Avec ce menu tu peux choisir le langage de l'application",
       "Mit diesem Menü kannst du die Sprache der Anwendung"}},
-    {"MW.CnvsHelp.HelpTag", &State::CnvsHelpHelp,
+    {"MW.CnvsHelp.HelpTag",
+     &State::CnvsHelpHelp,
      {"Clicking on this button allows you to acces to help", "En cliquant sur ce bouton tu accèdes à l'aide",
       "Mit einem Klick auf diese Schaltfläche, du erhält Hilfe"}},
-    {"MW.GBHardness.HelpTag", &State::GBHardnessHelp,
+    {"MW.GBHardness.HelpTag",
+     &State::GBHardnessHelp,
      {"Before an exercise,\nyou may choose it's difficulty.", "Au début de l'exercice,\non peut changer sa difficulté.",
       "Bevor eine Übung,\nman kann die Schwierigkeit ändern."}},
-    {"QuimbalModule.StrWrongFileFormat", &State::StrWrongFileFormat,
+    {"QuimbalModule.StrWrongFileFormat",
+     &State::StrWrongFileFormat,
      {"Wrong file format.", "Fichier de format incorrect.", "Datei-Format falsch."}},
     {"QuimbalModule.StrInitFileName", &State::StrInitFileName, {"Untitled", "Sans_Titre", "Ohne_Titel"}},
     {"GetStudentDlg.Title", &State::GetStudentDlgTitle, {"Student", "Élève", "Schüler"}},
     {"GetStudentDlg.STName", &State::STName, {"Give your name", "Donne ton nom", "Gib deinen Namen"}},
     {"GetStudentDlg.STPrenom", &State::STPrenom, {"and your fitst name", "et ton prénom", "und dein Vorname"}},
-    {"QuimbalModule.StrNotFromThisClass", &State::StrNotFromThisClass,
+    {"QuimbalModule.StrNotFromThisClass",
+     &State::StrNotFromThisClass,
      {"You are not a student of this class", "Tu n'est pas un élève de cette classe",
       "Du bist kein Schüler dieser Klasse"}},
-    {"QuimbalModule.StrGiveYourID", &State::StrGiveYourID,
+    {"QuimbalModule.StrGiveYourID",
+     &State::StrGiveYourID,
      {"You must give your name and your firstname", "Tu dois donner ton nom et ton prénom",
       "Du musst deinen Namen und dein Vorname"}},
-    {"QuimbalModule.StrSelectAList", &State::StrSelectAList,
+    {"QuimbalModule.StrSelectAList",
+     &State::StrSelectAList,
      {"Select a list of students", "Sélectionner une liste d'élèves", "Wählen Sie eine Liste von Schülern"}},
     {"QuimbalModule.StrSelect", &State::StrSelect, {"Select", "Sélectionner", "Wählen Sie"}},
-    {"QuimbalModule.StrNoFolderList", &State::StrNoFolderList,
+    {"QuimbalModule.StrNoFolderList",
+     &State::StrNoFolderList,
      {"Unable to create folder QuimbalestradonData", "Impossible de créer le dossier QuimbalestradonData",
       "Konnte nicht erstellt werden Ordner QuimbalestradonData"}},
-    {"PrefsDlg.STDifficulty", &State::STDifficulty,
+    {"PrefsDlg.STDifficulty",
+     &State::STDifficulty,
      {"Difficulties definition", "Définition des difficultés", "Definition der Schwierigkeiten"}},
     {"PrefsDlg.STMaxAddText0", &State::STMaxAddText, {"Max. for Add.", "Max. pour Add.", "Max. für Add."}},
     {"PrefsDlg.STMaxSubText0", &State::STMaxSubText, {"Max. for Sub.", "Max. pour Sous.", "Max. für Sub."}},
     {"PrefsDlg.STMaxMulText0", &State::STMaxMulText, {"Max. for Mul.", "Max. pour Mul.", "Max. für Mul."}},
     {"PrefsDlg.STMaxDivText0", &State::STMaxDivText, {"Max. for Div.", "Max. pour Div.", "Max. für Div."}},
-    {"PrefsDlg.STNbrMaxEssais", &State::STNbrMaxEssais,
+    {"PrefsDlg.STNbrMaxEssais",
+     &State::STNbrMaxEssais,
      {"Maximum number of operations per year (> = 5, <= 50)", "Nombre max d'opérations par exercices (>= 5, <=50)",
       "Max. Anzahl von Operations von Übungen (> = 5 <= 50)"}},
     // The update module's caption of the settings dialog's check box.
-    {"PrefsDlg.CBUpdAtStart", &State::CBUpdAtStart,
+    {"PrefsDlg.CBUpdAtStart",
+     &State::CBUpdAtStart,
      {"Check for updates at start", "Vérifier les mises à jour au démarrage", "Nach Updates beim Start"}},
-    {"QuimbalModule.StrPswNotStorable", &State::StrPswNotStorable,
+    {"QuimbalModule.StrPswNotStorable",
+     &State::StrPswNotStorable,
      {"This password holds a character that a class list cannot store. Choose another one.",
       "Ce mot de passe contient un caractère qu'une liste d'élèves ne peut pas enregistrer. Choisis-en un autre.",
       "Dieses Passwort enthält ein Zeichen, das eine Schülerliste nicht speichern kann. Wähle ein anderes."}},
-    {"QuimbalModule.StrPswReserved", &State::StrPswReserved,
+    {"QuimbalModule.StrPswReserved",
+     &State::StrPswReserved,
      {"\"-\" and a single blank mean \"no password\". Choose another one.",
       "\"-\" et un seul espace veulent dire \"pas de mot de passe\". Choisis-en un autre.",
       "\"-\" und ein einzelnes Leerzeichen bedeuten \"kein Passwort\". Wähle ein anderes."}},
-    {"QuimbalModule.StrListNotReadable", &State::StrListNotReadable,
+    {"QuimbalModule.StrListNotReadable",
+     &State::StrListNotReadable,
      {"The class list can no longer be read with its password: nothing was saved.",
       "La liste d'élèves ne peut plus être lue avec son mot de passe : rien n'a été enregistré.",
       "Die Schülerliste kann mit ihrem Passwort nicht mehr gelesen werden: nichts wurde gespeichert."}},
-    {"QuimbalModule.StrNoLongerInList", &State::StrNoLongerInList,
+    {"QuimbalModule.StrNoLongerInList",
+     &State::StrNoLongerInList,
      {"You are no longer in the class list: nothing was saved.",
       "Tu n'es plus dans la liste d'élèves : rien n'a été enregistré.",
       "Du bist nicht mehr in der Schülerliste: nichts wurde gespeichert."}},
-    {"QuimbalModule.StrPswAlreadyInList", &State::StrPswAlreadyInList,
+    {"QuimbalModule.StrPswAlreadyInList",
+     &State::StrPswAlreadyInList,
      {"The class list already holds a password for you: it was kept, nothing was saved.",
       "La liste d'élèves contient déjà un mot de passe pour toi : il a été gardé, rien n'a été enregistré.",
       "Die Schülerliste enthält schon ein Passwort für dich: es wurde behalten, nichts wurde gespeichert."}},
-    {"QuimbalModule.StrListBusy", &State::StrListBusy,
+    {"QuimbalModule.StrListBusy",
+     &State::StrListBusy,
      {"Another program is writing the class list: your password was not saved. Try again in a moment.",
       "Un autre programme écrit la liste d'élèves : ton mot de passe n'a pas été enregistré. Réessaie dans un "
       "instant.",
       "Ein anderes Programm schreibt gerade die Schülerliste: dein Passwort wurde nicht gespeichert. Versuche es "
       "gleich noch einmal."}},
-    {"QuimbalModule.StrListToReopen", &State::StrListToReopen,
+    {"QuimbalModule.StrListToReopen",
+     &State::StrListToReopen,
      {"The class list was changed since it was opened: its password or its privacy is no longer the same. Ask "
       "your teacher to open the class list again.",
       "La liste d'élèves a été modifiée depuis son ouverture : son mot de passe ou sa confidentialité n'est plus "
       "le même. Demande à ton enseignant d'ouvrir de nouveau la liste d'élèves.",
       "Die Schülerliste wurde seit dem Öffnen geändert: ihr Passwort oder ihre Vertraulichkeit ist nicht mehr "
       "dieselbe. Bitte deine Lehrkraft, die Schülerliste neu zu öffnen."}},
-    {"QuimbalModule.StrReadyForNewExec", &State::StrReadyForNewExec,
+    {"QuimbalModule.StrReadyForNewExec",
+     &State::StrReadyForNewExec,
      {"Ready for a new exercice", "Prêt pour un nouvel exercice", "Bereit für eine neue Übung"}},
-    {"QuimbalModule.StrExpectingAnswer", &State::StrExpectingAnswer,
+    {"QuimbalModule.StrExpectingAnswer",
+     &State::StrExpectingAnswer,
      {"I expect your answer...", "J'attends ta réponse...", "Ich freue mich auf deine Antwort..."}},
 };
 
@@ -160,12 +190,12 @@ void applyWindowTexts(const State& t)
     // The dialogs take their texts when they are made, if they are not yet.
     static const char resultTitle = 0, studentTexts = 0, settingsTexts = 0;
     BilanDlg::Set(&resultTitle, [title = t.BilanDlgTitle](BilanDlg& result) { result.setWindowTitle(title); });
-    GetStudentDlg::Set(&studentTexts, [title = t.GetStudentDlgTitle, name = t.STName,
-                                       firstName = t.STPrenom](GetStudentDlg& student) {
-        student.setWindowTitle(title);
-        student.STName->setText(name);
-        student.STPrenom->setText(firstName);
-    });
+    GetStudentDlg::Set(&studentTexts,
+                       [title = t.GetStudentDlgTitle, name = t.STName, firstName = t.STPrenom](GetStudentDlg& student) {
+                           student.setWindowTitle(title);
+                           student.STName->setText(name);
+                           student.STPrenom->setText(firstName);
+                       });
 
     const std::array<QString, 3> levels = {mw.RBBasse->text(), mw.RBMoyenne->text(), mw.RBElevee->text()};
     const std::array<QString, 4> rowTitles = {t.STMaxAddText, t.STMaxSubText, t.STMaxMulText, t.STMaxDivText};
@@ -206,7 +236,8 @@ void SetProgramLangage()
     // that the main window's copy of it is never empty.
     if (IsKnownLangage(shared.Langage)) {
         settingsLangageLabel() = shared.STLangageText;
-        PrefsDlg::Set(&langageLabel, [text = shared.STLangageText](PrefsDlg& prefs) { prefs.STLangage->setText(text); });
+        PrefsDlg::Set(&langageLabel,
+                      [text = shared.STLangageText](PrefsDlg& prefs) { prefs.STLangage->setText(text); });
     }
     SetLangageQuimbal();
 }
@@ -222,8 +253,8 @@ void SetLangageQuimbal()
     const QString& label = settingsLangageLabel();
     MW::Instance().STLangage->setText(label.isEmpty() ? PrefsDlg::Instance().STLangage->text() : label);
     static const char studentButtons = 0;
-    GetStudentDlg::Set(&studentButtons, [ok = SabirBasic::state().StrOk, cancel = SabirBasic::state().StrCancel](
-                                            GetStudentDlg& student) {
+    GetStudentDlg::Set(&studentButtons, [ok = SabirBasic::state().StrOk,
+                                         cancel = SabirBasic::state().StrCancel](GetStudentDlg& student) {
         student.PBOk->setText(ok);
         student.PBCancel->setText(cancel);
     });

@@ -2,7 +2,6 @@
 
 #include "core/AutoLangModule.h"
 #include "core/TextEncoding.h"
-#include "widgets/LanguagePopup.h"
 #include "exercise/App.h"
 #include "exercise/MW.h"
 #include "exercise/Preferences.h"
@@ -10,6 +9,7 @@
 #include "exercise/QuimbalModule.h"
 #include "exercise/Quit.h"
 #include "services/ShellStartup.h"
+#include "widgets/LanguagePopup.h"
 
 namespace exercise {
 

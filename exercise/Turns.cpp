@@ -1,31 +1,28 @@
 #include "exercise/Turns.h"
 
-#include "exercise/App.h"
 #include "core/AutoLangModule.h"
-#include "exercise/BilanDlg.h"
 #include "core/ClassLib.h"
 #include "core/CryptModule.h"
 #include "core/FileErrors.h"
 #include "core/FolderEntries.h"
+#include "core/ResultsFile.h"
+#include "core/SabirBasic.h"
+#include "exercise/App.h"
+#include "exercise/BilanDlg.h"
 #include "exercise/GetStudentDlg.h"
 #include "exercise/MW.h"
 #include "exercise/Marks.h"
-#include "widgets/MessageBox.h"
 #include "exercise/PrefsDlg.h"
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalModule.h"
-#include "core/ResultsFile.h"
-#include "core/SabirBasic.h"
 #include "services/SparkleModule.h"
+#include "widgets/MessageBox.h"
 
 namespace exercise {
 
 namespace App {
 
-bool CanStartOperation()
-{
-    return state().ModeEntrainement || state().CurrentTurn.identified;
-}
+bool CanStartOperation() { return state().ModeEntrainement || state().CurrentTurn.identified; }
 
 void CloseSeries()
 {
@@ -36,8 +33,8 @@ void CloseSeries()
         WriteExercices();
     const QuimbalModule::State& t = QuimbalModule::state();
     BilanDlg& bilan = BilanDlg::Instance();
-    bilan.STBilan->setText(Marks::ResultSentence({t.STBilanText1, t.STBilanText2, t.STBilanText2s},
-                                                 mw.series.NbrOps, mw.series.Moyenne));
+    bilan.STBilan->setText(
+        Marks::ResultSentence({t.STBilanText1, t.STBilanText2, t.STBilanText2s}, mw.series.NbrOps, mw.series.Moyenne));
     mw.AfficheImage(bilan.ImageWellBilan);
     bilan.ShowModal();
     mw.series.NbrOps = 0;
@@ -100,17 +97,15 @@ void WriteExercices()
     if (turn.enciphered)
         PupilList::StampCryptedFile(turn.listPassword);
     QString name;
-    const int code = FileErrors::WriteNew(turn.folder, ResultsFile::Write(series, turn.enciphered),
-                                          [&] { return ResultsFile::FreeName(turn.folder, fileName); }, name);
+    const int code = FileErrors::WriteNew(
+        turn.folder, ResultsFile::Write(series, turn.enciphered),
+        [&] { return ResultsFile::FreeName(turn.folder, fileName); }, name);
     state().ExeFile = FolderEntries::Path(turn.folder, name);
     if (code != 0)
         WriteErrorBox(name);
 }
 
-QString GetTimeStamp()
-{
-    return ResultsFile::TimeStamp(Now());
-}
+QString GetTimeStamp() { return ResultsFile::TimeStamp(Now()); }
 
 void DoPrefs()
 {

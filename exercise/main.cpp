@@ -1,8 +1,8 @@
 // Quimbalestradon, the exercise program: one instance per user, which a
 // second start brings to the front.
-#include "services/InstanceServer.h"
 #include "exercise/MW.h"
 #include "exercise/Startup.h"
+#include "services/InstanceServer.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
 #include "fuzz/FuzzEntries.h"
 
 #include "exercise/App.h"
-#include "exercise/tests/ExerciseFixture.h"
 #include "exercise/Preferences.h"
 #include "exercise/PreferencesFile.h"
-#include "fuzz/PreferencesFuzz.h"
 #include "exercise/QuimbalModule.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "fuzz/PreferencesFuzz.h"
 
 using namespace exercise;
 

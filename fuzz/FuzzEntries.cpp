@@ -4,29 +4,29 @@
 
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "core/BinaryStream.h"
-#include "core/ClassLib.h"
-#include "core/ClassListFile.h"
-#include "classlist/tests/ClassListFixture.h"
-#include "core/CryptModule.h"
 #include "classlist/CsvImport.h"
-#include "core/InstanceRequest.h"
 #include "classlist/ListDocument.h"
 #include "classlist/ListFile.h"
 #include "classlist/NameFormat.h"
 #include "classlist/NewCSV.h"
-#include "core/OpenRecentModule_200.h"
 #include "classlist/Preferences.h"
 #include "classlist/PreferencesFile.h"
-#include "fuzz/PreferencesFuzz.h"
 #include "classlist/PupilTable.h"
-#include "services/ReleaseNotes.h"
-#include "testsupport/ReleaseNotesCheck.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/BinaryStream.h"
+#include "core/ClassLib.h"
+#include "core/ClassListFile.h"
+#include "core/CryptModule.h"
+#include "core/InstanceRequest.h"
+#include "core/OpenRecentModule_200.h"
 #include "core/ResultsFile.h"
-#include "services/SafeTextBrowser.h"
 #include "core/TRecord.h"
-#include "testsupport/TestProgram.h"
 #include "core/TextEncoding.h"
+#include "fuzz/PreferencesFuzz.h"
+#include "services/ReleaseNotes.h"
+#include "services/SafeTextBrowser.h"
+#include "testsupport/ReleaseNotesCheck.h"
+#include "testsupport/TestProgram.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -83,10 +83,7 @@ Pupils pupils(const QList<TRecord>& records)
     return all;
 }
 
-bool hasEveryField(const TRecord& record)
-{
-    return record.StudentName && record.StudentFirstName && record.StudentPsw;
-}
+bool hasEveryField(const TRecord& record) { return record.StudentName && record.StudentFirstName && record.StudentPsw; }
 
 // The pupil table and the records must tell the same list: one row per
 // record, each row pointing at its own record and showing its texts.
@@ -114,10 +111,7 @@ QString tableProblem()
     return QString();
 }
 
-QByteArray shown(const TPsw& password)
-{
-    return password.Str + (password.Hidden ? "/hidden" : "/shown");
-}
+QByteArray shown(const TPsw& password) { return password.Str + (password.Hidden ? "/hidden" : "/shown"); }
 
 // Everything a class list read or a CSV import may change.
 struct ListState {
@@ -223,10 +217,10 @@ public:
     // A box was shown: the input was refused, and the list must be as before.
     QString Refused(const ListState& before, const QString& what) const
     {
-        return ListState::Now() == before ? QString()
-                                          : QStringLiteral("a refused ") + what
-                                                + QStringLiteral(" changed the open list: ")
-                                                + fx.boxes.shown.first().text;
+        return ListState::Now() == before
+                   ? QString()
+                   : QStringLiteral("a refused ") + what + QStringLiteral(" changed the open list: ")
+                         + fx.boxes.shown.first().text;
     }
 
     ClassListFixture fx;
@@ -249,17 +243,11 @@ private:
     TestProgram m_program;
 };
 
-qint32 firstCount(const QByteArray& bytes)
-{
-    return BinaryStream(bytes).ReadInt32();
-}
+qint32 firstCount(const QByteArray& bytes) { return BinaryStream(bytes).ReadInt32(); }
 
 // What a plain field of stored count n takes from a stream of size bytes:
 // the count and n bytes, or nothing past the count when n cannot be right.
-bool plainCountFits(qint32 n, qsizetype size)
-{
-    return size >= 4 && n >= 0 && n <= size - 4;
-}
+bool plainCountFits(qint32 n, qsizetype size) { return size >= 4 && n >= 0 && n <= size - 4; }
 
 QString openClassList(OpenList& app, const QByteArray& bytes)
 {
@@ -347,8 +335,7 @@ QString readsBackTheSame(const TCryptedString& field)
     BinaryStream back(enciphered);
     TCryptedString read;
     read.ReadBinCrypted(back, TCryptedString::Cipher());
-    return read.StrOriginal == field.StrOriginal ? QString()
-                                                 : QStringLiteral("a deciphered text reads back otherwise");
+    return read.StrOriginal == field.StrOriginal ? QString() : QStringLiteral("a deciphered text reads back otherwise");
 }
 
 // An enciphered field: a count of zero gives no bytes, and reading such a
@@ -649,9 +636,6 @@ const Target kTargets[] = {
 
 } // namespace
 
-std::span<const Target> Targets()
-{
-    return kTargets;
-}
+std::span<const Target> Targets() { return kTargets; }
 
 } // namespace FuzzEntries

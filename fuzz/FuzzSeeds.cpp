@@ -2,24 +2,24 @@
 // small valid inputs made by the programs' own writers, and a few damaged
 // ones made from them. Run it again after a writer changes:
 //     fuzz_seeds fuzz/corpus
+#include "fuzz/FuzzSeeds.h"
 #include "classlist/App.h"
+#include "classlist/CsvExport.h"
+#include "classlist/ListDocument.h"
+#include "classlist/PreferencesFile.h"
+#include "classlist/Startup.h"
+#include "classlist/tests/ClassListFixture.h"
 #include "core/BinaryStream.h"
 #include "core/ClassListFile.h"
-#include "classlist/tests/ClassListFixture.h"
 #include "core/CryptModule.h"
-#include "classlist/CsvExport.h"
+#include "core/InstanceRequest.h"
+#include "core/OpenRecentModule_200.h"
+#include "core/ResultsFile.h"
+#include "exercise/PreferencesFile.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "fuzz/FuzzEntries.h"
-#include "fuzz/FuzzSeeds.h"
-#include "core/InstanceRequest.h"
-#include "classlist/ListDocument.h"
-#include "core/OpenRecentModule_200.h"
-#include "classlist/PreferencesFile.h"
-#include "exercise/PreferencesFile.h"
-#include "statistics/PreferencesFile.h"
 #include "fuzz/PreferencesFuzz.h"
-#include "core/ResultsFile.h"
-#include "classlist/Startup.h"
+#include "statistics/PreferencesFile.h"
 #include "statistics/tests/StatisticsFixture.h"
 #include "testsupport/TestSupport.h"
 
@@ -44,10 +44,7 @@ QByteArray withInt(QByteArray bytes, qsizetype offset, qint32 value)
     return bytes;
 }
 
-QByteArray int32(qint32 value)
-{
-    return withInt(QByteArray(4, '\0'), 0, value);
-}
+QByteArray int32(qint32 value) { return withInt(QByteArray(4, '\0'), 0, value); }
 
 // A class list written under password (public when empty).
 QByteArray classList(QList<TRecord> records, const QString& password, qint32 cipher = ClassListFile::kClassListCipher)
@@ -116,15 +113,9 @@ QByteArray storedField(const QString& text, bool enciphered)
     return bytes;
 }
 
-QByteArray plainField(const QString& text)
-{
-    return storedField(text, false);
-}
+QByteArray plainField(const QString& text) { return storedField(text, false); }
 
-QByteArray encipheredField(const QString& text)
-{
-    return storedField(text, true);
-}
+QByteArray encipheredField(const QString& text) { return storedField(text, true); }
 
 // The clear padded source of a text: ten length digits, the text, "@" up to whole blocks.
 QByteArray paddedSource(const QString& text)
@@ -172,10 +163,7 @@ QByteArray encipheredRecord(TRecord record)
 }
 
 // Where the second field of a record begins: after the first one's count and bytes.
-qsizetype secondField(const QByteArray& record)
-{
-    return 4 + qFromBigEndian<qint32>(record.constData());
-}
+qsizetype secondField(const QByteArray& record) { return 4 + qFromBigEndian<qint32>(record.constData()); }
 
 Seeds pupilRecordSeeds()
 {
@@ -210,7 +198,8 @@ Seeds csvSeeds(classlist::ClassListFixture& fx)
         {"seed-lf-cr.csv", "a;b\n\rc;d\n\r"},
         {"seed-mixed-line-ends.csv", "a;b\r\n;\n;c\rd;\r\n\n\r;;"},
         {"seed-kept-as-written.csv", "\"Du pont\" ;\tJean \r'o'neil;d'arbois-"},
-        {"seed-mac-roman-cases.csv", "\xb5ller;\xb9" "erre\r\xbd;\xc4\r\xd8;\xd9"},
+        {"seed-mac-roman-cases.csv", "\xb5ller;\xb9"
+                                     "erre\r\xbd;\xc4\r\xd8;\xd9"},
     };
 }
 
@@ -261,18 +250,18 @@ Seeds preferencesSeeds()
     app.Longueur = 135;
     app.Orientation = 1;
     app.PrintSize = 7;
-    return PreferencesFuzz::MakeSeeds(
-        classlist::PreferencesFile::Lines,
-        {.letters = {{3, "12,5cm"}, {7, "fr"}, {22, "12pt"}},
-         .outOfRange = {{1, "3"}, {7, "7"}, {17, "TRUE"}, {18, "0"}, {22, "0"}},
-         .own = {{"seed-cut-after-the-automatic-line", 19, {}}}});
+    return PreferencesFuzz::MakeSeeds(classlist::PreferencesFile::Lines,
+                                      {.letters = {{3, "12,5cm"}, {7, "fr"}, {22, "12pt"}},
+                                       .outOfRange = {{1, "3"}, {7, "7"}, {17, "TRUE"}, {18, "0"}, {22, "0"}},
+                                       .own = {{"seed-cut-after-the-automatic-line", 19, {}}}});
 }
 
 // A series written by the library's writer, enciphered under the key the ciphers hold or plain.
 QByteArray resultsFile(const QString& caption, const QString& level, const QStringList& records, bool enciphered)
 {
     ResultsFile::Series series;
-    series.identity = ResultsFile::IdentityLine("Zo\u00e9", "L\u00e9v\u00eaque", QDateTime(QDate(2009, 5, 7), QTime(14, 32, 7)));
+    series.identity = ResultsFile::IdentityLine("Zo\u00e9", "L\u00e9v\u00eaque",
+                                                QDateTime(QDate(2009, 5, 7), QTime(14, 32, 7)));
     series.difficulty = ResultsFile::DifficultyLine(caption, level);
     series.records = records;
     return ResultsFile::Write(series, enciphered);
@@ -316,11 +305,12 @@ Seeds releaseNotesSeeds()
         {"seed-plain.txt", "Version 2.1\n\n- quicker tables\n- fewer bugs\n"},
         {"seed-pictures.html", "<p>A <img src=\"/etc/hostname\" alt=\"big &amp; red\"> B <img src=\"p.png\">"
                                "<img src=\"file:///dev/stdin\"><img src=/dev/zero></p>"},
-        {"seed-style.html", "<html><head><title>T</title><link rel=stylesheet href=/x.css><style>@import \"/y\";</style>"
-                            "<script>if (a<b) x()</script></head><body background=\"/z.png\">"
-                            "<p style=\"background-image: url(/w)\">Text</p><!-- <img src=x> --></body></html>"},
-        {"seed-nested-tables.html", QByteArray("<table><tr><td>").repeated(30) + "deep"
-                                        + QByteArray("</td></tr></table>").repeated(30)},
+        {"seed-style.html",
+         "<html><head><title>T</title><link rel=stylesheet href=/x.css><style>@import \"/y\";</style>"
+         "<script>if (a<b) x()</script></head><body background=\"/z.png\">"
+         "<p style=\"background-image: url(/w)\">Text</p><!-- <img src=x> --></body></html>"},
+        {"seed-nested-tables.html",
+         QByteArray("<table><tr><td>").repeated(30) + "deep" + QByteArray("</td></tr></table>").repeated(30)},
         {"seed-nested-lists.html",
          QByteArray("<ol><li>x<ul><li>y").repeated(4) + "<li>z<br>" + QByteArray("</ul>").repeated(3)},
         {"seed-emphasis.html", "<h3>A<p>B</h3><p><b>x<i>y</b>z</i></p><li>alone</li><ul>loose<li>item</ul>"},
@@ -332,17 +322,12 @@ Seeds releaseNotesSeeds()
 
 Seeds exercisePreferencesSeeds()
 {
-    return PreferencesFuzz::MakeSeeds(exercise::PreferencesFile::Lines,
-                                      {.letters = {{3, "12,5cm"}, {7, "fr"}, {22, "12 questions"}, {30, "x"}},
-                                       .outOfRange = {{3, "-1.00000"},
-                                                      {5, "2"},
-                                                      {7, "7"},
-                                                      {9, "3"},
-                                                      {22, "51"},
-                                                      {24, "9"},
-                                                      {35, "100"}},
-                                       .older = PreferencesFuzz::Older{3, 19},
-                                       .own = {{"seed-cut-in-the-maxima", 30, {}}}});
+    return PreferencesFuzz::MakeSeeds(
+        exercise::PreferencesFile::Lines,
+        {.letters = {{3, "12,5cm"}, {7, "fr"}, {22, "12 questions"}, {30, "x"}},
+         .outOfRange = {{3, "-1.00000"}, {5, "2"}, {7, "7"}, {9, "3"}, {22, "51"}, {24, "9"}, {35, "100"}},
+         .older = PreferencesFuzz::Older{3, 19},
+         .own = {{"seed-cut-in-the-maxima", 30, {}}}});
 }
 
 // The file of a first start: the head (0 to 12), the recent files (13 to 15),
@@ -354,9 +339,10 @@ Seeds statisticsPreferencesSeeds()
         {.letters = {{3, "12,5cm"}, {7, "fr"}, {11, "haut"}, {18, "oui"}},
          .outOfRange = {{3, "-1.00000"}, {5, "2"}, {7, "7"}, {9, "3"}, {11, "-40"}, {12, "-300"}},
          .older = PreferencesFuzz::Older{2, 18},
-         .own = {{"seed-version-2-with-an-automatic-line", -1, {{1, "2"}}},
-                 {"seed-cut-in-the-window-position", 12, {}},
-                 {"seed-huge-values", -1, {{3, "1e308"}, {7, "99999999999"}, {11, "2147483648"}, {12, "-2147483649"}}}}});
+         .own = {
+             {"seed-version-2-with-an-automatic-line", -1, {{1, "2"}}},
+             {"seed-cut-in-the-window-position", 12, {}},
+             {"seed-huge-values", -1, {{3, "1e308"}, {7, "99999999999"}, {11, "2147483648"}, {12, "-2147483649"}}}}});
 }
 
 // The content of a regular file entry: its 16-bit length, then its bytes.
@@ -380,12 +366,11 @@ Seeds folderSeeds()
     const QByteArray one = FolderEntry(0, "DuAn(07-05-09 14h32mn7s", true, results);
     return {
         {"seed-one-results-file", one},
-        {"seed-special-entries", one + FolderEntry(2, "FiFo(07-05-09 14h32mn7s", true)
-                                     + FolderEntry(3, "LiFi(07-05-09 14h32mn7s", true, "\x01")
-                                     + FolderEntry(3, "LiRe(07-05-09 14h32mn7s", true, "\x03")
-                                     + FolderEntry(1, "Old(1", true) + FolderEntry(4, "Gone(1", true)
-                                     + FolderEntry(5, "Out(1", true) + FolderEntry(6, "ZeRo(1", true)
-                                     + FolderEntry(7, "So(1", true)},
+        {"seed-special-entries",
+         one + FolderEntry(2, "FiFo(07-05-09 14h32mn7s", true) + FolderEntry(3, "LiFi(07-05-09 14h32mn7s", true, "\x01")
+             + FolderEntry(3, "LiRe(07-05-09 14h32mn7s", true, "\x03") + FolderEntry(1, "Old(1", true)
+             + FolderEntry(4, "Gone(1", true) + FolderEntry(5, "Out(1", true) + FolderEntry(6, "ZeRo(1", true)
+             + FolderEntry(7, "So(1", true)},
         {"seed-odd-names", FolderEntry(0, ":)An(07-05-09 14h32mn7s", true, results)
                                + FolderEntry(0, "Ma\xc9l\xe8ve(08-05-09 14h32mn7s", true, results)
                                + FolderEntry(0, "notes", false, sized("text"))
@@ -401,10 +386,8 @@ bool classListSeeds(const QDir& corpus)
     CryptModule::KeyCiphers(QString::fromLatin1(FuzzEntries::kPassword));
     return WriteSeeds(corpus, "classlist", classListFileSeeds())
            && WriteSeeds(corpus, "classlist_private", privateRecordSeeds())
-           && WriteSeeds(corpus, "textfield", textFieldSeeds())
-           && WriteSeeds(corpus, "pupilrecord", pupilRecordSeeds())
-           && WriteSeeds(corpus, "csvimport", csvSeeds(fx))
-           && WriteSeeds(corpus, "recentfiles", recentFilesSeeds())
+           && WriteSeeds(corpus, "textfield", textFieldSeeds()) && WriteSeeds(corpus, "pupilrecord", pupilRecordSeeds())
+           && WriteSeeds(corpus, "csvimport", csvSeeds(fx)) && WriteSeeds(corpus, "recentfiles", recentFilesSeeds())
            && WriteSeeds(corpus, "resultsfile", resultsFileSeeds())
            && WriteSeeds(corpus, "preferences", preferencesSeeds())
            && WriteSeeds(corpus, "releasenotes", releaseNotesSeeds())

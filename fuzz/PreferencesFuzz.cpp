@@ -47,10 +47,7 @@ Reader BesidePalette(Reader reader, void (*readLines)(const QStringList& lines, 
     return reader;
 }
 
-bool Within(qint32 value, qint32 low, qint32 high)
-{
-    return value >= low && value <= high;
-}
+bool Within(qint32 value, qint32 low, qint32 high) { return value >= low && value <= high; }
 
 QString HeadOutOfRange(qint32 unit, qint32 orientation)
 {

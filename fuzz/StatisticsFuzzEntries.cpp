@@ -1,12 +1,12 @@
 #include "fuzz/FuzzEntries.h"
 
-#include "statistics/App.h"
 #include "core/FolderEntries.h"
-#include "statistics/FolderScan.h"
 #include "core/ResultsFile.h"
+#include "fuzz/PreferencesFuzz.h"
+#include "statistics/App.h"
+#include "statistics/FolderScan.h"
 #include "statistics/Preferences.h"
 #include "statistics/PreferencesFile.h"
-#include "fuzz/PreferencesFuzz.h"
 #include "statistics/tests/StatisticsFixture.h"
 
 #include <QFile>
@@ -98,7 +98,8 @@ QString ScanFolder(const QByteArray& bytes)
 {
     StatisticsFixture fx;
     const QString folder = fx.ListFolder();
-    const QString list = MakeList(folder + QStringLiteral("/List1.orv"), {{QStringLiteral("Dupont"), QStringLiteral("Anna")}});
+    const QString list = MakeList(folder + QStringLiteral("/List1.orv"),
+                                  {{QStringLiteral("Dupont"), QStringLiteral("Anna")}});
     const QByteArray outside = QFile::encodeName(StatisticsFixture::MakeResults(
         fx.home.Documents() + QStringLiteral("/outside"), QStringLiteral("kept.sec"),
         StatisticsFixture::MakeSeries(QStringLiteral("Anna"), QStringLiteral("Dupont"),

@@ -7,10 +7,7 @@
 #include <QTest>
 
 namespace {
-QDir corpus()
-{
-    return QDir(QStringLiteral(FUZZ_CORPUS_DIR));
-}
+QDir corpus() { return QDir(QStringLiteral(FUZZ_CORPUS_DIR)); }
 } // namespace
 
 class TestFuzzCorpus : public QObject {
@@ -34,7 +31,8 @@ private slots:
         for (const FuzzEntries::Target& t : FuzzEntries::Targets()) {
             const QDir folder(corpus().filePath(QString::fromLatin1(t.name)));
             for (const QString& file : folder.entryList(QDir::Files, QDir::Name))
-                QTest::addRow("%s/%s", t.name, qPrintable(file)) << QString::fromLatin1(t.name) << folder.filePath(file);
+                QTest::addRow("%s/%s", t.name, qPrintable(file))
+                    << QString::fromLatin1(t.name) << folder.filePath(file);
         }
     }
     void replay()

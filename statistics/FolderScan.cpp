@@ -1,11 +1,11 @@
 #include "statistics/FolderScan.h"
 
 #include "core/FolderEntries.h"
+#include "core/ResultsFile.h"
 #include "statistics/MW.h"
 #include "statistics/PendraquolixModule.h"
 #include "statistics/Quit.h"
 #include "statistics/Results.h"
-#include "core/ResultsFile.h"
 
 #include <QFile>
 
@@ -38,8 +38,8 @@ void batch()
     // The commands are off while the folder is read: the password stays.
     const QString password = Results::ListPassword();
     while (s.next < s.files->Count() && clock.elapsed() < kBatchMilliseconds) {
-        if (std::optional<ResultsRows::Row> row
-            = Results::ReadExercises(s.files->Take(s.next).value_or(QByteArray()), password))
+        if (std::optional<ResultsRows::Row> row = Results::ReadExercises(s.files->Take(s.next).value_or(QByteArray()),
+                                                                         password))
             rows.append(std::move(*row));
         ++s.next;
     }
@@ -126,10 +126,7 @@ void Start(const QString& folder)
     s.timer->start();
 }
 
-bool Running()
-{
-    return state().running;
-}
+bool Running() { return state().running; }
 
 } // namespace FolderScan
 

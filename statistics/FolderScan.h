@@ -6,8 +6,8 @@
 // meanwhile is carried out when it ends.
 #include "core/ModuleState.h"
 
-#include <QElapsedTimer>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QTimer>
 #include <condition_variable>

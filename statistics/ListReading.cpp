@@ -1,14 +1,14 @@
 #include "statistics/ListReading.h"
 
-#include "statistics/App.h"
-#include "widgets/ClassListRead.h"
 #include "core/CryptModule.h"
-#include "statistics/FolderScan.h"
 #include "core/ListNames.h"
-#include "statistics/MW.h"
 #include "core/OpenRecentModule_200.h"
+#include "statistics/App.h"
+#include "statistics/FolderScan.h"
+#include "statistics/MW.h"
 #include "statistics/PendraquolixModule.h"
 #include "statistics/Results.h"
+#include "widgets/ClassListRead.h"
 
 namespace statistics {
 

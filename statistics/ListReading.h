@@ -3,8 +3,8 @@
 // opened from the recent files, read whole (a private list after its
 // password is proven); its pupils and password become the open list's, its
 // place is shown, and the results files of its folder are read.
-#include "widgets/ClassListRead.h"
 #include "core/ModuleState.h"
+#include "widgets/ClassListRead.h"
 
 #include <QString>
 

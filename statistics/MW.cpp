@@ -1,16 +1,16 @@
 #include "statistics/MW.h"
 
-#include "statistics/App.h"
 #include "core/ClassLib.h"
+#include "core/SabirBasic.h"
+#include "statistics/App.h"
 #include "statistics/FolderScan.h"
 #include "statistics/ListReading.h"
 #include "statistics/MainMenuBar.h"
 #include "statistics/PendraquolixModule.h"
 #include "statistics/Pictures.h"
 #include "statistics/Quit.h"
-#include "statistics/ResultsHeader.h"
 #include "statistics/Results.h"
-#include "core/SabirBasic.h"
+#include "statistics/ResultsHeader.h"
 #include "statistics/TableGeometry.h"
 #include "statistics/TextFit.h"
 #include "statistics/WReview.h"
@@ -103,10 +103,7 @@ QList<int> MW::ColumnWidths() const
     return widths;
 }
 
-void MW::SetHeadings(const QStringList& headings)
-{
-    Rows.SetHeadings(headings.mid(0, ResultsRows::kVisibleCells));
-}
+void MW::SetHeadings(const QStringList& headings) { Rows.SetHeadings(headings.mid(0, ResultsRows::kVisibleCells)); }
 
 void MW::ClearRows()
 {
@@ -184,10 +181,7 @@ void MW::SetReading(bool reading, int done, int total)
     PBReading->setVisible(reading);
 }
 
-int MW::ScrollBarRoom() const
-{
-    return LBResults->verticalScrollBar()->sizeHint().width();
-}
+int MW::ScrollBarRoom() const { return LBResults->verticalScrollBar()->sizeHint().width(); }
 
 void MW::DoResize()
 {
@@ -208,10 +202,7 @@ int MW::RowOfSeries(qint32 series) const
     return -1;
 }
 
-QString MW::Cell(int row, int column) const
-{
-    return Order.index(row, column).data().toString();
-}
+QString MW::Cell(int row, int column) const { return Order.index(row, column).data().toString(); }
 
 void MW::Examine()
 {
@@ -226,10 +217,7 @@ void MW::Examine()
                                Cell(row, ResultsRows::FirstName) + QLatin1Char(' ') + Cell(row, ResultsRows::Name));
 }
 
-void MW::PBSelectList_Action()
-{
-    ListReading::OpenBinList();
-}
+void MW::PBSelectList_Action() { ListReading::OpenBinList(); }
 
 void MW::ShowHelpText(const QString& text)
 {
@@ -268,9 +256,7 @@ bool MW::eventFilter(QObject* watched, QEvent* e)
     const int scrolled = LBResults->horizontalScrollBar()->value();
     if (watched == LBResults->viewport() || watched == LBResults->horizontalHeader()) {
         switch (e->type()) {
-        case QEvent::MouseMove:
-            ColumnHelp(static_cast<QMouseEvent*>(e)->position().toPoint().x() + scrolled);
-            break;
+        case QEvent::MouseMove: ColumnHelp(static_cast<QMouseEvent*>(e)->position().toPoint().x() + scrolled); break;
         case QEvent::Leave: EFHelp->clear(); break;
         default: break;
         }

@@ -9,9 +9,9 @@
 #include "statistics/ResultsModel.h"
 #include "statistics/ResultsRows.h"
 #include "statistics/ResultsSort.h"
-#include "widgets/ProgramWindow.h"
-#include "widgets/OneWindow.h"
 #include "ui_MW.h"
+#include "widgets/OneWindow.h"
+#include "widgets/ProgramWindow.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,10 +1,10 @@
 #include "statistics/MenuCommands.h"
 
+#include "services/ShellCommands.h"
 #include "statistics/App.h"
 #include "statistics/FolderScan.h"
 #include "statistics/PrefsCommand.h"
 #include "statistics/Results.h"
-#include "services/ShellCommands.h"
 
 namespace statistics {
 
@@ -14,10 +14,7 @@ namespace {
 
 // Nothing while a folder is being read: the table is rebuilt after the
 // dialog. (A recent file is not read then either: ListReading.h.)
-bool preferencesUnlessReading()
-{
-    return FolderScan::Running() ? false : _AidePreferences_Action();
-}
+bool preferencesUnlessReading() { return FolderScan::Running() ? false : _AidePreferences_Action(); }
 
 const ProgramMenuBar::Binding kPreferences[] = {{"AidePreferences", &preferencesUnlessReading}};
 

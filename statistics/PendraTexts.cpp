@@ -11,7 +11,8 @@ namespace {
 using SabirBasic::State;
 
 const TextRow<State> kTexts[] = {
-    {"SabirBasic.AboutStr", &State::AboutStr,
+    {"SabirBasic.AboutStr",
+     &State::AboutStr,
      {"     Pendraquolix allows the evaluation exercises carried out by students with Quimbalestradon.\n"
       "     Type F1 for access\nto the help file.\n     Modificaion date: January 30 2012\n"
       "     Creation date     : April 19 2009",

@@ -1,13 +1,13 @@
 #include "statistics/PendraquolixModule.h"
 
-#include "statistics/App.h"
 #include "core/CryptModule.h"
+#include "services/ShellProgram.h"
+#include "statistics/App.h"
 #include "statistics/ListReading.h"
 #include "statistics/MW.h"
 #include "statistics/PendraTexts.h"
 #include "statistics/Pictures.h"
 #include "statistics/SetLangagePendra.h"
-#include "services/ShellProgram.h"
 
 namespace statistics {
 
@@ -25,10 +25,7 @@ ProgramModule& Module()
     return module;
 }
 
-void SetPassWord(const QString& password)
-{
-    CryptModule::SetPassWord(password, state().CryptageActif);
-}
+void SetPassWord(const QString& password) { CryptModule::SetPassWord(password, state().CryptageActif); }
 
 void PutRecordsToList()
 {

@@ -29,9 +29,9 @@ struct State : ListModule::WithPupilTable {
     std::array<QString, 3> StrDifficultyX;
 
     // StrError and StrForfile with them.
-    QString StrSelectAList, StrSelect, StrNoFolderList, StrWrongFileFormat, StrInitFileName,
-        StrDate, StrName, StrFirstName, StrDifficulty, StrNote, StrNbrTry, StrWeakPoints, StrTimes, StrQuestion,
-        StrBad, StrGood, StrDontMixCrypted, StrAt, StrNumberOfEssais, StrColumn, StrNoWeakPoints;
+    QString StrSelectAList, StrSelect, StrNoFolderList, StrWrongFileFormat, StrInitFileName, StrDate, StrName,
+        StrFirstName, StrDifficulty, StrNote, StrNbrTry, StrWeakPoints, StrTimes, StrQuestion, StrBad, StrGood,
+        StrDontMixCrypted, StrAt, StrNumberOfEssais, StrColumn, StrNoWeakPoints;
     // The second line of the StrDontMixCrypted box: "%1" is the number of files passed over.
     QString StrFilesPassedOver;
 

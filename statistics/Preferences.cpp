@@ -6,7 +6,8 @@
 
 namespace statistics {
 
-const ProgramPreferences::File kPreferencesFile{"MacPrefsPendraquolix.txt", &Shell::StateOf<&App::state>, &Shell::WindowOf<MW>,
-                                                PreferencesFile::Lines, PreferencesFile::ReadLines, true};
+const ProgramPreferences::File kPreferencesFile{"MacPrefsPendraquolix.txt", &Shell::StateOf<&App::state>,
+                                                &Shell::WindowOf<MW>,       PreferencesFile::Lines,
+                                                PreferencesFile::ReadLines, true};
 
 } // namespace statistics

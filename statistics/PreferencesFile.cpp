@@ -1,17 +1,14 @@
 #include "statistics/PreferencesFile.h"
 
-#include "statistics/App.h"
 #include "core/SabirBasic.h"
 #include "services/ShellPreferences.h"
+#include "statistics/App.h"
 
 namespace statistics {
 
 namespace PreferencesFile {
 
-QStringList Lines(qint32 top, qint32 left)
-{
-    return ShellPreferences::Lines(Shell::Head(App::state(), top, left));
-}
+QStringList Lines(qint32 top, qint32 left) { return ShellPreferences::Lines(Shell::Head(App::state(), top, left)); }
 
 void ReadLines(const QStringList& lines, qint32 paletteWidth)
 {

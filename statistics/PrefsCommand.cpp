@@ -7,10 +7,7 @@ namespace statistics {
 
 namespace App {
 
-void DoPrefs()
-{
-    Shell::DoPrefs(PrefsDlg::Instance(), state());
-}
+void DoPrefs() { Shell::DoPrefs(PrefsDlg::Instance(), state()); }
 
 } // namespace App
 

@@ -4,13 +4,8 @@
 
 namespace statistics {
 
-PrefsDlg::PrefsDlg() : PrefsDlgBase(Pictures::Icon128())
-{
-}
+PrefsDlg::PrefsDlg() : PrefsDlgBase(Pictures::Icon128()) {}
 
-int PrefsDlg::ArrangedButtonsTop() const
-{
-    return 155;
-}
+int PrefsDlg::ArrangedButtonsTop() const { return 155; }
 
 } // namespace statistics

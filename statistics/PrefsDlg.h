@@ -6,8 +6,8 @@
 // calibration length (Longueur, Unit) and the paper orientation still pass
 // through it hidden; App::DoPrefs fills them with the update box before
 // ShowModal and takes them back after OK.
-#include "widgets/PrefsDlgBase.h"
 #include "widgets/OneWindow.h"
+#include "widgets/PrefsDlgBase.h"
 
 namespace statistics {
 

@@ -9,10 +9,7 @@ namespace statistics {
 
 namespace App {
 
-bool DoClose()
-{
-    return Shell::Close(state(), UpdateMenus);
-}
+bool DoClose() { return Shell::Close(state(), UpdateMenus); }
 
 bool Event_CancelClose()
 {

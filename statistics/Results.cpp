@@ -1,10 +1,10 @@
 #include "statistics/Results.h"
 
 #include "core/CryptModule.h"
-#include "statistics/MW.h"
-#include "widgets/MessageBox.h"
-#include "statistics/PendraquolixModule.h"
 #include "core/SabirBasic.h"
+#include "statistics/MW.h"
+#include "statistics/PendraquolixModule.h"
+#include "widgets/MessageBox.h"
 
 #include <QHeaderView>
 

@@ -44,8 +44,8 @@ Qt::Alignment ResultsHeader::HeadingAlignment(int logicalIndex) const
 {
     const QVariant alignment = model() ? model()->headerData(logicalIndex, orientation(), Qt::TextAlignmentRole)
                                        : QVariant();
-    const Qt::Alignment horizontal =
-        alignment.isValid() ? alignment.value<Qt::Alignment>() & Qt::AlignHorizontal_Mask : Qt::AlignHCenter;
+    const Qt::Alignment horizontal = alignment.isValid() ? alignment.value<Qt::Alignment>() & Qt::AlignHorizontal_Mask
+                                                         : Qt::AlignHCenter;
     return horizontal | Qt::AlignVCenter;
 }
 

@@ -7,10 +7,7 @@ namespace statistics {
 namespace {
 
 // Name and first name keep the default alignment; the other columns are centred.
-bool centred(int column)
-{
-    return column != ResultsRows::Name && column != ResultsRows::FirstName;
-}
+bool centred(int column) { return column != ResultsRows::Name && column != ResultsRows::FirstName; }
 
 QVariant sortKey(const ResultsRows::Row& row, int column)
 {
@@ -60,15 +57,9 @@ void ResultsModel::Append(const QList<ResultsRows::Row>& rows)
     endInsertRows();
 }
 
-int ResultsModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
+int ResultsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
-int ResultsModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : ResultsRows::kCells;
-}
+int ResultsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ResultsRows::kCells; }
 
 QVariant ResultsModel::data(const QModelIndex& index, int role) const
 {
@@ -79,8 +70,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: return row.cells[size_t(index.column())];
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(centred(index.column()) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    case Qt::FontRole:
-        return index.column() == ResultsRows::Date && m_dateFont ? QVariant(*m_dateFont) : QVariant();
+    case Qt::FontRole: return index.column() == ResultsRows::Date && m_dateFont ? QVariant(*m_dateFont) : QVariant();
     case SortKey: return sortKey(row, index.column());
     case SeriesIndex: return m_series[index.row()];
     default: return QVariant();

@@ -21,7 +21,6 @@ constexpr double kSecondsRange = 3.2e11;
 constexpr QChar kFieldSeparator(u';');
 constexpr QChar kRecordEnd(u'@');
 
-
 // The locale's short date with a two-digit year, so that the date column
 // keeps its width; day, month and year in figures where no country's
 // conventions are set.
@@ -60,10 +59,7 @@ QString TimeFormat(const QLocale& locale)
     return locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed();
 }
 
-QString Field(const QString& text, QChar separator, int n)
-{
-    return fieldOf(text, separator, n).toString();
-}
+QString Field(const QString& text, QChar separator, int n) { return fieldOf(text, separator, n).toString(); }
 
 QString DateText(qint64 seconds, const QString& at, const QLocale& locale)
 {

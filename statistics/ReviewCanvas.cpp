@@ -8,10 +8,7 @@
 
 namespace statistics {
 
-ReviewCanvas::ReviewCanvas(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+ReviewCanvas::ReviewCanvas(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void ReviewCanvas::SetGraph(const QList<int>& columns, const QList<int>& rows, const QList<QLine>& segments)
 {

@@ -18,10 +18,7 @@ QString field(const QStringList& records, int n, int k)
 }
 
 // The share of the full mark that record n's mark out of 20 is.
-double share(const QStringList& records, int n)
-{
-    return ClassLib::Val(field(records, n, 8)) * 0.05;
-}
+double share(const QStringList& records, int n) { return ClassLib::Val(field(records, n, 8)) * 0.05; }
 
 // The height of a share of the full mark, kept inside the canvas.
 int heightOf(double share, int height)
@@ -31,10 +28,7 @@ int heightOf(double share, int height)
 }
 
 // x of the end of column i of count over width.
-int columnEnd(int i, int count, int width)
-{
-    return ClassLib::ToInt32(double(qint64(i) * width) / count);
-}
+int columnEnd(int i, int count, int width) { return ClassLib::ToInt32(double(qint64(i) * width) / count); }
 
 } // namespace
 
@@ -44,8 +38,8 @@ Operation Describe(const QStringList& records, int n, const QString& fullName, c
     op.question = field(records, n, 1) + field(records, n, 2) + field(records, n, 3) + QStringLiteral(" =");
     op.good = ClassLib::Val(field(records, n, 6)) != 0;
     const QString answer = field(records, n, 5);
-    op.answer = (answer.isEmpty() ? QStringLiteral("?") : answer) + QStringLiteral("    ") + (op.good ? texts.good : texts.bad)
-                + QStringLiteral("  (") + field(records, n, 8) + QLatin1Char(')');
+    op.answer = (answer.isEmpty() ? QStringLiteral("?") : answer) + QStringLiteral("    ")
+                + (op.good ? texts.good : texts.bad) + QStringLiteral("  (") + field(records, n, 8) + QLatin1Char(')');
     op.fullName = fullName + texts.question + QString::number(n) + texts.numberOfTries + QLatin1Char(' ')
                   + field(records, n, 10);
     return op;

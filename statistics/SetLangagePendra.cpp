@@ -1,14 +1,14 @@
 #include "statistics/SetLangagePendra.h"
 
+#include "core/ResultsFile.h"
+#include "core/SabirBasic.h"
+#include "core/TextTable.h"
+#include "services/SparkleModule.h"
 #include "statistics/MW.h"
 #include "statistics/PendraquolixModule.h"
 #include "statistics/PrefsDlg.h"
-#include "widgets/ProgramMenuBar.h"
-#include "core/ResultsFile.h"
-#include "core/SabirBasic.h"
-#include "services/SparkleModule.h"
-#include "core/TextTable.h"
 #include "statistics/WReview.h"
+#include "widgets/ProgramMenuBar.h"
 
 namespace statistics {
 
@@ -18,15 +18,19 @@ namespace {
 
 const TextRow<State> kTexts[] = {
     {"PendraquolixModule.StrError", &State::StrError, {"Error", "Erreur", "Fehler"}},
-    {"PendraquolixModule.StrForfile", &State::StrForfile,
+    {"PendraquolixModule.StrForfile",
+     &State::StrForfile,
      {"File requesting a password : ", "Fichier demandant un mot de passe : ", "Datei Passwort:"}},
-    {"PendraquolixModule.StrSelectAList", &State::StrSelectAList,
+    {"PendraquolixModule.StrSelectAList",
+     &State::StrSelectAList,
      {"Select a list of students", "Sélectionner une liste d'élèves", "Wählen Sie eine Liste von Schülern"}},
     {"PendraquolixModule.StrSelect", &State::StrSelect, {"Select", "Sélectionner", "Wählen Sie"}},
-    {"PendraquolixModule.StrNoFolderList", &State::StrNoFolderList,
+    {"PendraquolixModule.StrNoFolderList",
+     &State::StrNoFolderList,
      {"Unable to create folder QuimbalestradonData", "Impossible de créer le dossier QuimbalestradonData",
       "Konnte nicht erstellt werden Ordner QuimbalestradonData"}},
-    {"PendraquolixModule.StrWrongFileFormat", &State::StrWrongFileFormat,
+    {"PendraquolixModule.StrWrongFileFormat",
+     &State::StrWrongFileFormat,
      {"Wrong file format.", "Fichier de format incorrect.", "Datei-Format falsch."}},
     {"PendraquolixModule.StrInitFileName", &State::StrInitFileName, {"Untitled", "Sans_Titre", "Ohne_Titel"}},
     {"PendraquolixModule.StrDate", &State::StrDate, {"Date", "Date", "Datum"}},
@@ -34,25 +38,30 @@ const TextRow<State> kTexts[] = {
     {"PendraquolixModule.StrFirstName", &State::StrFirstName, {"First name", "Prénom", "Vorname"}},
     {"PendraquolixModule.StrDifficulty", &State::StrDifficulty, {"Difficulty", "Difficulté", "Schwierigkeit"}},
     {"PendraquolixModule.StrNote", &State::StrNote, {"Note/20", "Note/20", "Note/20"}},
-    {"PendraquolixModule.StrNbrTry", &State::StrNbrTry,
+    {"PendraquolixModule.StrNbrTry",
+     &State::StrNbrTry,
      {"Number of operations", "Nombre d'operations", "Anzahl der Operations"}},
     {"PendraquolixModule.StrWeakPoints", &State::StrWeakPoints, {"WeakPoints", "Point(s) faible(s)", "Schwächen"}},
     {"PendraquolixModule.StrTimes", &State::StrTimes, {"Time (s)", "Temps (s)", "Zeit (s)"}},
     {"PendraquolixModule.StrQuestion", &State::StrQuestion, {", Operation # ", ", Opération # ", ", Operation Nr. "}},
     {"PendraquolixModule.StrBad", &State::StrBad, {"Bad", "Mauvais", "Schlecht"}},
     {"PendraquolixModule.StrGood", &State::StrGood, {"Good", "Bien", "Gut"}},
-    {"PendraquolixModule.StrDontMixCrypted", &State::StrDontMixCrypted,
+    {"PendraquolixModule.StrDontMixCrypted",
+     &State::StrDontMixCrypted,
      {"You should not mix results linked to an encrypted list and non encrypted list",
       "Vous ne devez pas mélanger des résultats liés à une liste cryptée et une liste non cryptée",
       "Sie müssen nicht mischen Ergebnisse mit einer verschlüsselten Liste und einer unverschlüsselten Liste"}},
-    {"PendraquolixModule.StrFilesPassedOver", &State::StrFilesPassedOver,
+    {"PendraquolixModule.StrFilesPassedOver",
+     &State::StrFilesPassedOver,
      {"Files passed over: %1", "Fichiers laissés de côté : %1", "Übergangene Dateien: %1"}},
     {"PendraquolixModule.StrAt", &State::StrAt, {" at ", " à ", " um "}},
-    {"PendraquolixModule.StrNumberOfEssais", &State::StrNumberOfEssais,
+    {"PendraquolixModule.StrNumberOfEssais",
+     &State::StrNumberOfEssais,
      {" Number of try:", " Nombre d'essais:", " Anzahl der Versuche:"}},
     {"PendraquolixModule.StrColumn", &State::StrColumn, {"Column", "Colonne", "Spalte"}},
     {"PendraquolixModule.StrNoWeakPoints", &State::StrNoWeakPoints, {"none", "aucun", "keine"}},
-    {"MW.PBSelectList", &State::PBSelectList,
+    {"MW.PBSelectList",
+     &State::PBSelectList,
      {"Select a students list", "Sélectionnez une liste d'élèves", "Wählen Sie eine Liste von Schülern"}},
     {"MW.PBExamine", &State::PBExamine, {"Review", "Examine", "Prüfen"}},
     {"WReview.Title", &State::WReviewTitle, {"Review", "Revue", "Review"}},
@@ -103,8 +112,8 @@ void SetLangagePendra()
         for (int k = 0; k < kHelpColumns; ++k)
             s.HelpCololumn[size_t(k)] = LocalizedText("PendraquolixModule.HelpCololumn", kColumnHelp[k], langage, {});
         for (size_t level = 0; level < s.StrDifficultyX.size(); ++level)
-            s.StrDifficultyX[level] =
-                LocalizedText("PendraquolixModule.StrDifficultyX", ResultsFile::kLevelCaptions[level], langage, {});
+            s.StrDifficultyX[level] = LocalizedText("PendraquolixModule.StrDifficultyX",
+                                                    ResultsFile::kLevelCaptions[level], langage, {});
         applyWindowTexts(s);
     }
     static_cast<ProgramMenuBar*>(MW::Instance().menuBar())->SetCaptions();
@@ -119,8 +128,8 @@ void SetLangagePendra()
         // The update texts ran first and named the update check box.
         prefs.CBUpdAtStart->setText(update);
     });
-    MW::Instance().SetHeadings({s.StrDate, s.StrName, s.StrFirstName, s.StrDifficulty, s.StrNote, s.StrNbrTry,
-                                s.StrWeakPoints, s.StrTimes});
+    MW::Instance().SetHeadings(
+        {s.StrDate, s.StrName, s.StrFirstName, s.StrDifficulty, s.StrNote, s.StrNbrTry, s.StrWeakPoints, s.StrTimes});
 }
 
 } // namespace PendraquolixModule

@@ -1,12 +1,12 @@
 #include "statistics/WReview.h"
 
-#include "widgets/Dialogs.h"
+#include "core/SabirBasic.h"
 #include "statistics/PendraquolixModule.h"
 #include "statistics/Pictures.h"
 #include "statistics/ResultsRows.h"
 #include "statistics/ReviewGraph.h"
-#include "core/SabirBasic.h"
 #include "statistics/TextFit.h"
+#include "widgets/Dialogs.h"
 #include "widgets/Widgets.h"
 
 #include <algorithm>
@@ -67,8 +67,8 @@ void WReview::ShowExec(qint32 n)
     OvalIndex->move(ReviewGraph::MarkerLeft(n, NbrOps, Cnvs->x(), Cnvs->width(), OvalIndex->width()), OvalIndex->y());
     OvalIndex->setVisible(NbrOps > 0);
     const PendraquolixModule::State& t = PendraquolixModule::state();
-    const ReviewGraph::Operation op =
-        ReviewGraph::Describe(m_records, n, FullName, {t.StrQuestion, t.StrNumberOfEssais, t.StrGood, t.StrBad});
+    const ReviewGraph::Operation op = ReviewGraph::Describe(m_records, n, FullName,
+                                                            {t.StrQuestion, t.StrNumberOfEssais, t.StrGood, t.StrBad});
     STQuestion->setText(op.question);
     STAnswer->setText(op.answer);
     setTextColour(STAnswer, op.good ? kGood : kBad);

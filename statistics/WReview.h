@@ -4,8 +4,8 @@
 // tries), over the graph of the running mark with a red marker above the
 // operation shown. One window (Instance()), created hidden on first use and
 // kept until quit; shown modally by Review.
-#include "widgets/OneWindow.h"
 #include "ui_WReview.h"
+#include "widgets/OneWindow.h"
 
 #include <QDialog>
 #include <QStringList>

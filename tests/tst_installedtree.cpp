@@ -5,9 +5,9 @@
 // by its header, opened with Orvantelline.
 #include "core/Folders.h"
 #include "core/HelpFiles.h"
-#include "testsupport/LibraryFixture.h"
 #include "services/SUFramework.h"
 #include "services/SUUpdater.h"
+#include "testsupport/LibraryFixture.h"
 #include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"
 
@@ -70,9 +70,9 @@ private slots:
         for (const QString& program : kPrograms)
             QVERIFY(QFileInfo(Installed("bin/" + program)).isExecutable());
         QCOMPARE(Entries(Installed("share/koravendel")), kPrograms);
-        QCOMPARE(Entries(Installed("share/applications")),
-                 QStringList({"mimeinfo.cache", "orvantelline.desktop", "pendraquolix.desktop",
-                              "quimbalestradon.desktop"}));
+        QCOMPARE(
+            Entries(Installed("share/applications")),
+            QStringList({"mimeinfo.cache", "orvantelline.desktop", "pendraquolix.desktop", "quimbalestradon.desktop"}));
         QCOMPARE(Entries(Installed("share/mime/packages")),
                  QStringList({"orvantelline-classlist.xml", "quimbalestradon-results.xml"}));
         QCOMPARE(Entries(Installed("share/icons/hicolor/scalable/apps")),
@@ -86,9 +86,9 @@ private slots:
         const QStringList teacher{"MacHelpLehrerBuch.pdf", "MacHelpLivreDuMaitre.pdf", "MacHelpTeacherBook.pdf"};
         QTest::newRow("Orvantelline") << "Orvantelline" << teacher;
         QTest::newRow("Pendraquolix") << "Pendraquolix" << teacher;
-        QTest::newRow("Quimbalestradon")
-            << "Quimbalestradon"
-            << QStringList({"MacHelpGebrauchanweisung.pdf", "MacHelpModeDemploi.pdf", "MacHelpUserManual.pdf"});
+        QTest::newRow("Quimbalestradon") << "Quimbalestradon"
+                                         << QStringList({"MacHelpGebrauchanweisung.pdf", "MacHelpModeDemploi.pdf",
+                                                         "MacHelpUserManual.pdf"});
     }
     // The installed program finds, from its executable, its help documents
     // (PDF) and its update settings, which give its own https feed.
@@ -133,23 +133,31 @@ private slots:
         QTest::addColumn<QByteArray>("header");
         QTest::addColumn<QString>("type");
         const QString list = "application/x-koravendel-classlist";
-        QTest::newRow("private list") << "6B.orv" << "secret" << Hex("00000001 000000C8 12B9B0A1") << list;
-        QTest::newRow("public list") << "6A.orv" << "" << Hex("00000000 000000C8 12B9B0A1") << list;
-        QTest::newRow("private list, no extension") << "6B" << "secret" << Hex("00000001 000000C8 12B9B0A1") << list;
-        QTest::newRow("public list, another extension") << "6A.dat" << "" << Hex("00000000 000000C8 12B9B0A1") << list;
+        QTest::newRow("private list") << "6B.orv"
+                                      << "secret" << Hex("00000001 000000C8 12B9B0A1") << list;
+        QTest::newRow("public list") << "6A.orv"
+                                     << "" << Hex("00000000 000000C8 12B9B0A1") << list;
+        QTest::newRow("private list, no extension") << "6B"
+                                                    << "secret" << Hex("00000001 000000C8 12B9B0A1") << list;
+        QTest::newRow("public list, another extension") << "6A.dat"
+                                                        << "" << Hex("00000000 000000C8 12B9B0A1") << list;
         // Written by the exercise program, and by an older platform.
-        QTest::newRow("cipher 100") << "6C" << "" << Hex("00000000 00000064 12B9B0A1") << list;
-        QTest::newRow("older platform") << "6D" << "secret" << Hex("00000001 000000C8 1033C4D6") << list;
+        QTest::newRow("cipher 100") << "6C"
+                                    << "" << Hex("00000000 00000064 12B9B0A1") << list;
+        QTest::newRow("older platform") << "6D"
+                                        << "secret" << Hex("00000001 000000C8 1033C4D6") << list;
         const QString other = "application/octet-stream";
-        QTest::newRow("another flag") << "6E.dat" << "" << Hex("00000002 000000C8 12B9B0A1") << other;
-        QTest::newRow("another platform") << "6F.dat" << "" << Hex("00000000 000000C8 00000000") << other;
+        QTest::newRow("another flag") << "6E.dat"
+                                      << "" << Hex("00000002 000000C8 12B9B0A1") << other;
+        QTest::newRow("another platform") << "6F.dat"
+                                          << "" << Hex("00000000 000000C8 00000000") << other;
         // A results file has the header of a list the exercise program wrote:
         // its name tells it, and no program opens it by default.
         const QString results = "application/x-koravendel-results";
-        QTest::newRow("results file") << "MaZo(08-05-09 14h32mn7s).sec" << "" << Hex("00000000 00000064 12B9B0A1")
-                                      << results;
-        QTest::newRow("private results file") << "MaZo(08-05-09 14h33mn7s).SEC" << "secret"
-                                              << Hex("00000001 00000064 12B9B0A1") << results;
+        QTest::newRow("results file") << "MaZo(08-05-09 14h32mn7s).sec"
+                                      << "" << Hex("00000000 00000064 12B9B0A1") << results;
+        QTest::newRow("private results file") << "MaZo(08-05-09 14h33mn7s).SEC"
+                                              << "secret" << Hex("00000001 00000064 12B9B0A1") << results;
     }
     // On a bare window manager (no desktop named), xdg-mime reads the
     // installed types: a class list by its name, and by its header alone,

@@ -2,16 +2,16 @@
 
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "core/CryptModule.h"
 #include "classlist/ListDocument.h"
+#include "classlist/PupilTable.h"
+#include "classlist/Startup.h"
+#include "core/CryptModule.h"
 #include "core/MyFiles.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/ProgramModule.h"
-#include "classlist/PupilTable.h"
 #include "core/SabirBasic.h"
-#include "services/ShellStartup.h"
-#include "classlist/Startup.h"
 #include "core/TextEncoding.h"
+#include "services/ShellStartup.h"
 
 namespace classlist {
 
@@ -61,7 +61,8 @@ QStringList ClassListFixture::ShownRows() const
 {
     QStringList rows;
     for (int row = 0; row < table.rowCount(); ++row)
-        rows << PupilTable::Text(table, row, PupilTable::Name) + '|' + PupilTable::Text(table, row, PupilTable::FirstName);
+        rows << PupilTable::Text(table, row, PupilTable::Name) + '|'
+                    + PupilTable::Text(table, row, PupilTable::FirstName);
     return rows;
 }
 

@@ -3,12 +3,12 @@
 // installed, texts in a language, a pupil table, the marker and empty
 // password holders, message boxes and dialogs scripted (print dialogs too),
 // addresses for the desktop recorded, and Documents in a private folder.
-#include "widgets/Dialogs.h"
-#include "widgets/MessageBox.h"
 #include "testsupport/OpenedUrls.h"
-#include "widgets/PrintDialogs.h"
 #include "testsupport/TestHome.h"
 #include "testsupport/TestSupport.h"
+#include "widgets/Dialogs.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PrintDialogs.h"
 
 #include <QTableWidget>
 

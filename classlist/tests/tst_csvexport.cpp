@@ -2,13 +2,13 @@
 // through the import, and a file that cannot be written.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "classlist/tests/ClassListFixture.h"
-#include "testsupport/FullDisk.h"
 #include "classlist/CsvExport.h"
 #include "classlist/CsvImport.h"
 #include "classlist/ListDocument.h"
 #include "classlist/NewCSV.h"
 #include "classlist/PupilTable.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "testsupport/FullDisk.h"
 #include "widgets/UpDownArrows.h"
 
 #include <QDir>
@@ -79,8 +79,10 @@ private slots:
     {
         QTest::addColumn<QString>("listFile");
         QTest::addColumn<QString>("suggested");
-        QTest::newRow("list never saved") << "" << "Documents/CM1 b.csv";
-        QTest::newRow("list read from a file") << "Lists/cm1.orv" << "Lists/cm1.csv";
+        QTest::newRow("list never saved") << ""
+                                          << "Documents/CM1 b.csv";
+        QTest::newRow("list read from a file") << "Lists/cm1.orv"
+                                               << "Lists/cm1.csv";
     }
     void saveDialogAndSuggestedFile()
     {
@@ -163,10 +165,13 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("missing folder") << "nowhere/pupils.csv" << "pupils.csv: Destination does not exist";
-        QTest::newRow("a folder of that name") << "taken.csv"
-                                               << "taken.csv: Access denied. Adjust your access right in folder {folder}";
-        QTest::newRow("full disk") << "full.csv" << "full.csv: Unknown error I/O  (-36).";
+        QTest::newRow("missing folder") << "nowhere/pupils.csv"
+                                        << "pupils.csv: Destination does not exist";
+        QTest::newRow("a folder of that name")
+            << "taken.csv"
+            << "taken.csv: Access denied. Adjust your access right in folder {folder}";
+        QTest::newRow("full disk") << "full.csv"
+                                   << "full.csv: Unknown error I/O  (-36).";
     }
     void unwritableFileIsReported()
     {

@@ -2,12 +2,12 @@
 // the pupils appended after OK, and a file that cannot be read.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "core/ClassListFile.h"
-#include "classlist/tests/ClassListFixture.h"
 #include "classlist/CsvImport.h"
 #include "classlist/ListDocument.h"
 #include "classlist/NewCSV.h"
 #include "classlist/PupilTable.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/ClassListFile.h"
 #include "core/SabirBasic.h"
 #include "widgets/UpDownArrows.h"
 
@@ -24,10 +24,7 @@ using namespace classlist;
 
 namespace {
 
-NewCSV& dlg()
-{
-    return NewCSV::Instance();
-}
+NewCSV& dlg() { return NewCSV::Instance(); }
 
 // The preview's rows, "name|first name".
 QStringList previewRows()
@@ -57,8 +54,8 @@ QStringList pupils(const ClassListFixture& fx)
     QStringList rows;
     for (int row = 0; row < fx.table.rowCount(); ++row)
         rows << PupilTable::Text(fx.table, row, PupilTable::Name) + '|'
-                + PupilTable::Text(fx.table, row, PupilTable::FirstName) + '|'
-                + PupilTable::Text(fx.table, row, PupilTable::Password);
+                    + PupilTable::Text(fx.table, row, PupilTable::FirstName) + '|'
+                    + PupilTable::Text(fx.table, row, PupilTable::Password);
     return rows;
 }
 
@@ -124,10 +121,12 @@ private slots:
             << QByteArray("Dupont;Jean\r\n\r\nMartin\r\n") << 0 << 4 << QStringList{"Dupont|Jean", "Martin|"};
         QTest::newRow("every line skipped") << QByteArray("a;b\rc;d") << 2 << 2 << QStringList{};
         QTest::newRow("skip stops at the line count") << QByteArray("a;b\rc;d") << 5 << 2 << QStringList{};
-        QTest::newRow("Mac Roman bytes") << QByteArray("L\x8e" "on;Fran\x8d" "ois\r\xca;\xa7") << 0 << 2
-                                         << QStringList{"L\u00e9on|Fran\u00e7ois", "\u00a0|\u00df"};
-        QTest::newRow("separators and fields") << QByteArray(";\r;Eve\rA;B;C;D") << 0 << 3
-                                               << QStringList{"|", "|Eve", "A|B"};
+        QTest::newRow("Mac Roman bytes") << QByteArray("L\x8e"
+                                                       "on;Fran\x8d"
+                                                       "ois\r\xca;\xa7")
+                                         << 0 << 2 << QStringList{"L\u00e9on|Fran\u00e7ois", "\u00a0|\u00df"};
+        QTest::newRow("separators and fields")
+            << QByteArray(";\r;Eve\rA;B;C;D") << 0 << 3 << QStringList{"|", "|Eve", "A|B"};
     }
     void preview()
     {
@@ -195,7 +194,8 @@ private slots:
     {
         ClassListFixture fx;
         fx.AddPupil("Zola", "Emile", "secret");
-        const QString path = WriteFile(fx.home.Documents() + "/class.csv", "Name;FirstName\r\ndupont;jean-luc\r\nABEL;eve;12\r\n\r\n");
+        const QString path = WriteFile(fx.home.Documents() + "/class.csv",
+                                       "Name;FirstName\r\ndupont;jean-luc\r\nABEL;eve;12\r\n\r\n");
         import(fx, path, 1, true);
         QCOMPARE(pupils(fx), (QStringList{"Abel|Eve|-", "Dupont|Jean-Luc|-", "Zola|Emile|secret"}));
         const AListModule::State& list = AListModule::state();
@@ -217,9 +217,12 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("pupil");
         // Mac Roman B5 is the micro sign, B9 small pi, BD capital omega, C4 the florin.
-        QTest::newRow("micro sign and pi first") << QByteArray("\xb5ller;\xb9" "erre") << QString("\u00b5ller|\u03c0erre|-");
+        QTest::newRow("micro sign and pi first") << QByteArray("\xb5ller;\xb9"
+                                                               "erre")
+                                                 << QString("\u00b5ller|\u03c0erre|-");
         QTest::newRow("omega and florin inside") << QByteArray("A\xbd;B-\xc4") << QString("A\u03a9|B-\u0192|-");
-        QTest::newRow("accents change case") << QByteArray("\x8el\x8ene;\xd8ric") << QString("\u00c9l\u00e9ne|\u0178ric|-");
+        QTest::newRow("accents change case")
+            << QByteArray("\x8el\x8ene;\xd8ric") << QString("\u00c9l\u00e9ne|\u0178ric|-");
     }
     void importedNamesAreStoredAsFormatted()
     {
@@ -369,7 +372,9 @@ private slots:
     {
         for (int langage = 0; langage < 3; ++langage) {
             ClassListFixture fx(langage);
-            const QString path = WriteFile(fx.home.Documents() + "/snap.csv", "Nom;Pr\x8enom\rDupont;Jean\rMartin;\x83ve\rL\x8e" "on;Blum");
+            const QString path = WriteFile(fx.home.Documents() + "/snap.csv",
+                                           "Nom;Pr\x8enom\rDupont;Jean\rMartin;\x83ve\rL\x8e"
+                                           "on;Blum");
             fx.files.answers << path;
             fx.dialogs.actions << [langage](QDialog& d) {
                 emit dlg().UpDownArrows1->Up();

@@ -1,14 +1,14 @@
 // Opening, merging and saving the open list, driven through the commands.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "core/ClassListFile.h"
-#include "classlist/tests/ClassListFixture.h"
-#include "core/CryptModule.h"
-#include "testsupport/FullDisk.h"
 #include "classlist/ListDocument.h"
 #include "classlist/ListFile.h"
 #include "classlist/ListPrivacy.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/ClassListFile.h"
+#include "core/CryptModule.h"
 #include "core/OpenRecentModule_200.h"
+#include "testsupport/FullDisk.h"
 #include "testsupport/PswAnswers.h"
 #include "widgets/PswDlg.h"
 
@@ -124,8 +124,8 @@ private slots:
         const QString bad = "This was a wrong password. Try again ?";
         const QString last = "This was a wrong password. Last chance, try again ?";
         QTest::newRow("right at once") << QStringList{"tulipe"} << QList<int>{} << QStringList{} << true;
-        QTest::newRow("wrong wrong right") << QStringList{"a", "b", "tulipe"} << QList<int>{6, 6}
-                                           << QStringList{bad, last} << true;
+        QTest::newRow("wrong wrong right")
+            << QStringList{"a", "b", "tulipe"} << QList<int>{6, 6} << QStringList{bad, last} << true;
         QTest::newRow("wrong then no") << QStringList{"a"} << QList<int>{7} << QStringList{bad} << false;
         QTest::newRow("three wrong") << QStringList{"a", "b", "c"} << QList<int>{6, 6}
                                      << QStringList{bad, last, "Invalid password !"} << false;
@@ -175,7 +175,8 @@ private slots:
     {
         ClassListFixture fx;
         fx.AddPupil("Kept", "Pupil");
-        const QString path = WriteFile(fx.home.Documents() + "/bad.orv", QByteArray::fromHex("00000000 000000C8 00000000 00000000"));
+        const QString path = WriteFile(fx.home.Documents() + "/bad.orv",
+                                       QByteArray::fromHex("00000000 000000C8 00000000 00000000"));
         openFile(path);
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text, QString("Wrong file format."));
@@ -218,10 +219,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("told");
         for (const QString link : {"", "link to "}) {
-            QTest::newRow(qPrintable(link + "FIFO")) << link + "fifo.orv" << "Read error.";
-            QTest::newRow(qPrintable(link + "device")) << link + "zero.orv" << "Read error.";
-            QTest::newRow(qPrintable(link + "sparse 2 GB file")) << link + "sparse.orv" << "Read error.";
-            QTest::newRow(qPrintable(link + "folder")) << link + "folder.orv" << "Access denied";
+            QTest::newRow(qPrintable(link + "FIFO")) << link + "fifo.orv"
+                                                     << "Read error.";
+            QTest::newRow(qPrintable(link + "device")) << link + "zero.orv"
+                                                       << "Read error.";
+            QTest::newRow(qPrintable(link + "sparse 2 GB file")) << link + "sparse.orv"
+                                                                 << "Read error.";
+            QTest::newRow(qPrintable(link + "folder")) << link + "folder.orv"
+                                                       << "Access denied";
         }
     }
     void pathsThatAreNoFileChangeNothing()
@@ -448,7 +453,8 @@ private slots:
         }
         QVERIFY(!saved);
         QCOMPARE(fx.boxes.shown.size(), 1);
-        QVERIFY2(fx.boxes.shown[0].text.startsWith("Class.orv: Unknown error I/O  (-3"), qPrintable(fx.boxes.shown[0].text));
+        QVERIFY2(fx.boxes.shown[0].text.startsWith("Class.orv: Unknown error I/O  (-3"),
+                 qPrintable(fx.boxes.shown[0].text));
         QVERIFY(App::state().SomeThingHasChanged);
         QCOMPARE(ReadFile(path), before);
     }
@@ -457,10 +463,14 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("name");
-        QTest::newRow("with extension") << "Class 4B.orv" << "Class 4B";
-        QTest::newRow("without extension") << "Class 4B" << "Class 4B";
-        QTest::newRow("doubled extension") << "a.orv.orv" << "a";
-        QTest::newRow("extension in capitals") << "CM1.ORV" << "CM1";
+        QTest::newRow("with extension") << "Class 4B.orv"
+                                        << "Class 4B";
+        QTest::newRow("without extension") << "Class 4B"
+                                           << "Class 4B";
+        QTest::newRow("doubled extension") << "a.orv.orv"
+                                           << "a";
+        QTest::newRow("extension in capitals") << "CM1.ORV"
+                                               << "CM1";
     }
     void listNames()
     {
@@ -480,7 +490,8 @@ private slots:
         ListDocument::state().STListName = "CM1";
         fx.files.answers = {QString()};
         QVERIFY(!ListDocument::Save());
-        const QString room = fx.home.Documents() + "/QuimbalestradonData/" + list.School + "/(2025-2026)/Fourth Grade/Room 121";
+        const QString room = fx.home.Documents() + "/QuimbalestradonData/" + list.School
+                             + "/(2025-2026)/Fourth Grade/Room 121";
         QVERIFY(QFileInfo(room).isDir());
         QCOMPARE(fx.files.shown.size(), 1);
         QCOMPARE(fx.files.shown[0].startPath, room + "/CM1.orv");
@@ -526,7 +537,9 @@ private slots:
         fx.AddPupil("Changed", "Pupil");
         App::state().SomeThingHasChanged = true;
         fx.boxes.answers = {answer};
-        fx.files.answers = answer == MessageBoxes::YesPressed ? QStringList{saveTo.isEmpty() ? QString() : fx.home.Documents() + "/" + saveTo} : QStringList{};
+        fx.files.answers = answer == MessageBoxes::YesPressed
+                               ? QStringList{saveTo.isEmpty() ? QString() : fx.home.Documents() + "/" + saveTo}
+                               : QStringList{};
         fx.files.answers.append(other);
         ListDocument::OpenBin();
         QCOMPARE(fx.boxes.shown.size(), 1);

@@ -1,7 +1,7 @@
 // The school year and the list folder tree.
 #include "classlist/AListModule.h"
-#include "classlist/tests/ClassListFixture.h"
 #include "classlist/ListFolders.h"
+#include "classlist/tests/ClassListFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,17 +1,17 @@
 // Making a list private or public, and changing its password.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "core/ClassListFile.h"
-#include "classlist/tests/ClassListFixture.h"
-#include "core/CryptModule.h"
 #include "classlist/ListDocument.h"
 #include "classlist/ListFile.h"
 #include "classlist/ListPrivacy.h"
-#include "testsupport/PswAnswers.h"
-#include "widgets/PswDlg.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/ClassListFile.h"
+#include "core/CryptModule.h"
 #include "core/ResultsFile.h"
+#include "testsupport/PswAnswers.h"
 #include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"
+#include "widgets/PswDlg.h"
 
 #include <QDir>
 #include <QFile>

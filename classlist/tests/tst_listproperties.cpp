@@ -2,14 +2,14 @@
 // properties.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "classlist/tests/ClassListFixture.h"
-#include "core/CryptModule.h"
 #include "classlist/ListDocument.h"
 #include "classlist/ListProperties.h"
 #include "classlist/NewListDlg.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/CryptModule.h"
+#include "core/SabirBasic.h"
 #include "testsupport/PswAnswers.h"
 #include "testsupport/TestSupport.h"
-#include "core/SabirBasic.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -21,15 +21,9 @@ using namespace classlist;
 
 namespace {
 
-NewListDlg& dlg()
-{
-    return NewListDlg::Instance();
-}
+NewListDlg& dlg() { return NewListDlg::Instance(); }
 
-QLineEdit* field(const QString& name)
-{
-    return dlg().findChild<QLineEdit*>(name);
-}
+QLineEdit* field(const QString& name) { return dlg().findChild<QLineEdit*>(name); }
 
 // The five list properties, in the dialog's order of checks.
 QStringList properties()
@@ -42,8 +36,7 @@ QStringList properties()
 void fill(const QString& name, const QStringList& props, bool crypted)
 {
     dlg().EFListName->setText(name);
-    const QList<QLineEdit*> fields{dlg().EFSchool, dlg().EFClassRoom, dlg().EFYear, dlg().EFGrade,
-                                   dlg().EFProgramme};
+    const QList<QLineEdit*> fields{dlg().EFSchool, dlg().EFClassRoom, dlg().EFYear, dlg().EFGrade, dlg().EFProgramme};
     for (int i = 0; i < fields.size(); ++i)
         fields[i]->setText(props[i]);
     dlg().CBCrypted->setChecked(crypted);
@@ -74,11 +67,16 @@ private slots:
         for (const char* name : {"EFListName", "EFSchool", "EFClassRoom", "EFYear", "EFGrade", "EFProgramme"})
             QTest::addRow("%s empty", name) << name << "" << empty;
         // The list name becomes its file's name: "/" would put the file in another folder.
-        QTest::addRow("EFListName mixed class") << "EFListName" << "CE2/CM1 Jaune" << "Invalid name: CE2/CM1 Jaune";
+        QTest::addRow("EFListName mixed class") << "EFListName"
+                                                << "CE2/CM1 Jaune"
+                                                << "Invalid name: CE2/CM1 Jaune";
         for (const char* name : {"EFSchool", "EFClassRoom", "EFYear", "EFGrade", "EFProgramme"}) {
-            QTest::addRow("%s dot", name) << name << "." << "Invalid name: .";
-            QTest::addRow("%s dot dot", name) << name << ".." << "Invalid name: ..";
-            QTest::addRow("%s slash", name) << name << "../x" << "Invalid name: ../x";
+            QTest::addRow("%s dot", name) << name << "."
+                                          << "Invalid name: .";
+            QTest::addRow("%s dot dot", name) << name << ".."
+                                              << "Invalid name: ..";
+            QTest::addRow("%s slash", name) << name << "../x"
+                                            << "Invalid name: ../x";
             const QString nul = QString("a") + QChar(u'\0') + "b";
             QTest::addRow("%s nul", name) << name << nul << "Invalid name: " + nul;
         }
@@ -229,8 +227,7 @@ private slots:
         QTest::newRow("private, box unticked") << true << false << QStringList{} << false << false;
         QTest::newRow("public, box left ticked, password defined")
             << false << true << QStringList{"rose"} << true << true;
-        QTest::newRow("public, box left ticked, question cancelled")
-            << false << true << QStringList{} << true << false;
+        QTest::newRow("public, box left ticked, question cancelled") << false << true << QStringList{} << true << false;
         QTest::newRow("public, box unticked") << false << false << QStringList{} << false << false;
     }
     void renameMarksTheListChanged()
@@ -298,9 +295,9 @@ private slots:
         for (QWidget* w = order[0]->nextInFocusChain(); w != order[0]; w = w->nextInFocusChain())
             if ((w->focusPolicy() & Qt::TabFocus) && w != &dlg())
                 order << w;
-        QCOMPARE(order, (QList<QWidget*>{dlg().EFListName, dlg().PBOk, dlg().PBCancel, dlg().CBCrypted,
-                                         dlg().EFProgramme, dlg().EFYear, dlg().EFGrade, dlg().EFSchool,
-                                         dlg().EFClassRoom}));
+        QCOMPARE(order,
+                 (QList<QWidget*>{dlg().EFListName, dlg().PBOk, dlg().PBCancel, dlg().CBCrypted, dlg().EFProgramme,
+                                  dlg().EFYear, dlg().EFGrade, dlg().EFSchool, dlg().EFClassRoom}));
 
         dlg().show();
         dlg().resize(690, 263);
@@ -319,15 +316,25 @@ private slots:
         QTest::addColumn<int>("langage");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("en") << 0
-                            << QStringList{"New list creation", "New List Name:", "School", "Class room", "Year",
-                                           "Grade", "Used by application", "Crypted list", "Ok", "Cancel"};
-        QTest::newRow("fr") << 1
-                            << QStringList{"Création d'une nouvelle liste", "Nom de la nouvelle liste", "École",
-                                           "Classe", "Année", "Niveau", "Utilisée par le programme",
-                                           "Liste chiffrée", "Ok", "Annuler"};
+                            << QStringList{
+                                   "New list creation",   "New List Name:", "School", "Class room", "Year", "Grade",
+                                   "Used by application", "Crypted list",   "Ok",     "Cancel"};
+        QTest::newRow("fr")
+            << 1
+            << QStringList{
+                   "Création d'une nouvelle liste", "Nom de la nouvelle liste", "École", "Classe", "Année", "Niveau",
+                   "Utilisée par le programme",     "Liste chiffrée",           "Ok",    "Annuler"};
         QTest::newRow("de") << 2
-                            << QStringList{"Neue Liste", "Name der neuen Liste", "Schule", "Klasse", "Jahr", "Level",
-                                           "Wird im Rahmen des Programms", "Liste verschlüsselt", "Ok", "Abbrechen"};
+                            << QStringList{"Neue Liste",
+                                           "Name der neuen Liste",
+                                           "Schule",
+                                           "Klasse",
+                                           "Jahr",
+                                           "Level",
+                                           "Wird im Rahmen des Programms",
+                                           "Liste verschlüsselt",
+                                           "Ok",
+                                           "Abbrechen"};
     }
     void snapshots()
     {
@@ -343,9 +350,9 @@ private slots:
                                   dlg().STUsedByPrg->text(), dlg().CBCrypted->text(), dlg().PBOk->text(),
                                   dlg().PBCancel->text()}),
                      texts);
-            for (QWidget* control : QList<QWidget*>{dlg().STListName, dlg().STSchool, dlg().STClassRoom,
-                                                     dlg().STYear, dlg().STGrade, dlg().STUsedByPrg,
-                                                     dlg().CBCrypted, dlg().PBOk, dlg().PBCancel})
+            for (QWidget* control :
+                 QList<QWidget*>{dlg().STListName, dlg().STSchool, dlg().STClassRoom, dlg().STYear, dlg().STGrade,
+                                 dlg().STUsedByPrg, dlg().CBCrypted, dlg().PBOk, dlg().PBCancel})
                 QVERIFY2(ShowsWholeText(control), qPrintable(control->property("text").toString()));
             QVERIFY(dlg().EFListName->text().isEmpty());
             QCOMPARE(QStringList({dlg().EFSchool->text(), dlg().EFClassRoom->text(), dlg().EFYear->text(),

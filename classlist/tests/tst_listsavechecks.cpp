@@ -5,16 +5,16 @@
 // by default; a kill during the write leaves the old file whole.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
+#include "classlist/ListDocument.h"
+#include "classlist/ListFile.h"
+#include "classlist/PupilTable.h"
+#include "classlist/tests/ClassListFixture.h"
 #include "core/ClassListChanges.h"
 #include "core/ClassListFile.h"
-#include "classlist/tests/ClassListFixture.h"
 #include "core/ClassListLock.h"
 #include "core/CryptModule.h"
 #include "testsupport/KillDuringWrite.h"
-#include "classlist/ListDocument.h"
-#include "classlist/ListFile.h"
 #include "testsupport/PswAnswers.h"
-#include "classlist/PupilTable.h"
 #include "testsupport/RealBox.h"
 #include "testsupport/TestLists.h"
 
@@ -110,11 +110,10 @@ private slots:
         QVERIFY(ListDocument::SaveBin());
         QVERIFY(fx.boxes.dialogs.isEmpty());
         QVERIFY(fx.boxes.shown.isEmpty());
-        QCOMPARE(PupilsOnDisk(path, listPassword),
-                 (QList<ClassListChanges::Pupil>{{"Martin", "Zoé", "lilas"},
-                                                 {"Dupont", "Anna", "rose"},
-                                                 {"Petit", "Paul", "-"},
-                                                 {"Roux", "Néo", "-"}}));
+        QCOMPARE(
+            PupilsOnDisk(path, listPassword),
+            (QList<ClassListChanges::Pupil>{
+                {"Martin", "Zoé", "lilas"}, {"Dupont", "Anna", "rose"}, {"Petit", "Paul", "-"}, {"Roux", "Néo", "-"}}));
         QCOMPARE(shownPassword(fx, "Martin"), QString("lilas"));
         QVERIFY(!App::state().SomeThingHasChanged);
 
@@ -135,8 +134,8 @@ private slots:
         QTest::addColumn<QString>("listPassword");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("replace");
-        for (const char* change : {"pupil removed", "pupil added", "pupil renamed", "password changed",
-                                   "made private", "list password changed", "damaged", "file gone"}) {
+        for (const char* change : {"pupil removed", "pupil added", "pupil renamed", "password changed", "made private",
+                                   "list password changed", "damaged", "file gone"}) {
             for (const bool replace : {false, true}) {
                 const QString name = QString("%1, %2").arg(change, replace ? "replaced" : "kept");
                 QTest::newRow(qPrintable(name)) << QString() << QString(change) << replace;

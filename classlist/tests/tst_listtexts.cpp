@@ -1,16 +1,16 @@
 // The class-list texts routine: every receiver in the three languages, an
 // unknown language, and the OK and Cancel captions of the list dialogs.
 #include "classlist/AListModule.h"
-#include "classlist/tests/ClassListFixture.h"
-#include "core/CryptModule.h"
 #include "classlist/FindReplaceDlg.h"
 #include "classlist/NewCSV.h"
 #include "classlist/NewItemDlg.h"
 #include "classlist/NewListDlg.h"
-#include "widgets/PswDlg.h"
 #include "classlist/RenameListDlg.h"
-#include "core/SabirBasic.h"
 #include "classlist/SetListLangage.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/CryptModule.h"
+#include "core/SabirBasic.h"
+#include "widgets/PswDlg.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -25,38 +25,66 @@ using State = AListModule::State;
 
 // Every text property the routine sets, by name.
 const QList<QPair<const char*, QString State::*>> kProperties = {
-    {"StrError", &State::StrError}, {"StrForfile", &State::StrForfile},
-    {"StrSaveLocation", &State::StrSaveLocation}, {"StrSaveAction", &State::StrSaveAction},
-    {"StrSaveCVS", &State::StrSaveCVS}, {"StrInitFileName", &State::StrInitFileName},
-    {"StrWrongFileFormat", &State::StrWrongFileFormat}, {"NewListDlgTitle", &State::NewListDlgTitle},
-    {"RenameListDlgTitle", &State::RenameListDlgTitle}, {"StrNoEmptyNames", &State::StrNoEmptyNames},
-    {"StrNewItem", &State::StrNewItem}, {"StrChangeItem", &State::StrChangeItem}, {"StrLine", &State::StrLine},
-    {"StrNumberOfItem", &State::StrNumberOfItem}, {"StrChange0", &State::StrChange0},
-    {"StrSwap0", &State::StrSwap0}, {"StrSwap1", &State::StrSwap1}, {"StrSwapN", &State::StrSwapN},
-    {"StrDelete0", &State::StrDelete0}, {"StrDelete1", &State::StrDelete1}, {"StrDeleteN", &State::StrDeleteN},
-    {"StrErasePsw0", &State::StrErasePsw0}, {"StrErasePsw1", &State::StrErasePsw1},
-    {"StrErasePswN", &State::StrErasePswN}, {"StrSelectAll", &State::StrSelectAll},
-    {"StrDeselectAll", &State::StrDeselectAll}, {"StrShowPsw", &State::StrShowPsw},
-    {"StrNoPassWord", &State::StrNoPassWord}, {"StrPassWordIs", &State::StrPassWordIs},
-    {"StrPublic", &State::StrPublic}, {"StrPrivate", &State::StrPrivate},
-    {"StrPublicHelpTag", &State::StrPublicHelpTag}, {"StrPrivateHelpTag", &State::StrPrivateHelpTag},
-    {"StrSchoolInitName", &State::StrSchoolInitName}, {"StrClassRoomInitName", &State::StrClassRoomInitName},
-    {"StrInitGrade", &State::StrInitGrade}, {"STListNameStrText", &State::STListNameStrText},
-    {"STListNameHelpTag", &State::STListNameHelpTag}, {"Listbox1InitialValue", &State::Listbox1InitialValue},
-    {"NewListItemHelpTag", &State::NewListItemHelpTag}, {"OpenListItemHelpTag", &State::OpenListItemHelpTag},
-    {"MergeListItemHelpTag", &State::MergeListItemHelpTag}, {"AddItemHelpTag", &State::AddItemHelpTag},
-    {"SaveListItemHelpTag", &State::SaveListItemHelpTag}, {"SaveAsListItemHelpTag", &State::SaveAsListItemHelpTag},
+    {"StrError", &State::StrError},
+    {"StrForfile", &State::StrForfile},
+    {"StrSaveLocation", &State::StrSaveLocation},
+    {"StrSaveAction", &State::StrSaveAction},
+    {"StrSaveCVS", &State::StrSaveCVS},
+    {"StrInitFileName", &State::StrInitFileName},
+    {"StrWrongFileFormat", &State::StrWrongFileFormat},
+    {"NewListDlgTitle", &State::NewListDlgTitle},
+    {"RenameListDlgTitle", &State::RenameListDlgTitle},
+    {"StrNoEmptyNames", &State::StrNoEmptyNames},
+    {"StrNewItem", &State::StrNewItem},
+    {"StrChangeItem", &State::StrChangeItem},
+    {"StrLine", &State::StrLine},
+    {"StrNumberOfItem", &State::StrNumberOfItem},
+    {"StrChange0", &State::StrChange0},
+    {"StrSwap0", &State::StrSwap0},
+    {"StrSwap1", &State::StrSwap1},
+    {"StrSwapN", &State::StrSwapN},
+    {"StrDelete0", &State::StrDelete0},
+    {"StrDelete1", &State::StrDelete1},
+    {"StrDeleteN", &State::StrDeleteN},
+    {"StrErasePsw0", &State::StrErasePsw0},
+    {"StrErasePsw1", &State::StrErasePsw1},
+    {"StrErasePswN", &State::StrErasePswN},
+    {"StrSelectAll", &State::StrSelectAll},
+    {"StrDeselectAll", &State::StrDeselectAll},
+    {"StrShowPsw", &State::StrShowPsw},
+    {"StrNoPassWord", &State::StrNoPassWord},
+    {"StrPassWordIs", &State::StrPassWordIs},
+    {"StrPublic", &State::StrPublic},
+    {"StrPrivate", &State::StrPrivate},
+    {"StrPublicHelpTag", &State::StrPublicHelpTag},
+    {"StrPrivateHelpTag", &State::StrPrivateHelpTag},
+    {"StrSchoolInitName", &State::StrSchoolInitName},
+    {"StrClassRoomInitName", &State::StrClassRoomInitName},
+    {"StrInitGrade", &State::StrInitGrade},
+    {"STListNameStrText", &State::STListNameStrText},
+    {"STListNameHelpTag", &State::STListNameHelpTag},
+    {"Listbox1InitialValue", &State::Listbox1InitialValue},
+    {"NewListItemHelpTag", &State::NewListItemHelpTag},
+    {"OpenListItemHelpTag", &State::OpenListItemHelpTag},
+    {"MergeListItemHelpTag", &State::MergeListItemHelpTag},
+    {"AddItemHelpTag", &State::AddItemHelpTag},
+    {"SaveListItemHelpTag", &State::SaveListItemHelpTag},
+    {"SaveAsListItemHelpTag", &State::SaveAsListItemHelpTag},
     {"FindReplaceToolHelpTag", &State::FindReplaceToolHelpTag},
     {"ExcelImportItemHelpTag", &State::ExcelImportItemHelpTag},
-    {"ExcelExportItemHelpTag", &State::ExcelExportItemHelpTag}, {"PrintItemHelpTag", &State::PrintItemHelpTag},
-    {"CBFormatNameCaption", &State::CBFormatNameCaption}, {"StrChangedOnDisk", &State::StrChangedOnDisk},
-    {"StrChangedOnDiskChoice", &State::StrChangedOnDiskChoice}, {"StrReplaceFile", &State::StrReplaceFile},
+    {"ExcelExportItemHelpTag", &State::ExcelExportItemHelpTag},
+    {"PrintItemHelpTag", &State::PrintItemHelpTag},
+    {"CBFormatNameCaption", &State::CBFormatNameCaption},
+    {"StrChangedOnDisk", &State::StrChangedOnDisk},
+    {"StrChangedOnDiskChoice", &State::StrChangedOnDiskChoice},
+    {"StrReplaceFile", &State::StrReplaceFile},
     {"StrKeepFile", &State::StrKeepFile},
 };
 
-const QStringList kMenuItems = {"MenuNewList", "MenuAddItem", "MenuOpenList", "MenuSaveList", "MenuSaveAsItem",
-                                "MenuPrintItem", "MenuSearchNext", "MenuSearchAndReplace", "MenuReplaceAll",
-                                "EditSelectAll", "MenuDeselectAll", "MenuChangePsw", "MenuRenameListItem"};
+const QStringList kMenuItems = {"MenuNewList",       "MenuAddItem",   "MenuOpenList",    "MenuSaveList",
+                                "MenuSaveAsItem",    "MenuPrintItem", "MenuSearchNext",  "MenuSearchAndReplace",
+                                "MenuReplaceAll",    "EditSelectAll", "MenuDeselectAll", "MenuChangePsw",
+                                "MenuRenameListItem"};
 
 // Every text the routine reaches, by receiver: the module's properties, the
 // menu captions and each list dialog's title, labels and button captions.
@@ -95,27 +123,27 @@ private slots:
         QTest::addColumn<QString>("receiver");
         QTest::addColumn<QString>("text");
         const QList<QPair<QString, QStringList>> rows = {
-            {"AListModule.StrForfile", {"File requesting a password : ", "Fichier demandant un mot de passe : ",
-                                        "Datei Passwort:"}},
+            {"AListModule.StrForfile",
+             {"File requesting a password : ", "Fichier demandant un mot de passe : ", "Datei Passwort:"}},
             {"AListModule.StrPassWordIs", {"Password: ", "Mot de passe: ", "Passwort:"}},
-            {"AListModule.StrErasePswN", {"Erase selected items password",
-                                          "Effacer le mot de passe des item sélectionnés",
-                                          "Löschen das Kennwort für die ausgewählten Elemente "}},
+            {"AListModule.StrErasePswN",
+             {"Erase selected items password", "Effacer le mot de passe des item sélectionnés",
+              "Löschen das Kennwort für die ausgewählten Elemente "}},
             {"AListModule.StrNumberOfItem", {"Number of item: ", "Nombre d'items: ", "Anzahl: "}},
-            {"AListModule.StrSaveCVS", {"Choose where to save of your CVS list",
-                                        "Choisissez où sauvegarder votre liste CVS",
-                                        "Wählen Sie, wo Ihre Sicherung CVS"}},
+            {"AListModule.StrSaveCVS",
+             {"Choose where to save of your CVS list", "Choisissez où sauvegarder votre liste CVS",
+              "Wählen Sie, wo Ihre Sicherung CVS"}},
             {"AListModule.StrClassRoomInitName", {"Room 121", "CM1a", "MS1a"}},
             {"AListModule.StrInitGrade", {"Fourth Grade", "CM1", "Vierte Klasse"}},
             {"AListModule.StrSchoolInitName", {"Riverside School", "École Jean Moulin", "Schule Am Lindenhof "}},
-            {"AListModule.Listbox1InitialValue", {"S\tName\tFirstName\tPsw", "S\tNom\tPrénom\tPsw",
-                                                  "S\tName\tVorname\tPSW"}},
+            {"AListModule.Listbox1InitialValue",
+             {"S\tName\tFirstName\tPsw", "S\tNom\tPrénom\tPsw", "S\tName\tVorname\tPSW"}},
             {"AListModule.OpenListItemHelpTag", {"Open a List", "Ouvrir une liste", "Öffnen a List"}},
             {"AListModule.CBFormatNameCaption", {"Format names", "Noms formatés", "Name formatiert"}},
             {"AListModule.StrKeepFile", {"Keep the file", "Garder le fichier", "Datei behalten"}},
             {"AListModule.StrReplaceFile", {"Replace", "Remplacer", "Ersetzen"}},
-            {"MenuSearchAndReplace", {"Find next and replace", "Chercher Suivant et Remplace",
-                                      "Vorwärts Suchen und Ersetzen"}},
+            {"MenuSearchAndReplace",
+             {"Find next and replace", "Chercher Suivant et Remplace", "Vorwärts Suchen und Ersetzen"}},
             {"NewListDlg.STListName", {"New List Name:", "Nom de la nouvelle liste", "Name der neuen Liste"}},
             {"NewListDlg.CBCrypted", {"Crypted list", "Liste chiffrée", "Liste verschlüsselt"}},
             {"NewListDlg.PBCancel", {"Cancel", "Annuler", "Abbrechen"}},
@@ -123,8 +151,8 @@ private slots:
             {"NewItemDlg.STFirstName", {"First name:", "Prénom:", "Vorname"}},
             {"FindReplaceDlg.title", {"Search/Replace", "Chercher/Remplacer", "Suchen / Ersetzen"}},
             // The Ctrl key by its name in the language (the toolkit's: "Strg" in German).
-            {"FindReplaceDlg.PBReplaceAll", {"Replace All Ctrl+Alt+R", "Tout remplacer Ctrl+Alt+R",
-                                             "Alle ersetzen Strg+Alt+R"}},
+            {"FindReplaceDlg.PBReplaceAll",
+             {"Replace All Ctrl+Alt+R", "Tout remplacer Ctrl+Alt+R", "Alle ersetzen Strg+Alt+R"}},
             {"FindReplaceDlg.PBSearchNext", {"Search next Ctrl+G", "Chercher suivant Ctrl+G", "Suche nach Strg+G"}},
             {"NewCSV.title", {"Import a CSV file", "Importation d'un fichier CSV", "Importieren einer CSV-Datei"}},
             {"NewCSV.STSkip", {"Skip", "Passer", "Weiter"}},
@@ -222,13 +250,13 @@ private slots:
             << QStringList{"The file is crypted, do you want really make the files public ?",
                            "Le fichier est crypté, vous voulez vraiment le rendre public ?",
                            "Die Datei wird verschlüsselt, das Sie wirklich wollen, öffentlich zugänglich zu machen?"};
-        QTest::newRow("wrong password")
-            << "CryptModule.StrBadPsw"
-            << QStringList{"This was a wrong password. Try again ?", "Le mot de passe est incorrect. Un autre essai ?",
-                           "Das Passwort ist falsch. Ein anderer Versuch?"};
+        QTest::newRow("wrong password") << "CryptModule.StrBadPsw"
+                                        << QStringList{"This was a wrong password. Try again ?",
+                                                       "Le mot de passe est incorrect. Un autre essai ?",
+                                                       "Das Passwort ist falsch. Ein anderer Versuch?"};
         QTest::newRow("password confirmation")
-            << "PswDlg.STPswConfirm" << QStringList{"Confirm your password", "Confirmez votre mot de passe",
-                                                    "Bestätigen ihr Passwort"};
+            << "PswDlg.STPswConfirm"
+            << QStringList{"Confirm your password", "Confirmez votre mot de passe", "Bestätigen ihr Passwort"};
     }
     void germanWordingOfTheProgram()
     {

@@ -2,10 +2,6 @@
 // pupil table, its contextual commands and drops.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "core/ClassListFile.h"
-#include "classlist/tests/ClassListFixture.h"
-#include "classlist/tests/ListAnswers.h"
-#include "core/CryptModule.h"
 #include "classlist/FindReplaceDlg.h"
 #include "classlist/ListDocument.h"
 #include "classlist/ListToolBar.h"
@@ -16,9 +12,13 @@
 #include "classlist/PupilListBox.h"
 #include "classlist/PupilRows.h"
 #include "classlist/PupilTable.h"
+#include "classlist/Startup.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "classlist/tests/ListAnswers.h"
+#include "core/ClassListFile.h"
+#include "core/CryptModule.h"
 #include "core/SabirBasic.h"
 #include "services/SplashScreen.h"
-#include "classlist/Startup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,24 +38,15 @@ using namespace classlist;
 
 namespace {
 
-const QStringList kAllTools = {"PublicItem",     "NewListItem",     "OpenListItem",    "MergeListItem",
-                               "AddItem",        "SaveListItem",    "SaveAsListItem",  "FindReplaceTool",
+const QStringList kAllTools = {"PublicItem",      "NewListItem",     "OpenListItem",   "MergeListItem",
+                               "AddItem",         "SaveListItem",    "SaveAsListItem", "FindReplaceTool",
                                "ExcelImportItem", "ExcelExportItem", "PrintItem"};
 
-MW& window()
-{
-    return MW::Instance();
-}
+MW& window() { return MW::Instance(); }
 
-QTableWidget& table()
-{
-    return *window().Listbox1;
-}
+QTableWidget& table() { return *window().Listbox1; }
 
-QAction* tool(const QString& name)
-{
-    return window().AListToolBar->findChild<QAction*>(name);
-}
+QAction* tool(const QString& name) { return window().AListToolBar->findChild<QAction*>(name); }
 
 // The names of the enabled toolbar buttons, in toolbar order.
 QStringList enabledTools()
@@ -114,15 +105,9 @@ QStringList recordNames()
     return names;
 }
 
-int rowOf(const QString& name)
-{
-    return int(shownNames().indexOf(name));
-}
+int rowOf(const QString& name) { return int(shownNames().indexOf(name)); }
 
-QPoint cellCenter(int row, int column)
-{
-    return table().visualRect(table().model()->index(row, column)).center();
-}
+QPoint cellCenter(int row, int column) { return table().visualRect(table().model()->index(row, column)).center(); }
 
 void clickRow(int row, int column = PupilTable::Name)
 {
@@ -140,10 +125,7 @@ void contextual(const QString& tag)
     QFAIL(qPrintable("no contextual item " + tag));
 }
 
-QString picture(const QString& name)
-{
-    return ListToolBar::Picture(tool(name));
-}
+QString picture(const QString& name) { return ListToolBar::Picture(tool(name)); }
 
 bool shows(const QToolButton* button, const QString& picture)
 {
@@ -245,9 +227,9 @@ private slots:
         QCOMPARE(shownNames(), QStringList({"Bernard", "Dupont", "Martin"}));
         QCOMPARE(w.STNbrRecords->text(), QString("Number of item: 3"));
         QVERIFY(shows(w.BBHasChanged, "IconeTouch20x20"));
-        QCOMPARE(enabledTools(), QStringList({"PublicItem", "NewListItem", "OpenListItem", "MergeListItem", "AddItem",
-                                              "SaveListItem", "SaveAsListItem", "FindReplaceTool", "ExcelImportItem",
-                                              "ExcelExportItem", "PrintItem"}));
+        QCOMPARE(enabledTools(),
+                 QStringList({"PublicItem", "NewListItem", "OpenListItem", "MergeListItem", "AddItem", "SaveListItem",
+                              "SaveAsListItem", "FindReplaceTool", "ExcelImportItem", "ExcelExportItem", "PrintItem"}));
 
         // Modify by double click on Dupont: the row moves to its place by name.
         const int dupont = rowOf("Dupont");
@@ -329,17 +311,17 @@ private slots:
     {
         QTest::addColumn<int>("ticked");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("none") << 0
-                              << QStringList{"Change item",  "Swap item",    "Delete item", "Select all",
-                                             "Deselect all", "Show the student's password.", "Erase item password"};
-        QTest::newRow("one") << 1
-                             << QStringList{"Change item",  "Swap selected item", "Delete selected item", "Select all",
-                                            "Deselect all", "Show the student's password.",
-                                            "Erase selected item password"};
-        QTest::newRow("two") << 2
-                             << QStringList{"Change item",  "Swap selected items", "Delete selected items",
-                                            "Select all",   "Deselect all",        "Show the student's password.",
-                                            "Erase selected items password"};
+        QTest::newRow("none") << 0 << QStringList{"Change item",        "Swap item",    "Delete item",
+                                                  "Select all",         "Deselect all", "Show the student's password.",
+                                                  "Erase item password"};
+        QTest::newRow("one")
+            << 1
+            << QStringList{"Change item",  "Swap selected item",           "Delete selected item",        "Select all",
+                           "Deselect all", "Show the student's password.", "Erase selected item password"};
+        QTest::newRow("two")
+            << 2
+            << QStringList{"Change item",  "Swap selected items",          "Delete selected items",        "Select all",
+                           "Deselect all", "Show the student's password.", "Erase selected items password"};
     }
 
     void contextualMenuWording()
@@ -386,7 +368,8 @@ private slots:
                                      << QStringList{"Martin Léa -", "Hugo Dupont tulipe", "Bernard Chloé -",
                                                     "Petit Nathan -"};
         QTest::newRow("swap ticked, not the active row")
-            << "swap" << QStringList{"Martin", "Petit"} << "Bernard" << QStringList{"Bernard", "Dupont", "Léa", "Nathan"}
+            << "swap" << QStringList{"Martin", "Petit"} << "Bernard"
+            << QStringList{"Bernard", "Dupont", "Léa", "Nathan"}
             << QStringList{"Léa Martin -", "Dupont Hugo tulipe", "Bernard Chloé -", "Nathan Petit -"};
         QTest::newRow("delete active") << "delete" << QStringList{} << "Bernard"
                                        << QStringList{"Dupont", "Martin", "Petit"}
@@ -395,8 +378,8 @@ private slots:
         QTest::newRow("delete ticked, active kept")
             << "delete" << QStringList{"Martin", "Bernard"} << "Petit" << QStringList{"Dupont", "Petit"}
             << QStringList{"Dupont Hugo tulipe", "Petit Nathan -"};
-        QTest::newRow("delete all ticked") << "delete" << QStringList{"Martin", "Bernard", "Dupont", "Petit"}
-                                           << "Petit" << QStringList{} << QStringList{};
+        QTest::newRow("delete all ticked") << "delete" << QStringList{"Martin", "Bernard", "Dupont", "Petit"} << "Petit"
+                                           << QStringList{} << QStringList{};
     }
 
     void swapAndDelete()
@@ -421,8 +404,7 @@ private slots:
         QCOMPARE(window().STNbrRecords->text(), "Number of item: " + QString::number(records.size()));
         for (int row = 0; row < table().rowCount(); ++row) {
             const qint32 index = PupilTable::RecordIndex(table(), row);
-            QCOMPARE(AListModule::state().MyRecord[index].Name(),
-                     PupilTable::Text(table(), row, PupilTable::Name));
+            QCOMPARE(AListModule::state().MyRecord[index].Name(), PupilTable::Text(table(), row, PupilTable::Name));
         }
     }
 
@@ -437,7 +419,8 @@ private slots:
         window().ActiveRow = rowOf("Nathan");
         contextual("swap");
         QCOMPARE(PupilTable::Text(table(), row, PupilTable::Name), QString("Petit"));
-        QCOMPARE(recordNames(), QStringList({"Martin Léa -", "Dupont Hugo tulipe", "Bernard Chloé -", "Petit Nathan -"}));
+        QCOMPARE(recordNames(),
+                 QStringList({"Martin Léa -", "Dupont Hugo tulipe", "Bernard Chloé -", "Petit Nathan -"}));
     }
 
     void selectAllAndDeselectAllMarkNothing()
@@ -457,9 +440,12 @@ private slots:
     {
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("none") << "-" << "This student has no password";
-        QTest::newRow("empty") << "" << "This student has no password";
-        QTest::newRow("set") << "tulipe" << "Password: tulipe";
+        QTest::newRow("none") << "-"
+                              << "This student has no password";
+        QTest::newRow("empty") << ""
+                               << "This student has no password";
+        QTest::newRow("set") << "tulipe"
+                             << "Password: tulipe";
     }
 
     void showPassword()
@@ -781,9 +767,11 @@ private slots:
         QTest::newRow("en") << 0 << "List Name:" << QStringList{"S", "Name", "FirstName", "Psw"} << "Create a new List"
                             << "Number of item: 4";
         QTest::newRow("fr") << 1 << "Nom de la liste:" << QStringList{"S", "Nom", "Prénom", "Psw"}
-                            << "Crée une nouvelle Liste" << "Nombre d'items: 4";
+                            << "Crée une nouvelle Liste"
+                            << "Nombre d'items: 4";
         QTest::newRow("de") << 2 << "Name der Liste:" << QStringList{"S", "Name", "Vorname", "PSW"}
-                            << "Eine Neue Liste machen" << "Anzahl: 4";
+                            << "Eine Neue Liste machen"
+                            << "Anzahl: 4";
     }
 
     void textsFollowTheLanguage()
@@ -950,7 +938,8 @@ private slots:
             find.PBSearchNext->click();
         };
         tool("FindReplaceTool")->trigger();
-        const QRect found(table().viewport()->mapToGlobal(cell.topLeft()), QSize(table().viewport()->width(), cell.height()));
+        const QRect found(table().viewport()->mapToGlobal(cell.topLeft()),
+                          QSize(table().viewport()->width(), cell.height()));
         QVERIFY(!find.frameGeometry().intersects(found));
         w.hide();
     }

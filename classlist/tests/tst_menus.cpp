@@ -3,24 +3,24 @@
 // and what it returns; the list menu items shown by the state refresh.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "core/ClassListFile.h"
-#include "classlist/tests/ClassListFixture.h"
 #include "classlist/FindReplaceDlg.h"
-#include "classlist/tests/ListAnswers.h"
 #include "classlist/ListDocument.h"
 #include "classlist/MW.h"
 #include "classlist/MainMenuBar.h"
 #include "classlist/MenuCommands.h"
-#include "core/OpenRecentModule_200.h"
 #include "classlist/PupilRows.h"
 #include "classlist/PupilTable.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "classlist/tests/ListAnswers.h"
+#include "core/ClassListFile.h"
+#include "core/OpenRecentModule_200.h"
 
+#include "widgets/ProgramMenuBar.h"
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
-#include "widgets/ProgramMenuBar.h"
 
 #include <QTest>
 
@@ -28,15 +28,9 @@ using namespace classlist;
 
 namespace {
 
-MW& window()
-{
-    return MW::Instance();
-}
+MW& window() { return MW::Instance(); }
 
-QAction* item(const QString& name)
-{
-    return MainMenuBar::Find(name);
-}
+QAction* item(const QString& name) { return MainMenuBar::Find(name); }
 
 QString writeList(const QString& path, const QStringList& names)
 {
@@ -133,13 +127,20 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("a letter") << "&File" << "&File";
-        QTest::newRow("a blank") << "& Datei" << " Datei";
-        QTest::newRow("a blank inside") << "Save & quit" << "Save  quit";
-        QTest::newRow("an ampersand shown") << "A && B" << "A && B";
-        QTest::newRow("an ampersand shown before a blank") << "A&& B" << "A&& B";
-        QTest::newRow("none") << "Edit" << "Edit";
-        QTest::newRow("last") << "Edit&" << "Edit&";
+        QTest::newRow("a letter") << "&File"
+                                  << "&File";
+        QTest::newRow("a blank") << "& Datei"
+                                 << " Datei";
+        QTest::newRow("a blank inside") << "Save & quit"
+                                        << "Save  quit";
+        QTest::newRow("an ampersand shown") << "A && B"
+                                            << "A && B";
+        QTest::newRow("an ampersand shown before a blank") << "A&& B"
+                                                           << "A&& B";
+        QTest::newRow("none") << "Edit"
+                              << "Edit";
+        QTest::newRow("last") << "Edit&"
+                              << "Edit&";
     }
     void shownCaptions()
     {
@@ -168,14 +169,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("keys");
         const char* rows[][2] = {
-            {"MenuNewList", "Ctrl+Shift+N"}, {"MenuAddItem", "Ctrl+N"},          {"MenuOpenList", "Ctrl+O"},
-            {"MenuMergeList", "Ctrl+M"},     {"MenuSaveList", "Ctrl+S"},         {"MenuSaveAsItem", "Ctrl+Shift+S"},
-            {"MenuPrintItem", "Ctrl+P"},     {"FileQuit", "Ctrl+Q"},             {"EditUndo", "Ctrl+Z"},
-            {"EditCut", "Ctrl+X"},           {"EditCopy", "Ctrl+C"},             {"EditPaste", "Ctrl+V"},
-            {"EditSelectAll", "Ctrl+A"},     {"MenuDeselectAll", "Ctrl+U"},      {"MenuSearchNext", "Ctrl+F"},
-            {"MenuSearchAndReplace", "Ctrl+T"}, {"MenuReplaceAll", "Ctrl+Shift+R"}, {"MenuRenameListItem", "Ctrl+R"},
-            {"AideHelp", "F1"},              {"AidePreferences", ""},            {"MenuChangePsw", ""},
-            {"FilePrtOptions", ""},          {"AideApropos", ""},                {"EditEffacer", ""},
+            {"MenuNewList", "Ctrl+Shift+N"},
+            {"MenuAddItem", "Ctrl+N"},
+            {"MenuOpenList", "Ctrl+O"},
+            {"MenuMergeList", "Ctrl+M"},
+            {"MenuSaveList", "Ctrl+S"},
+            {"MenuSaveAsItem", "Ctrl+Shift+S"},
+            {"MenuPrintItem", "Ctrl+P"},
+            {"FileQuit", "Ctrl+Q"},
+            {"EditUndo", "Ctrl+Z"},
+            {"EditCut", "Ctrl+X"},
+            {"EditCopy", "Ctrl+C"},
+            {"EditPaste", "Ctrl+V"},
+            {"EditSelectAll", "Ctrl+A"},
+            {"MenuDeselectAll", "Ctrl+U"},
+            {"MenuSearchNext", "Ctrl+F"},
+            {"MenuSearchAndReplace", "Ctrl+T"},
+            {"MenuReplaceAll", "Ctrl+Shift+R"},
+            {"MenuRenameListItem", "Ctrl+R"},
+            {"AideHelp", "F1"},
+            {"AidePreferences", ""},
+            {"MenuChangePsw", ""},
+            {"FilePrtOptions", ""},
+            {"AideApropos", ""},
+            {"EditEffacer", ""},
         };
         for (const auto& r : rows)
             QTest::newRow(r[0]) << r[0] << r[1];
@@ -216,8 +233,8 @@ private slots:
         QCOMPARE(bound.mid(15, 3), QStringList({"MenuSuppress", "MenuCheckUpdate", "MenuNewList"}));
         QCOMPARE(bound.mid(28, 3), QStringList({"MenuDeselectAll", "MenuPrintItem", "MenuRenameListItem"}));
         QCOMPARE(bound.last(), QString("SubMenu14"));
-        for (const char* unbound : {"FichierMenu", "EditMenu", "MenuOpenRecent", "UntitledSeparator1", "FileQuit",
-                                    "EditUndo", "EditCopy"})
+        for (const char* unbound :
+             {"FichierMenu", "EditMenu", "MenuOpenRecent", "UntitledSeparator1", "FileQuit", "EditUndo", "EditCopy"})
             QVERIFY(!App::MenuBindings().HandlerOf(unbound));
     }
 
@@ -336,8 +353,8 @@ private slots:
         int writes = 0;
         App::state().WritePreferences = [&] { return ++writes > 0; };
         for (int i = 0; i < 10; ++i)
-            OpenRecentModule_200::AddRecent(writeList(fx.home.Documents() + QString("/L%1.orv").arg(i),
-                                                      {QString("Pupil%1").arg(i)}));
+            OpenRecentModule_200::AddRecent(
+                writeList(fx.home.Documents() + QString("/L%1.orv").arg(i), {QString("Pupil%1").arg(i)}));
         item("SubMenu8")->trigger();
         QCOMPARE(ListDocument::state().CurrentFileName, QString("L1"));
         QVERIFY(item("MenuOpenRecent")->isVisible());

@@ -1,7 +1,7 @@
 // Name formatting of the names and first names the teacher types.
 #include "classlist/AListModule.h"
-#include "classlist/tests/ClassListFixture.h"
 #include "classlist/NameFormat.h"
+#include "classlist/tests/ClassListFixture.h"
 
 #include <QTest>
 
@@ -14,27 +14,48 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
-        QTest::newRow("lower case") << "lucas" << "Lucas";
-        QTest::newRow("capitals") << "MARTIN" << "Martin";
-        QTest::newRow("capital inside") << "McLean" << "Mclean";
-        QTest::newRow("two words") << "paul henri" << "Paul Henri";
-        QTest::newRow("apostrophe") << "d'arbois" << "D'Arbois";
-        QTest::newRow("apostrophe, capitals") << "O'NEIL" << "O'Neil";
-        QTest::newRow("hyphen") << "paul-henri" << "Paul-Henri";
-        QTest::newRow("hyphen, letter seen before") << "anne-elise" << "Anne-Elise";
-        QTest::newRow("hyphen, same letter") << "lola-louise" << "Lola-Louise";
-        QTest::newRow("two hyphens") << "marie-anne-sophie" << "Marie-Anne-Sophie";
-        QTest::newRow("apostrophe and hyphen") << "o'neil-smith" << "O'Neil-Smith";
-        QTest::newRow("hyphen, capitals") << "DUPUIS-MARTIN" << "Dupuis-Martin";
-        QTest::newRow("hyphens in a row") << "a--b" << "A--B";
-        QTest::newRow("trailing hyphen") << "abc-" << "Abc-";
-        QTest::newRow("leading hyphen") << "-abc" << "-Abc";
-        QTest::newRow("leading apostrophe") << "'abc" << "'Abc";
-        QTest::newRow("trailing apostrophe") << "abc'" << "Abc'";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("one apostrophe") << "'" << "'";
-        QTest::newRow("two apostrophes") << "''" << "''";
-        QTest::newRow("spaces kept") << "  lucas  " << "  Lucas  ";
+        QTest::newRow("lower case") << "lucas"
+                                    << "Lucas";
+        QTest::newRow("capitals") << "MARTIN"
+                                  << "Martin";
+        QTest::newRow("capital inside") << "McLean"
+                                        << "Mclean";
+        QTest::newRow("two words") << "paul henri"
+                                   << "Paul Henri";
+        QTest::newRow("apostrophe") << "d'arbois"
+                                    << "D'Arbois";
+        QTest::newRow("apostrophe, capitals") << "O'NEIL"
+                                              << "O'Neil";
+        QTest::newRow("hyphen") << "paul-henri"
+                                << "Paul-Henri";
+        QTest::newRow("hyphen, letter seen before") << "anne-elise"
+                                                    << "Anne-Elise";
+        QTest::newRow("hyphen, same letter") << "lola-louise"
+                                             << "Lola-Louise";
+        QTest::newRow("two hyphens") << "marie-anne-sophie"
+                                     << "Marie-Anne-Sophie";
+        QTest::newRow("apostrophe and hyphen") << "o'neil-smith"
+                                               << "O'Neil-Smith";
+        QTest::newRow("hyphen, capitals") << "DUPUIS-MARTIN"
+                                          << "Dupuis-Martin";
+        QTest::newRow("hyphens in a row") << "a--b"
+                                          << "A--B";
+        QTest::newRow("trailing hyphen") << "abc-"
+                                         << "Abc-";
+        QTest::newRow("leading hyphen") << "-abc"
+                                        << "-Abc";
+        QTest::newRow("leading apostrophe") << "'abc"
+                                            << "'Abc";
+        QTest::newRow("trailing apostrophe") << "abc'"
+                                             << "Abc'";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("one apostrophe") << "'"
+                                        << "'";
+        QTest::newRow("two apostrophes") << "''"
+                                         << "''";
+        QTest::newRow("spaces kept") << "  lucas  "
+                                     << "  Lucas  ";
         QTest::newRow("typographic apostrophe is a letter") << QString("d\u2019arbois") << QString("D\u2019arbois");
         QTest::newRow("dash is a letter") << QString("anne\u2013elise") << QString("Anne\u2013elise");
         QTest::newRow("accented") << QString("\u00c9LODIE-\u00e8ve") << QString("\u00c9lodie-\u00c8ve");

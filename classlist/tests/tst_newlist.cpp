@@ -1,14 +1,14 @@
 // The New List command and the question about unsaved changes before it.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "classlist/tests/ClassListFixture.h"
+#include "classlist/ListDocument.h"
 #include "classlist/ListPrivacy.h"
+#include "classlist/NewListDlg.h"
+#include "classlist/PupilRows.h"
+#include "classlist/tests/ClassListFixture.h"
 #include "classlist/tests/ListAnswers.h"
 #include "core/CryptModule.h"
-#include "classlist/ListDocument.h"
-#include "classlist/NewListDlg.h"
 #include "testsupport/PswAnswers.h"
-#include "classlist/PupilRows.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

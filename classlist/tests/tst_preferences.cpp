@@ -3,18 +3,18 @@
 // the file that is missing or cannot be read.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "core/AutoLangModule.h"
-#include "classlist/tests/ClassListFixture.h"
-#include "testsupport/FullDisk.h"
 #include "classlist/MW.h"
-#include "core/OpenRecentModule_200.h"
-#include "core/PreferenceReader.h"
-#include "testsupport/PreferenceChecks.h"
 #include "classlist/Preferences.h"
 #include "classlist/PreferencesFile.h"
+#include "classlist/Startup.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/AutoLangModule.h"
+#include "core/OpenRecentModule_200.h"
+#include "core/PreferenceReader.h"
 #include "core/SabirBasic.h"
 #include "services/SparkleModule.h"
-#include "classlist/Startup.h"
+#include "testsupport/FullDisk.h"
+#include "testsupport/PreferenceChecks.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,18 +115,16 @@ private slots:
         QTest::addColumn<int>("printSize");
         QTest::addColumn<int>("recents");
         QTest::newRow("as written") << fileWith(0) << 2 << false << false << true << 7 << 0;
-        QTest::newRow("automatic language: the system's") << fileWith(0, {"18", "1"}) << 0 << true << false << true
-                                                           << 7 << 0;
+        QTest::newRow("automatic language: the system's")
+            << fileWith(0, {"18", "1"}) << 0 << true << false << true << 7 << 0;
         QTest::newRow("version 3 reads like 1") << fileWith(0, {"1", "3"}) << 2 << false << false << true << 7 << 0;
         QTest::newRow("TRUE in capitals") << fileWith(0, {"17", "TRUE"}) << 2 << false << true << true << 7 << 0;
         QTest::newRow("anything else is off") << fileWith(0, {"17", "yes"}) << 2 << false << false << true << 7 << 0;
-        QTest::newRow("ends after the automatic line") << fileWith(0).mid(0, 19) << 2 << false << false << false
-                                                       << 0 << 0;
-        QTest::newRow("digits then letters") << fileWith(0, {"22", "12pt"}) << 2 << false << false << true << 12
-                                             << 0;
+        QTest::newRow("ends after the automatic line")
+            << fileWith(0).mid(0, 19) << 2 << false << false << false << 0 << 0;
+        QTest::newRow("digits then letters") << fileWith(0, {"22", "12pt"}) << 2 << false << false << true << 12 << 0;
         QTest::newRow("letters only") << fileWith(0, {"22", "big"}) << 2 << false << false << true << 0 << 0;
-        QTest::newRow("language 7 taken as it is") << fileWith(0, {"7", "7"}) << 7 << false << false << true << 7
-                                                   << 0;
+        QTest::newRow("language 7 taken as it is") << fileWith(0, {"7", "7"}) << 7 << false << false << true << 7 << 0;
         QTest::newRow("20 recent files: the 15 newest") << fileWith(20) << 2 << false << false << true << 7 << 15;
         QTest::newRow("a count of 1000 stops at the last line")
             << fileWith(2, {"14", "1000"}) << 2 << false << false << false << 0 << 10;
@@ -183,7 +181,8 @@ private slots:
         QVERIFY(fx.boxes.shown.isEmpty());
         CheckUnreadablePreferences(App::state(), fx.boxes, "MacPrefsOrvantelline.txt", &Preferences::Read);
         QCOMPARE(fx.boxes.shown.value(1).text, "MacPrefsOrvantelline.txt: Access denied. Adjust your access right in "
-                                                "folder " + App::state().PrefsFolder);
+                                               "folder "
+                                                   + App::state().PrefsFolder);
     }
 
     // On a full disk the write fails whole: the former file stays byte for

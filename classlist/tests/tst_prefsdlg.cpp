@@ -3,15 +3,15 @@
 // print size typed or stepped, and the stored unit of inches.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "core/AutoLangModule.h"
-#include "classlist/tests/ClassListFixture.h"
-#include "widgets/ContainerNumEdit.h"
 #include "classlist/MW.h"
 #include "classlist/MainMenuBar.h"
 #include "classlist/PrefsCommand.h"
 #include "classlist/PrefsDlg.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/AutoLangModule.h"
 #include "core/SabirBasic.h"
 #include "services/SparkleModule.h"
+#include "widgets/ContainerNumEdit.h"
 
 #include <QAction>
 #include <QTest>
@@ -20,10 +20,7 @@ using namespace classlist;
 
 namespace {
 
-PrefsDlg& dlg()
-{
-    return PrefsDlg::Instance();
-}
+PrefsDlg& dlg() { return PrefsDlg::Instance(); }
 
 // Runs the Preferences command; answer acts in the dialog.
 void runPrefs(ClassListFixture& fx, std::function<void(PrefsDlg&)> answer)
@@ -59,8 +56,8 @@ private slots:
         QCOMPARE(d.PBOk->geometry(), QRect(113, 174, 100, 20));
         QCOMPARE(d.PBCancel->geometry(), QRect(308, 174, 100, 20));
         QVERIFY(d.PBOk->isDefault() && !d.PBOk->autoDefault() && !d.PBCancel->autoDefault());
-        for (QWidget* hidden : std::initializer_list<QWidget*>{d.GBScaling, d.NEditA, d.STOrientation, d.CBPortrait,
-                                                               d.CBLandscape})
+        for (QWidget* hidden :
+             std::initializer_list<QWidget*>{d.GBScaling, d.NEditA, d.STOrientation, d.CBPortrait, d.CBLandscape})
             QVERIFY(hidden->isHidden());
         QCOMPARE(d.CBUpdAtStart->geometry(), QRect(35, 14, 306, 20));
         QCOMPARE(d.PPLangage->geometry(), QRect(128, 68, 120, 20));
@@ -75,12 +72,14 @@ private slots:
     {
         QTest::addColumn<int>("langage");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("English") << 0 << QStringList{"Preferences", "Langage choice", "Ok", "Cancel", "Format names",
-                                                     "Check for updates at start"};
-        QTest::newRow("French") << 1 << QStringList{"Préférences", "Choix du langage", "Ok", "Annuler",
-                                                    "Noms formatés", "Vérifier les mises à jour au démarrage"};
-        QTest::newRow("German") << 2 << QStringList{"Einstellungen", "Auswahl der Sprache", "Ok", "Abbrechen",
-                                                    "Name formatiert", "Nach Updates beim Start"};
+        QTest::newRow("English") << 0 << QStringList{"Preferences", "Langage choice", "Ok",
+                                                     "Cancel",      "Format names",   "Check for updates at start"};
+        QTest::newRow("French") << 1
+                                << QStringList{
+                                       "Préférences", "Choix du langage", "Ok",
+                                       "Annuler",     "Noms formatés",    "Vérifier les mises à jour au démarrage"};
+        QTest::newRow("German") << 2 << QStringList{"Einstellungen", "Auswahl der Sprache", "Ok",
+                                                    "Abbrechen",     "Name formatiert",     "Nach Updates beim Start"};
     }
     void textsInTheThreeLanguages()
     {

@@ -3,15 +3,15 @@
 // and the page values of the orientation in force.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "classlist/tests/ClassListFixture.h"
-#include "core/FileErrors.h"
-#include "testsupport/FullDisk.h"
 #include "classlist/ListDocument.h"
-#include "widgets/PrintDialogs.h"
 #include "classlist/PrintLayout.h"
 #include "classlist/Printing.h"
 #include "classlist/PupilRows.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/FileErrors.h"
+#include "testsupport/FullDisk.h"
 #include "testsupport/TestSupport.h"
+#include "widgets/PrintDialogs.h"
 
 #include <QDir>
 #include <QPrinter>
@@ -85,11 +85,13 @@ private slots:
         for (int r = 0; r < 16; ++r)
             full << QString("Name%1").arg(r) << QString("First%1").arg(r);
         QTest::newRow("a full page: L - 4 rows")
-            << 16 << QList<QStringList>{full + QStringList{"Titre             Page 1"},
-                                        headings + QStringList{"CM1 A             Page 2"}};
-        QTest::newRow("one row more")
-            << 17 << QList<QStringList>{full + QStringList{"Titre             Page 1"},
-                                        headings + QStringList{"Name16", "First16", "CM1 A             Page 2"}};
+            << 16
+            << QList<QStringList>{full + QStringList{"Titre             Page 1"},
+                                  headings + QStringList{"CM1 A             Page 2"}};
+        QTest::newRow("one row more") << 17
+                                      << QList<QStringList>{
+                                             full + QStringList{"Titre             Page 1"},
+                                             headings + QStringList{"Name16", "First16", "CM1 A             Page 2"}};
     }
     void pageBreaks()
     {
@@ -207,13 +209,23 @@ private slots:
         QTest::addColumn<QString>("listName");
         QTest::addColumn<QString>("listFile");
         QTest::addColumn<QString>("offered");
-        QTest::newRow("never saved") << "CM1 A" << "" << "CM1 A.pdf";
+        QTest::newRow("never saved") << "CM1 A"
+                                     << ""
+                                     << "CM1 A.pdf";
         QTest::newRow("saved") << QString::fromUtf8("CE2 Zoé") << QString::fromUtf8("École/2026/CE2.orv")
                                << QString::fromUtf8("École/2026/CE2 Zoé.pdf");
-        QTest::newRow("a slash stays in the folder") << "CM1/CM2" << "" << "CM1_CM2.pdf";
-        QTest::newRow("dots climb nowhere") << "../../x" << "" << ".._.._x.pdf";
-        QTest::newRow("blanks around") << "  CE1  " << "" << "CE1.pdf";
-        QTest::newRow("a leading colon stays in the folder") << ":)CM1" << "" << ":)CM1.pdf";
+        QTest::newRow("a slash stays in the folder") << "CM1/CM2"
+                                                     << ""
+                                                     << "CM1_CM2.pdf";
+        QTest::newRow("dots climb nowhere") << "../../x"
+                                            << ""
+                                            << ".._.._x.pdf";
+        QTest::newRow("blanks around") << "  CE1  "
+                                       << ""
+                                       << "CE1.pdf";
+        QTest::newRow("a leading colon stays in the folder") << ":)CM1"
+                                                             << ""
+                                                             << ":)CM1.pdf";
         QTest::newRow("a name too long is cut") << QString(300, QChar('n')) << "" << QString(100, QChar('n')) + ".pdf";
     }
     void printDialogOffersTheListsName()

@@ -3,14 +3,14 @@
 // its network data, and the windows as they show with its data in three
 // languages.
 #include "classlist/AListModule.h"
-#include "services/AboutDlg.h"
 #include "classlist/App.h"
-#include "classlist/tests/ClassListFixture.h"
 #include "classlist/MW.h"
-#include "services/NetworkData.h"
+#include "classlist/tests/ClassListFixture.h"
 #include "core/ProgramModule.h"
-#include "services/ProgramTitle.h"
 #include "core/SabirBasic.h"
+#include "services/AboutDlg.h"
+#include "services/NetworkData.h"
+#include "services/ProgramTitle.h"
 #include "services/ServicePictures.h"
 #include "services/SparkleModule.h"
 #include "services/SplashScreen.h"
@@ -55,8 +55,7 @@ private slots:
         // first interface up and not the loopback stands for it.
         QTest::newRow("first up and out, after the loopback")
             << true << QStringList{"192.168.1.9", "00:11:22:33:44:55", "255.255.255.0"};
-        QTest::newRow("not connected")
-            << false << QStringList{"192.168.XXX.XXX", "XX:XX:XX:XX:XX:XX", "XXX.XXX.XXX.0"};
+        QTest::newRow("not connected") << false << QStringList{"192.168.XXX.XXX", "XX:XX:XX:XX:XX:XX", "XXX.XXX.XXX.0"};
     }
     void networkData()
     {

@@ -1,11 +1,11 @@
 // The pupil dialog and the find-and-replace dialog, driven offscreen.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "classlist/tests/ClassListFixture.h"
 #include "classlist/FindReplaceDlg.h"
 #include "classlist/ListDocument.h"
 #include "classlist/NewItemDlg.h"
 #include "classlist/PupilTable.h"
+#include "classlist/tests/ClassListFixture.h"
 #include "core/SabirBasic.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
@@ -72,8 +72,7 @@ private slots:
         QVERIFY(dlg.STName->alignment() & Qt::AlignRight);
         QVERIFY(dlg.STFirstName->alignment() & Qt::AlignRight);
         checkButtons(dlg, dlg.PBOk);
-        QCOMPARE(tabOrder(dlg.EFName),
-                 (QList<QWidget*>{dlg.EFName, dlg.EFFirstName, dlg.PBOk, dlg.PBCancel}));
+        QCOMPARE(tabOrder(dlg.EFName), (QList<QWidget*>{dlg.EFName, dlg.EFFirstName, dlg.PBOk, dlg.PBCancel}));
     }
 
     void newItemOkNeedsBothTexts_data()
@@ -81,11 +80,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("firstName");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("both empty") << "" << "" << false;
-        QTest::newRow("first name empty") << "Martin" << "" << false;
-        QTest::newRow("name empty") << "" << "Paul" << false;
-        QTest::newRow("blanks are text") << " " << " " << true;
-        QTest::newRow("both filled") << "martin" << "paul" << true;
+        QTest::newRow("both empty") << ""
+                                    << "" << false;
+        QTest::newRow("first name empty") << "Martin"
+                                          << "" << false;
+        QTest::newRow("name empty") << ""
+                                    << "Paul" << false;
+        QTest::newRow("blanks are text") << " "
+                                         << " " << true;
+        QTest::newRow("both filled") << "martin"
+                                     << "paul" << true;
     }
     void newItemOkNeedsBothTexts()
     {
@@ -195,9 +199,8 @@ private slots:
         QVERIFY(!dlg.RBField1->isChecked() && !dlg.RBField2->isChecked());
         checkButtons(dlg, dlg.PBSearchNext);
         QCOMPARE(tabOrder(dlg.EFStringToFind),
-                 (QList<QWidget*>{dlg.EFStringToFind, dlg.EFReplaceByString, dlg.PBSearchNext,
-                                  dlg.PBSearchAndReplace, dlg.PBReplaceAll, dlg.PBClose, dlg.RBField1,
-                                  dlg.RBField2, dlg.RBFieldAll}));
+                 (QList<QWidget*>{dlg.EFStringToFind, dlg.EFReplaceByString, dlg.PBSearchNext, dlg.PBSearchAndReplace,
+                                  dlg.PBReplaceAll, dlg.PBClose, dlg.RBField1, dlg.RBField2, dlg.RBFieldAll}));
         // One group: choosing one radio button turns the others off.
         dlg.RBField2->click();
         QVERIFY(!dlg.RBFieldAll->isChecked() && !dlg.RBField1->isChecked());
@@ -291,11 +294,16 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("isOk");
-        QTest::newRow("pupil dialog, OK") << "NewItemDlg" << "PBOk" << true;
-        QTest::newRow("pupil dialog, Cancel") << "NewItemDlg" << "PBCancel" << false;
-        QTest::newRow("pupil dialog, close box") << "NewItemDlg" << "close" << false;
-        QTest::newRow("find dialog, Close") << "FindReplaceDlg" << "PBClose" << false;
-        QTest::newRow("find dialog, close box") << "FindReplaceDlg" << "close" << false;
+        QTest::newRow("pupil dialog, OK") << "NewItemDlg"
+                                          << "PBOk" << true;
+        QTest::newRow("pupil dialog, Cancel") << "NewItemDlg"
+                                              << "PBCancel" << false;
+        QTest::newRow("pupil dialog, close box") << "NewItemDlg"
+                                                 << "close" << false;
+        QTest::newRow("find dialog, Close") << "FindReplaceDlg"
+                                            << "PBClose" << false;
+        QTest::newRow("find dialog, close box") << "FindReplaceDlg"
+                                                << "close" << false;
     }
     void modalRunEnds()
     {
@@ -344,9 +352,9 @@ private slots:
 
             FindReplaceDlg& find = FindReplaceDlg::Instance();
             QVERIFY(ShowsWholeText(find.STStringToFind, 2));
-            for (QWidget* w : QList<QWidget*>{find.STReplaceByString, find.RBField1, find.RBField2,
-                                              find.RBFieldAll, find.PBSearchNext, find.PBSearchAndReplace,
-                                              find.PBReplaceAll, find.PBClose})
+            for (QWidget* w :
+                 QList<QWidget*>{find.STReplaceByString, find.RBField1, find.RBField2, find.RBFieldAll,
+                                 find.PBSearchNext, find.PBSearchAndReplace, find.PBReplaceAll, find.PBClose})
                 QVERIFY2(ShowsWholeText(w), qPrintable(w->property("text").toString()));
             find.EFStringToFind->setText("mar");
             find.EFReplaceByString->setText("MOR");

@@ -1,10 +1,10 @@
 // Adding pupils, rebuilding the pupil table and counting ticked rows.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "classlist/tests/ClassListFixture.h"
 #include "classlist/NewItemDlg.h"
 #include "classlist/PupilRows.h"
 #include "classlist/PupilTable.h"
+#include "classlist/tests/ClassListFixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,10 +14,7 @@ using namespace classlist;
 
 namespace {
 
-QString nameOf(int index)
-{
-    return AListModule::state().MyRecord[index].Name();
-}
+QString nameOf(int index) { return AListModule::state().MyRecord[index].Name(); }
 
 // A scripted run of the pupil dialog that types both texts and presses OK.
 ModalDialogs::Script::Action typeAndConfirm(const QString& name, const QString& firstName)
@@ -109,7 +106,7 @@ private slots:
         ClassListFixture fx;
         QFETCH(bool, closeBox);
         fx.AddPupil("Bernard", "Luc");
-        NewItemDlg::Instance().IsOk = true;  // a stale answer from an earlier use
+        NewItemDlg::Instance().IsOk = true; // a stale answer from an earlier use
         fx.dialogs.actions << [closeBox](QDialog& dialog) {
             NewItemDlg& dlg = NewItemDlg::Instance();
             // The dialog starts empty, whatever an earlier use left in it.

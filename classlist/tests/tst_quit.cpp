@@ -3,18 +3,18 @@
 // class list file handed over by the desktop, and a recent file.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "core/ClassListFile.h"
-#include "classlist/tests/ClassListFixture.h"
-#include "core/CryptModule.h"
-#include "classlist/tests/ListAnswers.h"
 #include "classlist/ListDocument.h"
 #include "classlist/ListToolBar.h"
 #include "classlist/MW.h"
 #include "classlist/MainMenuBar.h"
 #include "classlist/PupilRows.h"
-#include "testsupport/PswAnswers.h"
 #include "classlist/Quit.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "classlist/tests/ListAnswers.h"
+#include "core/ClassListFile.h"
+#include "core/CryptModule.h"
 #include "services/Tools.h"
+#include "testsupport/PswAnswers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,12 +64,12 @@ private slots:
         using M = MessageBoxes::Answer;
         QTest::newRow("nothing changed: no question") << false << 0 << "" << false << true << false;
         QTest::newRow("Save, saved before: written there") << true << int(M::YesPressed) << "" << true << true << true;
-        QTest::newRow("Save, never saved: Save As") << true << int(M::YesPressed) << "CM1 A.orv" << false << true
-                                                   << true;
-        QTest::newRow("Save, Save As cancelled: acts as Cancel") << true << int(M::YesPressed) << "" << false
-                                                                << false << false;
-        QTest::newRow("Save, the write fails: acts as Cancel") << true << int(M::YesPressed) << "unwritable" << true
-                                                              << false << false;
+        QTest::newRow("Save, never saved: Save As")
+            << true << int(M::YesPressed) << "CM1 A.orv" << false << true << true;
+        QTest::newRow("Save, Save As cancelled: acts as Cancel")
+            << true << int(M::YesPressed) << "" << false << false << false;
+        QTest::newRow("Save, the write fails: acts as Cancel")
+            << true << int(M::YesPressed) << "unwritable" << true << false << false;
         QTest::newRow("Don't Save") << true << int(M::NoPressed) << "" << false << true << false;
         QTest::newRow("Cancel") << true << int(M::CancelPressed) << "" << false << false << false;
     }

@@ -1,6 +1,6 @@
 // The rename-list dialog: its fields, its buttons and keys, its layout.
-#include "classlist/tests/ClassListFixture.h"
 #include "classlist/RenameListDlg.h"
+#include "classlist/tests/ClassListFixture.h"
 #include "core/SabirBasic.h"
 #include "testsupport/TestSupport.h"
 
@@ -13,10 +13,7 @@ using namespace classlist;
 
 namespace {
 
-RenameListDlg& dlg()
-{
-    return RenameListDlg::Instance();
-}
+RenameListDlg& dlg() { return RenameListDlg::Instance(); }
 
 } // namespace
 
@@ -120,23 +117,20 @@ private slots:
     {
         QTest::addColumn<int>("langage");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("en") << 0
-                            << QStringList{"Actual name:", "Actual nickname", "New name:", "New nickname", "Ok",
-                                           "Cancel"};
-        QTest::newRow("fr") << 1
-                            << QStringList{"Nom actuel:", "Surnom actuel", "Nouveau nom:", "Nouveau surnom", "Ok",
-                                           "Annuler"};
-        QTest::newRow("de") << 2
-                            << QStringList{"Derzeitige", "Spitzname aktuell", "Neuer Name:", "Neue Namen", "Ok",
-                                           "Abbrechen"};
+        QTest::newRow("en") << 0 << QStringList{"Actual name:", "Actual nickname", "New name:", "New nickname",
+                                                "Ok",           "Cancel"};
+        QTest::newRow("fr") << 1 << QStringList{"Nom actuel:", "Surnom actuel", "Nouveau nom:", "Nouveau surnom",
+                                                "Ok",          "Annuler"};
+        QTest::newRow("de") << 2 << QStringList{"Derzeitige", "Spitzname aktuell", "Neuer Name:", "Neue Namen",
+                                                "Ok",         "Abbrechen"};
     }
     void snapshots()
     {
         QFETCH(int, langage);
         QFETCH(QStringList, texts);
         ClassListFixture fx(langage);
-        const QList<QWidget*> captions{dlg().STOldName, dlg().STOldNickName, dlg().STNewName,
-                                       dlg().STNewNickName, dlg().PBOk, dlg().PBCancel};
+        const QList<QWidget*> captions{dlg().STOldName,     dlg().STOldNickName, dlg().STNewName,
+                                       dlg().STNewNickName, dlg().PBOk,          dlg().PBCancel};
         QStringList shown;
         for (QWidget* caption : captions) {
             shown << caption->property("text").toString();

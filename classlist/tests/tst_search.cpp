@@ -1,10 +1,10 @@
 // Search and replace over the pupil table, from the search cursor.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "classlist/tests/ClassListFixture.h"
 #include "classlist/PupilRows.h"
 #include "classlist/PupilTable.h"
 #include "classlist/Search.h"
+#include "classlist/tests/ClassListFixture.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -18,7 +18,9 @@ namespace {
 
 QString cursor()
 {
-    return QStringLiteral("%1,%2").arg(AListModule::state().CurrentSearchRow).arg(AListModule::state().CurrentSearchColumn);
+    return QStringLiteral("%1,%2")
+        .arg(AListModule::state().CurrentSearchRow)
+        .arg(AListModule::state().CurrentSearchColumn);
 }
 
 void setCursor(int row, int column)
@@ -78,8 +80,7 @@ private slots:
         QTest::newRow("hit in the last name")
             << SearchColumns::Both << "dup" << QStringList{"2,1 2,2", "beep 0,1", "2,1 2,2"};
         QTest::newRow("password column never searched") << SearchColumns::Both << "k9" << QStringList{"beep 0,1"};
-        QTest::newRow("empty text finds nothing")
-            << SearchColumns::Both << "" << QStringList{"beep 0,1", "beep 0,1"};
+        QTest::newRow("empty text finds nothing") << SearchColumns::Both << "" << QStringList{"beep 0,1", "beep 0,1"};
     }
     void findNextWalksTheHitsOneByOne()
     {
@@ -126,13 +127,27 @@ private slots:
         QTest::addColumn<QString>("replacement");
         QTest::addColumn<bool>("formatted");
         QTest::addColumn<QString>("result");
-        QTest::newRow("formatted") << "Lamarque" << "mar" << "MOR" << true << "Lamorque";
-        QTest::newRow("as typed") << "Lamarque" << "mar" << "MOR" << false << "LaMORque";
-        QTest::newRow("every occurrence") << "Anabelle" << "a" << "o" << true << "Onobelle";
-        QTest::newRow("inserted text not searched again") << "Anna" << "n" << "nn" << true << "Annnna";
-        QTest::newRow("empty replacement removes") << "Lamarque" << "mar" << "" << true << "Laque";
-        QTest::newRow("cell may become empty") << "Mar" << "MAR" << "" << true << "";
-        QTest::newRow("alphabetical place changes") << "Lamarque" << "lamarque" << "zola" << true << "Zola";
+        QTest::newRow("formatted") << "Lamarque"
+                                   << "mar"
+                                   << "MOR" << true << "Lamorque";
+        QTest::newRow("as typed") << "Lamarque"
+                                  << "mar"
+                                  << "MOR" << false << "LaMORque";
+        QTest::newRow("every occurrence") << "Anabelle"
+                                          << "a"
+                                          << "o" << true << "Onobelle";
+        QTest::newRow("inserted text not searched again") << "Anna"
+                                                          << "n"
+                                                          << "nn" << true << "Annnna";
+        QTest::newRow("empty replacement removes") << "Lamarque"
+                                                   << "mar"
+                                                   << "" << true << "Laque";
+        QTest::newRow("cell may become empty") << "Mar"
+                                               << "MAR"
+                                               << "" << true << "";
+        QTest::newRow("alphabetical place changes") << "Lamarque"
+                                                    << "lamarque"
+                                                    << "zola" << true << "Zola";
     }
     void replaceFormatsTheNewTextIntoCellAndRecord()
     {
@@ -183,20 +198,21 @@ private slots:
         QTest::addColumn<QStringList>("firstNames");
         QTest::addColumn<int>("beeps");
         QTest::newRow("replacement holds the text found")
-            << SearchColumns::Both << 0 << "mar" << "marmar" << QStringList{"Marmartin", "Lamarmarque", "Dupont"}
+            << SearchColumns::Both << 0 << "mar"
+            << "marmar" << QStringList{"Marmartin", "Lamarmarque", "Dupont"}
             << QStringList{"Marmarc", "Marmarie", "Anne"} << 1;
-        QTest::newRow("letter case only") << SearchColumns::Both << 0 << "martin" << "MARTIN"
-                                          << QStringList{"Martin", "Lamarque", "Dupont"}
-                                          << QStringList{"Marc", "Marie", "Anne"} << 1;
-        QTest::newRow("from the cursor on") << SearchColumns::Both << 1 << "mar" << "x"
-                                            << QStringList{"Martin", "Laxque", "Dupont"}
-                                            << QStringList{"Marc", "Xie", "Anne"} << 1;
-        QTest::newRow("names only") << SearchColumns::Names << 0 << "mar" << "x"
-                                    << QStringList{"Xtin", "Laxque", "Dupont"}
+        QTest::newRow("letter case only")
+            << SearchColumns::Both << 0 << "martin"
+            << "MARTIN" << QStringList{"Martin", "Lamarque", "Dupont"} << QStringList{"Marc", "Marie", "Anne"} << 1;
+        QTest::newRow("from the cursor on")
+            << SearchColumns::Both << 1 << "mar"
+            << "x" << QStringList{"Martin", "Laxque", "Dupont"} << QStringList{"Marc", "Xie", "Anne"} << 1;
+        QTest::newRow("names only") << SearchColumns::Names << 0 << "mar"
+                                    << "x" << QStringList{"Xtin", "Laxque", "Dupont"}
                                     << QStringList{"Marc", "Marie", "Anne"} << 1;
         QTest::newRow("last hit in the last first name ends without a beep")
-            << SearchColumns::FirstNames << 0 << "n" << "N" << QStringList{"Martin", "Lamarque", "Dupont"}
-            << QStringList{"Marc", "Marie", "Anne"} << 0;
+            << SearchColumns::FirstNames << 0 << "n"
+            << "N" << QStringList{"Martin", "Lamarque", "Dupont"} << QStringList{"Marc", "Marie", "Anne"} << 0;
     }
     void replaceAllGoesToTheEnd()
     {
@@ -272,7 +288,7 @@ private slots:
         QFETCH(int, topRow);
         fx.table.verticalHeader()->setMinimumSectionSize(10);
         fx.table.verticalHeader()->setDefaultSectionSize(20);
-        fx.table.resize(300, 200);  // ten rows fit: five above the hit
+        fx.table.resize(300, 200); // ten rows fit: five above the hit
         for (int i = 0; i < 40; ++i)
             fx.AddPupil(i == hitRow ? "Target" : QString("Pupil %1").arg(i, 2, 10, QChar('0')), "X");
         fx.table.show();

@@ -3,17 +3,17 @@
 // preferences dialog and the about box. Saved as pictures when
 // SUITE_SNAPSHOT_DIR is set; the menus' captions are checked in each language.
 #include "classlist/AListModule.h"
-#include "services/AboutDlg.h"
 #include "classlist/App.h"
-#include "classlist/tests/ClassListFixture.h"
 #include "classlist/ListDocument.h"
 #include "classlist/MW.h"
 #include "classlist/MainMenuBar.h"
 #include "classlist/PrefsDlg.h"
 #include "classlist/PupilRows.h"
-#include "core/SabirBasic.h"
-#include "testsupport/ShellChecks.h"
 #include "classlist/Startup.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/SabirBasic.h"
+#include "services/AboutDlg.h"
+#include "testsupport/ShellChecks.h"
 
 #include <QAction>
 #include <QTest>

@@ -4,7 +4,6 @@
 // one is not imported); a CSV file written as UTF-8 is read as UTF-8.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "classlist/tests/ClassListFixture.h"
 #include "classlist/CsvImport.h"
 #include "classlist/FindReplaceDlg.h"
 #include "classlist/ListDocument.h"
@@ -13,6 +12,7 @@
 #include "classlist/PupilRows.h"
 #include "classlist/PupilTable.h"
 #include "classlist/Storable.h"
+#include "classlist/tests/ClassListFixture.h"
 #include "core/TextEncoding.h"
 
 #include <QTest>
@@ -37,10 +37,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("missing");
-        QTest::newRow("French and German letters") << "Élodie Grüße œ €" << "";
-        QTest::newRow("Polish l with stroke") << "łucja" << "ł";
-        QTest::newRow("each once, in order") << "Łódź Łukasz ő" << "Łźő";
-        QTest::newRow("emoji") << "Léa 😀" << "😀";
+        QTest::newRow("French and German letters") << "Élodie Grüße œ €"
+                                                   << "";
+        QTest::newRow("Polish l with stroke") << "łucja"
+                                              << "ł";
+        QTest::newRow("each once, in order") << "Łódź Łukasz ő"
+                                             << "Łźő";
+        QTest::newRow("emoji") << "Léa 😀"
+                               << "😀";
         QTest::newRow("zero-width no-break space") << QStringLiteral("Zo\uFEFFé") << QStringLiteral("\uFEFF");
         QTest::newRow("zero-width no-break space first")
             << QStringLiteral("\uFEFFLéa\uFEFF") << QStringLiteral("\uFEFF");
@@ -95,11 +99,15 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("pupils");
-        QTest::newRow("UTF-8 from a spreadsheet")
-            << QByteArray("Nom;Pr\xC3\xA9nom\nB\xC3\xA9rard;L\xC3\xA9" "a\n") << QStringList{"Bérard|Léa", "Nom|Prénom"};
-        QTest::newRow("UTF-8 with its byte-order mark")
-            << QByteArray("\xEF\xBB\xBF" "Durand;Zo\xC3\xAB\n") << QStringList{"Durand|Zoë"};
-        QTest::newRow("Mac Roman") << QByteArray("B\x8Erard;L\x8E" "a\n") << QStringList{"Bérard|Léa"};
+        QTest::newRow("UTF-8 from a spreadsheet") << QByteArray("Nom;Pr\xC3\xA9nom\nB\xC3\xA9rard;L\xC3\xA9"
+                                                                "a\n")
+                                                  << QStringList{"Bérard|Léa", "Nom|Prénom"};
+        QTest::newRow("UTF-8 with its byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                                      "Durand;Zo\xC3\xAB\n")
+                                                        << QStringList{"Durand|Zoë"};
+        QTest::newRow("Mac Roman") << QByteArray("B\x8Erard;L\x8E"
+                                                 "a\n")
+                                   << QStringList{"Bérard|Léa"};
         QTest::newRow("plain ASCII") << QByteArray("Petit;Hugo\n") << QStringList{"Petit|Hugo"};
     }
     void csvFileEncodings()
@@ -118,8 +126,10 @@ private slots:
         QVERIFY(fx.ShownRows().isEmpty());
         QVERIFY(!App::state().SomeThingHasChanged);
         QCOMPARE(fx.boxes.shown.size(), 1);
-        QCOMPARE(fx.boxes.shown[0].text,
-                 QString("The file is not imported: a class list cannot store a letter of these names.\nNowak Łucja\n😀 Zoë"));
+        QCOMPARE(
+            fx.boxes.shown[0].text,
+            QString(
+                "The file is not imported: a class list cannot store a letter of these names.\nNowak Łucja\n😀 Zoë"));
     }
 };
 

@@ -51,38 +51,48 @@ private slots:
         QTest::addColumn<QString>("replace");
         QTest::addColumn<QString>("tools");
         QTest::addColumn<QString>("menus");
-        QTest::newRow("start-up") << false << false << false << 0 << "" << ""
-                                  << "" << "";
-        QTest::newRow("new list") << true << false << false << 0 << "" << ""
+        QTest::newRow("start-up") << false << false << false << 0 << ""
+                                  << ""
+                                  << ""
+                                  << "";
+        QTest::newRow("new list") << true << false << false << 0 << ""
+                                  << ""
                                   << "AddItem ExcelImportItem MergeListItem PublicItem"
                                   << "MenuAddItem MenuMergeList MenuRenameListItem";
-        QTest::newRow("new list changed") << true << false << true << 0 << "" << ""
+        QTest::newRow("new list changed") << true << false << true << 0 << ""
+                                          << ""
                                           << "AddItem ExcelImportItem MergeListItem PublicItem SaveListItem"
                                           << "MenuAddItem MenuMergeList MenuRenameListItem";
-        QTest::newRow("new private list") << true << true << false << 0 << "" << ""
+        QTest::newRow("new private list") << true << true << false << 0 << ""
+                                          << ""
                                           << "AddItem ExcelImportItem MergeListItem PublicItem"
                                           << "MenuAddItem MenuChangePsw MenuMergeList MenuRenameListItem";
         QTest::newRow("pupils, saved")
-            << true << false << false << 3 << "" << ""
+            << true << false << false << 3 << ""
+            << ""
             << "AddItem ExcelExportItem ExcelImportItem FindReplaceTool MergeListItem PrintItem PublicItem "
                "SaveAsListItem"
             << "MenuAddItem MenuMergeList MenuPrintItem MenuRenameListItem MenuSaveList MenuSearchNext";
-        QTest::newRow("find text only") << true << false << false << 3 << "mar" << ""
+        QTest::newRow("find text only") << true << false << false << 3 << "mar"
+                                        << ""
                                         << "AddItem ExcelExportItem ExcelImportItem FindReplaceTool MergeListItem "
                                            "PrintItem PublicItem SaveAsListItem"
                                         << "MenuAddItem MenuMergeList MenuPrintItem MenuRenameListItem "
                                            "MenuSaveList MenuSearchNext";
-        QTest::newRow("both texts") << true << false << false << 3 << "mar" << "mor"
+        QTest::newRow("both texts") << true << false << false << 3 << "mar"
+                                    << "mor"
                                     << "AddItem ExcelExportItem ExcelImportItem FindReplaceTool MergeListItem "
                                        "PrintItem PublicItem SaveAsListItem"
                                     << "MenuAddItem MenuMergeList MenuPrintItem MenuRenameListItem MenuReplaceAll "
                                        "MenuSaveList MenuSearchAndReplace MenuSearchNext";
-        QTest::newRow("blanks are a text") << true << false << false << 1 << " " << " "
+        QTest::newRow("blanks are a text") << true << false << false << 1 << " "
+                                           << " "
                                            << "AddItem ExcelExportItem ExcelImportItem FindReplaceTool "
                                               "MergeListItem PrintItem PublicItem SaveAsListItem"
                                            << "MenuAddItem MenuMergeList MenuPrintItem MenuRenameListItem "
                                               "MenuReplaceAll MenuSaveList MenuSearchAndReplace MenuSearchNext";
-        QTest::newRow("both texts, no pupils") << true << false << false << 0 << "mar" << "mor"
+        QTest::newRow("both texts, no pupils") << true << false << false << 0 << "mar"
+                                               << "mor"
                                                << "AddItem ExcelImportItem MergeListItem PublicItem"
                                                << "MenuAddItem MenuMergeList MenuRenameListItem";
     }

@@ -2,10 +2,10 @@
 
 #include "exercise/App.h"
 #include "exercise/GetStudentDlg.h"
-#include "widgets/LanguagePopup.h"
 #include "exercise/MW.h"
 #include "exercise/PupilList.h"
 #include "exercise/Startup.h"
+#include "widgets/LanguagePopup.h"
 
 #include <QDialog>
 #include <QFile>
@@ -32,10 +32,7 @@ ExerciseFixture::ExerciseFixture(int langage) : ProgramFixture(langage)
     window().NewRandom = [this] { return std::make_unique<ScriptedRandom>(&draws); };
 }
 
-MW& ExerciseFixture::window()
-{
-    return MW::Instance();
-}
+MW& ExerciseFixture::window() { return MW::Instance(); }
 
 void ExerciseFixture::Draw(qint32 kind, qint32 x1, qint32 x2)
 {

@@ -4,8 +4,8 @@
 // draws and clock under the test's control, message boxes and dialogs
 // scripted, and Documents in a private folder (ProgramFixture). Everything
 // is reset again when the test ends.
-#include "testsupport/ProgramFixture.h"
 #include "exercise/Series.h"
+#include "testsupport/ProgramFixture.h"
 #include "testsupport/TestLists.h"
 
 #include <QDateTime>

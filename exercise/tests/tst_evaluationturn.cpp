@@ -3,13 +3,13 @@
 // pupil identified who chooses his password, a series answered; then the
 // rewritten class list and the results file read back with the library's
 // readers, and the pupil's next turn with his new password.
-#include "exercise/App.h"
-#include "widgets/ClassListRead.h"
 #include "core/CryptModule.h"
-#include "exercise/tests/ExerciseFixture.h"
+#include "core/ResultsFile.h"
+#include "exercise/App.h"
 #include "exercise/MW.h"
 #include "exercise/PrefsDlg.h"
-#include "core/ResultsFile.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "widgets/ClassListRead.h"
 
 #include <QDir>
 #include <QTest>
@@ -23,8 +23,8 @@ private slots:
     {
         ExerciseFixture fx;
         MW& w = fx.window();
-        const QString listPath = MakeList(
-            fx.ListFolder() + "/List1.orv", {{"Martin", "Zoé"}, {"Dupont", "Anna", "rose"}}, "Ciel d'été");
+        const QString listPath = MakeList(fx.ListFolder() + "/List1.orv",
+                                          {{"Martin", "Zoé"}, {"Dupont", "Anna", "rose"}}, "Ciel d'été");
 
         // The teacher: evaluation mode, the list and its password, three operations a series.
         fx.files.answers << listPath;
@@ -61,14 +61,13 @@ private slots:
         fx.Answer("1");
         w.PBNoTryAgain->click();
         QCOMPARE(sentence, QString("After 3 operations, your average is :.0/20"));
-        QCOMPARE(fx.dialogs.shown,
-                 QStringList({"PswDlg", "PrefsDlg", "GetStudentDlg", "PswDlg", "BilanDlg"}));
+        QCOMPARE(fx.dialogs.shown, QStringList({"PswDlg", "PrefsDlg", "GetStudentDlg", "PswDlg", "BilanDlg"}));
         QVERIFY(fx.boxes.shown.isEmpty());
 
         // The class list, rewritten enciphered under the list password, holds the new password.
         fx.dialogs.actions << Act::TypePassword("Ciel d'été");
-        const ClassListRead::Result list =
-            ClassListRead::Read(ExerciseFixture::ReadFile(listPath), "List1.orv", ListPassword::LastTry::Silent);
+        const ClassListRead::Result list = ClassListRead::Read(ExerciseFixture::ReadFile(listPath), "List1.orv",
+                                                               ListPassword::LastTry::Silent);
         QCOMPARE(list.status, ClassListRead::Result::Read);
         QVERIFY(list.isPrivate);
         QCOMPARE(list.records.size(), 2);

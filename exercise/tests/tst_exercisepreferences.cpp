@@ -1,20 +1,20 @@
 // The preferences file "MacPrefsQuimbalestradon.txt": the 36 lines of a first
 // start, a round trip, files of older versions, values read by position and
 // those out of their range, and the file that is missing or cannot be read.
-#include "exercise/App.h"
-#include "widgets/FileErrorBox.h"
 #include "core/AutoLangModule.h"
-#include "exercise/tests/ExerciseFixture.h"
-#include "exercise/MW.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/PreferenceReader.h"
-#include "testsupport/PreferenceChecks.h"
+#include "core/SabirBasic.h"
+#include "exercise/App.h"
+#include "exercise/MW.h"
 #include "exercise/Preferences.h"
 #include "exercise/PreferencesFile.h"
 #include "exercise/QuimbalModule.h"
-#include "core/SabirBasic.h"
+#include "exercise/tests/ExerciseFixture.h"
 #include "services/SparkleModule.h"
+#include "testsupport/PreferenceChecks.h"
 #include "testsupport/TestSupport.h"
+#include "widgets/FileErrorBox.h"
 
 #include <QFile>
 #include <QTest>
@@ -107,35 +107,35 @@ private slots:
         QTest::addColumn<int>("recents");
         QTest::newRow("as written") << fileWith(0) << 2 << false << false << true << 25 << kFileMaxima << 0;
         QTest::newRow("three recent files") << fileWith(3) << 2 << false << false << true << 25 << kFileMaxima << 3;
-        QTest::newRow("automatic: the system's") << fileWith(0, {"18", "1"}) << 0 << true << false << true << 25
-                                                 << kFileMaxima << 0;
-        QTest::newRow("automatic 1.0 is 1") << fileWith(0, {"18", "1.0"}) << 0 << true << false << true << 25
-                                            << kFileMaxima << 0;
-        QTest::newRow("competition 1.0 is not 1") << fileWith(0, {"20", "1.0"}) << 2 << false << false << false << 25
-                                                  << kFileMaxima << 0;
-        QTest::newRow("TRUE in capitals") << fileWith(0, {"17", "TRUE"}) << 2 << false << true << true << 25
-                                          << kFileMaxima << 0;
-        QTest::newRow("version 5: default maxima") << fileWith(0, {"1", "5"}) << 2 << false << false << true << 25
-                                                   << kDefaultMaxima << 0;
-        QTest::newRow("version 3: default operations") << fileWith(0, {"1", "3"}) << 2 << false << false << false
-                                                       << 10 << kDefaultMaxima << 0;
-        QTest::newRow("version 2: automatic kept") << fileWith(0, {"1", "2", "18", "0"}) << 2 << true << false
-                                                   << false << 10 << kDefaultMaxima << 0;
-        QTest::newRow("letters for a language: English") << fileWith(0, {"7", "fr"}) << 0 << false << false << true
-                                                         << 25 << kFileMaxima << 0;
-        QTest::newRow("language 7: the system's") << fileWith(0, {"7", "7"}) << 0 << false << false << true << 25
-                                                  << kFileMaxima << 0;
-        QTest::newRow("51 operations: 10") << fileWith(0, {"22", "51"}) << 2 << false << false << true << 10
-                                           << kFileMaxima << 0;
-        QTest::newRow("0 operations: 10") << fileWith(0, {"22", "0"}) << 2 << false << false << true << 10
-                                          << kFileMaxima << 0;
+        QTest::newRow("automatic: the system's")
+            << fileWith(0, {"18", "1"}) << 0 << true << false << true << 25 << kFileMaxima << 0;
+        QTest::newRow("automatic 1.0 is 1")
+            << fileWith(0, {"18", "1.0"}) << 0 << true << false << true << 25 << kFileMaxima << 0;
+        QTest::newRow("competition 1.0 is not 1")
+            << fileWith(0, {"20", "1.0"}) << 2 << false << false << false << 25 << kFileMaxima << 0;
+        QTest::newRow("TRUE in capitals")
+            << fileWith(0, {"17", "TRUE"}) << 2 << false << true << true << 25 << kFileMaxima << 0;
+        QTest::newRow("version 5: default maxima")
+            << fileWith(0, {"1", "5"}) << 2 << false << false << true << 25 << kDefaultMaxima << 0;
+        QTest::newRow("version 3: default operations")
+            << fileWith(0, {"1", "3"}) << 2 << false << false << false << 10 << kDefaultMaxima << 0;
+        QTest::newRow("version 2: automatic kept")
+            << fileWith(0, {"1", "2", "18", "0"}) << 2 << true << false << false << 10 << kDefaultMaxima << 0;
+        QTest::newRow("letters for a language: English")
+            << fileWith(0, {"7", "fr"}) << 0 << false << false << true << 25 << kFileMaxima << 0;
+        QTest::newRow("language 7: the system's")
+            << fileWith(0, {"7", "7"}) << 0 << false << false << true << 25 << kFileMaxima << 0;
+        QTest::newRow("51 operations: 10")
+            << fileWith(0, {"22", "51"}) << 2 << false << false << true << 10 << kFileMaxima << 0;
+        QTest::newRow("0 operations: 10")
+            << fileWith(0, {"22", "0"}) << 2 << false << false << true << 10 << kFileMaxima << 0;
         QList<qint32> mixed = kFileMaxima;
         mixed[0] = 20;
         mixed[11] = 30;
         QTest::newRow("maxima 9 and 100: their defaults")
             << fileWith(0, {"24", "9", "35", "100"}) << 2 << false << false << true << 25 << mixed << 0;
-        QTest::newRow("20 recent files: the 15 newest") << fileWith(20) << 2 << false << false << true << 25
-                                                        << kFileMaxima << 15;
+        QTest::newRow("20 recent files: the 15 newest")
+            << fileWith(20) << 2 << false << false << true << 25 << kFileMaxima << 15;
         QTest::newRow("a count of 1000 stops at the last line")
             << fileWith(2, {"14", "1000"}) << 2 << false << false << false << 10 << kDefaultMaxima << 15;
         QTest::newRow("empty file") << QStringList() << 0 << true << false << false << 10 << kDefaultMaxima << 0;
@@ -176,8 +176,8 @@ private slots:
         QTest::addColumn<int>("unit");
         QTest::addColumn<int>("orientation");
         QTest::newRow("as written") << fileWith(0, {"3", "142.50000", "5", "1", "9", "2"}) << 142.5 << 1 << 2;
-        QTest::newRow("length 0, unit 2, orientation 3") << fileWith(0, {"3", "0", "5", "2", "9", "3"}) << 135.0 << 0
-                                                         << 1;
+        QTest::newRow("length 0, unit 2, orientation 3")
+            << fileWith(0, {"3", "0", "5", "2", "9", "3"}) << 135.0 << 0 << 1;
         QTest::newRow("negative length and unit, orientation 0")
             << fileWith(0, {"3", "-4", "5", "-1", "9", "0"}) << 135.0 << 0 << 1;
     }
@@ -221,19 +221,27 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("en 100") << 0 << 100 << "Destination does not exist" << "Warning !";
-        QTest::newRow("en 101") << 0 << 101 << "File not found" << "Warning !";
-        QTest::newRow("en 102 names the folder") << 0 << 102
-                                                 << "Access denied. Adjust your access right in folder {folder}"
-                                                 << "Warning !";
-        QTest::newRow("en 103") << 0 << 103 << "Out of memory" << "Warning !";
-        QTest::newRow("en 104") << 0 << 104 << "File in use" << "Warning !";
-        QTest::newRow("en 105") << 0 << 105 << "Invalid name" << "Warning !";
+        QTest::newRow("en 100") << 0 << 100 << "Destination does not exist"
+                                << "Warning !";
+        QTest::newRow("en 101") << 0 << 101 << "File not found"
+                                << "Warning !";
+        QTest::newRow("en 102 names the folder")
+            << 0 << 102 << "Access denied. Adjust your access right in folder {folder}"
+            << "Warning !";
+        QTest::newRow("en 103") << 0 << 103 << "Out of memory"
+                                << "Warning !";
+        QTest::newRow("en 104") << 0 << 104 << "File in use"
+                                << "Warning !";
+        QTest::newRow("en 105") << 0 << 105 << "Invalid name"
+                                << "Warning !";
         QTest::newRow("en -5000 alone") << 0 << -5000 << "Access denied. Adjust your access right in folder "
                                         << "Warning !";
-        QTest::newRow("en -7") << 0 << -7 << "Unknown error I/O  (-7)." << "Warning !";
-        QTest::newRow("fr 104") << 1 << 104 << "Fichier en cours d'utilisation" << "Attention !";
-        QTest::newRow("de 101") << 2 << 101 << "Datei nicht gefunden" << "Warnung !";
+        QTest::newRow("en -7") << 0 << -7 << "Unknown error I/O  (-7)."
+                               << "Warning !";
+        QTest::newRow("fr 104") << 1 << 104 << "Fichier en cours d'utilisation"
+                                << "Attention !";
+        QTest::newRow("de 101") << 2 << 101 << "Datei nicht gefunden"
+                                << "Warnung !";
     }
     void fileErrorTextsByCode()
     {

@@ -1,24 +1,24 @@
 // The exercise program's shell: the start-up (the splash window in front, the
 // main window revealed once when it goes away), the menu bar and its bound
 // commands, quitting once whichever way, and the splash's backdrop.
+#include "core/OpenRecentModule_200.h"
+#include "core/PreferenceReader.h"
+#include "core/SabirBasic.h"
 #include "exercise/App.h"
-#include "exercise/tests/ExerciseFixture.h"
 #include "exercise/MW.h"
 #include "exercise/MainMenuBar.h"
 #include "exercise/MenuCommands.h"
-#include "services/ShellCommands.h"
-#include "core/OpenRecentModule_200.h"
-#include "testsupport/OpenedUrls.h"
-#include "core/PreferenceReader.h"
 #include "exercise/ProgressGraph.h"
 #include "exercise/QuimbalModule.h"
 #include "exercise/Quit.h"
-#include "core/SabirBasic.h"
-#include "testsupport/ShellChecks.h"
-#include "widgets/ShowHelp.h"
-#include "services/ServiceLayout.h"
 #include "exercise/Startup.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "services/ServiceLayout.h"
+#include "services/ShellCommands.h"
+#include "testsupport/OpenedUrls.h"
+#include "testsupport/ShellChecks.h"
 #include "testsupport/TestSupport.h"
+#include "widgets/ShowHelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,11 +139,17 @@ private slots:
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("about");
         QTest::addColumn<QString>("document");
-        QTest::newRow("en") << 0 << "&File" << "Quimbalestradon help..." << "About Quimbalestradon..."
+        QTest::newRow("en") << 0 << "&File"
+                            << "Quimbalestradon help..."
+                            << "About Quimbalestradon..."
                             << "MacHelpUserManual.pdf";
-        QTest::newRow("fr") << 1 << "&Fichier" << "Aide de Quimbalestradon..." << "À propos de Quimbalestradon..."
+        QTest::newRow("fr") << 1 << "&Fichier"
+                            << "Aide de Quimbalestradon..."
+                            << "À propos de Quimbalestradon..."
                             << "MacHelpModeDemploi.pdf";
-        QTest::newRow("de") << 2 << "&Datei" << "HilfeQuimbalestradon..." << "Über Quimbalestradon..."
+        QTest::newRow("de") << 2 << "&Datei"
+                            << "HilfeQuimbalestradon..."
+                            << "Über Quimbalestradon..."
                             << "MacHelpGebrauchanweisung.pdf";
     }
     void menuCaptionsAndHelpDocumentFollowTheLanguage()
@@ -173,8 +179,8 @@ private slots:
         QTest::addColumn<bool>("present");
         QTest::addColumn<QString>("message");
         QTest::newRow("en, present") << 0 << true << QString();
-        QTest::newRow("en, missing") << 0 << false
-                                     << "Unable to find file MacHelpUserManual.pdf.\nTry to locate the file on the web.";
+        QTest::newRow("en, missing")
+            << 0 << false << "Unable to find file MacHelpUserManual.pdf.\nTry to locate the file on the web.";
         QTest::newRow("de, missing") << 2 << false
                                      << "Datei nicht gefundenMacHelpGebrauchanweisung.pdf.\nVersuch, um die Datei auf "
                                         "dem Web.";
@@ -189,7 +195,8 @@ private slots:
         if (present) {
             // The help command of the program finds the document built beside it.
             const QString document = QDir(QCoreApplication::applicationDirPath())
-                                         .filePath("../share/koravendel/Quimbalestradon/help/" + SabirBasic::state().HelpFileName);
+                                         .filePath("../share/koravendel/Quimbalestradon/help/"
+                                                   + SabirBasic::state().HelpFileName);
             QVERIFY(QFile::exists(document));
             MainMenuBar::Find("AideHelp")->trigger();
             QCOMPARE(opened.urls.size(), 1);
@@ -235,12 +242,12 @@ private slots:
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QRect>("source");
-        QTest::newRow("400 x 300 on the splash: a band") << QSize(400, 300) << QSize(569, 194)
-                                                         << QRect(0, 82, 400, 136);
-        QTest::newRow("the window's proportions: all of it") << QSize(1138, 388) << QSize(569, 194)
-                                                             << QRect(0, 0, 1138, 388);
-        QTest::newRow("wider than the window: a strip") << QSize(2000, 194) << QSize(569, 194)
-                                                        << QRect(715, 0, 569, 194);
+        QTest::newRow("400 x 300 on the splash: a band")
+            << QSize(400, 300) << QSize(569, 194) << QRect(0, 82, 400, 136);
+        QTest::newRow("the window's proportions: all of it")
+            << QSize(1138, 388) << QSize(569, 194) << QRect(0, 0, 1138, 388);
+        QTest::newRow("wider than the window: a strip")
+            << QSize(2000, 194) << QSize(569, 194) << QRect(715, 0, 569, 194);
     }
     void backdropCrop()
     {

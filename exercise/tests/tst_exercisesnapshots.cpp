@@ -2,16 +2,16 @@
 // SUITE_SNAPSHOT_DIR names a folder: the splash window, the main window in
 // the middle of a series with its menus, the identification, result and
 // settings dialogs, and the about box.
-#include "services/AboutDlg.h"
 #include "exercise/App.h"
 #include "exercise/BilanDlg.h"
-#include "exercise/tests/ExerciseFixture.h"
 #include "exercise/GetStudentDlg.h"
 #include "exercise/MW.h"
 #include "exercise/MainMenuBar.h"
 #include "exercise/PrefsDlg.h"
-#include "testsupport/ShellChecks.h"
 #include "exercise/Startup.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "services/AboutDlg.h"
+#include "testsupport/ShellChecks.h"
 #include "testsupport/TestSupport.h"
 
 #include <QAction>

@@ -1,13 +1,13 @@
 // The exercise main window driven through its controls: the start state,
 // operations and answers, trying again and giving up, the end of a series,
 // the level buttons, the blinking, the language popup, and its pictures.
+#include "core/SabirBasic.h"
 #include "exercise/App.h"
 #include "exercise/BilanDlg.h"
-#include "exercise/tests/ExerciseFixture.h"
 #include "exercise/MW.h"
 #include "exercise/Pictures.h"
 #include "exercise/QuimbalModule.h"
-#include "core/SabirBasic.h"
+#include "exercise/tests/ExerciseFixture.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -17,10 +17,7 @@ using namespace exercise;
 
 namespace {
 
-bool offered(const QPushButton* b)
-{
-    return b->isVisibleTo(b->window()) && b->isEnabled();
-}
+bool offered(const QPushButton* b) { return b->isVisibleTo(b->window()) && b->isEnabled(); }
 
 // Which action buttons are offered, and which is the default: "E", "V", "T" and "N".
 QString actionButtons(const MW& w)
@@ -34,21 +31,12 @@ QString actionButtons(const MW& w)
     return out;
 }
 
-QColor textColour(const QLineEdit* field)
-{
-    return field->palette().color(QPalette::Text);
-}
+QColor textColour(const QLineEdit* field) { return field->palette().color(QPalette::Text); }
 
-QImage image(const QIcon& icon)
-{
-    return icon.pixmap(128, 128).toImage();
-}
+QImage image(const QIcon& icon) { return icon.pixmap(128, 128).toImage(); }
 
 // The pupil starts in training mode.
-void startTraining(ExerciseFixture& fx)
-{
-    fx.window().BBSuivant->click();
-}
+void startTraining(ExerciseFixture& fx) { fx.window().BBSuivant->click(); }
 
 } // namespace
 
@@ -379,10 +367,7 @@ private slots:
 
     // The next-pupil button blinks between its plain picture and the one
     // with the word of the language.
-    void blinking_data()
-    {
-        LanguageRows();
-    }
+    void blinking_data() { LanguageRows(); }
     void blinking()
     {
         QFETCH(int, langage);
@@ -432,10 +417,7 @@ private slots:
     }
 
     // Pictures of the window in the middle of a series, in the three languages.
-    void snapshots_data()
-    {
-        LanguageRows();
-    }
+    void snapshots_data() { LanguageRows(); }
     void snapshots()
     {
         QFETCH(int, langage);

@@ -3,12 +3,12 @@
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/CryptModule.h"
-#include "exercise/tests/ExerciseFixture.h"
 #include "exercise/GetStudentDlg.h"
 #include "exercise/MW.h"
-#include "widgets/PswDlg.h"
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalModule.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "widgets/PswDlg.h"
 
 #include <QLockFile>
 #include <QTest>
@@ -17,8 +17,8 @@ using namespace exercise;
 
 namespace {
 
-const QList<Pupil> kPupils = {{"Martin", "Zoé", "-"},   {"Dupont", "Anna", "rose"}, {"Petit", "Paul", ""},
-                              {"Petit", "Paul", "second"}, {"Leroy", "Max", " "},  {"Roux", "Lou", "x"}};
+const QList<Pupil> kPupils = {{"Martin", "Zoé", "-"},      {"Dupont", "Anna", "rose"}, {"Petit", "Paul", ""},
+                              {"Petit", "Paul", "second"}, {"Leroy", "Max", " "},      {"Roux", "Lou", "x"}};
 
 QString storedPassword(const QString& path, const QString& listPassword, int record)
 {
@@ -44,11 +44,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("firstName");
         QTest::addColumn<bool>("found");
-        QTest::newRow("as listed") << "Dupont" << "Anna" << true;
-        QTest::newRow("other letter case") << "DUPONT" << "anna" << true;
-        QTest::newRow("blank before") << " Dupont" << "Anna" << false;
-        QTest::newRow("blank after") << "Dupont" << "Anna " << false;
-        QTest::newRow("not in the class") << "Durand" << "Anna" << false;
+        QTest::newRow("as listed") << "Dupont"
+                                   << "Anna" << true;
+        QTest::newRow("other letter case") << "DUPONT"
+                                           << "anna" << true;
+        QTest::newRow("blank before") << " Dupont"
+                                      << "Anna" << false;
+        QTest::newRow("blank after") << "Dupont"
+                                     << "Anna " << false;
+        QTest::newRow("not in the class") << "Durand"
+                                          << "Anna" << false;
     }
     void matching()
     {
@@ -91,9 +96,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("firstName");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("no name") << "" << "Anna" << "EFNom";
-        QTest::newRow("no first name") << "Dupont" << "" << "EFPrenom";
-        QTest::newRow("neither") << "" << "" << "EFNom";
+        QTest::newRow("no name") << ""
+                                 << "Anna"
+                                 << "EFNom";
+        QTest::newRow("no first name") << "Dupont"
+                                       << ""
+                                       << "EFPrenom";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "EFNom";
     }
     void emptyField()
     {
@@ -117,10 +128,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("firstName");
         QTest::addColumn<bool>("defines");
-        QTest::newRow("dash") << "Martin" << "Zoé" << true;
-        QTest::newRow("empty") << "Petit" << "Paul" << true;
-        QTest::newRow("blank") << "Leroy" << "Max" << true;
-        QTest::newRow("one character") << "Roux" << "Lou" << false;
+        QTest::newRow("dash") << "Martin"
+                              << "Zoé" << true;
+        QTest::newRow("empty") << "Petit"
+                               << "Paul" << true;
+        QTest::newRow("blank") << "Leroy"
+                               << "Max" << true;
+        QTest::newRow("one character") << "Roux"
+                                       << "Lou" << false;
     }
     void noPasswordMarkers()
     {
@@ -129,8 +144,8 @@ private slots:
         QFETCH(bool, defines);
         ExerciseFixture fx;
         fx.OpenList(kPupils);
-        QVERIFY(fx.Identify({Act::Identify(name, firstName),
-                              defines ? Act::DefinePassword("lilas") : Act::TypePassword("X")}));
+        QVERIFY(fx.Identify(
+            {Act::Identify(name, firstName), defines ? Act::DefinePassword("lilas") : Act::TypePassword("X")}));
         QCOMPARE(fx.dialogs.shown.last(), QString("PswDlg"));
         QCOMPARE(PswDlg::Instance().windowTitle(), QString(defines ? "New password" : "Password request"));
     }
@@ -192,7 +207,7 @@ private slots:
         ExerciseFixture fx;
         const QString path = fx.OpenList(kPupils);
         QVERIFY(fx.Identify({Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword(refused),
-                              Act::DefinePassword("lilas")}));
+                             Act::DefinePassword("lilas")}));
         QCOMPARE(fx.boxes.Texts(), QStringList{message});
         QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
         QCOMPARE(storedPassword(path, QString(), 0), QString("lilas"));

@@ -19,12 +19,18 @@ private slots:
         QTest::addColumn<double>("moyenne");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("0") << 0.0 << "00.0" << ".0";
-        QTest::newRow("5") << 0.25 << "05.0" << "5.0";
-        QTest::newRow("17.5") << 0.875 << "17.5" << "17.5";
-        QTest::newRow("20") << 1.0 << "20.0" << "20.0";
-        QTest::newRow("5.33") << 0.8 / 3 << "05.3" << "5.3";
-        QTest::newRow("16 of 16 tenths") << 13.0 / 16 << "16.3" << "16.3";
+        QTest::newRow("0") << 0.0 << "00.0"
+                           << ".0";
+        QTest::newRow("5") << 0.25 << "05.0"
+                           << "5.0";
+        QTest::newRow("17.5") << 0.875 << "17.5"
+                              << "17.5";
+        QTest::newRow("20") << 1.0 << "20.0"
+                            << "20.0";
+        QTest::newRow("5.33") << 0.8 / 3 << "05.3"
+                              << "5.3";
+        QTest::newRow("16 of 16 tenths") << 13.0 / 16 << "16.3"
+                                         << "16.3";
     }
     void markFormats()
     {

@@ -1,15 +1,15 @@
 // The class list in the exercise program: the open dialog, the read with its
 // header checks and the list password's three tries, and the rewrite after a
 // pupil chose his password.
-#include "exercise/App.h"
 #include "core/ClassListFile.h"
 #include "core/CryptModule.h"
-#include "exercise/tests/ExerciseFixture.h"
-#include "testsupport/FullDisk.h"
-#include "exercise/MW.h"
 #include "core/OpenRecentModule_200.h"
+#include "exercise/App.h"
+#include "exercise/MW.h"
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalModule.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "testsupport/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,13 +162,19 @@ private slots:
         QTest::addColumn<QString>("yes");
         QTest::addColumn<int>("questions");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("right at once") << "tulipe" << "" << 0 << true;
-        QTest::newRow("right at the third") << "a b tulipe" << "yy" << 2 << true;
+        QTest::newRow("right at once") << "tulipe"
+                                       << "" << 0 << true;
+        QTest::newRow("right at the third") << "a b tulipe"
+                                            << "yy" << 2 << true;
         // The key of the ciphers is the password to the letter.
-        QTest::newRow("other letter case") << "TULIPE" << "n" << 1 << false;
-        QTest::newRow("no after the first") << "a" << "n" << 1 << false;
-        QTest::newRow("three wrong, then nothing") << "a b c" << "yy" << 2 << false;
-        QTest::newRow("cancelled") << "" << "" << 0 << false;
+        QTest::newRow("other letter case") << "TULIPE"
+                                           << "n" << 1 << false;
+        QTest::newRow("no after the first") << "a"
+                                            << "n" << 1 << false;
+        QTest::newRow("three wrong, then nothing") << "a b c"
+                                                   << "yy" << 2 << false;
+        QTest::newRow("cancelled") << ""
+                                   << "" << 0 << false;
     }
     void listPasswordTries()
     {
@@ -226,8 +232,7 @@ private slots:
         QVERIFY(QuimbalModule::state().AListIsOpen);
         const QString label = fx.window().STListName->text();
 
-        const QString other =
-            MakeList(fx.home.Documents() + "/Other/List2.orv", {{"Petit", "Paul"}}, "beta");
+        const QString other = MakeList(fx.home.Documents() + "/Other/List2.orv", {{"Petit", "Paul"}}, "beta");
         QByteArray bytes = ExerciseFixture::ReadFile(other);
         if (how == "count") {
             // A public file claiming more records than its bytes hold.
@@ -298,8 +303,8 @@ private slots:
         QVERIFY(PupilList::SaveBinData(path));
         const QByteArray bytes = ExerciseFixture::ReadFile(path);
         QCOMPARE(bytes.left(12), words(password.isEmpty() ? 0 : 1, 100, 314159265));
-        QCOMPARE(readBack(path, password),
-                 QStringList({QString::fromUtf8("Martin/Zoé/bœuf"), "Dupont/Anna/rose", QString::fromUtf8("Bernard/Léo/-")}));
+        QCOMPARE(readBack(path, password), QStringList({QString::fromUtf8("Martin/Zoé/bœuf"), "Dupont/Anna/rose",
+                                                        QString::fromUtf8("Bernard/Léo/-")}));
         QCOMPARE(fx.window().STListName->text(), QString("List1"));
         QCOMPARE(PupilList::state().CurrentFileAbsolutePath, path);
         if (!password.isEmpty())
@@ -311,10 +316,12 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("message");
-        QTest::newRow("folder gone") << "gone" << "List1.orv: Destination does not exist";
+        QTest::newRow("folder gone") << "gone"
+                                     << "List1.orv: Destination does not exist";
         QTest::newRow("a folder in the way") << "folder"
                                              << "List1.orv: Access denied. Adjust your access right in folder {folder}";
-        QTest::newRow("full disk") << "full" << "List1.orv: Unknown error I/O  (-36).";
+        QTest::newRow("full disk") << "full"
+                                   << "List1.orv: Unknown error I/O  (-36).";
     }
     void rewriteFailure()
     {

@@ -1,9 +1,9 @@
 // The pupil list text file: its lines, code page 1252, and its failures.
 #include "exercise/App.h"
-#include "exercise/tests/ExerciseFixture.h"
 #include "exercise/MW.h"
 #include "exercise/PupilList.h"
 #include "exercise/PupilListText.h"
+#include "exercise/tests/ExerciseFixture.h"
 
 #include <QFile>
 #include <QTest>
@@ -37,7 +37,9 @@ private slots:
         ExerciseFixture fx;
         const QString path = fx.home.Documents() + "/pupils.txt";
         App::WriteListbox(Box{"Nom", 1, {{QString::fromUtf8("Léa")}, {QString::fromUtf8("Œil€")}}}, path);
-        QCOMPARE(ExerciseFixture::ReadFile(path), QByteArray("Nom\nL\xE9" "a\n\x8C" "il\x80\n"));
+        QCOMPARE(ExerciseFixture::ReadFile(path), QByteArray("Nom\nL\xE9"
+                                                             "a\n\x8C"
+                                                             "il\x80\n"));
         QVERIFY(fx.boxes.shown.isEmpty());
     }
 
@@ -73,8 +75,7 @@ private slots:
         QFETCH(bool, changed);
         QFETCH(bool, fileSet);
         ExerciseFixture fx;
-        PupilList::ReadBinData(MakeList(fx.ListFolder() + "/List1.orv",
-                                                         {{"Martin", "Zoé"}, {"Dupont", "Anna"}}));
+        PupilList::ReadBinData(MakeList(fx.ListFolder() + "/List1.orv", {{"Martin", "Zoé"}, {"Dupont", "Anna"}}));
         const QString path = fx.home.Documents() + "/pupils.txt";
         App::state().ListFile = fileSet ? path : QString();
         fx.window().LBStudentsChanged = changed;

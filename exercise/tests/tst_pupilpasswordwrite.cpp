@@ -5,12 +5,12 @@
 #include "core/ClassListChanges.h"
 #include "core/ClassListFile.h"
 #include "core/CryptModule.h"
-#include "exercise/tests/ExerciseFixture.h"
 #include "exercise/GetStudentDlg.h"
-#include "testsupport/KillDuringWrite.h"
 #include "exercise/MW.h"
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalModule.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "testsupport/KillDuringWrite.h"
 #include "testsupport/RealBox.h"
 
 #include <QTest>
@@ -56,9 +56,10 @@ private slots:
 
         QVERIFY(fx.Identify({Act::Identify("martin", "ZOÉ"), Act::DefinePassword("lilas")}));
         QVERIFY(fx.boxes.shown.isEmpty());
-        QCOMPARE(PupilsOnDisk(path, listPassword),
-                 (QList<ClassListChanges::Pupil>{
-                     {"Martin", "Zoé", "lilas"}, {"Dupont", "Anna", "rose"}, {"Petit", "Paul", ""}, {"Roux", "Néo", "-"}}));
+        QCOMPARE(
+            PupilsOnDisk(path, listPassword),
+            (QList<ClassListChanges::Pupil>{
+                {"Martin", "Zoé", "lilas"}, {"Dupont", "Anna", "rose"}, {"Petit", "Paul", ""}, {"Roux", "Néo", "-"}}));
         QCOMPARE(tableRows(), QStringList({"Anna Dupont", "Néo Roux", "Paul Petit", "Zoé Martin"}));
         QCOMPARE(fx.window().ID, 3);
         QCOMPARE(fx.window().STStudentName->text(), QString("Zoé Martin"));
@@ -118,10 +119,14 @@ private slots:
     {
         QTest::addColumn<QString>("listPassword");
         QTest::addColumn<QString>("onDisk");
-        QTest::newRow("list password changed") << "alpha" << "password changed";
-        QTest::newRow("private list made public") << "alpha" << "public";
-        QTest::newRow("public list made private") << "" << "private";
-        QTest::newRow("file damaged") << "alpha" << "damaged";
+        QTest::newRow("list password changed") << "alpha"
+                                               << "password changed";
+        QTest::newRow("private list made public") << "alpha"
+                                                  << "public";
+        QTest::newRow("public list made private") << ""
+                                                  << "private";
+        QTest::newRow("file damaged") << "alpha"
+                                      << "damaged";
     }
     void listThatNoLongerOpensStartsNoSeries()
     {
@@ -153,10 +158,14 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString gone = "You are no longer in the class list: nothing was saved.";
         const QString kept = "The class list already holds a password for you: it was kept, nothing was saved.";
-        QTest::newRow("pupil removed") << "alpha" << "removed" << gone;
-        QTest::newRow("pupil removed, public") << "" << "removed" << gone;
-        QTest::newRow("password chosen elsewhere") << "alpha" << "password set" << kept;
-        QTest::newRow("password chosen elsewhere, public") << "" << "password set" << kept;
+        QTest::newRow("pupil removed") << "alpha"
+                                       << "removed" << gone;
+        QTest::newRow("pupil removed, public") << ""
+                                               << "removed" << gone;
+        QTest::newRow("password chosen elsewhere") << "alpha"
+                                                   << "password set" << kept;
+        QTest::newRow("password chosen elsewhere, public") << ""
+                                                           << "password set" << kept;
     }
     void refusals()
     {
@@ -189,7 +198,8 @@ private slots:
         const QuimbalModule::PupilRow& row = QuimbalModule::state().LBStudents.at(fx.window().ID);
         QCOMPARE(row.name + row.firstName, QString("MartinZoé"));
         // A password found on disk is the one asked for from now on.
-        QCOMPARE(QuimbalModule::PupilPassword(fx.window().ID), onDisk == "password set" ? QString("tulipe") : QString("-"));
+        QCOMPARE(QuimbalModule::PupilPassword(fx.window().ID),
+                 onDisk == "password set" ? QString("tulipe") : QString("-"));
         // Results files keep the list's folder, privacy and password.
         TPsw held = *CryptModule::state().ListFilePassWord;
         held.ShowPsw();

@@ -132,11 +132,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("right");
-        QTest::newRow("right with zeros") << "007" << "7" << true;
-        QTest::newRow("right with letters") << "7abc" << "7" << true;
-        QTest::newRow("negative") << "-5" << "?" << false;
-        QTest::newRow("empty") << "" << "?" << false;
-        QTest::newRow("wrong") << "012" << "12" << false;
+        QTest::newRow("right with zeros") << "007"
+                                          << "7" << true;
+        QTest::newRow("right with letters") << "7abc"
+                                            << "7" << true;
+        QTest::newRow("negative") << "-5"
+                                  << "?" << false;
+        QTest::newRow("empty") << ""
+                               << "?" << false;
+        QTest::newRow("wrong") << "012"
+                               << "12" << false;
     }
     void shownAnswer()
     {

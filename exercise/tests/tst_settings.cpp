@@ -1,14 +1,14 @@
 // The settings dialog: its layout and fields, the difficulty arrows, and the
 // settings routine that applies it or restores the language.
-#include "exercise/App.h"
 #include "core/AutoLangModule.h"
-#include "exercise/tests/ExerciseFixture.h"
+#include "core/SabirBasic.h"
+#include "exercise/App.h"
 #include "exercise/MW.h"
 #include "exercise/PrefsDlg.h"
 #include "exercise/QuimbalModule.h"
-#include "core/SabirBasic.h"
-#include "services/SparkleModule.h"
 #include "exercise/Turns.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "services/SparkleModule.h"
 #include "testsupport/TestSupport.h"
 
 #include <QAbstractButton>
@@ -157,8 +157,9 @@ private slots:
             for (int i = 0; i < 5; ++i)
                 emit dlg.Arrows(0, level)->Up();
         dlg.EFNbrMaxExec->setText("12");
-        QCOMPARE(QStringList({dlg.ValueLabel(0, 0)->text(), dlg.ValueLabel(0, 1)->text(), dlg.ValueLabel(0, 2)->text()}),
-                 QStringList({"25", "35", "45"}));
+        QCOMPARE(
+            QStringList({dlg.ValueLabel(0, 0)->text(), dlg.ValueLabel(0, 1)->text(), dlg.ValueLabel(0, 2)->text()}),
+            QStringList({"25", "35", "45"}));
         QWidget other;
         other.show();
         other.activateWindow();
@@ -234,20 +235,49 @@ private slots:
         QTest::addColumn<int>("langage");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("en") << 0
-                            << QStringList{"Preferences", "Langage choice", "Automatic", "Check for updates at start",
-                                           "Difficulties definition", "Beginner", "Standard", "Expert",
-                                           "Max. for Add.", "Max. for Sub.", "Max. for Mul.", "Max. for Div.", "Ok",
+                            << QStringList{"Preferences",
+                                           "Langage choice",
+                                           "Automatic",
+                                           "Check for updates at start",
+                                           "Difficulties definition",
+                                           "Beginner",
+                                           "Standard",
+                                           "Expert",
+                                           "Max. for Add.",
+                                           "Max. for Sub.",
+                                           "Max. for Mul.",
+                                           "Max. for Div.",
+                                           "Ok",
                                            "Cancel"};
         QTest::newRow("fr") << 1
-                            << QStringList{"Préférences", "Choix du langage", "Automatique",
+                            << QStringList{"Préférences",
+                                           "Choix du langage",
+                                           "Automatique",
                                            "Vérifier les mises à jour au démarrage",
-                                           "Définition des difficultés", "Débutant", "Standard", "Expert",
-                                           "Max. pour Add.", "Max. pour Sous.", "Max. pour Mul.", "Max. pour Div.",
-                                           "Ok", "Annuler"};
+                                           "Définition des difficultés",
+                                           "Débutant",
+                                           "Standard",
+                                           "Expert",
+                                           "Max. pour Add.",
+                                           "Max. pour Sous.",
+                                           "Max. pour Mul.",
+                                           "Max. pour Div.",
+                                           "Ok",
+                                           "Annuler"};
         QTest::newRow("de") << 2
-                            << QStringList{"Einstellungen", "Auswahl der Sprache", "Auto", "Nach Updates beim Start",
-                                           "Definition der Schwierigkeiten", "Anfänger", "Standard", "Expert",
-                                           "Max. für Add.", "Max. für Sub.", "Max. für Mul.", "Max. für Div.", "Ok",
+                            << QStringList{"Einstellungen",
+                                           "Auswahl der Sprache",
+                                           "Auto",
+                                           "Nach Updates beim Start",
+                                           "Definition der Schwierigkeiten",
+                                           "Anfänger",
+                                           "Standard",
+                                           "Expert",
+                                           "Max. für Add.",
+                                           "Max. für Sub.",
+                                           "Max. für Mul.",
+                                           "Max. für Div.",
+                                           "Ok",
                                            "Abbrechen"};
     }
     void snapshots()
@@ -260,10 +290,9 @@ private slots:
             shown = true;
             d.show();
             PrefsDlg& dlg = static_cast<PrefsDlg&>(d);
-            QStringList seen{dlg.windowTitle(), dlg.STLangage->text(), dlg.PPLangage->currentText(),
-                             dlg.CBUpdAtStart->text(),
-                             dlg.STDifficulty->text(), dlg.GBBeginner->title(), dlg.GBStandard->title(),
-                             dlg.GBExpert->title()};
+            QStringList seen{dlg.windowTitle(),        dlg.STLangage->text(),    dlg.PPLangage->currentText(),
+                             dlg.CBUpdAtStart->text(), dlg.STDifficulty->text(), dlg.GBBeginner->title(),
+                             dlg.GBStandard->title(),  dlg.GBExpert->title()};
             for (int op = 0; op < 4; ++op)
                 seen << dlg.RowTitle(op, 0)->text();
             seen << dlg.PBOk->text() << dlg.PBCancel->text();

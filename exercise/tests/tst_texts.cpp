@@ -1,16 +1,16 @@
 // The exercise program's texts in its three languages: the module's texts,
 // the windows' texts, the result sentence, and pictures of the result and
 // identification dialogs.
+#include "core/SabirBasic.h"
 #include "exercise/BilanDlg.h"
-#include "exercise/tests/ExerciseFixture.h"
 #include "exercise/GetStudentDlg.h"
 #include "exercise/MW.h"
 #include "exercise/Marks.h"
 #include "exercise/Pictures.h"
 #include "exercise/PrefsDlg.h"
 #include "exercise/QuimbalModule.h"
-#include "core/SabirBasic.h"
 #include "exercise/SetLangageQuimbal.h"
+#include "exercise/tests/ExerciseFixture.h"
 
 #include <QTest>
 
@@ -24,34 +24,38 @@ private slots:
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("training caption") << "PBEntrainemenText1"
-                                          << QStringList{"Training Mode ", "Mode Entrainement", "Mode Training"};
+        QTest::newRow("training caption")
+            << "PBEntrainemenText1" << QStringList{"Training Mode ", "Mode Entrainement", "Mode Training"};
         QTest::newRow("give-up line") << "EFAppreciationText2"
-                                      << QStringList{" was the good answer !", QString::fromUtf8(" était la bonne réponse !"),
+                                      << QStringList{" was the good answer !",
+                                                     QString::fromUtf8(" était la bonne réponse !"),
                                                      "war die richtige Antwort!"};
         QTest::newRow("file before the name")
             << "StrForfile"
             << QStringList{"File requesting a password : ", "Fichier demandant un mot de passe : ", "Datei Passwort:"};
         QTest::newRow("level group") << "GBHardness"
                                      << QStringList{"Difficulty", QString::fromUtf8("Difficulté"), "Schwierigkeit"};
-        QTest::newRow("level 0") << "RBBasse" << QStringList{"Beginner", QString::fromUtf8("Débutant"),
-                                                             QString::fromUtf8("Anfänger")};
-        QTest::newRow("identification title") << "GetStudentDlg" << QStringList{"Student", QString::fromUtf8("Élève"),
-                                                                                 QString::fromUtf8("Schüler")};
-        QTest::newRow("first name prompt") << "STPrenom"
-                                           << QStringList{"and your fitst name", QString::fromUtf8("et ton prénom"),
-                                                          "und dein Vorname"};
+        QTest::newRow("level 0") << "RBBasse"
+                                 << QStringList{"Beginner", QString::fromUtf8("Débutant"),
+                                                QString::fromUtf8("Anfänger")};
+        QTest::newRow("identification title")
+            << "GetStudentDlg" << QStringList{"Student", QString::fromUtf8("Élève"), QString::fromUtf8("Schüler")};
+        QTest::newRow("first name prompt")
+            << "STPrenom" << QStringList{"and your fitst name", QString::fromUtf8("et ton prénom"), "und dein Vorname"};
         QTest::newRow("result title") << "BilanDlg" << QStringList{"Summary", "Bilan", "Bilanz"};
         QTest::newRow("stop help tag")
-            << "BBStop" << QStringList{"Click this button\nto stop the exercice", QString::fromUtf8("Clique sur ce bouton\npour arrêter l'exercice"),
-                                       QString::fromUtf8("Klicken Sie auf die Schaltfläche\n, um die Übung stoppen")};
+            << "BBStop"
+            << QStringList{"Click this button\nto stop the exercice",
+                           QString::fromUtf8("Clique sur ce bouton\npour arrêter l'exercice"),
+                           QString::fromUtf8("Klicken Sie auf die Schaltfläche\n, um die Übung stoppen")};
         QTest::newRow("level-2 subtraction title")
             << "STMaxSubText2" << QStringList{"Max. for Sub.", "Max. pour Sous.", QString::fromUtf8("Max. für Sub.")};
-        QTest::newRow("settings group") << "GBBeginner" << QStringList{"Beginner", QString::fromUtf8("Débutant"),
-                                                                        QString::fromUtf8("Anfänger")};
+        QTest::newRow("settings group") << "GBBeginner"
+                                        << QStringList{"Beginner", QString::fromUtf8("Débutant"),
+                                                       QString::fromUtf8("Anfänger")};
         QTest::newRow("identification Cancel") << "PBCancel" << QStringList{"Cancel", "Annuler", "Abbrechen"};
-        QTest::newRow("language label") << "STLangage" << QStringList{"Langage choice", "Choix du langage",
-                                                                      "Auswahl der Sprache"};
+        QTest::newRow("language label") << "STLangage"
+                                        << QStringList{"Langage choice", "Choix du langage", "Auswahl der Sprache"};
         QTest::newRow("pupil no longer in the list")
             << "StrNoLongerInList"
             << QStringList{"You are no longer in the class list: nothing was saved.",
@@ -110,7 +114,8 @@ private slots:
         QTest::addColumn<QString>("sentence");
         QTest::newRow("EN 1, 0") << 0 << 1 << 0.0 << "After 1 operations, your average is :.0/20";
         QTest::newRow("EN 8, 17.5") << 0 << 8 << 0.875 << "After 8 operations, your average is :17.5/20";
-        QTest::newRow("FR 1, 5") << 1 << 1 << 0.25 << QString::fromUtf8("Après 1 operations, ta moyenne est de :5.0/20");
+        QTest::newRow("FR 1, 5") << 1 << 1 << 0.25
+                                 << QString::fromUtf8("Après 1 operations, ta moyenne est de :5.0/20");
         QTest::newRow("FR 10, 17.5") << 1 << 10 << 0.875
                                      << QString::fromUtf8("Après 10 operations, ta moyenne est de :17.5/20");
         QTest::newRow("DE 1, 17.5") << 2 << 1 << 0.875 << "Nach 1 Operations ta Durchschnitt ist:17.5/20";
@@ -128,10 +133,7 @@ private slots:
         QCOMPARE(Marks::ResultSentence({t.STBilanText1, t.STBilanText2, t.STBilanText2s}, count, moyenne), sentence);
     }
 
-    void dialogSnapshots_data()
-    {
-        LanguageRows();
-    }
+    void dialogSnapshots_data() { LanguageRows(); }
     void dialogSnapshots()
     {
         QFETCH(int, langage);

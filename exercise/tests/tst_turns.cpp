@@ -1,15 +1,15 @@
 // The pupils' turns: the mode button, identification before a series in
 // evaluation mode, and the results file of each series: where it goes, what
 // it holds, and what happens when it cannot be written.
-#include "exercise/App.h"
 #include "core/CryptModule.h"
-#include "exercise/tests/ExerciseFixture.h"
-#include "testsupport/FullDisk.h"
+#include "core/ResultsFile.h"
+#include "exercise/App.h"
 #include "exercise/MW.h"
 #include "exercise/PrefsDlg.h"
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalModule.h"
-#include "core/ResultsFile.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "testsupport/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,10 +22,7 @@ namespace {
 
 const QList<Pupil> kPupils = {{"Dupont", "Anna", "rose"}, {"Martin", "Zoé", "lilas"}};
 
-bool offered(const QPushButton* b)
-{
-    return b->isVisibleTo(b->window()) && b->isEnabled();
-}
+bool offered(const QPushButton* b) { return b->isVisibleTo(b->window()) && b->isEnabled(); }
 
 // Evaluation mode with a class list chosen in the open dialog; the settings
 // dialog confirmed.
@@ -158,7 +155,8 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("difficulty");
         QTest::newRow("public list") << QString() << "Difficulty: Standard";
-        QTest::newRow("private list") << "alpha" << "Difficulty: 1";
+        QTest::newRow("private list") << "alpha"
+                                      << "Difficulty: 1";
     }
     void resultsFile()
     {
@@ -282,8 +280,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("firstName");
         QTest::addColumn<QString>("file");
-        QTest::newRow("dots and slashes") << "./" << ".." << "._..(07-05-09 14h32mn7s).sec";
-        QTest::newRow("leading colon") << ":)upont" << "Anna" << ":)An(07-05-09 14h32mn7s).sec";
+        QTest::newRow("dots and slashes") << "./"
+                                          << ".."
+                                          << "._..(07-05-09 14h32mn7s).sec";
+        QTest::newRow("leading colon") << ":)upont"
+                                       << "Anna"
+                                       << ":)An(07-05-09 14h32mn7s).sec";
     }
     void nameStaysInTheFolder()
     {
@@ -353,8 +355,7 @@ private slots:
         enterEvaluation(fx, fx.ListFolder(), "alpha");
         nextPupil(fx, "Dupont", "Anna", "rose");
         answerRight(fx, 2);
-        const QString other = MakeList(fx.home.Documents() + "/Other/List2.orv",
-                                                        {{"Dupont", "Anna", "x"}}, "beta");
+        const QString other = MakeList(fx.home.Documents() + "/Other/List2.orv", {{"Dupont", "Anna", "x"}}, "beta");
         fx.dialogs.actions << Act::TypePassword("beta");
         PupilList::ReadBinData(other);
         QCOMPARE(PupilList::state().CurrentFileAbsolutePath, other);

@@ -59,8 +59,7 @@ struct Paints {
 
 // Starts exe with arguments in env, waits for its end and reads the paints
 // it told; nothing when it failed or told no main window's paint.
-std::optional<Paints> Run(const QString& exe, const QStringList& arguments, QProcessEnvironment env,
-                          const QString& log)
+std::optional<Paints> Run(const QString& exe, const QStringList& arguments, QProcessEnvironment env, const QString& log)
 {
     QFile::remove(log);
     env.insert(QStringLiteral("SUITE_PAINT_LOG"), log);
@@ -105,10 +104,7 @@ Spread SpreadOf(QList<double> times)
     return {times[times.size() / 2], times.first(), times.last()};
 }
 
-QString Ms(double ms)
-{
-    return QString::number(ms, 'f', 1).rightJustified(7);
-}
+QString Ms(double ms) { return QString::number(ms, 'f', 1).rightJustified(7); }
 
 QString Row(const QString& what, const Spread& s)
 {

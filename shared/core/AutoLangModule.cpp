@@ -43,10 +43,7 @@ void ChooseRow(int row)
     SabirBasic::state().Langage = row == 0 ? ClassLib::ToInt32(ClassLib::Val(kAutoLangage())) : row - 1;
 }
 
-Choice Current()
-{
-    return {SabirBasic::state().Langage, state().Automatic};
-}
+Choice Current() { return {SabirBasic::state().Langage, state().Automatic}; }
 
 void PutBack(const Choice& choice)
 {

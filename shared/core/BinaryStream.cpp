@@ -70,10 +70,7 @@ void BinaryStream::WriteInt32(qint32 value)
     Write(raw, 4);
 }
 
-void BinaryStream::Write(const QByteArray& bytes)
-{
-    Write(bytes.constData(), bytes.size());
-}
+void BinaryStream::Write(const QByteArray& bytes) { Write(bytes.constData(), bytes.size()); }
 
 void BinaryStream::Write(const char* data, qsizetype count)
 {

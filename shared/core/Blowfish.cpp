@@ -35,7 +35,8 @@ CtxPtr makeContext(const QByteArray& key, int encrypt)
     if (!ctx || EVP_CipherInit_ex(ctx.get(), bfEcb(), nullptr, nullptr, nullptr, encrypt) != 1
         || EVP_CIPHER_CTX_set_key_length(ctx.get(), keyLen) != 1
         || EVP_CipherInit_ex(ctx.get(), nullptr, nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
-                             nullptr, encrypt) != 1
+                             nullptr, encrypt)
+               != 1
         || EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1)
         throw std::runtime_error("Blowfish could not be keyed");
     return ctx;
@@ -68,10 +69,7 @@ void Blowfish::SetKey(const QByteArray& key)
     m_ctx->decrypt = makeContext(key, 0);
 }
 
-bool Blowfish::IsKeyed() const
-{
-    return bool(m_ctx->encrypt);
-}
+bool Blowfish::IsKeyed() const { return bool(m_ctx->encrypt); }
 
 namespace {
 QByteArray wholeBlocks(EVP_CIPHER_CTX* ctx, const QByteArray& data)
@@ -79,8 +77,8 @@ QByteArray wholeBlocks(EVP_CIPHER_CTX* ctx, const QByteArray& data)
     QByteArray out(data.size(), '\0');
     const int whole = int(data.size() / kBlock * kBlock);
     if (whole > 0)
-        run(ctx, reinterpret_cast<const unsigned char*>(data.constData()),
-            reinterpret_cast<unsigned char*>(out.data()), whole);
+        run(ctx, reinterpret_cast<const unsigned char*>(data.constData()), reinterpret_cast<unsigned char*>(out.data()),
+            whole);
     return out;
 }
 
@@ -93,15 +91,9 @@ void inPlace(EVP_CIPHER_CTX* ctx, const char* in, char* out, qsizetype length)
 }
 } // namespace
 
-QByteArray Blowfish::EncryptBlocks(const QByteArray& data) const
-{
-    return wholeBlocks(m_ctx->encrypt.get(), data);
-}
+QByteArray Blowfish::EncryptBlocks(const QByteArray& data) const { return wholeBlocks(m_ctx->encrypt.get(), data); }
 
-QByteArray Blowfish::DecryptBlocks(const QByteArray& data) const
-{
-    return wholeBlocks(m_ctx->decrypt.get(), data);
-}
+QByteArray Blowfish::DecryptBlocks(const QByteArray& data) const { return wholeBlocks(m_ctx->decrypt.get(), data); }
 
 void Blowfish::Encrypt(const char* in, char* out, qsizetype length) const
 {

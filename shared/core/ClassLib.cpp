@@ -7,10 +7,7 @@
 
 namespace ClassLib {
 
-bool TextEquals(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool TextEquals(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 int InStr(int start, const QString& s, const QString& find)
 {
@@ -29,10 +26,7 @@ QString Mid(const QString& s, int start, int len)
 
 namespace {
 
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // The extent of the decimal number at the start of s (after blanks):
 // [sign] digits [. digits] [e [sign] digits], at least one digit.
@@ -98,7 +92,8 @@ qint32 ToInt32(double x)
 {
     if (std::isnan(x))
         return 0;
-    return qint32(std::clamp(x, double(std::numeric_limits<qint32>::min()), double(std::numeric_limits<qint32>::max())));
+    return qint32(
+        std::clamp(x, double(std::numeric_limits<qint32>::min()), double(std::numeric_limits<qint32>::max())));
 }
 
 bool IsNumeric(const QString& s)
@@ -147,10 +142,7 @@ QString Format(double x, const QString& mask)
     return out;
 }
 
-QString FileNumber(double x)
-{
-    return QString::number(x, 'g', 15);
-}
+QString FileNumber(double x) { return QString::number(x, 'g', 15); }
 
 namespace {
 const QDateTime& epoch1904()

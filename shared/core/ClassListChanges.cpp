@@ -13,16 +13,10 @@ namespace ClassListChanges {
 
 namespace {
 
-bool sameNames(const Pupil& a, const Pupil& b)
-{
-    return SameNames(a.name, a.firstName, b.name, b.firstName);
-}
+bool sameNames(const Pupil& a, const Pupil& b) { return SameNames(a.name, a.firstName, b.name, b.firstName); }
 
 // A pupil's names as a key, letters kept as they are.
-QPair<QString, QString> key(const Pupil& pupil)
-{
-    return {pupil.name, pupil.firstName};
-}
+QPair<QString, QString> key(const Pupil& pupil) { return {pupil.name, pupil.firstName}; }
 
 } // namespace
 

@@ -4,7 +4,6 @@
 #include "core/CryptModule.h"
 #include "core/TextEncoding.h"
 
-
 #include <optional>
 
 namespace ClassListFile {
@@ -19,10 +18,7 @@ void blowfishAlone()
     c.kBlowfish = true;
 }
 
-QString markerText()
-{
-    return TextEncoding::macRoman().decode(CryptModule::ShownMarker());
-}
+QString markerText() { return TextEncoding::macRoman().decode(CryptModule::ShownMarker()); }
 
 // Room enough for the stored records, so that the file's bytes are laid
 // out without moving: each field's count, and its bytes (one at most a

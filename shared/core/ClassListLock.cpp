@@ -2,8 +2,7 @@
 
 #include <QFileInfo>
 
-ClassListLock::ClassListLock(const QString& listPath, int waitMs)
-    : m_lock(LockPath(listPath))
+ClassListLock::ClassListLock(const QString& listPath, int waitMs) : m_lock(LockPath(listPath))
 {
     m_lock.tryLock(waitMs);
 }

@@ -2,10 +2,7 @@
 
 #include <QtEndian>
 
-void CounterCipher::Init(const QByteArray& key)
-{
-    m_blowfish.SetKey(key);
-}
+void CounterCipher::Init(const QByteArray& key) { m_blowfish.SetKey(key); }
 
 QByteArray CounterCipher::Encode(const QByteArray& data) const
 {

@@ -17,37 +17,42 @@ constexpr char kMarkerText[] = "Koravendel-Quimbalestradon!";
 static_assert(sizeof(kMarkerText) - 1 == 27);
 
 const TextRow<State> kTexts[] = {
-    {"CryptModule.StrGoodPsw", &State::StrGoodPsw,
+    {"CryptModule.StrGoodPsw",
+     &State::StrGoodPsw,
      {"This password is correct !", "Ce mot de passe est correct !", "Das Passwort ist korrekt!"}},
-    {"CryptModule.StrInvPsw", &State::StrInvPsw,
+    {"CryptModule.StrInvPsw",
+     &State::StrInvPsw,
      {"Invalid password !", "Mot de passe non valable !", "Passwort ungültig!"}},
-    {"CryptModule.StrCheckedPsw", &State::StrCheckedPsw,
+    {"CryptModule.StrCheckedPsw",
+     &State::StrCheckedPsw,
      {"Your password is confirmed !", "Votre mot de passe est confirmé !", "Ihr Passwort ist bestätigt"}},
-    {"CryptModule.StrNoPswMatch", &State::StrNoPswMatch,
+    {"CryptModule.StrNoPswMatch",
+     &State::StrNoPswMatch,
      {"The two passwords don't match !", "Les deux mots de passe sont différents !",
       "Die beiden Passwörter sind anders!"}},
-    {"CryptModule.StrWarningForPublic", &State::StrWarningForPublic,
+    {"CryptModule.StrWarningForPublic",
+     &State::StrWarningForPublic,
      {"The file is crypted, do you want really make the files public ?",
       "Le fichier est crypté, vous voulez vraiment le rendre public ?",
       "Die Datei wird verschlüsselt, das Sie wirklich wollen, öffentlich zugänglich zu machen ?"}},
     {"CryptModule.StrPswTitle", &State::StrPswTitle, {"New password", "Nouveau mot de passe", "Neues Passwort"}},
-    {"CryptModule.StrPswRequest", &State::StrPswRequest,
+    {"CryptModule.StrPswRequest",
+     &State::StrPswRequest,
      {"Password request", "Demande de mot de passe", "Passwort anfordern"}},
-    {"CryptModule.StrBadPswLastChance", &State::StrBadPswLastChance,
+    {"CryptModule.StrBadPswLastChance",
+     &State::StrBadPswLastChance,
      {"This was a wrong password. Last chance, try again ?",
       "Le mot de passe est incorrect. Une dernière chance pour essayer ?",
       "Das Passwort ist falsch. Eine letzte Chance, um zu versuchen?"}},
-    {"CryptModule.StrBadPsw", &State::StrBadPsw,
+    {"CryptModule.StrBadPsw",
+     &State::StrBadPsw,
      {"This was a wrong password. Try again ?", "Le mot de passe est incorrect. Un autre essai ?",
       "Das Passwort ist falsch. Ein anderer Versuch ?"}},
 };
 
 } // namespace
 
-QByteArray StringToMemoryBlock(const QString& s)
-{
-    return StoredEncoding().encode(s);
-}
+QByteArray StringToMemoryBlock(const QString& s) { return StoredEncoding().encode(s); }
 
 void SetMarker()
 {
@@ -71,15 +76,9 @@ QByteArray ShownMarker()
     return marker;
 }
 
-void SetCryptableLangage()
-{
-    ApplyTexts<State>(state(), kTexts, SabirBasic::state().Langage, SabirBasic::Overrides());
-}
+void SetCryptableLangage() { ApplyTexts<State>(state(), kTexts, SabirBasic::state().Langage, SabirBasic::Overrides()); }
 
-void Register()
-{
-    SabirBasic::SetModuleRoutine(SabirBasic::LanguageRoutine::Crypt, SetCryptableLangage);
-}
+void Register() { SabirBasic::SetModuleRoutine(SabirBasic::LanguageRoutine::Crypt, SetCryptableLangage); }
 
 void KeyCiphers(const QString& password)
 {

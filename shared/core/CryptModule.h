@@ -39,8 +39,8 @@ struct State {
     // The marker text, scrambled.
     QByteArray CurrentMarker;
 
-    QString StrGoodPsw, StrInvPsw, StrCheckedPsw, StrNoPswMatch, StrWarningForPublic, StrPswTitle,
-        StrPswRequest, StrBadPswLastChance, StrBadPsw;
+    QString StrGoodPsw, StrInvPsw, StrCheckedPsw, StrNoPswMatch, StrWarningForPublic, StrPswTitle, StrPswRequest,
+        StrBadPswLastChance, StrBadPsw;
 };
 
 inline State& state() { return ModuleState<State>(); }

@@ -1,8 +1,8 @@
 #include "core/EncryptKor.h"
 
 #include "core/ClassLib.h"
-#include "core/PswModule.h"
 #include "core/ProgramModule.h"
+#include "core/PswModule.h"
 #include "core/TextEncoding.h"
 
 void EncryptKor::Init(const QByteArray& key)

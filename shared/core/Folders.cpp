@@ -6,19 +6,14 @@
 
 namespace Folders {
 
-QString Documents()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
+QString Documents() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
-QString Preferences()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-}
+QString Preferences() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
 
 QString ProgramData(const QString& executable, const QString& program)
 {
-    return QDir::cleanPath(QFileInfo(executable).absolutePath() + QStringLiteral("/" SUITE_DATA_FROM_BIN "/") + program);
+    return QDir::cleanPath(QFileInfo(executable).absolutePath() + QStringLiteral("/" SUITE_DATA_FROM_BIN "/")
+                           + program);
 }
 
 } // namespace Folders

@@ -10,7 +10,8 @@ namespace HelpFiles {
 
 QString Folder(const QString& executable)
 {
-    return Folders::ProgramData(executable, QString::fromUtf8(Program().Variant().productName)) + QStringLiteral("/help");
+    return Folders::ProgramData(executable, QString::fromUtf8(Program().Variant().productName))
+           + QStringLiteral("/help");
 }
 
 QString DocumentPath(const QString& executable, const QString& helpFileName)

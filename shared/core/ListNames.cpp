@@ -8,10 +8,7 @@
 
 namespace ListNames {
 
-QString DataFolder()
-{
-    return QDir(Folders::Documents()).filePath(QString::fromLatin1(kDataFolder));
-}
+QString DataFolder() { return QDir(Folders::Documents()).filePath(QString::fromLatin1(kDataFolder)); }
 
 bool HasListExtension(const QString& displayName)
 {
@@ -47,9 +44,6 @@ QString TargetFolder(const QString& absolutePath)
     return folder;
 }
 
-QString PrefixName(const QString& name, const QString& firstName)
-{
-    return name.left(2) + firstName.left(2);
-}
+QString PrefixName(const QString& name, const QString& firstName) { return name.left(2) + firstName.left(2); }
 
 } // namespace ListNames

@@ -19,15 +19,9 @@ Registry& registry()
 
 } // namespace
 
-void RegisterState(std::function<void()> reset)
-{
-    registry().states.push_back(std::move(reset));
-}
+void RegisterState(std::function<void()> reset) { registry().states.push_back(std::move(reset)); }
 
-void RegisterWindow(std::function<void()> destroy)
-{
-    registry().windows.push_back(std::move(destroy));
-}
+void RegisterWindow(std::function<void()> destroy) { registry().windows.push_back(std::move(destroy)); }
 
 void ResetAll()
 {

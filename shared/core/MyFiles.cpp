@@ -26,10 +26,7 @@ QString FileType::Filter() const
     return QStringLiteral("%1 (*%2)").arg(shown, Extension);
 }
 
-bool FileType::Matches(const QString& path) const
-{
-    return path.endsWith(Extension, Qt::CaseInsensitive);
-}
+bool FileType::Matches(const QString& path) const { return path.endsWith(Extension, Qt::CaseInsensitive); }
 
 namespace MyFiles {
 

@@ -10,7 +10,7 @@
 
 struct FileType {
     QString Name;
-    QString Extension;  // with its leading "."
+    QString Extension; // with its leading "."
     QString MacType;
     QString MacCreator;
     QString MimeType;

@@ -14,10 +14,12 @@ namespace {
 constexpr char kCountLabel[] = "NbrRecents";
 
 const TextRow<State> kTexts[] = {
-    {"OpenRecentModule_200.MenuSuppress", &State::StrMenuSuppress,
+    {"OpenRecentModule_200.MenuSuppress",
+     &State::StrMenuSuppress,
      {"Delete recents files entries", "Effacer les entrées de fichiers récents",
       "Löschen Sie die Einträge der zuletzt Dateien"}},
-    {"OpenRecentModule_200.MenuOpenRecent", &State::StrMenuOpenRecent,
+    {"OpenRecentModule_200.MenuOpenRecent",
+     &State::StrMenuOpenRecent,
      {"Open recents...", "Ouvrir récents...", "Zuletzt geöffnete..."}},
 };
 
@@ -31,20 +33,11 @@ QString AbsolutePath(const QString& path)
 
 } // namespace
 
-QString SubMenuName(int k)
-{
-    return QStringLiteral("SubMenu%1").arg(k);
-}
+QString SubMenuName(int k) { return QStringLiteral("SubMenu%1").arg(k); }
 
-int EntryShownBy(int k)
-{
-    return state().NbrRecents - 1 - k;
-}
+int EntryShownBy(int k) { return state().NbrRecents - 1 - k; }
 
-void Register()
-{
-    SabirBasic::SetModuleRoutine(SabirBasic::LanguageRoutine::Recents, SetLangageRecent);
-}
+void Register() { SabirBasic::SetModuleRoutine(SabirBasic::LanguageRoutine::Recents, SetLangageRecent); }
 
 void InitRecents()
 {

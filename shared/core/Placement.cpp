@@ -5,17 +5,13 @@
 namespace Placement {
 
 namespace {
-int half(double x)
-{
-    return int(x / 2.0);
-}
+int half(double x) { return int(x / 2.0); }
 } // namespace
 
 QRect FirstPlacement(const QRect& available, const QSize& window, int barHeight)
 {
     return {available.left() + half(available.width() - window.width()),
-            available.top() + barHeight + half(available.height() - window.height()), window.width(),
-            window.height()};
+            available.top() + barHeight + half(available.height() - window.height()), window.width(), window.height()};
 }
 
 QRect FinalPlacement(const QRect& available, const QSize& window, int barHeight)

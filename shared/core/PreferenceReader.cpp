@@ -28,15 +28,9 @@ QString PreferenceReader::RealLine(double x, const QString& mask, const QLocale&
     return ClassLib::Format(x, mask).replace(QLatin1Char('.'), locale.decimalPoint());
 }
 
-QString PreferenceReader::Next()
-{
-    return m_pos < m_lines.size() ? m_lines[m_pos++] : QString();
-}
+QString PreferenceReader::Next() { return m_pos < m_lines.size() ? m_lines[m_pos++] : QString(); }
 
-qint32 PreferenceReader::NextInt()
-{
-    return ClassLib::ToInt32(ClassLib::Val(Next()));
-}
+qint32 PreferenceReader::NextInt() { return ClassLib::ToInt32(ClassLib::Val(Next())); }
 
 double PreferenceReader::NextReal(const QLocale& locale)
 {

@@ -16,10 +16,7 @@ ProgramModule& Program()
     return *installed;
 }
 
-ProgramModule* InstalledProgram()
-{
-    return installed;
-}
+ProgramModule* InstalledProgram() { return installed; }
 
 ProgramModule* InstallProgram(ProgramModule* module)
 {
@@ -34,7 +31,4 @@ const TextEncoding& StoredEncoding()
     return te ? *te : TextEncoding::macRoman();
 }
 
-QString ProgramModule::ExecutableFile() const
-{
-    return QCoreApplication::applicationFilePath();
-}
+QString ProgramModule::ExecutableFile() const { return QCoreApplication::applicationFilePath(); }

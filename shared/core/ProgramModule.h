@@ -23,8 +23,8 @@ struct ProgramVersion {
 
 // The pictures of a program that the shared windows show.
 enum class ProgramPicture {
-    Icon128,      // the program picture of the splash window and the about box
-    ADog,         // the splash window's backdrop
+    Icon128, // the program picture of the splash window and the about box
+    ADog, // the splash window's backdrop
     FileNew32x32, // the tool palette's first button
 };
 

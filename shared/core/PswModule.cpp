@@ -12,15 +12,9 @@ void rotate(QByteArray& s, quint8 (*by)(quint8, qint32))
 
 } // namespace
 
-quint8 RotLeft(quint8 b)
-{
-    return quint8((b << 1) | (b >> 7));
-}
+quint8 RotLeft(quint8 b) { return quint8((b << 1) | (b >> 7)); }
 
-quint8 RotRight(quint8 b)
-{
-    return quint8((b >> 1) | (b << 7));
-}
+quint8 RotRight(quint8 b) { return quint8((b >> 1) | (b << 7)); }
 
 quint8 RotateLeft(quint8 b, qint32 n)
 {
@@ -36,14 +30,8 @@ quint8 RotateRight(quint8 b, qint32 n)
     return b;
 }
 
-void HidePsw(QByteArray& s)
-{
-    rotate(s, RotateLeft);
-}
+void HidePsw(QByteArray& s) { rotate(s, RotateLeft); }
 
-void ShowPsw(QByteArray& s)
-{
-    rotate(s, RotateRight);
-}
+void ShowPsw(QByteArray& s) { rotate(s, RotateRight); }
 
 } // namespace PswModule

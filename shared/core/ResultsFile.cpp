@@ -79,16 +79,14 @@ QString IdentityLine(const QString& firstName, const QString& name, const QDateT
     return firstName + QLatin1Char(';') + name + QLatin1Char(';') + QString::number(ClassLib::TotalSeconds(moment));
 }
 
-QString DifficultyLine(const QString& caption, const QString& level)
-{
-    return caption + QStringLiteral(": ") + level;
-}
+QString DifficultyLine(const QString& caption, const QString& level) { return caption + QStringLiteral(": ") + level; }
 
 QString TimeStamp(const QDateTime& moment)
 {
     const QLocale c = QLocale::c();
     const QTime t = moment.time();
-    return QLatin1Char('(') + c.toString(moment.date(), QStringLiteral("dd/MM/yy")).replace(QLatin1Char('/'), QLatin1Char('-'))
+    return QLatin1Char('(')
+           + c.toString(moment.date(), QStringLiteral("dd/MM/yy")).replace(QLatin1Char('/'), QLatin1Char('-'))
            + QLatin1Char(' ') + c.toString(t, QStringLiteral("HH:mm")).replace(QLatin1Char(':'), QLatin1Char('h'))
            + QStringLiteral("mn") + QString::number(t.second()) + QStringLiteral("s)");
 }
@@ -109,10 +107,7 @@ QString FileName(const QString& prefix, const QString& stamp)
     return SafeName(prefix + stamp + QLatin1String(kExtension));
 }
 
-bool IsResultsName(const QString& name)
-{
-    return name.endsWith(QLatin1String(").sec"), Qt::CaseInsensitive);
-}
+bool IsResultsName(const QString& name) { return name.endsWith(QLatin1String(").sec"), Qt::CaseInsensitive); }
 
 QString FreeName(const QString& folder, const QString& name)
 {

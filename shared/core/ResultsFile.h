@@ -18,8 +18,8 @@
 namespace ResultsFile {
 
 // The heading that names the ten fields of an operation record; readers skip it.
-inline constexpr char kHeading[] =
-    "Arg1;Op;Arg2;result;Reponse;Appreciation;NbrPoints;Moyenne;ElapsedTime + '' (s);NbrTryForThisOp";
+inline constexpr char kHeading[]
+    = "Arg1;Op;Arg2;result;Reponse;Appreciation;NbrPoints;Moyenne;ElapsedTime + '' (s);NbrTryForThisOp";
 inline constexpr char kExtension[] = ".sec";
 // A results file larger than this is no results file and is passed over.
 inline constexpr qint64 kMostFileBytes = 1 << 20;

@@ -3,7 +3,6 @@
 #include "core/ProgramModule.h"
 #include "core/ToolkitTexts.h"
 
-
 namespace SabirBasic {
 
 namespace {
@@ -19,25 +18,31 @@ const TextRow<State> kSharedTexts[] = {
     {"SabirBasic.AboutDlgTitle", &State::AboutDlgTitle, {"About ", "À propos de ", "Über "}},
     {"SabirBasic.STVersionText", &State::STVersionText, {"Version ", "Version ", "Version"}},
     {"SabirBasic.STLocalIPText", &State::STLocalIPText, {"Local IP adress", "Adresse IP locale", "lokale IP-Adresse"}},
-    {"SabirBasic.STUpdateText", &State::STUpdateText,
+    {"SabirBasic.STUpdateText",
+     &State::STUpdateText,
      {"For updates, visit the site:", "Pour les mises à jour visiter le site:", "Für die Aktualisierung der Website:"}},
-    {"SabirBasic.STCopyrightText", &State::STCopyrightText,
+    {"SabirBasic.STCopyrightText",
+     &State::STCopyrightText,
      {"© 2009-2012 Koravendel. All rights reserved.", "© 2009-2012 Koravendel. All rights reserved.",
       "© 2009-2012 Koravendel. All rights reserved."}},
-    {"SabirBasic.AboutEmailToText", &State::AboutEmailToText,
+    {"SabirBasic.AboutEmailToText",
+     &State::AboutEmailToText,
      {"Suggestions and comments, write to:", "Suggestions et remarques, écrivez à:",
       "Anregungen und Anmerkungen schreiben Sie bitte an:"}},
     {"SabirBasic.ToolsTitle", &State::ToolsTitle, {"Tools", "Outils", "Extras"}},
     {"SabirBasic.PrefsDlgTitle", &State::PrefsDlgTitle, {"Preferences", "Préférences", "Einstellungen"}},
-    {"SabirBasic.GBScalingCaption", &State::GBScalingCaption,
+    {"SabirBasic.GBScalingCaption",
+     &State::GBScalingCaption,
      {"Screen calibration", "Étalonnage de l'écran", "Kalibrierung des Bildschirms"}},
-    {"SabirBasic.STAskLenghtText", &State::STAskLenghtText,
+    {"SabirBasic.STAskLenghtText",
+     &State::STAskLenghtText,
      {"Set the red stroke length", "Donnez la longueur du trait rouge", "Geben Sie die Länge der roten Linie"}},
     {"SabirBasic.MMUnits", &State::MMUnits, {"mm", "mm", "mm"}},
     {"SabirBasic.InchesUnits", &State::InchesUnits, {"inches", "pouces", "inch"}},
     {"SabirBasic.InMMUnits", &State::InMMUnits, {"(in mm)", "(en mm)", "(in mm)"}},
     {"SabirBasic.InInchesUnits", &State::InInchesUnits, {"(in inches)", "(en pouces)", "(in inches)"}},
-    {"SabirBasic.STOrientationText", &State::STOrientationText,
+    {"SabirBasic.STOrientationText",
+     &State::STOrientationText,
      {"Paper orientation", "Orientation du papier", "Ausrichtung des Papiers"}},
     {"SabirBasic.CBOrientationPortrait", &State::CBOrientationPortrait, {"Portrait", "Portrait", "Portrait"}},
     {"SabirBasic.CBOrientationLandscape", &State::CBOrientationLandscape, {"Landscape", "Paysage", "Landschaft"}},
@@ -46,55 +51,68 @@ const TextRow<State> kSharedTexts[] = {
     {"SabirBasic.EnglishLangage", &State::EnglishLangage, {"English", "Anglais", "Englisch"}},
     {"SabirBasic.FrenchLangage", &State::FrenchLangage, {"French", "Français", "Französisch"}},
     {"SabirBasic.GermanLangage", &State::GermanLangage, {"German", "Allemand", "Deutsch"}},
-    {"SabirBasic.UnableToOpenFile", &State::UnableToOpenFile,
+    {"SabirBasic.UnableToOpenFile",
+     &State::UnableToOpenFile,
      {"Unable to find file ", "Impossible de trouver le fichier ", "Datei nicht gefunden"}},
-    {"SabirBasic.LookFileOnTheWeb", &State::LookFileOnTheWeb,
+    {"SabirBasic.LookFileOnTheWeb",
+     &State::LookFileOnTheWeb,
      {"Try to locate the file on the web.", "Essai pour localiser le fichier sur le web.",
       "Versuch, um die Datei auf dem Web."}},
     // The help document is there but nothing opens it (%1: its path).
-    {"SabirBasic.StrNoPdfViewer", &State::StrNoPdfViewer,
+    {"SabirBasic.StrNoPdfViewer",
+     &State::StrNoPdfViewer,
      {"The help document %1 is there, but no program could open it: a PDF viewer is needed to read it.",
       "Le document d'aide %1 est présent, mais aucun programme n'a pu l'ouvrir : il faut un lecteur de PDF "
       "pour le lire.",
       "Das Hilfedokument %1 ist vorhanden, aber kein Programm konnte es öffnen: Zum Lesen wird ein "
       "PDF-Betrachter benötigt."}},
     // The web copy of the help document did not open either (%1: its address).
-    {"SabirBasic.StrWebNotOpened", &State::StrWebNotOpened,
+    {"SabirBasic.StrWebNotOpened",
+     &State::StrWebNotOpened,
      {"The help document could not be opened on the web either: no web browser opened %1.",
       "Le document d'aide n'a pas pu être ouvert sur le web non plus : aucun navigateur n'a ouvert %1.",
       "Das Hilfedokument konnte auch im Web nicht geöffnet werden: Kein Webbrowser hat %1 geöffnet."}},
-    {"SabirBasic.StrDestDoesNotExistError", &State::StrDestDoesNotExistError,
+    {"SabirBasic.StrDestDoesNotExistError",
+     &State::StrDestDoesNotExistError,
      {"Destination does not exist", "La destination n'existe pas", "Das Ziel ist nicht vorhanden"}},
-    {"SabirBasic.StrFileNotFound", &State::StrFileNotFound,
+    {"SabirBasic.StrFileNotFound",
+     &State::StrFileNotFound,
      {"File not found", "Fichier introuvable", "Datei nicht gefunden"}},
-    {"SabirBasic.StrAccessDenied", &State::StrAccessDenied,
+    {"SabirBasic.StrAccessDenied",
+     &State::StrAccessDenied,
      {"Access denied. Adjust your access right in folder ",
       "Accès non autorisé. Ajuster vos droits d'accés dans le répertoire ",
       "Zugriff verweigert. Anpassen der Zugriffsberechtigungen in das Verzeichnis"}},
-    {"SabirBasic.StrNotEnoughMemory", &State::StrNotEnoughMemory,
+    {"SabirBasic.StrNotEnoughMemory",
+     &State::StrNotEnoughMemory,
      {"Out of memory", "Mémoire insuffisante", "Nicht genügend Speicher"}},
-    {"SabirBasic.StrFileInUse", &State::StrFileInUse,
+    {"SabirBasic.StrFileInUse",
+     &State::StrFileInUse,
      {"File in use", "Fichier en cours d'utilisation", "Datei wird verwendet"}},
     {"SabirBasic.StrInvalidName", &State::StrInvalidName, {"Invalid name", "Nom invalide", "Ungültiger Name"}},
-    {"SabirBasic.UnKnownError", &State::UnKnownError,
+    {"SabirBasic.UnKnownError",
+     &State::UnKnownError,
      {"Unknown error I/O ", "Erreur inconnue E/S ", "Unknown error I / O"}},
     {"SabirBasic.Warning", &State::Warning, {"Warning", "Attention", "Warnung"}},
-    {"SabirBasic.ReadFileError", &State::ReadFileError,
-     {"Read error.", "Erreur de lecture.", "Fehler beim Lesen."}},
-    {"SabirBasic.WriteFileError", &State::WriteFileError,
+    {"SabirBasic.ReadFileError", &State::ReadFileError, {"Read error.", "Erreur de lecture.", "Fehler beim Lesen."}},
+    {"SabirBasic.WriteFileError",
+     &State::WriteFileError,
      {"Write error.", "Erreur d'écriture.", "Fehler beim Schreiben."}},
-    {"SabirBasic.LastWarningBeforeLiving", &State::LastWarningBeforeLiving,
+    {"SabirBasic.LastWarningBeforeLiving",
+     &State::LastWarningBeforeLiving,
      {"Do you want to save your changes ?", "Voulez-vous enregistrer vos modifications ?",
       "Wollen Sie die Änderungen gespeichert werden?"}},
     {"SabirBasic.StrOk", &State::StrOk, {"Ok", "Ok", "Ok"}},
     {"SabirBasic.StrCancel", &State::StrCancel, {"Cancel", "Annuler", "Abbrechen"}},
     {"SabirBasic.StrWelcome", &State::StrWelcome, {"Wellcome in", "Bienvenue dans", "Willkommen"}},
-    {"SabirBasic.StrToStart", &State::StrToStart,
+    {"SabirBasic.StrToStart",
+     &State::StrToStart,
      {"Click in the window to start...", "Cliquez dans la fenêtre pour démarrer...",
       "Klicken Sie im Fenster zu starten ..."}},
     {"SabirBasic.StrClassListFiles", &State::StrClassListFiles, {"Class lists", "Listes de classe", "Klassenlisten"}},
     {"SabirBasic.StrCsvFiles", &State::StrCsvFiles, {"CSV text files", "Fichiers texte CSV", "CSV-Textdateien"}},
-    {"SabirBasic.StrResultFiles", &State::StrResultFiles,
+    {"SabirBasic.StrResultFiles",
+     &State::StrResultFiles,
      {"Results files", "Fichiers de résultats", "Ergebnisdateien"}},
 };
 
@@ -157,8 +175,8 @@ void SetLangage()
         ApplyTexts<State>(s, variant.texts, lang, variant.overrides);
         const QString product = QString::fromUtf8(variant.productName);
         setMenuCaptions(s, kSharedMenuCaptions, lang, variant.overrides);
-        s.MenuCaptions[QString::fromLatin1(kHelpItem.item)] =
-            LocalizedText(kHelpItem.item, kHelpItem.texts, lang, variant.overrides).arg(product);
+        s.MenuCaptions[QString::fromLatin1(kHelpItem.item)]
+            = LocalizedText(kHelpItem.item, kHelpItem.texts, lang, variant.overrides).arg(product);
         setMenuCaptions(s, variant.menuCaptions, lang, variant.overrides);
         s.MenuCaptions[QString::fromLatin1(kAboutItem)] = s.AboutDlgTitle + product + QStringLiteral("...");
         s.HelpFileName += s.HelpDocument;
@@ -185,9 +203,6 @@ void SetLangage()
         runRoutine(routine);
 }
 
-void ShowTools(bool show)
-{
-    Q_UNUSED(show);
-}
+void ShowTools(bool show) { Q_UNUSED(show); }
 
 } // namespace SabirBasic

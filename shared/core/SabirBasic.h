@@ -26,8 +26,8 @@ struct State {
 
     // About box, tool palette and preferences texts.
     QString AboutDlgTitle, STVersionText, STLocalIPText, STUpdateText, STCopyrightText, AboutEmailToText,
-        AboutContactName, ToolsTitle, PrefsDlgTitle, GBScalingCaption, STAskLenghtText, MMUnits, InchesUnits,
-        InMMUnits, InInchesUnits, STOrientationText, CBOrientationPortrait, CBOrientationLandscape, STLangageText,
+        AboutContactName, ToolsTitle, PrefsDlgTitle, GBScalingCaption, STAskLenghtText, MMUnits, InchesUnits, InMMUnits,
+        InInchesUnits, STOrientationText, CBOrientationPortrait, CBOrientationLandscape, STLangageText,
         AutomaticLangage, EnglishLangage, FrenchLangage, GermanLangage, AboutStr;
 
     // Help, files, questions, buttons and splash.
@@ -44,10 +44,10 @@ struct State {
     // Menu captions by menu item name; the menu bar applies them.
     QMap<QString, QString> MenuCaptions;
 
-    qint32 OKPressed = 0, CancelPressed = 0, AbortPressed = 0, RetryPressed = 0, IgnorePressed = 0,
-           YesPressed = 0, NoPressed = 0;
-    qint32 PBLinuxHeight = 0, PBStandardHeight = 0, ProgBarLinuxHeight = 0, ProgBarStandardHeight = 0,
-           PBHeight = 0, ProgBarHeight = 0;
+    qint32 OKPressed = 0, CancelPressed = 0, AbortPressed = 0, RetryPressed = 0, IgnorePressed = 0, YesPressed = 0,
+           NoPressed = 0;
+    qint32 PBLinuxHeight = 0, PBStandardHeight = 0, ProgBarLinuxHeight = 0, ProgBarStandardHeight = 0, PBHeight = 0,
+           ProgBarHeight = 0;
 
     // Kept for the shells; the language routine leaves them alone.
     qint32 MWTop = 0, MWLeft = 0;

@@ -1,10 +1,10 @@
 #include "core/TCryptedString.h"
 
 #include "core/Blowfish.h"
-#include "core/CounterCipher.h"
-#include "core/EncryptKor.h"
 #include "core/ClassLib.h"
+#include "core/CounterCipher.h"
 #include "core/CryptModule.h"
+#include "core/EncryptKor.h"
 #include "core/ProgramModule.h"
 #include "core/TextEncoding.h"
 

@@ -18,12 +18,6 @@ void TPsw::ShowPsw()
     Hidden = false;
 }
 
-QString TPsw::Text() const
-{
-    return StoredEncoding().decode(Str);
-}
+QString TPsw::Text() const { return StoredEncoding().decode(Str); }
 
-void TPsw::SetText(const QString& text)
-{
-    Str = StoredEncoding().encode(text);
-}
+void TPsw::SetText(const QString& text) { Str = StoredEncoding().encode(text); }

@@ -23,10 +23,7 @@ TCryptedString& existing(std::optional<TCryptedString>& field)
     return *field;
 }
 
-QString text(const std::optional<TCryptedString>& field)
-{
-    return field ? field->StrOriginal : QString();
-}
+QString text(const std::optional<TCryptedString>& field) { return field ? field->StrOriginal : QString(); }
 
 } // namespace
 
@@ -79,17 +76,8 @@ TRecord TRecord::Make(const QString& name, const QString& firstName, const QStri
     return r;
 }
 
-QString TRecord::Name() const
-{
-    return text(StudentName);
-}
+QString TRecord::Name() const { return text(StudentName); }
 
-QString TRecord::FirstName() const
-{
-    return text(StudentFirstName);
-}
+QString TRecord::FirstName() const { return text(StudentFirstName); }
 
-QString TRecord::Password() const
-{
-    return text(StudentPsw);
-}
+QString TRecord::Password() const { return text(StudentPsw); }

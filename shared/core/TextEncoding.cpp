@@ -61,10 +61,7 @@ qsizetype TextEncoding::encodeInto(QStringView text, char* d) const
     return n;
 }
 
-QString TextEncoding::decode(const QByteArray& bytes) const
-{
-    return decode(bytes.constData(), bytes.size());
-}
+QString TextEncoding::decode(const QByteArray& bytes) const { return decode(bytes.constData(), bytes.size()); }
 
 QString TextEncoding::decode(const char* bytes, qsizetype count) const
 {

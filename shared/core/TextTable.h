@@ -7,10 +7,7 @@
 #include <span>
 
 // Language index: 0 English, 1 French, 2 German; any other value sets no text.
-inline bool IsKnownLangage(int langage)
-{
-    return langage >= 0 && langage <= 2;
-}
+inline bool IsKnownLangage(int langage) { return langage >= 0 && langage <= 2; }
 
 struct TextOverride {
     const char* key;

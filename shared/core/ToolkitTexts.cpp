@@ -14,10 +14,7 @@ namespace {
 constexpr const char* kCodes[] = {nullptr, "fr", "de"};
 } // namespace
 
-QString Folder()
-{
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-}
+QString Folder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
 QString FileName(int langage)
 {

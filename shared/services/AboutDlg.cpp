@@ -1,11 +1,11 @@
 #include "services/AboutDlg.h"
 
-#include "widgets/Dialogs.h"
 #include "core/ProgramModule.h"
-#include "services/ProgramTitle.h"
 #include "core/SabirBasic.h"
+#include "services/ProgramTitle.h"
 #include "services/ServiceLayout.h"
 #include "services/ServicePictures.h"
+#include "widgets/Dialogs.h"
 #include "widgets/Widgets.h"
 
 #include <QDesktopServices>
@@ -17,8 +17,8 @@ AboutDlg::AboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
 {
     Widgets::UseSystemFont(this);
     setupUi(this);
-    for (QWidget* control : std::initializer_list<QWidget*>{STLocalIP, STVersion, STCopyright, EFAbout, STUpdate,
-                                                             STURL, STemailTo, STmailName, PBOk})
+    for (QWidget* control : std::initializer_list<QWidget*>{STLocalIP, STVersion, STCopyright, EFAbout, STUpdate, STURL,
+                                                            STemailTo, STmailName, PBOk})
         Widgets::SetFontSize(control, 11);
     Widgets::SetFontSize(STSystem, 12);
     Widgets::SetFontSize(STSystemName, 12);
@@ -48,8 +48,8 @@ void AboutDlg::Init()
         line->setVisible(true);
         line->setEnabled(true);
     }
-    const ServiceLayout::AboutPlaces p = ServiceLayout::AboutRelayout(
-        STURL->y(), STmailName->height(), STSystem->height(), PBOk->height());
+    const ServiceLayout::AboutPlaces p = ServiceLayout::AboutRelayout(STURL->y(), STmailName->height(),
+                                                                      STSystem->height(), PBOk->height());
     Widgets::SetTop(STemailTo, p.emailToTop);
     Widgets::SetTop(STmailName, p.mailNameTop);
     Widgets::SetTop(STSystem, p.systemTop);
@@ -58,15 +58,9 @@ void AboutDlg::Init()
     setFixedSize(width(), p.windowHeight);
 }
 
-void AboutDlg::ShowModal()
-{
-    ModalDialogs::RunModal(*this);
-}
+void AboutDlg::ShowModal() { ModalDialogs::RunModal(*this); }
 
-void AboutDlg::PBOk_Action()
-{
-    hide();
-}
+void AboutDlg::PBOk_Action() { hide(); }
 
 bool AboutDlg::STURL_MouseDown(int x, int y)
 {
@@ -89,15 +83,9 @@ void AboutDlg::STSystem_Open()
     STSystem->setText(QSysInfo::kernelType() + QStringLiteral(" ") + QSysInfo::kernelVersion());
 }
 
-void AboutDlg::STSystemName_Open()
-{
-    STSystemName->setText(QSysInfo::prettyProductName());
-}
+void AboutDlg::STSystemName_Open() { STSystemName->setText(QSysInfo::prettyProductName()); }
 
-void AboutDlg::Event_Activate()
-{
-    Init();
-}
+void AboutDlg::Event_Activate() { Init(); }
 
 bool AboutDlg::event(QEvent* e)
 {

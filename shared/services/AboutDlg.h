@@ -10,8 +10,8 @@
 // The update hint and the site link are shown or hidden by the program's
 // GetNetworkInterface (NetworkData), never by Init; the lines below keep
 // their places either way.
-#include "widgets/OneWindow.h"
 #include "ui_AboutDlg.h"
+#include "widgets/OneWindow.h"
 
 #include <QDialog>
 

@@ -112,7 +112,10 @@ void Hear(QLocalSocket* socket)
     auto* received = new QByteArray;
     QObject::connect(socket, &QObject::destroyed, [received] { delete received; });
     QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(kRequestMs, socket, [socket] { socket->abort(); socket->deleteLater(); });
+    QTimer::singleShot(kRequestMs, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
     QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket, received] {
         received->append(socket->read(InstanceRequest::kMostBytes + 1 - received->size()));
         const InstanceRequest::Decoded request = InstanceRequest::Decode(*received);
@@ -224,8 +227,7 @@ Outcome Start(const QString& program, const QStringList& files)
     server->setMaxPendingConnections(kMostConnections);
     if (!server->listen(path))
         return Outcome::Alone;
-    QObject::connect(server.get(), &QLocalServer::newConnection, server.get(),
-                     [raw = server.get()] { Accept(raw); });
+    QObject::connect(server.get(), &QLocalServer::newConnection, server.get(), [raw = server.get()] { Accept(raw); });
     state().server = std::move(server);
     return Outcome::First;
 }
@@ -243,14 +245,12 @@ int Run(QApplication& app, const QString& program, const std::function<QWidget*(
 {
     const QStringList files = app.arguments().mid(1);
     switch (Start(program, files)) {
-    case Outcome::HandedOver:
-        return 0;
+    case Outcome::HandedOver: return 0;
     case Outcome::NoAnswer:
         QTextStream(stderr) << program << " is running but did not take the documents." << Qt::endl;
         return 1;
     case Outcome::First:
-    case Outcome::Alone:
-        break;
+    case Outcome::Alone: break;
     }
     Receive(start(files), std::move(open));
     return app.exec();

@@ -1,7 +1,7 @@
 #include "services/NetworkData.h"
 
-#include "services/AboutDlg.h"
 #include "core/ProgramModule.h"
+#include "services/AboutDlg.h"
 
 #include <QHostAddress>
 #include <QNetworkInformation>
@@ -54,10 +54,7 @@ QList<Identity> Interfaces()
     return list;
 }
 
-bool IsConnected()
-{
-    return state().connected ? state().connected() : systemConnected();
-}
+bool IsConnected() { return state().connected ? state().connected() : systemConnected(); }
 
 std::optional<Identity> Choose(Rule rule, const QList<Identity>& interfaces)
 {
@@ -87,10 +84,7 @@ Identity GetNetworkInterface(Rule rule, const Identity& offline)
     return found;
 }
 
-void ReadLater()
-{
-    state().pending = true;
-}
+void ReadLater() { state().pending = true; }
 
 void ReadIfPending()
 {

@@ -22,9 +22,9 @@ struct Identity {
 
 // How a program picks the interface of its network data.
 enum class Rule {
-    FirstInterface,   // interface 0, whatever its address
+    FirstInterface, // interface 0, whatever its address
     FirstWithAddress, // the first whose address is not "0.0.0.0"
-    FirstUpAndOut,    // the first that is up, not the loopback, with an address
+    FirstUpAndOut, // the first that is up, not the loopback, with an address
 };
 
 struct State {

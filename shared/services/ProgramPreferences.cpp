@@ -7,10 +7,7 @@
 
 namespace ProgramPreferences {
 
-void Locate(const File& file)
-{
-    PreferencesStore::Locate(file.app(), QString::fromLatin1(file.name));
-}
+void Locate(const File& file) { PreferencesStore::Locate(file.app(), QString::fromLatin1(file.name)); }
 
 void Read(const File& file)
 {

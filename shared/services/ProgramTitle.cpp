@@ -5,10 +5,7 @@
 
 namespace ProgramTitle {
 
-QString ProductName()
-{
-    return QString::fromUtf8(Program().Variant().productName);
-}
+QString ProductName() { return QString::fromUtf8(Program().Variant().productName); }
 
 SUVersion::Fields Version()
 {
@@ -22,14 +19,8 @@ QString ShortVersion()
     return QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision);
 }
 
-QString LongVersion()
-{
-    return ShortVersion() + QStringLiteral(" (Build %1)").arg(Program().Version().build);
-}
+QString LongVersion() { return ShortVersion() + QStringLiteral(" (Build %1)").arg(Program().Version().build); }
 
-QString WindowTitle()
-{
-    return ProductName() + QStringLiteral("  Version ") + LongVersion();
-}
+QString WindowTitle() { return ProductName() + QStringLiteral("  Version ") + LongVersion(); }
 
 } // namespace ProgramTitle

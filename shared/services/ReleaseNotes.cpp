@@ -14,24 +14,19 @@ enum class Role { None, Block, Heading, List, OrderedList, Item, Bold, Italic, B
 Role roleOf(QStringView name)
 {
     static const std::array<std::pair<const char*, Role>, 52> kRoles{{
-        {"p", Role::Block},          {"div", Role::Block},       {"section", Role::Block},
-        {"article", Role::Block},    {"header", Role::Block},    {"footer", Role::Block},
-        {"main", Role::Block},       {"nav", Role::Block},       {"aside", Role::Block},
-        {"address", Role::Block},    {"blockquote", Role::Block}, {"center", Role::Block},
-        {"pre", Role::Block},        {"hr", Role::Block},        {"dl", Role::Block},
-        {"dt", Role::Block},         {"dd", Role::Block},        {"figure", Role::Block},
-        {"figcaption", Role::Block}, {"form", Role::Block},      {"fieldset", Role::Block},
-        {"legend", Role::Block},     {"details", Role::Block},   {"summary", Role::Block},
-        {"body", Role::Block},       {"html", Role::Block},      {"table", Role::Block},
-        {"caption", Role::Block},    {"thead", Role::Block},     {"tbody", Role::Block},
-        {"tfoot", Role::Block},      {"tr", Role::Block},        {"td", Role::Cell},
-        {"th", Role::Cell},          {"ul", Role::List},         {"menu", Role::List},
-        {"dir", Role::List},         {"ol", Role::OrderedList},  {"li", Role::Item},
-        {"b", Role::Bold},           {"strong", Role::Bold},     {"i", Role::Italic},
-        {"em", Role::Italic},        {"br", Role::Break},        {"img", Role::Image},
-        {"script", Role::Dropped},   {"style", Role::Dropped},   {"title", Role::Dropped},
-        {"template", Role::Dropped}, {"textarea", Role::Dropped}, {"noscript", Role::Dropped},
-        {"head", Role::Block},
+        {"p", Role::Block},          {"div", Role::Block},        {"section", Role::Block},    {"article", Role::Block},
+        {"header", Role::Block},     {"footer", Role::Block},     {"main", Role::Block},       {"nav", Role::Block},
+        {"aside", Role::Block},      {"address", Role::Block},    {"blockquote", Role::Block}, {"center", Role::Block},
+        {"pre", Role::Block},        {"hr", Role::Block},         {"dl", Role::Block},         {"dt", Role::Block},
+        {"dd", Role::Block},         {"figure", Role::Block},     {"figcaption", Role::Block}, {"form", Role::Block},
+        {"fieldset", Role::Block},   {"legend", Role::Block},     {"details", Role::Block},    {"summary", Role::Block},
+        {"body", Role::Block},       {"html", Role::Block},       {"table", Role::Block},      {"caption", Role::Block},
+        {"thead", Role::Block},      {"tbody", Role::Block},      {"tfoot", Role::Block},      {"tr", Role::Block},
+        {"td", Role::Cell},          {"th", Role::Cell},          {"ul", Role::List},          {"menu", Role::List},
+        {"dir", Role::List},         {"ol", Role::OrderedList},   {"li", Role::Item},          {"b", Role::Bold},
+        {"strong", Role::Bold},      {"i", Role::Italic},         {"em", Role::Italic},        {"br", Role::Break},
+        {"img", Role::Image},        {"script", Role::Dropped},   {"style", Role::Dropped},    {"title", Role::Dropped},
+        {"template", Role::Dropped}, {"textarea", Role::Dropped}, {"noscript", Role::Dropped}, {"head", Role::Block},
     }};
     if (name.size() == 2 && name[0] == u'h' && name[1] >= u'1' && name[1] <= u'6')
         return Role::Heading;
@@ -61,31 +56,20 @@ char16_t namedCharacter(QStringView name)
     return 0;
 }
 
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
+bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
-bool isAsciiAlnum(QChar c)
-{
-    return isAsciiLetter(c) || (c >= u'0' && c <= u'9');
-}
+bool isAsciiAlnum(QChar c) { return isAsciiLetter(c) || (c >= u'0' && c <= u'9'); }
 
 // The value of a digit in base 10 or 16, or -1.
 int digitValue(QChar c, int base)
 {
     const char16_t u = c.unicode();
     const char16_t lower = u | 0x20;
-    const int value = u >= u'0' && u <= u'9'           ? u - u'0'
-                      : lower >= u'a' && lower <= u'f' ? lower - u'a' + 10
-                                                       : 99;
+    const int value = u >= u'0' && u <= u'9' ? u - u'0' : lower >= u'a' && lower <= u'f' ? lower - u'a' + 10 : 99;
     return value < base ? value : -1;
 }
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
-}
+bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f'; }
 
 // The text with its character references read.
 QString decode(QStringView text)
@@ -527,10 +511,7 @@ private:
 
 } // namespace
 
-QString SafeHtml(QStringView page)
-{
-    return Reader(page).Read();
-}
+QString SafeHtml(QStringView page) { return Reader(page).Read(); }
 
 QString SafePlainText(QStringView page)
 {

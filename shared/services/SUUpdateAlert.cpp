@@ -1,9 +1,9 @@
 #include "services/SUUpdateAlert.h"
 
-#include "widgets/Dialogs.h"
 #include "services/ProgramTitle.h"
 #include "services/SUAppcast.h"
 #include "services/SUTexts.h"
+#include "widgets/Dialogs.h"
 #include "widgets/Widgets.h"
 
 SUUpdateAlert::SUUpdateAlert(QWidget* parent)

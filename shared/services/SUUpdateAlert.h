@@ -2,8 +2,8 @@
 // The update framework's window for an update found by the interactive
 // check: which version is available beside the running one, its release
 // notes, and the choice between opening the download page and later.
-#include "widgets/OneWindow.h"
 #include "ui_SUUpdateAlert.h"
+#include "widgets/OneWindow.h"
 
 #include <QDialog>
 

@@ -1,11 +1,11 @@
 #include "services/SUUpdater.h"
 
-#include "widgets/MessageBox.h"
 #include "services/ProgramTitle.h"
 #include "services/SUException.h"
 #include "services/SUFramework.h"
 #include "services/SUTexts.h"
 #include "services/SUUpdateAlert.h"
+#include "widgets/MessageBox.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -18,15 +18,9 @@ Q_LOGGING_CATEGORY(lcUpdate, "koravendel.update")
 
 namespace {
 
-bool isAsciiBlank(QChar c)
-{
-    return c == u' ' || (c >= u'\t' && c <= u'\r');
-}
+bool isAsciiBlank(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
+bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
 // "[name]", name without "]": the start of a group.
 std::optional<QStringView> group(QStringView line)
@@ -88,7 +82,8 @@ bool SUUpdater::LoadFramework(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return false;
     if (data.size() > SUFramework::kMaxSettingsBytes)
-        throw SUException(QStringLiteral("%1 is larger than %2 bytes").arg(SUFramework::kFileName)
+        throw SUException(QStringLiteral("%1 is larger than %2 bytes")
+                              .arg(SUFramework::kFileName)
                               .arg(SUFramework::kMaxSettingsBytes));
     SUFramework::State& s = SUFramework::state();
     s.feeds = readSettings(QString::fromUtf8(data));
@@ -108,15 +103,9 @@ SUUpdater::SUUpdater()
             QStringLiteral("%1 gives no https feed address for %2.").arg(SUFramework::kFileName, product));
 }
 
-void SUUpdater::checkForUpdates()
-{
-    check(true);
-}
+void SUUpdater::checkForUpdates() { check(true); }
 
-void SUUpdater::checkForUpdateInformation()
-{
-    check(false);
-}
+void SUUpdater::checkForUpdateInformation() { check(false); }
 
 void SUUpdater::check(bool interactive)
 {

@@ -9,30 +9,21 @@
 #include <QPalette>
 #include <QSvgRenderer>
 
-#include <utility>
 #include <QWidget>
+#include <utility>
 
-static void initServicePictures()
-{
-    Q_INIT_RESOURCE(services_pictures);
-}
+static void initServicePictures() { Q_INIT_RESOURCE(services_pictures); }
 
 namespace ServicePictures {
 
 namespace {
 
-bool isSvg(const QString& file)
-{
-    return file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-}
+bool isSvg(const QString& file) { return file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive); }
 
 // A picture file's image. An SVG drawing is drawn at its own size as the
 // toolkit's image reader draws it, without the reader loading every image
 // format's plugin to find the one that reads it.
-QImage image(const QString& file)
-{
-    return isSvg(file) ? SvgPictures::Draw({file}) : QImageReader(file).read();
-}
+QImage image(const QString& file) { return isSvg(file) ? SvgPictures::Draw({file}) : QImageReader(file).read(); }
 
 // The pictures read, by file: compiled-in files that never change, kept for the
 // whole run (tests included).
@@ -51,15 +42,9 @@ QPixmap read(const QString& file)
 
 } // namespace
 
-QPixmap OfProgram(ProgramPicture picture)
-{
-    return read(Program().PictureFile(picture));
-}
+QPixmap OfProgram(ProgramPicture picture) { return read(Program().PictureFile(picture)); }
 
-QPixmap Own(const QString& name)
-{
-    return read(OwnFile(name));
-}
+QPixmap Own(const QString& name) { return read(OwnFile(name)); }
 
 QString OwnFile(const QString& name)
 {
@@ -92,8 +77,8 @@ QImage drawBackdrop(const QString& file, QSize size)
     const QRectF box = svg.viewBoxF();
     const QRect source = ServiceLayout::BackdropSource(drawn, size);
     const double sx = box.width() / drawn.width(), sy = box.height() / drawn.height();
-    svg.setViewBox(QRectF(box.x() + source.x() * sx, box.y() + source.y() * sy, source.width() * sx,
-                          source.height() * sy));
+    svg.setViewBox(
+        QRectF(box.x() + source.x() * sx, box.y() + source.y() * sy, source.width() * sx, source.height() * sy));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

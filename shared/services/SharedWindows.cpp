@@ -1,7 +1,7 @@
 #include "services/SharedWindows.h"
 
-#include "services/AboutDlg.h"
 #include "core/SabirBasic.h"
+#include "services/AboutDlg.h"
 #include "services/Tools.h"
 
 namespace SharedWindows {

@@ -19,10 +19,7 @@ bool _AideHelp_Action()
     return false;
 }
 
-bool _MenuShowHideTools_Action()
-{
-    return false;
-}
+bool _MenuShowHideTools_Action() { return false; }
 
 bool _MenuCheckUpdate_Action()
 {

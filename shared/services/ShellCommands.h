@@ -2,9 +2,9 @@
 // The menu commands every program's shell has alike, named after their items
 // like the programs' own handlers (an underscore before, "_Action" after),
 // and their bindings, which a program's handlers go around (Bound).
+#include "services/ShellState.h"
 #include "widgets/ProgramMenuBar.h"
 #include "widgets/RecentsMenu.h"
-#include "services/ShellState.h"
 
 namespace ShellCommands {
 
@@ -68,9 +68,8 @@ struct Bound {
         {"MenuCheckUpdate", &_MenuCheckUpdate_Action},
     };
     static constexpr ProgramMenuBar::Binding kLast[] = {
-        {"SubMenu10", &_SubMenu_Action<10>}, {"SubMenu11", &_SubMenu_Action<11>},
-        {"SubMenu12", &_SubMenu_Action<12>}, {"SubMenu13", &_SubMenu_Action<13>},
-        {"SubMenu14", &_SubMenu_Action<14>},
+        {"SubMenu10", &_SubMenu_Action<10>}, {"SubMenu11", &_SubMenu_Action<11>}, {"SubMenu12", &_SubMenu_Action<12>},
+        {"SubMenu13", &_SubMenu_Action<13>}, {"SubMenu14", &_SubMenu_Action<14>},
     };
 };
 

@@ -9,19 +9,14 @@ namespace ShellPreferences {
 
 QStringList Lines(const Head& head)
 {
-    QStringList lines{QStringLiteral("PrefsVersion"),
-                      QString::number(head.version),
-                      QStringLiteral("Ref Length"),
-                      PreferenceReader::RealLine(head.length, QStringLiteral("###.00000")),
-                      QStringLiteral("Units"),
-                      QString::number(head.unit),
-                      QStringLiteral("Langage"),
-                      QString::number(head.langage),
-                      QStringLiteral("Orientation"),
-                      QString::number(head.orientation),
-                      QStringLiteral("Old MW position"),
-                      QString::number(head.top),
-                      QString::number(head.left)};
+    QStringList lines{
+        QStringLiteral("PrefsVersion"),    QString::number(head.version),
+        QStringLiteral("Ref Length"),      PreferenceReader::RealLine(head.length, QStringLiteral("###.00000")),
+        QStringLiteral("Units"),           QString::number(head.unit),
+        QStringLiteral("Langage"),         QString::number(head.langage),
+        QStringLiteral("Orientation"),     QString::number(head.orientation),
+        QStringLiteral("Old MW position"), QString::number(head.top),
+        QString::number(head.left)};
     lines += OpenRecentModule_200::PreferenceLines();
     SparkleModule::WriteCheckStartPrefs(lines);
     lines << (AutoLangModule::state().Automatic ? QStringLiteral("1") : QStringLiteral("0"));

@@ -8,10 +8,7 @@ QString ShellProgram::PictureFile(ProgramPicture picture) const
     return name ? parts.picturePath(QString::fromLatin1(name)) : QString();
 }
 
-void ShellProgram::ShowMainWindow()
-{
-    parts.mainWindow().show();
-}
+void ShellProgram::ShowMainWindow() { parts.mainWindow().show(); }
 
 void ShellProgram::GetNetworkInterface()
 {

@@ -1,19 +1,16 @@
 #include "services/ShellState.h"
 
 #include "core/AutoLangModule.h"
-#include "widgets/PrefsDlgBase.h"
 #include "core/SabirBasic.h"
-#include "widgets/ShowHelp.h"
 #include "services/SparkleModule.h"
+#include "widgets/PrefsDlgBase.h"
+#include "widgets/ShowHelp.h"
 
 #include <QCoreApplication>
 
 namespace Shell {
 
-bool WritePreferences(const ShellState& app)
-{
-    return !app.WritePreferences || app.WritePreferences();
-}
+bool WritePreferences(const ShellState& app) { return !app.WritePreferences || app.WritePreferences(); }
 
 void CacheSplashScreen(const ShellState& app)
 {
@@ -21,20 +18,11 @@ void CacheSplashScreen(const ShellState& app)
         app.CacheSplashScreen();
 }
 
-void ShowHelp()
-{
-    HelpFiles::ShowHelp(QCoreApplication::applicationFilePath());
-}
+void ShowHelp() { HelpFiles::ShowHelp(QCoreApplication::applicationFilePath()); }
 
-void PrinterSetUp(ShellState& app)
-{
-    PageSetup::PrinterSetUp(app, app.Orientation);
-}
+void PrinterSetUp(ShellState& app) { PageSetup::PrinterSetUp(app, app.Orientation); }
 
-void DefaultPrinter(ShellState& app)
-{
-    PageSetup::DefaultPrinter(app, app.Orientation);
-}
+void DefaultPrinter(ShellState& app) { PageSetup::DefaultPrinter(app, app.Orientation); }
 
 bool CancelClose(ShellState& app, bool (*close)())
 {

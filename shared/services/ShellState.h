@@ -8,9 +8,9 @@
 // at start-up (until then they do their least, so a program's modules run
 // without a shell in tests).
 #include "services/NetworkData.h"
+#include "services/ShellPreferences.h"
 #include "widgets/PageSetup.h"
 #include "widgets/PreferencesStore.h"
-#include "services/ShellPreferences.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
 #include "services/SparkleModule.h"
 
-#include "widgets/MessageBox.h"
-#include "services/NetworkData.h"
 #include "core/ProgramModule.h"
+#include "services/NetworkData.h"
 #include "services/SUException.h"
 #include "services/SUFramework.h"
 #include "services/TSUUpdater.h"
+#include "widgets/MessageBox.h"
 
 namespace SparkleModule {
 
@@ -56,16 +56,13 @@ void CheckUpdate(bool interactive)
         s.Sparkle->checkForUpdateInformation();
 }
 
-void VerifieMiseAJour()
-{
-    CheckUpdate(true);
-}
+void VerifieMiseAJour() { CheckUpdate(true); }
 
 qsizetype ReadCheckStartPrefs(const QStringList& lines, qsizetype pos)
 {
     const qsizetype value = pos + 1;
-    state().CheckAtStart =
-        value < lines.size() && lines[value].compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    state().CheckAtStart = value < lines.size()
+                           && lines[value].compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     return std::max(pos, std::min(pos + 2, lines.size()));
 }
 

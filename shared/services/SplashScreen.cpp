@@ -1,8 +1,8 @@
 #include "services/SplashScreen.h"
 
 #include "core/ProgramModule.h"
-#include "services/ProgramTitle.h"
 #include "core/SabirBasic.h"
+#include "services/ProgramTitle.h"
 #include "services/ServicePictures.h"
 #include "services/SparkleModule.h"
 #include "widgets/Widgets.h"
@@ -82,10 +82,7 @@ void SplashScreen::CacheIfVisible()
         splash->CacheSplashScreen();
 }
 
-void SplashScreen::TimerSplash_Action()
-{
-    CacheSplashScreen();
-}
+void SplashScreen::TimerSplash_Action() { CacheSplashScreen(); }
 
 bool SplashScreen::Event_MouseDown(int x, int y)
 {

@@ -8,8 +8,8 @@
 // The shared layout is 500 × 162; a program with a layout of its own (the
 // exercise program's 569 × 194, with an empty canvas over the picture) gives
 // it through ProgramModule::OwnSplashLayout.
-#include "widgets/OneWindow.h"
 #include "ui_SplashScreen.h"
+#include "widgets/OneWindow.h"
 
 #include <QTimer>
 #include <QWidget>

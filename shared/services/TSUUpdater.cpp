@@ -22,10 +22,7 @@ void TSUUpdater::Event_didFinishLoadingAppcast(const SUAppcast& appcast)
     log(QStringLiteral("didFinishLoadingAppcast"));
 }
 
-void TSUUpdater::Event_updaterDidNotFindUpdate()
-{
-    log(QStringLiteral("updaterDidNotFindUpdate"));
-}
+void TSUUpdater::Event_updaterDidNotFindUpdate() { log(QStringLiteral("updaterDidNotFindUpdate")); }
 
 void TSUUpdater::Event_willInstallUpdate(const SUAppcastItem& item)
 {

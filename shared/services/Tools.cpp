@@ -19,7 +19,4 @@ Tools::Tools(QWidget* parent)
     connect(BBQuit, &QToolButton::clicked, this, &Tools::BBQuit_Action);
 }
 
-void Tools::BBQuit_Action()
-{
-    QApplication::closeAllWindows();
-}
+void Tools::BBQuit_Action() { QApplication::closeAllWindows(); }

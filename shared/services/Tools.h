@@ -4,8 +4,8 @@
 // picture, the last the quit button. It is created hidden when the language
 // routine titles it, and no command shows it; the preferences reader takes
 // its width as the smallest left edge of the main window.
-#include "widgets/OneWindow.h"
 #include "ui_Tools.h"
+#include "widgets/OneWindow.h"
 
 #include <QWidget>
 

@@ -1,14 +1,14 @@
 #include "services/UpdateDlg.h"
 
 #include "core/ClassLib.h"
-#include "widgets/Dialogs.h"
-#include "widgets/MessageBox.h"
 #include "core/SabirBasic.h"
-#include "services/ServiceLayout.h"
-#include "services/SparkleModule.h"
 #include "services/SUFetch.h"
 #include "services/SUTexts.h"
+#include "services/ServiceLayout.h"
+#include "services/SparkleModule.h"
 #include "services/UpdateGlobals.h"
+#include "widgets/Dialogs.h"
+#include "widgets/MessageBox.h"
 #include "widgets/Widgets.h"
 
 #include <QStringList>
@@ -33,15 +33,12 @@ void UpdateDlg::Event_Open()
     TimerUpdate.start();
 }
 
-void UpdateDlg::ShowModal()
-{
-    ModalDialogs::RunModal(*this);
-}
+void UpdateDlg::ShowModal() { ModalDialogs::RunModal(*this); }
 
 void UpdateDlg::Event_Activate()
 {
-    const ServiceLayout::UpdateDlgPlaces places =
-        ServiceLayout::UpdateDlgActivation(width(), ProgBarURL->height(), PBAbort->width());
+    const ServiceLayout::UpdateDlgPlaces places = ServiceLayout::UpdateDlgActivation(width(), ProgBarURL->height(),
+                                                                                     PBAbort->width());
     ProgBarURL->setGeometry(places.progressBar);
     ProgBarURL->setValue(0);
     PBAbort->move(places.abortButton);
@@ -76,10 +73,7 @@ void UpdateDlg::HTMLViewer1_DocumentProgressChanged(const QString& url, int perc
         ProgBarURL->setValue(percentage);
 }
 
-void UpdateDlg::TimerUpdate_Action()
-{
-    STProgramIsUpdate->setVisible(!STProgramIsUpdate->isVisibleTo(this));
-}
+void UpdateDlg::TimerUpdate_Action() { STProgramIsUpdate->setVisible(!STProgramIsUpdate->isVisibleTo(this)); }
 
 void UpdateDlg::Answer(bool isOk)
 {

@@ -4,8 +4,8 @@
 // hide the window and leave the answer in IsOk. No command shows it (the
 // update check runs through the framework); the update texts routine creates
 // it, hidden, to caption it, and its timer runs from then on.
-#include "widgets/OneWindow.h"
 #include "ui_UpdateDlg.h"
+#include "widgets/OneWindow.h"
 
 #include <QDialog>
 #include <QTimer>

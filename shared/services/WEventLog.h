@@ -2,8 +2,8 @@
 // The updater's event log window: each line the updater logs becomes a new
 // last row of its list. Created hidden on first use; nothing shows it, so the
 // rows collect unseen for the run.
-#include "widgets/OneWindow.h"
 #include "ui_WEventLog.h"
+#include "widgets/OneWindow.h"
 
 #include <QWidget>
 

@@ -31,7 +31,8 @@ FileSizeLimit::~FileSizeLimit()
 FullFileSystem::FullFileSystem()
 {
     const QByteArray folder = QFile::encodeName(m_dir.path());
-    m_mounted = ::mount("tmpfs", folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,nr_inodes=16,mode=0700") == 0;
+    m_mounted = ::mount("tmpfs", folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,nr_inodes=16,mode=0700")
+                == 0;
     if (!m_mounted)
         m_reason = QStringLiteral("no tmpfs could be mounted here (") + QString::fromLocal8Bit(std::strerror(errno))
                    + QStringLiteral("): it takes root and the right to mount");
@@ -43,15 +44,9 @@ FullFileSystem::~FullFileSystem()
         ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
 }
 
-QString FullFileSystem::Folder() const
-{
-    return m_mounted ? m_dir.path() : QString();
-}
+QString FullFileSystem::Folder() const { return m_mounted ? m_dir.path() : QString(); }
 
-QString FullFileSystem::Reason() const
-{
-    return m_reason;
-}
+QString FullFileSystem::Reason() const { return m_reason; }
 
 bool FullFileSystem::Fill()
 {
@@ -92,5 +87,6 @@ bool FullFileSystem::MakeReadOnly()
 {
     const QByteArray folder = QFile::encodeName(m_dir.path());
     return m_mounted
-           && ::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+           && ::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr)
+                  == 0;
 }

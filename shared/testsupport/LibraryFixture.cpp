@@ -2,10 +2,7 @@
 
 #include "core/CryptModule.h"
 
-LibraryFixture::Reset::Reset()
-{
-    ResetAll();
-}
+LibraryFixture::Reset::Reset() { ResetAll(); }
 
 LibraryFixture::LibraryFixture(int langage)
 {
@@ -13,7 +10,4 @@ LibraryFixture::LibraryFixture(int langage)
     CryptModule::ResetPasswords();
 }
 
-LibraryFixture::~LibraryFixture()
-{
-    ResetAll();
-}
+LibraryFixture::~LibraryFixture() { ResetAll(); }

@@ -4,11 +4,11 @@
 // a language, a fresh marker and empty password holders, message boxes and
 // dialogs scripted, and Documents in a private folder. Everything is reset
 // again when the test ends.
-#include "widgets/Dialogs.h"
-#include "widgets/MessageBox.h"
 #include "testsupport/TestHome.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
+#include "widgets/Dialogs.h"
+#include "widgets/MessageBox.h"
 
 class LibraryFixture {
 public:

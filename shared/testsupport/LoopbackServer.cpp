@@ -36,7 +36,9 @@ void LoopbackServer::onReadyRead(QTcpSocket* socket)
     case Mode::Close: socket->abort(); return;
     case Mode::Answer: break;
     }
-    socket->write("HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Type: application/xml\r\n"
-                  "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    socket->write("HTTP/1.1 " + QByteArray::number(status)
+                  + " Status\r\nContent-Type: application/xml\r\n"
+                    "Content-Length: "
+                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     socket->disconnectFromHost();
 }

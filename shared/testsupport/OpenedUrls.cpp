@@ -35,7 +35,4 @@ void OpenedUrls::Refuse()
     handleWith(this, "refused");
 }
 
-void OpenedUrls::open(const QUrl& url)
-{
-    urls.append(url);
-}
+void OpenedUrls::open(const QUrl& url) { urls.append(url); }

@@ -18,11 +18,27 @@ QString PreferencesFolder()
 
 QStringList PreferenceLines(qint32 version, int n, const QStringList& own, const QStringList& changes)
 {
-    QStringList lines{"PrefsVersion", QString::number(version), "Ref Length", "135.00000", "Units", "0", "Langage",
-                      "2", "Orientation", "1", "Old MW position", "144", "290", "NbrRecents", QString::number(n)};
+    QStringList lines{"PrefsVersion",
+                      QString::number(version),
+                      "Ref Length",
+                      "135.00000",
+                      "Units",
+                      "0",
+                      "Langage",
+                      "2",
+                      "Orientation",
+                      "1",
+                      "Old MW position",
+                      "144",
+                      "290",
+                      "NbrRecents",
+                      QString::number(n)};
     for (int i = 0; i < n; ++i)
         lines << QString("/home/t/Documents/QuimbalestradonData/CM%1.orv").arg(i);
-    lines << "-1" << "CheckAtStart" << "false" << "0" << own;
+    lines << "-1"
+          << "CheckAtStart"
+          << "false"
+          << "0" << own;
     for (int i = 0; i + 1 < changes.size(); i += 2)
         lines[changes[i].toInt()] = changes[i + 1];
     return lines;

@@ -16,10 +16,7 @@ RealBox::RealBox(const QString& pictureName)
     m_timer.start();
 }
 
-RealBox::~RealBox()
-{
-    MessageBoxes::setPresenter(m_previous);
-}
+RealBox::~RealBox() { MessageBoxes::setPresenter(m_previous); }
 
 void RealBox::look()
 {

@@ -9,15 +9,9 @@
 
 namespace {
 
-bool isHeading(QStringView name)
-{
-    return name.size() == 2 && name[0] == u'h' && name[1] >= u'1' && name[1] <= u'6';
-}
+bool isHeading(QStringView name) { return name.size() == 2 && name[0] == u'h' && name[1] >= u'1' && name[1] <= u'6'; }
 
-bool isBlock(QStringView name)
-{
-    return name == u"p" || name == u"li" || isHeading(name);
-}
+bool isBlock(QStringView name) { return name == u"p" || name == u"li" || isHeading(name); }
 
 // Whether an element called name may be inside parent ("" at the top).
 bool mayBeIn(QStringView name, QStringView parent)
@@ -36,10 +30,7 @@ bool mayBeIn(QStringView name, QStringView parent)
 }
 
 // Whether text or a line break may be inside parent.
-bool mayHoldText(QStringView parent)
-{
-    return isBlock(parent) || parent == u"b" || parent == u"i";
-}
+bool mayHoldText(QStringView parent) { return isBlock(parent) || parent == u"b" || parent == u"i"; }
 
 } // namespace
 

@@ -51,9 +51,12 @@ void WindowLanguageRows()
     QTest::addColumn<int>("langage");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("welcome");
-    QTest::newRow("English") << 0 << "en" << "Wellcome in";
-    QTest::newRow("French") << 1 << "fr" << "Bienvenue dans";
-    QTest::newRow("German") << 2 << "de" << "Willkommen";
+    QTest::newRow("English") << 0 << "en"
+                             << "Wellcome in";
+    QTest::newRow("French") << 1 << "fr"
+                            << "Bienvenue dans";
+    QTest::newRow("German") << 2 << "de"
+                            << "Willkommen";
 }
 
 void SnapshotSplash(const QString& prefix)
@@ -110,8 +113,10 @@ void StoredLanguageRows()
     QTest::addColumn<QString>("automatic");
     QTest::addColumn<QString>("welcome");
     QTest::addColumn<bool>("followsSystem");
-    QTest::newRow("German stored") << "0" << "Willkommen" << false;
-    QTest::newRow("automatic: the system's") << "1" << "Bienvenue dans" << true;
+    QTest::newRow("German stored") << "0"
+                                   << "Willkommen" << false;
+    QTest::newRow("automatic: the system's") << "1"
+                                             << "Bienvenue dans" << true;
 }
 
 void CheckStoredLanguageAtStart(const ShellStartup::Program& program, QStringList lines)
@@ -133,12 +138,28 @@ QStringList ListReaderMenuNames(bool preferences)
 {
     QStringList names{"FichierMenu", "MenuOpenRecent"};
     addRecentItems(names, 0, 15);
-    names << "UntitledSeparator" << "MenuSuppress" << "FilePrtOptions" << "FileQuit" << "EditMenu" << "EditUndo"
-          << "UntitledMenu1" << "EditCut" << "EditCopy" << "EditPaste" << "EditEffacer" << "UntitledMenu0"
-          << "EditSelectAll" << "MenuTools" << "MenuShowHideTools" << "AideMenu" << "AideHelp";
+    names << "UntitledSeparator"
+          << "MenuSuppress"
+          << "FilePrtOptions"
+          << "FileQuit"
+          << "EditMenu"
+          << "EditUndo"
+          << "UntitledMenu1"
+          << "EditCut"
+          << "EditCopy"
+          << "EditPaste"
+          << "EditEffacer"
+          << "UntitledMenu0"
+          << "EditSelectAll"
+          << "MenuTools"
+          << "MenuShowHideTools"
+          << "AideMenu"
+          << "AideHelp";
     if (preferences)
         names << "AidePreferences";
-    names << "UntitledSeparator0" << "AideApropos" << "MenuCheckUpdate";
+    names << "UntitledSeparator0"
+          << "AideApropos"
+          << "MenuCheckUpdate";
     return names;
 }
 
@@ -147,9 +168,13 @@ QStringList ListReaderBoundNames(bool preferences)
     QStringList names;
     if (preferences)
         names << "AidePreferences";
-    names << "AideApropos" << "FilePrtOptions" << "AideHelp" << "MenuShowHideTools";
+    names << "AideApropos"
+          << "FilePrtOptions"
+          << "AideHelp"
+          << "MenuShowHideTools";
     addRecentItems(names, 0, 10);
-    names << "MenuSuppress" << "MenuCheckUpdate";
+    names << "MenuSuppress"
+          << "MenuCheckUpdate";
     addRecentItems(names, 10, 15);
     return names;
 }

@@ -12,12 +12,6 @@ TestHome::TestHome() : m_oldHome(qgetenv("HOME"))
     QDir().mkpath(Documents());
 }
 
-TestHome::~TestHome()
-{
-    qputenv("HOME", m_oldHome);
-}
+TestHome::~TestHome() { qputenv("HOME", m_oldHome); }
 
-QString TestHome::Documents() const
-{
-    return QDir(m_dir.path()).filePath(QStringLiteral("Documents"));
-}
+QString TestHome::Documents() const { return QDir(m_dir.path()).filePath(QStringLiteral("Documents")); }

@@ -41,8 +41,10 @@ void AddOpenListCaptionRows()
     QTest::addColumn<int>("langage");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("action");
-    QTest::newRow("en") << 0 << "Select a list of students" << "Select";
-    QTest::newRow("fr") << 1 << QString::fromUtf8("Sélectionner une liste d'élèves") << QString::fromUtf8("Sélectionner");
+    QTest::newRow("en") << 0 << "Select a list of students"
+                        << "Select";
+    QTest::newRow("fr") << 1 << QString::fromUtf8("Sélectionner une liste d'élèves")
+                        << QString::fromUtf8("Sélectionner");
     QTest::newRow("de") << 2 << QString::fromUtf8("Wählen Sie eine Liste von Schülern")
                         << QString::fromUtf8("Wählen Sie");
 }

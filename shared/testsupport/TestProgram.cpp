@@ -1,23 +1,21 @@
 #include "testsupport/TestProgram.h"
 
 #include "core/CryptModule.h"
-#include "widgets/PswDlg.h"
+#include "core/TextEncoding.h"
 #include "services/SetLangageSparkle.h"
 #include "services/SharedWindows.h"
-#include "core/TextEncoding.h"
+#include "widgets/PswDlg.h"
 
 // Resources are registered from the global namespace.
-static void initTestPictures()
-{
-    Q_INIT_RESOURCE(testprogram_pictures);
-}
+static void initTestPictures() { Q_INIT_RESOURCE(testprogram_pictures); }
 
 namespace {
 
 // The test program's about text; the German one holds a blank line, as the
 // programs' German about texts do.
 const TextRow<SabirBasic::State> kTexts[] = {
-    {"SabirBasic.AboutStr", &SabirBasic::State::AboutStr,
+    {"SabirBasic.AboutStr",
+     &SabirBasic::State::AboutStr,
      {"     Pendraquolix, the test program.\n     Type F1 for access\nto the help file.",
       "     Pendraquolix, le programme d'essai.\n     Tapez F1 pour accéder\nau fichier d'aide.",
       "   Pendraquolix, das Testprogramm.\nGeben Sie F1 für Zugriff\nin der Hilfe.\n\n"
@@ -54,12 +52,6 @@ TestProgram::TestProgram()
     SharedWindows::Register(true);
 }
 
-void TestProgram::SetPassWord(const QString& password)
-{
-    CryptModule::SetPassWord(password, list.CryptageActif);
-}
+void TestProgram::SetPassWord(const QString& password) { CryptModule::SetPassWord(password, list.CryptageActif); }
 
-TestProgram::~TestProgram()
-{
-    InstallProgram(m_previous);
-}
+TestProgram::~TestProgram() { InstallProgram(m_previous); }

@@ -11,10 +11,7 @@
 #include <QTest>
 #include <QWidget>
 
-void ResetAll()
-{
-    ModuleStates::ResetAll();
-}
+void ResetAll() { ModuleStates::ResetAll(); }
 
 void ApplyLangage(int langage)
 {
@@ -54,10 +51,7 @@ bool ShowsWholeText(const QWidget* control, int lines)
     return control->sizeHint().width() <= control->width();
 }
 
-QByteArray Hex(const char* digits)
-{
-    return QByteArray::fromHex(digits);
-}
+QByteArray Hex(const char* digits) { return QByteArray::fromHex(digits); }
 
 QByteArray ReadFile(const QString& path)
 {

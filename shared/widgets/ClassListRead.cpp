@@ -2,12 +2,12 @@
 
 #include "core/ClassListFile.h"
 #include "core/CryptModule.h"
-#include "widgets/Dialogs.h"
 #include "core/FileErrors.h"
 #include "core/ListNames.h"
-#include "widgets/MessageBox.h"
 #include "core/MyFiles.h"
 #include "core/SabirBasic.h"
+#include "widgets/Dialogs.h"
+#include "widgets/MessageBox.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 // the list password of a private list (asked in the password dialog, three
 // tries), then the records. The programs decide what the list read becomes.
 #include "core/ClassListFile.h"
-#include "widgets/ListPassword.h"
 #include "core/TRecord.h"
+#include "widgets/ListPassword.h"
 
 #include <QByteArray>
 #include <QList>

@@ -19,8 +19,7 @@ Qt::Alignment labelAlignment(qint32 textAlignment)
 }
 } // namespace
 
-ContainerNumEdit::ContainerNumEdit(QWidget* parent)
-    : QWidget(parent)
+ContainerNumEdit::ContainerNumEdit(QWidget* parent) : QWidget(parent)
 {
     Widgets::UseSystemFont(this);
     setupUi(this);
@@ -29,10 +28,7 @@ ContainerNumEdit::ContainerNumEdit(QWidget* parent)
     connect(UpDownArrows1, &UpDownArrows::Down, this, &ContainerNumEdit::UpDownArrows1_Down);
 }
 
-void ContainerNumEdit::EF_ValueChange()
-{
-    emit ValueChanged(EF->EditID);
-}
+void ContainerNumEdit::EF_ValueChange() { emit ValueChanged(EF->EditID); }
 
 void ContainerNumEdit::UpDownArrows1_Up()
 {

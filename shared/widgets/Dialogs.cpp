@@ -84,8 +84,7 @@ QString GetOpenFile(const QString& title, const QString& folder, const QString& 
     return chosen(dialog);
 }
 
-QString GetSaveFile(const QString& title, const QString& prompt, const QString& suggestedPath,
-                    const QString& filter)
+QString GetSaveFile(const QString& title, const QString& prompt, const QString& suggestedPath, const QString& filter)
 {
     if (Script::Current())
         return scripted(title, suggestedPath, filter, QString());

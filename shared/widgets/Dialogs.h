@@ -41,8 +41,7 @@ namespace FileDialogs {
 QString GetOpenFile(const QString& title, const QString& folder, const QString& filter,
                     const QString& action = QString());
 // The file chosen to save into, or "" when the user cancels.
-QString GetSaveFile(const QString& title, const QString& prompt, const QString& suggestedPath,
-                    const QString& filter);
+QString GetSaveFile(const QString& title, const QString& prompt, const QString& suggestedPath, const QString& filter);
 
 class Script : public ScriptStack<Script> {
 public:

@@ -1,8 +1,8 @@
 #include "widgets/EditNum.h"
 
 #include "core/ClassLib.h"
-#include "widgets/MessageBox.h"
 #include "core/TextTable.h"
+#include "widgets/MessageBox.h"
 #include "widgets/Widgets.h"
 
 #include <QTimer>
@@ -13,12 +13,13 @@
 
 namespace {
 const TextRow<EditNum> kTexts[] = {
-    {"EditNum.StrEditNumMin", &EditNum::StrEditNumMin,
+    {"EditNum.StrEditNumMin",
+     &EditNum::StrEditNumMin,
      {"This value should be greater than ", "Cette valeur doit être supérieure à ",
       "Dieser Wert muss größer sein als "}},
-    {"EditNum.StrEditNumMax", &EditNum::StrEditNumMax,
-     {"This value should be less than ", "Cette valeur doit être inférieure à ",
-      "Dieser Wert muss kleiner sein als "}},
+    {"EditNum.StrEditNumMax",
+     &EditNum::StrEditNumMax,
+     {"This value should be less than ", "Cette valeur doit être inférieure à ", "Dieser Wert muss kleiner sein als "}},
     {"EditNum.Warning", &EditNum::Warning, {"Warning", "Attention", "Warnung"}},
 };
 } // namespace
@@ -38,10 +39,7 @@ double EditNum::ToReal(const QString& s)
     return ClassLib::Val(t.replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
-QString EditNum::myFormat(double x) const
-{
-    return ClassLib::Format(x, formatStr);
-}
+QString EditNum::myFormat(double x) const { return ClassLib::Format(x, formatStr); }
 
 bool EditNum::IsANumber(const QString& s) const
 {

@@ -1,7 +1,7 @@
 #include "widgets/FileErrorBox.h"
 
-#include "widgets/MessageBox.h"
 #include "core/SabirBasic.h"
+#include "widgets/MessageBox.h"
 
 #include <QFileInfo>
 

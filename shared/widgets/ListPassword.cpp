@@ -2,8 +2,8 @@
 
 #include "core/ClassListFile.h"
 #include "core/CryptModule.h"
-#include "widgets/MessageBox.h"
 #include "core/ProgramModule.h"
+#include "widgets/MessageBox.h"
 #include "widgets/PswDlg.h"
 
 namespace ListPassword {
@@ -18,8 +18,8 @@ bool DoGetPsw(const QString& fileName, bool needed)
         held = current.Text();
         current.HidePsw();
     }
-    const std::optional<QString> typed =
-        PswDlg::Ask({PswDlg::AskMode, CryptModule::state().StrPswRequest, needed, held, fileName});
+    const std::optional<QString> typed = PswDlg::Ask(
+        {PswDlg::AskMode, CryptModule::state().StrPswRequest, needed, held, fileName});
     if (!typed)
         return false;
     current = TPsw();

@@ -26,9 +26,9 @@ enum class LastTry { InvalidBox, Silent, AskAgain };
 
 // Asks the list password of a private file whose marker field reader has
 // read, until one opens the marker: after a wrong password the user is asked
-// whether to try again (twice), the third wrong one ends as last says. Every try is tested under a key snapshot, so neither
-// the held password nor the key of the open list changes; the right password
-// leaves the ciphers keyed with it. The typed password, or nothing.
+// whether to try again (twice), the third wrong one ends as last says. Every try is tested under a key snapshot, so
+// neither the held password nor the key of the open list changes; the right password leaves the ciphers keyed with it.
+// The typed password, or nothing.
 std::optional<QString> AskListPassword(ClassListFile::Reader& reader, const QString& fileName,
                                        LastTry last = LastTry::InvalidBox);
 

@@ -20,8 +20,10 @@ QList<ButtonAnswer> buttonsFor(int flags)
 {
     switch (flags & 7) {
     case 1: return {{QMessageBox::Ok, OKPressed}, {QMessageBox::Cancel, CancelPressed}};
-    case 2: return {{QMessageBox::Abort, AbortPressed}, {QMessageBox::Retry, RetryPressed},
-                    {QMessageBox::Ignore, IgnorePressed}};
+    case 2:
+        return {{QMessageBox::Abort, AbortPressed},
+                {QMessageBox::Retry, RetryPressed},
+                {QMessageBox::Ignore, IgnorePressed}};
     case 3: return {{QMessageBox::Yes, YesPressed}, {QMessageBox::No, NoPressed}, {QMessageBox::Cancel, CancelPressed}};
     case 4: return {{QMessageBox::Yes, YesPressed}, {QMessageBox::No, NoPressed}};
     case 5: return {{QMessageBox::Retry, RetryPressed}, {QMessageBox::Cancel, CancelPressed}};
@@ -80,8 +82,9 @@ public:
         box.setText(content.message);
         box.setInformativeText(content.explanation);
         QAbstractButton* action = box.addButton(content.action, QMessageBox::AcceptRole);
-        QAbstractButton* alternate =
-            content.alternate.isEmpty() ? nullptr : box.addButton(content.alternate, QMessageBox::DestructiveRole);
+        QAbstractButton* alternate = content.alternate.isEmpty()
+                                         ? nullptr
+                                         : box.addButton(content.alternate, QMessageBox::DestructiveRole);
         QAbstractButton* cancel = box.addButton(content.cancel, QMessageBox::RejectRole);
         box.setDefaultButton(qobject_cast<QPushButton*>(content.cancelIsDefault ? cancel : action));
         box.setEscapeButton(cancel);
@@ -104,10 +107,7 @@ WidgetPresenter& widgetPresenter()
 
 Presenter* current = nullptr;
 
-Presenter& presenter()
-{
-    return current ? *current : widgetPresenter();
-}
+Presenter& presenter() { return current ? *current : widgetPresenter(); }
 
 } // namespace
 
@@ -120,10 +120,7 @@ Presenter* setPresenter(Presenter* p)
 
 Script::Script() : m_previous(setPresenter(this)) {}
 
-Script::~Script()
-{
-    setPresenter(m_previous);
-}
+Script::~Script() { setPresenter(m_previous); }
 
 QStringList Script::Texts() const
 {
@@ -151,17 +148,11 @@ int Script::dialog(const DialogContent& content)
 
 } // namespace MessageBoxes
 
-int MsgDialog(const MessageBoxes::DialogContent& content)
-{
-    return MessageBoxes::presenter().dialog(content);
-}
+int MsgDialog(const MessageBoxes::DialogContent& content) { return MessageBoxes::presenter().dialog(content); }
 
 int MsgBox(const QString& text, int flags, const QString& title)
 {
     return MessageBoxes::presenter().show(text, flags, title);
 }
 
-void Beep()
-{
-    MessageBoxes::presenter().beep();
-}
+void Beep() { MessageBoxes::presenter().beep(); }

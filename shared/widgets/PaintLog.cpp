@@ -12,10 +12,7 @@ namespace PaintLog {
 
 namespace {
 
-QString logPath()
-{
-    return qEnvironmentVariable(kVariable);
-}
+QString logPath() { return qEnvironmentVariable(kVariable); }
 
 // Watches its window, whose child it is, until the first paint.
 class FirstPaint : public QObject {
@@ -53,10 +50,7 @@ qint64 Now()
         .count();
 }
 
-bool Asked()
-{
-    return !logPath().isEmpty();
-}
+bool Asked() { return !logPath().isEmpty(); }
 
 void Watch(QWidget& window, const QString& word, std::function<void()> then)
 {

@@ -1,10 +1,10 @@
 #include "widgets/PreferencesStore.h"
 
-#include "widgets/FileErrorBox.h"
 #include "core/Folders.h"
-#include "widgets/MessageBox.h"
 #include "core/PreferenceReader.h"
 #include "core/SabirBasic.h"
+#include "widgets/FileErrorBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "widgets/PrefsDlgBase.h"
 
 #include "core/AutoLangModule.h"
+#include "core/SabirBasic.h"
 #include "widgets/ContainerNumEdit.h"
 #include "widgets/Dialogs.h"
 #include "widgets/LanguagePopup.h"
-#include "core/SabirBasic.h"
 #include "widgets/Widgets.h"
 
 #include <QEvent>
@@ -24,7 +24,7 @@ PrefsDlgBase::PrefsDlgBase(const QPixmap& picture, QWidget* parent)
     Widgets::UseSystemFont(this);
     setupUi(this);
     for (QWidget* control : std::initializer_list<QWidget*>{GBScaling, RBInch, RBmm, PBOk, PBCancel, PPLangage,
-                                                           STLangage, STOrientation, CBPortrait, CBLandscape})
+                                                            STLangage, STOrientation, CBPortrait, CBLandscape})
         Widgets::SetFontSize(control, 11);
     setFixedSize(width(), height());
     QPalette red = Line1->palette();
@@ -150,10 +150,7 @@ void PrefsDlgBase::FixeLangage()
     CBLandscape->setText(t.CBOrientationLandscape);
 }
 
-void PrefsDlgBase::CallValueChange(qint32 id)
-{
-    Q_UNUSED(id);
-}
+void PrefsDlgBase::CallValueChange(qint32 id) { Q_UNUSED(id); }
 
 void PrefsDlgBase::ShowModal()
 {

@@ -10,8 +10,9 @@ bool PageSetup(QPrinter& printer)
 {
     if (Script* current = Script::Current()) {
         ++current->pageSetupsShown;
-        const std::optional<QPageLayout::Orientation> answer =
-            current->pageSetups.isEmpty() ? std::nullopt : current->pageSetups.takeFirst();
+        const std::optional<QPageLayout::Orientation> answer = current->pageSetups.isEmpty()
+                                                                   ? std::nullopt
+                                                                   : current->pageSetups.takeFirst();
         if (answer)
             printer.setPageOrientation(*answer);
         return answer.has_value();

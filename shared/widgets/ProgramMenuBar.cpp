@@ -1,8 +1,8 @@
 #include "widgets/ProgramMenuBar.h"
 
 #include "core/OpenRecentModule_200.h"
-#include "widgets/RecentsMenu.h"
 #include "core/SabirBasic.h"
+#include "widgets/RecentsMenu.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -88,9 +88,7 @@ ProgramMenuBar::ProgramMenuBar(const Design& design, const Bindings& bindings, Q
             item = menu->menuAction();
             break;
         }
-        case Kind::Recents:
-            OpenRecentModule_200::AttachMenu(parentMenu, nullptr, false);
-            continue;
+        case Kind::Recents: OpenRecentModule_200::AttachMenu(parentMenu, nullptr, false); continue;
         case Kind::Separator: item = parentMenu->addSeparator(); break;
         default: item = parentMenu->addAction(caption); break;
         }
@@ -130,10 +128,7 @@ QAction* ProgramMenuBar::Item(const QString& name) const
     return OpenRecentModule_200::MenuItem(name);
 }
 
-QAction* ProgramMenuBar::Find(const QString& name)
-{
-    return current ? current->Item(name) : nullptr;
-}
+QAction* ProgramMenuBar::Find(const QString& name) { return current ? current->Item(name) : nullptr; }
 
 QStringList ProgramMenuBar::NamesOf(const Design& design)
 {

@@ -2,11 +2,11 @@
 
 #include "core/ClassLib.h"
 #include "core/CryptModule.h"
-#include "widgets/Dialogs.h"
-#include "widgets/MessageBox.h"
 #include "core/ProgramModule.h"
 #include "core/SabirBasic.h"
 #include "core/TextTable.h"
+#include "widgets/Dialogs.h"
+#include "widgets/MessageBox.h"
 #include "widgets/Widgets.h"
 
 #include <QCloseEvent>
@@ -19,19 +19,26 @@ struct PswTexts {
 };
 
 const TextRow<PswTexts> kTexts[] = {
-    {"PswDlg.StrShowPsw", &PswTexts::StrShowPsw,
+    {"PswDlg.StrShowPsw",
+     &PswTexts::StrShowPsw,
      {"Show password", "Afficher le mot de passe", "Zeigen Sie das Passwort"}},
-    {"PswDlg.StrHidePsw", &PswTexts::StrHidePsw,
+    {"PswDlg.StrHidePsw",
+     &PswTexts::StrHidePsw,
      {"Hide passord", "Cacher le mot de passe", "Verstecken Sie das Passwort"}},
-    {"PswDlg.StrEnterPsw", &PswTexts::StrEnterPsw,
+    {"PswDlg.StrEnterPsw",
+     &PswTexts::StrEnterPsw,
      {"Enter your password", "Tapez votre mot de passe", "Geben Sie Ihr Passwort"}},
-    {"PswDlg.STPswConfirm", &PswTexts::STPswConfirm,
+    {"PswDlg.STPswConfirm",
+     &PswTexts::STPswConfirm,
      {"Confirm your password", "Confirmez votre mot de passe", "Bestätigen Sie Ihr Passwort"}},
-    {"PswDlg.STPswOld", &PswTexts::STPswOld,
+    {"PswDlg.STPswOld",
+     &PswTexts::STPswOld,
      {"Enter the old password", "Tapez l'ancien mot de passe", "Geben Sie das alte Passwort"}},
-    {"PswDlg.StrEnterNewPsw", &PswTexts::StrEnterNewPsw,
+    {"PswDlg.StrEnterNewPsw",
+     &PswTexts::StrEnterNewPsw,
      {"Enter your new password", "Tapez votre nouveau mot de passe", "Geben Sie das neue Passwort"}},
-    {"PswDlg.StrPswChange", &PswTexts::StrPswChange,
+    {"PswDlg.StrPswChange",
+     &PswTexts::StrPswChange,
      {"Password change", "Changement de mot de passe", "Passwort ändern"}},
 };
 
@@ -49,8 +56,7 @@ void moveRow(int top, std::initializer_list<QWidget*> row)
 
 } // namespace
 
-PswDlg::PswDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+PswDlg::PswDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     Widgets::UseSystemFont(this);
     setupUi(this);
@@ -359,10 +365,7 @@ void PswDlg::SetPswLangage()
     Set(&cancel, [text = SabirBasic::state().StrCancel](PswDlg& dlg) { dlg.PBCancel->setText(text); });
 }
 
-void PswDlg::ShowModal()
-{
-    ModalDialogs::RunModal(*this);
-}
+void PswDlg::ShowModal() { ModalDialogs::RunModal(*this); }
 
 std::optional<QString> PswDlg::Ask(const Request& request)
 {
@@ -389,7 +392,4 @@ std::optional<QString> PswDlg::Ask(const Request& request)
     return accepted;
 }
 
-void PswDlg::Register()
-{
-    SabirBasic::SetModuleRoutine(SabirBasic::LanguageRoutine::PswDlg, &PswDlg::SetPswLangage);
-}
+void PswDlg::Register() { SabirBasic::SetModuleRoutine(SabirBasic::LanguageRoutine::PswDlg, &PswDlg::SetPswLangage); }

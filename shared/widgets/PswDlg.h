@@ -6,8 +6,8 @@
 //
 // Callers make one Request and read the accepted password from Ask(); the
 // dialog keeps its values for the next use.
-#include "widgets/OneWindow.h"
 #include "ui_PswDlg.h"
+#include "widgets/OneWindow.h"
 
 #include <QDialog>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "widgets/RecentsMenu.h"
 
-#include "widgets/MessageBox.h"
 #include "core/ProgramModule.h"
 #include "core/SabirBasic.h"
+#include "widgets/MessageBox.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -90,10 +90,7 @@ public:
     QPointer<QAction> suppress;
 };
 
-RecentsMenu* attached()
-{
-    return static_cast<RecentsMenu*>(state().Menu);
-}
+RecentsMenu* attached() { return static_cast<RecentsMenu*>(state().Menu); }
 
 } // namespace
 

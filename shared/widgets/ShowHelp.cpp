@@ -1,7 +1,7 @@
 #include "widgets/ShowHelp.h"
 
-#include "widgets/MessageBox.h"
 #include "core/SabirBasic.h"
+#include "widgets/MessageBox.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -21,10 +21,7 @@ std::function<bool(const QString&)>& programQuery()
 
 // Hands url to the program the desktop names for type; false when it names
 // none or the hand-over failed.
-bool openWith(const QString& type, const QUrl& url)
-{
-    return programQuery()(type) && QDesktopServices::openUrl(url);
-}
+bool openWith(const QString& type, const QUrl& url) { return programQuery()(type) && QDesktopServices::openUrl(url); }
 } // namespace
 
 bool AskDesktopForProgram(const QString& type)
@@ -40,7 +37,7 @@ bool AskDesktopForProgram(const QString& type)
         return true;
     }
     return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
-        && !query.readAllStandardOutput().trimmed().isEmpty();
+           && !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 void SetProgramQuery(std::function<bool(const QString& type)> query)

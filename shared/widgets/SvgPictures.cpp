@@ -43,10 +43,7 @@ QImage Draw(const Drawing& drawing)
     return image;
 }
 
-qreal Scale()
-{
-    return qApp->devicePixelRatio() > 1 ? 2 : 1;
-}
+qreal Scale() { return qApp->devicePixelRatio() > 1 ? 2 : 1; }
 
 QPixmap Render(const QString& resource, QSize size)
 {
@@ -58,10 +55,7 @@ QPixmap Render(const QString& resource, QSize size)
     return *kept.insert(drawing, QPixmap::fromImage(Draw(drawing)));
 }
 
-Folder::Folder(const char* folder, void (*init)()) : m_folder(QString::fromLatin1(folder))
-{
-    init();
-}
+Folder::Folder(const char* folder, void (*init)()) : m_folder(QString::fromLatin1(folder)) { init(); }
 
 QString Folder::Path(const QString& name) const
 {

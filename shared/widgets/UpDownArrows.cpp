@@ -4,10 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-UpDownArrows::UpDownArrows(QWidget* parent) : QWidget(parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
+UpDownArrows::UpDownArrows(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void UpDownArrows::paintEvent(QPaintEvent*)
 {

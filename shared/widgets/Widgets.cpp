@@ -20,19 +20,10 @@ void SetFontSize(QWidget* control, int pixels, bool bold)
     control->setFont(font);
 }
 
-void UseSystemFont(QWidget* window)
-{
-    window->setFont(SystemFont());
-}
+void UseSystemFont(QWidget* window) { window->setFont(SystemFont()); }
 
-void SetHeight(QWidget* control, int height)
-{
-    control->resize(control->width(), height);
-}
+void SetHeight(QWidget* control, int height) { control->resize(control->width(), height); }
 
-void SetTop(QWidget* control, int top)
-{
-    control->move(control->x(), top);
-}
+void SetTop(QWidget* control, int top) { control->move(control->x(), top); }
 
 } // namespace Widgets

@@ -92,14 +92,21 @@ QString makeFolder(const QString& folder)
     for (int i = 0; i < kFiles; ++i) {
         const QDateTime moment = start.addSecs(qint64(i) * 997);
         ResultsFile::Series series;
-        series.identity = ResultsFile::IdentityLine(QStringLiteral("Prénom%1").arg(i % 25), QStringLiteral("Nom%1").arg(i % 25), moment);
+        series.identity = ResultsFile::IdentityLine(QStringLiteral("Prénom%1").arg(i % 25),
+                                                    QStringLiteral("Nom%1").arg(i % 25), moment);
         series.difficulty = ResultsFile::DifficultyLine(QStringLiteral("Difficulty"), QString::number(i % 3));
         for (int k = 1; k <= kOperations; ++k)
             series.records << QStringLiteral("%1;x;7;%2;%3;%4;%5;%6;%7 (s);1")
-                                  .arg(k + 3).arg((k + 3) * 7).arg(k % 4 ? (k + 3) * 7 : 0).arg(k % 4 ? 1 : 0)
-                                  .arg(k).arg(ClassLib::Format(20.0 * k / kOperations, "00.0")).arg(k * 9);
-        writeFile(QDir(folder).filePath(ResultsFile::FileName(QStringLiteral("No%1").arg(i), ResultsFile::TimeStamp(moment))),
-                  ResultsFile::Write(series, true));
+                                  .arg(k + 3)
+                                  .arg((k + 3) * 7)
+                                  .arg(k % 4 ? (k + 3) * 7 : 0)
+                                  .arg(k % 4 ? 1 : 0)
+                                  .arg(k)
+                                  .arg(ClassLib::Format(20.0 * k / kOperations, "00.0"))
+                                  .arg(k * 9);
+        writeFile(
+            QDir(folder).filePath(ResultsFile::FileName(QStringLiteral("No%1").arg(i), ResultsFile::TimeStamp(moment))),
+            ResultsFile::Write(series, true));
     }
     return list;
 }
@@ -307,8 +314,12 @@ qint64 bareGrowth(BareOpening& bare, const QByteArray& list, const QByteArray& f
 QString goal(double ours, double limit, double most, const char* unit)
 {
     return QStringLiteral("%1 %2 beside the limit's %3 %2: %4 x (goal: at most %5 x, %6)")
-        .arg(ours, 0, 'f', 1).arg(QLatin1String(unit)).arg(limit, 0, 'f', 1).arg(ours / limit, 0, 'f', 2)
-        .arg(most).arg(ours <= most * limit ? QStringLiteral("met") : QStringLiteral("MISSED"));
+        .arg(ours, 0, 'f', 1)
+        .arg(QLatin1String(unit))
+        .arg(limit, 0, 'f', 1)
+        .arg(ours / limit, 0, 'f', 2)
+        .arg(most)
+        .arg(ours <= most * limit ? QStringLiteral("met") : QStringLiteral("MISSED"));
 }
 
 } // namespace
@@ -326,7 +337,8 @@ int main(int argc, char** argv)
     SplashScreen::Instance().TimerSplash.stop();
     SplashScreen::Instance().hide();
     const int rounds = argc > 2 ? qMax(1, QString::fromLatin1(argv[2]).toInt()) : 7;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : home.filePath(QStringLiteral("School/Year/Grade/Room"));
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                    : home.filePath(QStringLiteral("School/Year/Grade/Room"));
     QDir().mkpath(folder);
     QString list = QDir(folder).filePath(QStringLiteral("CM1 A.orv"));
     if (!QFile::exists(list)) {
@@ -437,13 +449,12 @@ int main(int argc, char** argv)
     out << kFiles << " results files, " << fileBytes << " bytes, in a private list's folder; medians of " << rounds
         << " rounds, alternated\n"
         << "the limit: the list read, the folder listed, each results file read whole and its fields deciphered "
-           "where they lie, the texts kept (" << keptBytes << " bytes)" << (bareFiles == kFiles ? "" : " (FILES MISSING)")
-        << "\n"
+           "where they lie, the texts kept ("
+        << keptBytes << " bytes)" << (bareFiles == kFiles ? "" : " (FILES MISSING)") << "\n"
         << "time from the click to the table full: " << goal(opening, limit, kTimeGoal, "ms")
         << (rows == kFiles ? "" : " (ROWS MISSING)") << "\n"
-        << "longest stall from the click: " << QString::number(stallMs, 'f', 1) << " ms (goal: at most "
-        << kStallGoalMs << " ms, "
-        << (stallMs <= kStallGoalMs ? "met" : "MISSED") << "), " << turns << " turns of the event loop in "
+        << "longest stall from the click: " << QString::number(stallMs, 'f', 1) << " ms (goal: at most " << kStallGoalMs
+        << " ms, " << (stallMs <= kStallGoalMs ? "met" : "MISSED") << "), " << turns << " turns of the event loop in "
         << rounds << " openings\n"
         << "memory grown per file: " << goal(grownPerFile, bareGrownPerFile, kMemoryGoal, "bytes") << "\n"
         << "of which, in memory: the files read by the library's reader " << parseNs / 1e6 << " ms, made into rows "

@@ -3,14 +3,14 @@
 #include "core/ClassLib.h"
 #include "core/CryptModule.h"
 #include "core/FolderEntries.h"
+#include "core/SabirBasic.h"
 #include "statistics/FolderScan.h"
 #include "statistics/MW.h"
-#include "testsupport/PswAnswers.h"
 #include "statistics/ResultsHeader.h"
 #include "statistics/ResultsRows.h"
-#include "core/SabirBasic.h"
 #include "statistics/Startup.h"
 #include "statistics/TextFit.h"
+#include "testsupport/PswAnswers.h"
 
 #include <QFontMetrics>
 #include <QTest>
@@ -25,10 +25,7 @@ StatisticsFixture::StatisticsFixture(int langage) : ProgramFixture(langage)
     Start(Startup::Program(), langage);
 }
 
-MW& StatisticsFixture::window()
-{
-    return MW::Instance();
-}
+MW& StatisticsFixture::window() { return MW::Instance(); }
 
 QString StatisticsFixture::MakeResults(const QString& folder, const QString& name, const ResultsFile::Series& series,
                                        const QString& password)
@@ -71,10 +68,16 @@ QStringList StatisticsFixture::MakeRecords(int count, const QList<int>& wrong, i
         if (right)
             points += 1;
         const QString answer = right ? QString::number(result) : givenUp ? QString() : QString::number(result + 1);
-        records << QStringList{QString::number(arg1), kSymbols[kind], QString::number(b), QString::number(result),
-                               answer, right ? "1" : "0", ClassLib::FileNumber(points),
+        records << QStringList{QString::number(arg1),
+                               kSymbols[kind],
+                               QString::number(b),
+                               QString::number(result),
+                               answer,
+                               right ? "1" : "0",
+                               ClassLib::FileNumber(points),
                                ClassLib::Format(points / (i + 1) * 20.0, "00.0"),
-                               QString::number((i + 1) * secondsEach) + " (s)", right ? "1" : "3"}
+                               QString::number((i + 1) * secondsEach) + " (s)",
+                               right ? "1" : "3"}
                        .join(';');
     }
     return records;
@@ -82,9 +85,8 @@ QStringList StatisticsFixture::MakeRecords(int count, const QList<int>& wrong, i
 
 QString StatisticsFixture::MakeClass(const QString& password) const
 {
-    const QList<Pupil> pupils = {{"Martin", "Zoé"},   {"Dupont", "Anna"},   {"Bernard", "Marc"},
-                                 {"Petit", "Léo"},    {"Durand", "Inès"},
-                                 {"Leroy-Moreau", "Jean-Baptiste"}};
+    const QList<Pupil> pupils = {{"Martin", "Zoé"}, {"Dupont", "Anna"}, {"Bernard", "Marc"},
+                                 {"Petit", "Léo"},  {"Durand", "Inès"}, {"Leroy-Moreau", "Jean-Baptiste"}};
     struct Made {
         int pupil;
         int day;
@@ -95,19 +97,26 @@ QString StatisticsFixture::MakeClass(const QString& password) const
         int seconds;
     };
     const Made made[] = {
-        {0, 0, 0, "Beginner", 10, {}, 6},          {1, 0, 12, "Beginner", 10, {3}, 9},
-        {2, 0, 25, "Beginner", 10, {1, 2, 5}, 12}, {3, 1, 3, "Standard", 5, {0, 1, 2, 3, 4}, 21},
-        {4, 1, 20, "Standard", 5, {2}, 14},        {5, 2, 40, "Standard", 20, {6, 11}, 11},
-        {0, 7, 5, "Expert", 10, {3, 7}, 25},       {1, 7, 18, "Standard", 10, {}, 8},
-        {2, 8, 2, "Standard", 20, {0, 4, 9, 13}, 17}, {3, 8, 30, "Beginner", 10, {6}, 10},
-        {4, 9, 11, "Expert", 5, {1, 3}, 33},       {5, 13, 45, "Expert", 20, {2, 3, 4, 10, 15, 19}, 19},
+        {0, 0, 0, "Beginner", 10, {}, 6},
+        {1, 0, 12, "Beginner", 10, {3}, 9},
+        {2, 0, 25, "Beginner", 10, {1, 2, 5}, 12},
+        {3, 1, 3, "Standard", 5, {0, 1, 2, 3, 4}, 21},
+        {4, 1, 20, "Standard", 5, {2}, 14},
+        {5, 2, 40, "Standard", 20, {6, 11}, 11},
+        {0, 7, 5, "Expert", 10, {3, 7}, 25},
+        {1, 7, 18, "Standard", 10, {}, 8},
+        {2, 8, 2, "Standard", 20, {0, 4, 9, 13}, 17},
+        {3, 8, 30, "Beginner", 10, {6}, 10},
+        {4, 9, 11, "Expert", 5, {1, 3}, 33},
+        {5, 13, 45, "Expert", 20, {2, 3, 4, 10, 15, 19}, 19},
     };
     const QString folder = ListFolder();
     const QDateTime start(QDate(2009, 5, 4), QTime(9, 10, 7));
     for (const Made& m : made) {
         const Pupil& p = pupils[m.pupil];
         const QDateTime moment = start.addDays(m.day).addSecs(m.minute * 60 + m.day * 3600);
-        const QString name = ResultsFile::FileName(p.name.left(2) + p.firstName.left(2), ResultsFile::TimeStamp(moment));
+        const QString name = ResultsFile::FileName(p.name.left(2) + p.firstName.left(2),
+                                                   ResultsFile::TimeStamp(moment));
         MakeResults(folder, name,
                     MakeSeries(p.firstName, p.name, moment, m.level,
                                MakeRecords(m.count, m.wrong, m.seconds, m.day + m.minute)),

@@ -4,8 +4,8 @@
 // and dialogs scripted, and Documents in a private folder (ProgramFixture).
 // Results files are made by the library's writer. Everything is reset again
 // when the test ends.
-#include "testsupport/ProgramFixture.h"
 #include "core/ResultsFile.h"
+#include "testsupport/ProgramFixture.h"
 #include "testsupport/TestLists.h"
 
 #include <QDateTime>

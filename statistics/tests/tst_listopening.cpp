@@ -4,15 +4,15 @@
 // name and label, the password held afterwards, a second list in place of
 // the first, and the password dialog that never sees the held password.
 #include "core/CryptModule.h"
+#include "core/OpenRecentModule_200.h"
 #include "statistics/ListReading.h"
 #include "statistics/MW.h"
-#include "widgets/MessageBox.h"
-#include "core/OpenRecentModule_200.h"
 #include "statistics/PendraquolixModule.h"
-#include "testsupport/PswAnswers.h"
-#include "widgets/PswDlg.h"
 #include "statistics/Results.h"
 #include "statistics/tests/StatisticsFixture.h"
+#include "testsupport/PswAnswers.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PswDlg.h"
 
 #include <QDir>
 #include <QTest>
@@ -103,11 +103,11 @@ private slots:
         const int yes = MessageBoxes::YesPressed;
         const int no = MessageBoxes::NoPressed;
         QTest::newRow("right") << QStringList({kPassword}) << QList<int>() << QStringList() << true;
-        QTest::newRow("wrong then right") << QStringList({"tulipe", kPassword}) << QList<int>({yes})
-                                          << QStringList({bad}) << true;
+        QTest::newRow("wrong then right")
+            << QStringList({"tulipe", kPassword}) << QList<int>({yes}) << QStringList({bad}) << true;
         // The third wrong password asks again; either answer ends the opening.
-        QTest::newRow("three wrong, Yes") << QStringList({"a", "b", "c"}) << QList<int>({yes, yes, yes})
-                                          << QStringList({bad, last, bad}) << false;
+        QTest::newRow("three wrong, Yes")
+            << QStringList({"a", "b", "c"}) << QList<int>({yes, yes, yes}) << QStringList({bad, last, bad}) << false;
         QTest::newRow("three wrong, No") << QStringList({"a", "b", "c"}) << QList<int>({yes, yes, no})
                                          << QStringList({bad, last, bad}) << false;
         QTest::newRow("wrong and No") << QStringList({"a"}) << QList<int>({MessageBoxes::NoPressed})
@@ -162,8 +162,8 @@ private slots:
         QFETCH(bool, accepted);
         StatisticsFixture fx;
         fx.Open(MakeList(fx.ListFolder() + "/First.orv", {{"Old", "Pupil"}}));
-        const QString path =
-            WriteFile(fx.ListFolder() + "/Other.orv", header(0, 200, platform) + QByteArray::fromHex("00000000"));
+        const QString path = WriteFile(fx.ListFolder() + "/Other.orv",
+                                       header(0, 200, platform) + QByteArray::fromHex("00000000"));
         fx.Open(path);
         QCOMPARE(ListReading::state().ComputerSourceID, platform);
         QCOMPARE(PendraquolixModule::state().NbrRecords, accepted ? 0 : 1);

@@ -3,13 +3,13 @@
 // hidden reference length and unit coming back through OK, Return and Escape,
 // and every showing and activation filled anew from the properties.
 #include "core/AutoLangModule.h"
-#include "widgets/ContainerNumEdit.h"
+#include "core/SabirBasic.h"
+#include "services/SetLangageSparkle.h"
 #include "statistics/MW.h"
 #include "statistics/PendraquolixModule.h"
 #include "statistics/PrefsDlg.h"
-#include "core/SabirBasic.h"
-#include "services/SetLangageSparkle.h"
 #include "statistics/tests/StatisticsFixture.h"
+#include "widgets/ContainerNumEdit.h"
 
 #include <QLocale>
 #include <QTest>
@@ -50,10 +50,7 @@ QStringList popupRows(const QComboBox* popup)
     return rows;
 }
 
-QString lengthField(const PrefsDlg& d)
-{
-    return d.NEditA->EF->text();
-}
+QString lengthField(const PrefsDlg& d) { return d.NEditA->EF->text(); }
 
 } // namespace
 
@@ -109,8 +106,8 @@ private slots:
         for (QWidget* shown : std::initializer_list<QWidget*>{d.CBUpdAtStart, d.STLangage, d.PPLangage, d.ImageWell1,
                                                               d.PBOk, d.PBCancel})
             QVERIFY(shown->isVisible());
-        for (QWidget* hidden : std::initializer_list<QWidget*>{d.GBScaling, d.NEditA, d.STOrientation, d.CBPortrait,
-                                                               d.CBLandscape})
+        for (QWidget* hidden :
+             std::initializer_list<QWidget*>{d.GBScaling, d.NEditA, d.STOrientation, d.CBPortrait, d.CBLandscape})
             QVERIFY(hidden->isHidden());
         QCOMPARE(QStringList({d.windowTitle(), d.STLangage->text(), d.PBOk->text(), d.PBCancel->text(),
                               d.CBUpdAtStart->text()}),
@@ -134,17 +131,17 @@ private slots:
         QTest::addColumn<bool>("automatic");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("French") << 2 << 1 << false
-                                << QStringList{"Préférences", "Choix du langage", "Annuler",
-                                               "Vérifier les mises à jour au démarrage", "Français",
-                                               "Sélectionnez une liste d'élèves"};
+                                << QStringList{"Préférences", "Choix du langage",
+                                               "Annuler",     "Vérifier les mises à jour au démarrage",
+                                               "Français",    "Sélectionnez une liste d'élèves"};
         QTest::newRow("German") << 3 << 2 << false
-                                << QStringList{"Einstellungen", "Auswahl der Sprache", "Abbrechen",
-                                               "Nach Updates beim Start", "Deutsch",
-                                               "Wählen Sie eine Liste von Schülern"};
-        QTest::newRow("automatic, a German system") << 0 << 2 << true
-                                                    << QStringList{"Einstellungen", "Auswahl der Sprache",
-                                                                   "Abbrechen", "Nach Updates beim Start", "Auto",
-                                                                   "Wählen Sie eine Liste von Schülern"};
+                                << QStringList{"Einstellungen", "Auswahl der Sprache",
+                                               "Abbrechen",     "Nach Updates beim Start",
+                                               "Deutsch",       "Wählen Sie eine Liste von Schülern"};
+        QTest::newRow("automatic, a German system")
+            << 0 << 2 << true << QStringList{"Einstellungen", "Auswahl der Sprache",
+                                             "Abbrechen",     "Nach Updates beim Start",
+                                             "Auto",          "Wählen Sie eine Liste von Schülern"};
     }
     void languagePickedAppliesAtOnce()
     {
@@ -160,8 +157,9 @@ private slots:
         showModal(fx, 135, 0, [&](PrefsDlg& d) {
             d.PPLangage->setCurrentIndex(row);
             emit d.PPLangage->activated(row);
-            whileOpen = QStringList{d.windowTitle(), d.STLangage->text(), d.PBCancel->text(), d.CBUpdAtStart->text(),
-                                    d.PPLangage->currentText(), MW::Instance().PBSelectList->text()};
+            whileOpen = QStringList{
+                d.windowTitle(),        d.STLangage->text(),        d.PBCancel->text(),
+                d.CBUpdAtStart->text(), d.PPLangage->currentText(), MW::Instance().PBSelectList->text()};
             d.PBOk->click();
         });
         QCOMPARE(whileOpen, texts);
@@ -178,12 +176,18 @@ private slots:
         QTest::addColumn<int>("unit");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("unitLabel");
-        QTest::newRow("135 mm") << 135.0 << 0 << "135.0" << "(in mm)";
-        QTest::newRow("20 mm, below the limits") << 20.0 << 0 << "20.0" << "(in mm)";
-        QTest::newRow("300 mm, above them") << 300.0 << 0 << "300.0" << "(in mm)";
-        QTest::newRow("135 mm in inches") << 135.0 << 1 << "5.31" << "(in inches)";
-        QTest::newRow("300 mm in inches") << 300.0 << 1 << "11.81" << "(in inches)";
-        QTest::newRow("52.6 mm in inches, not a whole number of inches") << 52.6 << 1 << "2.07" << "(in inches)";
+        QTest::newRow("135 mm") << 135.0 << 0 << "135.0"
+                                << "(in mm)";
+        QTest::newRow("20 mm, below the limits") << 20.0 << 0 << "20.0"
+                                                 << "(in mm)";
+        QTest::newRow("300 mm, above them") << 300.0 << 0 << "300.0"
+                                            << "(in mm)";
+        QTest::newRow("135 mm in inches") << 135.0 << 1 << "5.31"
+                                          << "(in inches)";
+        QTest::newRow("300 mm in inches") << 300.0 << 1 << "11.81"
+                                          << "(in inches)";
+        QTest::newRow("52.6 mm in inches, not a whole number of inches") << 52.6 << 1 << "2.07"
+                                                                         << "(in inches)";
     }
     void lengthUntouchedComesBack()
     {

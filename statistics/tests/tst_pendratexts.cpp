@@ -2,12 +2,12 @@
 // column help, the level names, the windows' captions and the table's
 // headings; an unknown language index keeps them; the language routines in
 // the program's order.
-#include "statistics/MW.h"
-#include "statistics/PendraquolixModule.h"
 #include "core/ProgramModule.h"
 #include "core/SabirBasic.h"
-#include "statistics/tests/StatisticsFixture.h"
+#include "statistics/MW.h"
+#include "statistics/PendraquolixModule.h"
 #include "statistics/WReview.h"
+#include "statistics/tests/StatisticsFixture.h"
 
 #include <QTest>
 
@@ -29,10 +29,7 @@ QStringList headings()
 class TestPendraTexts : public QObject {
     Q_OBJECT
 private slots:
-    void languages_data()
-    {
-        LanguageRows();
-    }
+    void languages_data() { LanguageRows(); }
     void languages()
     {
         QFETCH(int, langage);
@@ -46,8 +43,8 @@ private slots:
         const char* const title[] = {"Review", "Revue", "Review"};
         const char* const previous[] = {"Previous", "Précédent", "Zurück"};
         const char* const next[] = {"Next", "Suivant", "Weiter"};
-        const char* const forFile[] = {"File requesting a password : ", "Fichier demandant un mot de passe : ",
-                                       "Datei Passwort:"};
+        const char* const forFile[] = {
+            "File requesting a password : ", "Fichier demandant un mot de passe : ", "Datei Passwort:"};
         const char* const beginner[] = {"Beginner", "Débutant", "Anfänger"};
         const char* const date[] = {"Date", "Date", "Datum"};
         const char* const times[] = {"Time (s)", "Temps (s)", "Zeit (s)"};
@@ -75,7 +72,8 @@ private slots:
             QVERIFY(!help.isEmpty());
         // Name and first name keep the default alignment; the others are centred.
         const auto alignment = [&w](int c) {
-            return w.LBResults->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter;
+            return w.LBResults->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt()
+                   & Qt::AlignHCenter;
         };
         QCOMPARE(alignment(1), 0);
         QCOMPARE(alignment(4), int(Qt::AlignHCenter));

@@ -2,9 +2,9 @@
 // and gives the same pixmap for the rest of the run, every picture compiled
 // in has its accessor and none is missing, each is drawn whole, and the
 // splash backdrop is dark enough under the splash window's white texts.
-#include "statistics/Pictures.h"
 #include "services/ServicePictures.h"
 #include "services/SplashScreen.h"
+#include "statistics/Pictures.h"
 
 #include <QDir>
 #include <QImage>

@@ -6,8 +6,8 @@
 #include "statistics/FolderScan.h"
 #include "statistics/MW.h"
 #include "statistics/PendraquolixModule.h"
-#include "statistics/ResultsModel.h"
 #include "statistics/Results.h"
+#include "statistics/ResultsModel.h"
 #include "statistics/tests/StatisticsFixture.h"
 
 #include <QFile>
@@ -56,7 +56,8 @@ private slots:
         StatisticsFixture fx;
         const QString folder = fx.ListFolder();
         const QString list = MakeList(folder + "/List1.orv", kPupils);
-        StatisticsFixture::MakeResults(folder, "MaZo(07-05-09 14h32mn7s).sec", series(QString::fromUtf8("Zoé"), "Martin", 0));
+        StatisticsFixture::MakeResults(folder, "MaZo(07-05-09 14h32mn7s).sec",
+                                       series(QString::fromUtf8("Zoé"), "Martin", 0));
         StatisticsFixture::MakeResults(folder, "PePa(08-05-09 10h00mn0s).SEC", series("Paul", "Petit", 1));
         StatisticsFixture::MakeResults(folder, "notes.sec", series("Anna", "Dupont", 2));
         WriteFile(folder + "/notes.txt", "text");
@@ -79,7 +80,8 @@ private slots:
         const QString list = MakeList(folder + "/List1.orv", kPupils);
         const QString outside = fx.home.Documents() + "/outside";
         StatisticsFixture::MakeResults(outside, "kept.sec", series("Anna", "Dupont", 1));
-        StatisticsFixture::MakeResults(folder, "MaZo(07-05-09 14h32mn7s).sec", series(QString::fromUtf8("Zoé"), "Martin", 0));
+        StatisticsFixture::MakeResults(folder, "MaZo(07-05-09 14h32mn7s).sec",
+                                       series(QString::fromUtf8("Zoé"), "Martin", 0));
         const QStringList fifos = {folder + "/DuAn(07-05-09 14h32mn7s).sec", outside + "/pipe"};
         for (const QString& fifo : fifos)
             QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -119,7 +121,8 @@ private slots:
         const QString folder = fx.ListFolder();
         const QString list = MakeList(folder + "/List1.orv", kPupils);
         StatisticsFixture::MakeResults(folder, ":)An(07-05-09 14h32mn7s).sec", series("Anna", ":)upont", 0));
-        const QString made = StatisticsFixture::MakeResults(folder, "x.sec", series(QString::fromUtf8("Zoé"), "Martin", 1));
+        const QString made = StatisticsFixture::MakeResults(folder, "x.sec",
+                                                            series(QString::fromUtf8("Zoé"), "Martin", 1));
         const QByteArray oldVolume = QFile::encodeName(folder) + "/Ma\xc9l\xe8ve(08-05-09 14h32mn7s).sec";
         QCOMPARE(::rename(QFile::encodeName(made).constData(), oldVolume.constData()), 0);
         fx.Open(list);
@@ -147,8 +150,8 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("flags");
         QTest::addColumn<QString>("title");
-        const QString mix =
-            "You should not mix results linked to an encrypted list and non encrypted list\nFiles passed over: 1";
+        const QString mix
+            = "You should not mix results linked to an encrypted list and non encrypted list\nFiles passed over: 1";
         const QByteArray wrongPlatform = QByteArray::fromHex("00000000 00000064 00000007");
         QByteArray enciphered;
         QByteArray foreign;
@@ -159,10 +162,10 @@ private slots:
             CryptModule::KeyCiphers("another list");
             foreign = ResultsFile::Write(series("Anna", "Dupont", 0), true);
         }
-        QTest::newRow("first file of an unknown platform") << false << wrongPlatform << "Wrong file format."
-                                                           << MessageBoxes::kCautionOk << "Read error.";
-        QTest::newRow("enciphered beside a public list") << false << enciphered << mix << MessageBoxes::kCautionYesNo
-                                                         << "Error";
+        QTest::newRow("first file of an unknown platform")
+            << false << wrongPlatform << "Wrong file format." << MessageBoxes::kCautionOk << "Read error.";
+        QTest::newRow("enciphered beside a public list")
+            << false << enciphered << mix << MessageBoxes::kCautionYesNo << "Error";
         QTest::newRow("another private list's") << true << foreign << mix << 0 << "";
         QTest::newRow("empty file") << false << QByteArray() << "" << 0 << "";
         QTest::newRow("damaged enciphered file") << true << enciphered.left(30) << "" << 0 << "";
@@ -228,8 +231,9 @@ private slots:
             << "You should not mix results linked to an encrypted list and non encrypted list\nFiles passed over: 6"
             << 0 << "";
         QTest::newRow("in French") << true << 1
-                                   << QString::fromUtf8("Vous ne devez pas mélanger des résultats liés à une liste "
-                                                        "cryptée et une liste non cryptée\nFichiers laissés de côté : 6")
+                                   << QString::fromUtf8(
+                                          "Vous ne devez pas mélanger des résultats liés à une liste "
+                                          "cryptée et une liste non cryptée\nFichiers laissés de côté : 6")
                                    << 0 << "";
         QTest::newRow("in German") << true << 2
                                    << QString::fromUtf8("Sie müssen nicht mischen Ergebnisse mit einer verschlüsselten "

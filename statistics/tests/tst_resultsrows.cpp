@@ -3,8 +3,8 @@
 // variants, the cells of each, the weak points, the mean times, the dates
 // and the keys the number columns sort by.
 #include "core/CryptModule.h"
-#include "testsupport/LibraryFixture.h"
 #include "statistics/ResultsRows.h"
+#include "testsupport/LibraryFixture.h"
 
 #include <QTest>
 #include <QtEndian>
@@ -45,10 +45,7 @@ std::optional<Made> make(const QByteArray& bytes, qint32 index = 4)
     return ResultsRows::Make(ResultsFile::Read(bytes, kPassword), index, kTexts, kLocale);
 }
 
-QStringList cells(const Row& row)
-{
-    return QStringList(row.cells.begin(), row.cells.end());
-}
+QStringList cells(const Row& row) { return QStringList(row.cells.begin(), row.cells.end()); }
 
 } // namespace
 
@@ -69,9 +66,9 @@ private slots:
         LibraryFixture fx;
         const std::optional<Made> made = make(write(series("Expert"), enciphered));
         QVERIFY(made);
-        QCOMPARE(cells(made->row), QStringList({"07/05/09 at 14:32:07", QString::fromUtf8("Dupré"),
-                                                QString::fromUtf8("Léa"), "Expert", "07.2", "4", "x+", "31.25", "4",
-                                                "3324551527"}));
+        QCOMPARE(cells(made->row),
+                 QStringList({"07/05/09 at 14:32:07", QString::fromUtf8("Dupré"), QString::fromUtf8("Léa"), "Expert",
+                              "07.2", "4", "x+", "31.25", "4", "3324551527"}));
         QCOMPARE(made->row.seconds, Q_INT64_C(3324551527));
         QCOMPARE(made->series, kRecords.join('@') + '@');
 
@@ -118,21 +115,22 @@ private slots:
         const QByteArray whole = ResultsFile::Write(series("Standard"), false);
         const qsizetype countAt = ResultsFile::Write(series("Standard", {}), false).size() - 4;
 
-        QTest::newRow("level out of range") << ResultsFile::Write(series("3"), false)
-                                            << QStringList({date, name, first, "", "", "", "", "", "4", "3324551527"})
-                                            << "";
+        QTest::newRow("level out of range")
+            << ResultsFile::Write(series("3"), false)
+            << QStringList({date, name, first, "", "", "", "", "", "4", "3324551527"}) << "";
         QTest::newRow("negative level") << ResultsFile::Write(series("-1"), false)
                                         << QStringList({date, name, first, "", "", "", "", "", "4", "3324551527"})
                                         << "";
         QTest::newRow("no operation") << ResultsFile::Write(series("Standard", {}), false)
-                                      << QStringList({date, name, first, "Standard", "", "0", "", "", "4", "3324551527"})
+                                      << QStringList(
+                                             {date, name, first, "Standard", "", "0", "", "", "4", "3324551527"})
                                       << "";
         QByteArray huge = whole.left(countAt);
         huge.append(QByteArray::fromHex("7FFFFFFF"));
         huge.append(whole.mid(countAt + 4));
         QTest::newRow("huge count") << huge
-                                    << QStringList({date, name, first, "Standard", "", "2147483647", "", "", "4",
-                                                    "3324551527"})
+                                    << QStringList(
+                                           {date, name, first, "Standard", "", "2147483647", "", "", "4", "3324551527"})
                                     << "";
         // Three enciphered records of one byte each, the smallest that read:
         // each deciphers into an empty text.
@@ -149,9 +147,14 @@ private slots:
             << whole.left(whole.size() - 40)
             << QStringList({date, name, first, "Standard", "", "4", "x", "23.75", "4", "3324551527"})
             << kRecords.mid(0, 2).join('@') + '@';
-        QTest::newRow("identity without seconds")
-            << ResultsFile::Write([] { auto s = series("1", {}); s.identity = "Paul;Petit"; return s; }(), false)
-            << QStringList({"01/01/04 at 00:00:00", "Petit", "Paul", "Standard", "", "0", "", "", "4", ""}) << "";
+        QTest::newRow("identity without seconds") << ResultsFile::Write(
+            [] {
+                auto s = series("1", {});
+                s.identity = "Paul;Petit";
+                return s;
+            }(),
+            false) << QStringList({"01/01/04 at 00:00:00", "Petit", "Paul", "Standard", "", "0", "", "", "4", ""})
+                                                  << "";
     }
     void damagedFiles()
     {

@@ -4,15 +4,15 @@
 // the table, and the window's width.
 #include "statistics/MW.h"
 #include "statistics/PendraquolixModule.h"
-#include "statistics/ResultsHeader.h"
 #include "statistics/Results.h"
-#include "statistics/tests/StatisticsFixture.h"
+#include "statistics/ResultsHeader.h"
 #include "statistics/WReview.h"
+#include "statistics/tests/StatisticsFixture.h"
 
 #include <QHeaderView>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QMenuBar>
 #include <QTest>
 
 using namespace statistics;
@@ -34,12 +34,21 @@ QString makeClass(StatisticsFixture& fx)
         QStringList records;
     };
     const S series[] = {
-        {"Zoé", "Martin", 3, "Expert",
+        {"Zoé",
+         "Martin",
+         3,
+         "Expert",
          {"12;x;7;84;84;1;1;20.0;14 (s);1", "45;-;17;28;;0;1;10.0;40 (s);2", "9;+;8;17;17;1;2;13.3;52 (s);1",
           "56;/;8;7;7;1;3;15.0;71 (s);1"}},
-        {"Anna", "Dupont", 1, "Standard",
+        {"Anna",
+         "Dupont",
+         1,
+         "Standard",
          {"8;+;9;17;17;1;1;20.0;6 (s);1", "30;-;12;18;17;0;1;10.0;25 (s);3", "7;x;6;42;42;1;2;13.3;31 (s);1"}},
-        {"Marc", "Bernard", 0, "Beginner",
+        {"Marc",
+         "Bernard",
+         0,
+         "Beginner",
          {"5;+;4;9;9;1;1;20.0;8 (s);1", "9;-;3;6;6;1;2;20.0;13 (s);1", "4;x;3;12;12;1;3;20.0;20 (s);1",
           "8;/;2;4;4;1;4;20.0;26 (s);1", "6;+;7;13;13;1;5;20.0;30 (s);1", "9;-;8;1;1;1;6;20.0;35 (s);1",
           "3;x;3;9;9;1;7;20.0;39 (s);1", "9;/;3;3;3;1;8;20.0;42 (s);1", "2;+;2;4;4;1;9;20.0;48 (s);1",
@@ -48,7 +57,8 @@ QString makeClass(StatisticsFixture& fx)
     };
     for (const S& s : series)
         StatisticsFixture::MakeResults(
-            folder, QString::fromUtf8(s.name).left(2) + QString::fromUtf8(s.first).left(2) + QString("(%1).sec").arg(s.day),
+            folder,
+            QString::fromUtf8(s.name).left(2) + QString::fromUtf8(s.first).left(2) + QString("(%1).sec").arg(s.day),
             StatisticsFixture::MakeSeries(QString::fromUtf8(s.first), QString::fromUtf8(s.name), kMay.addDays(s.day),
                                           s.level, s.records));
     return MakeList(folder + "/CM1 A.orv", kPupils);
@@ -86,10 +96,7 @@ void clickCell(MW& w, int row, int c, bool twice = false)
 class TestResultsTable : public QObject {
     Q_OBJECT
 private slots:
-    void aRealClass_data()
-    {
-        LanguageRows();
-    }
+    void aRealClass_data() { LanguageRows(); }
     void aRealClass()
     {
         QFETCH(int, langage);
@@ -105,7 +112,8 @@ private slots:
         QCOMPARE(fx.Rows()[2][3], QString::fromUtf8(expert[langage]));
         w.LBResults->sortByColumn(ResultsRows::Date, Qt::AscendingOrder);
         clickCell(w, 3, ResultsRows::Name);
-        mouse(w.LBResults->viewport(), QEvent::MouseMove, QPoint(680 - w.LBResults->horizontalScrollBar()->value(), 30));
+        mouse(w.LBResults->viewport(), QEvent::MouseMove,
+              QPoint(680 - w.LBResults->horizontalScrollBar()->value(), 30));
         QTest::qWait(20);
         Snapshot(&w, QStringLiteral("StatisticsMW-class-%1").arg(QTest::currentDataTag()));
         QVERIFY(w.PBExamine->isVisible());
@@ -214,9 +222,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QString folder = fx.ListFolder() + "/Long";
         for (int day = 0; day < 60; ++day)
-            StatisticsFixture::MakeResults(folder, QString("MaZo(%1).sec").arg(day),
-                                           StatisticsFixture::MakeSeries("Zoé", "Martin", kMay.addDays(day), "2",
-                                                                         {"1;+;1;2;2;1;1;20.0;3 (s);1"}));
+            StatisticsFixture::MakeResults(
+                folder, QString("MaZo(%1).sec").arg(day),
+                StatisticsFixture::MakeSeries("Zoé", "Martin", kMay.addDays(day), "2", {"1;+;1;2;2;1;1;20.0;3 (s);1"}));
         fx.Open(MakeList(folder + "/Long.orv", kPupils));
         QCOMPARE(fx.Rows().size(), 60);
         QTRY_VERIFY(w.LBResults->verticalScrollBar()->isVisible());
@@ -237,8 +245,9 @@ private slots:
         StatisticsFixture fx;
         const QString folder = fx.ListFolder();
         for (const char* first : {"B", "A", "C"})
-            StatisticsFixture::MakeResults(folder, QString(first) + "(1).sec",
-                                           StatisticsFixture::MakeSeries(first, "X", kMay, "1", {"1;+;1;2;2;1;1;20.0;3 (s);1"}));
+            StatisticsFixture::MakeResults(
+                folder, QString(first) + "(1).sec",
+                StatisticsFixture::MakeSeries(first, "X", kMay, "1", {"1;+;1;2;2;1;1;20.0;3 (s);1"}));
         fx.Open(MakeList(folder + "/L.orv", kPupils));
         fx.window().LBResults->sortByColumn(ResultsRows::Date, Qt::AscendingOrder);
         QCOMPARE(cellsOf(fx, 2), QStringList({"A", "B", "C"}));
@@ -249,8 +258,9 @@ private slots:
         QTest::addColumn<int>("x");
         QTest::addColumn<QString>("help");
         QTest::newRow("first column") << 10 << "Column 1\nDate and time of the exercice";
-        QTest::newRow("700") << 700 << "Column 7\nWeaknesses of the student in the exercise\n+ addition\n- removing\n"
-                                       "x multiplication\n/ division";
+        QTest::newRow("700") << 700
+                             << "Column 7\nWeaknesses of the student in the exercise\n+ addition\n- removing\n"
+                                "x multiplication\n/ division";
         QTest::newRow("750") << 750 << "Column 8\nAverage time spent by the student for an operation";
         QTest::newRow("on a border") << 140 << "kept";
         QTest::newRow("past the columns") << 805 << "kept";
@@ -310,7 +320,8 @@ private slots:
         w.Examine();
         // A row stopped by its level has no series; a stale choice names no row.
         const QString folder = fx.ListFolder();
-        StatisticsFixture::MakeResults(folder, "A(1).sec", StatisticsFixture::MakeSeries("Anna", "D", kMay, "7", {"1;+;1;2;2;1;1;20.0;3 (s);1"}));
+        StatisticsFixture::MakeResults(
+            folder, "A(1).sec", StatisticsFixture::MakeSeries("Anna", "D", kMay, "7", {"1;+;1;2;2;1;1;20.0;3 (s);1"}));
         fx.Open(MakeList(folder + "/L.orv", kPupils));
         QCOMPARE(fx.Rows().size(), 1);
         clickCell(w, 0, ResultsRows::Name);
@@ -330,7 +341,8 @@ private slots:
     {
         StatisticsFixture fx;
         MW& w = fx.window();
-        StatisticsFixture::MakeResults(fx.ListFolder(), "A(1).sec", StatisticsFixture::MakeSeries("Anna", "D", kMay, "1", {}));
+        StatisticsFixture::MakeResults(fx.ListFolder(), "A(1).sec",
+                                       StatisticsFixture::MakeSeries("Anna", "D", kMay, "1", {}));
         fx.Open(MakeList(fx.ListFolder() + "/L.orv", kPupils));
         clickCell(w, 0, ResultsRows::Name);
         qint32 nbrOps = -1;
@@ -367,7 +379,6 @@ private slots:
         QCOMPARE(w.LBResults->height(), height - 14 - 63);
         QCOMPARE(w.STListName->geometry(), QRect(20, height - 51, window - 426, 20));
     }
-
 };
 
 QTEST_MAIN(TestResultsTable)

@@ -2,8 +2,8 @@
 // buttons and keys that step through the series, its bounds, the return to
 // the first operation on activation, and a second review in place of the first.
 #include "statistics/PendraquolixModule.h"
-#include "statistics/tests/StatisticsFixture.h"
 #include "statistics/WReview.h"
+#include "statistics/tests/StatisticsFixture.h"
 
 #include <QTest>
 #include <QWindow>
@@ -42,14 +42,15 @@ private slots:
         QTest::addColumn<int>("markerLeft");
         const QColor blue(0, 0, 255);
         const QColor red(255, 0, 0);
-        QTest::newRow("first") << 0 << "12+7 =" << "19    Good  (20.0)" << blue
-                               << "Anna Martin, Operation # 1 Number of try: 1" << 139;
-        QTest::newRow("given up") << 1 << "45-17 =" << "?    Bad  (10.0)" << red
-                                  << "Anna Martin, Operation # 2 Number of try: 2" << 263;
-        QTest::newRow("last") << 3 << "9/3 =" << "4    Bad  (10.0)" << red
-                              << "Anna Martin, Operation # 4 Number of try: 3" << 512;
-        QTest::newRow("Next on the last") << 6 << "9/3 =" << "4    Bad  (10.0)" << red
-                                          << "Anna Martin, Operation # 4 Number of try: 3" << 512;
+        QTest::newRow("first") << 0 << "12+7 ="
+                               << "19    Good  (20.0)" << blue << "Anna Martin, Operation # 1 Number of try: 1" << 139;
+        QTest::newRow("given up") << 1 << "45-17 ="
+                                  << "?    Bad  (10.0)" << red << "Anna Martin, Operation # 2 Number of try: 2" << 263;
+        QTest::newRow("last") << 3 << "9/3 ="
+                              << "4    Bad  (10.0)" << red << "Anna Martin, Operation # 4 Number of try: 3" << 512;
+        QTest::newRow("Next on the last")
+            << 6 << "9/3 ="
+            << "4    Bad  (10.0)" << red << "Anna Martin, Operation # 4 Number of try: 3" << 512;
     }
     void operations()
     {
@@ -213,10 +214,7 @@ private slots:
                  "Anna Martin");
     }
 
-    void look_data()
-    {
-        LanguageRows();
-    }
+    void look_data() { LanguageRows(); }
     void look()
     {
         QFETCH(int, langage);

@@ -17,10 +17,7 @@ constexpr int kW = 497;
 constexpr int kH = 168;
 const ReviewGraph::Texts kEnglish{", Operation # ", " Number of try:", "Good", "Bad"};
 
-QString record(const QString& mark)
-{
-    return "1;+;1;2;2;1;1;" + mark + ";5 (s);1";
-}
+QString record(const QString& mark) { return "1;+;1;2;2;1;1;" + mark + ";5 (s);1"; }
 } // namespace
 
 class TestReviewGraph : public QObject {
@@ -36,16 +33,16 @@ private slots:
         QTest::addColumn<QString>("fullName");
         const QStringList series = {"45;-;17;28;28;1;1;20.0;12 (s);1", "12;x;7;84;;0;0.8;05.3;95 (s);2",
                                     "12;+;7;19;18;0;0.8;03.5;99 (s);2"};
-        QTest::newRow("right") << series << 1 << "45-17 =" << "28    Good  (20.0)" << true
-                               << "Anna Martin, Operation # 1 Number of try: 1";
-        QTest::newRow("given up") << series << 2 << "12x7 =" << "?    Bad  (05.3)" << false
-                                  << "Anna Martin, Operation # 2 Number of try: 2";
-        QTest::newRow("wrong") << series << 3 << "12+7 =" << "18    Bad  (03.5)" << false
-                               << "Anna Martin, Operation # 3 Number of try: 2";
-        QTest::newRow("missing record") << series << 4 << " =" << "?    Bad  ()" << false
-                                        << "Anna Martin, Operation # 4 Number of try: ";
-        QTest::newRow("no record") << QStringList() << 1 << " =" << "?    Bad  ()" << false
-                                   << "Anna Martin, Operation # 1 Number of try: ";
+        QTest::newRow("right") << series << 1 << "45-17 ="
+                               << "28    Good  (20.0)" << true << "Anna Martin, Operation # 1 Number of try: 1";
+        QTest::newRow("given up") << series << 2 << "12x7 ="
+                                  << "?    Bad  (05.3)" << false << "Anna Martin, Operation # 2 Number of try: 2";
+        QTest::newRow("wrong") << series << 3 << "12+7 ="
+                               << "18    Bad  (03.5)" << false << "Anna Martin, Operation # 3 Number of try: 2";
+        QTest::newRow("missing record") << series << 4 << " ="
+                                        << "?    Bad  ()" << false << "Anna Martin, Operation # 4 Number of try: ";
+        QTest::newRow("no record") << QStringList() << 1 << " ="
+                                   << "?    Bad  ()" << false << "Anna Martin, Operation # 1 Number of try: ";
     }
     void describe()
     {
@@ -88,10 +85,10 @@ private slots:
         QTest::addColumn<QList<QLine>>("lines");
         QTest::newRow("one operation, level") << QStringList({"10.0"}) << QList<QLine>({QLine(0, 84, 497, 84)});
         QTest::newRow("20, 10, 0") << QStringList({"20.0", "10.0", "00.0"})
-                                   << QList<QLine>({QLine(0, 0, 165, 0), QLine(165, 0, 331, 84),
-                                                    QLine(331, 84, 497, 166)});
-        QTest::newRow("a missing mark counts 0") << QStringList({"20.0", ""})
-                                                 << QList<QLine>({QLine(0, 0, 248, 0), QLine(248, 0, 497, 166)});
+                                   << QList<QLine>(
+                                          {QLine(0, 0, 165, 0), QLine(165, 0, 331, 84), QLine(331, 84, 497, 166)});
+        QTest::newRow("a missing mark counts 0")
+            << QStringList({"20.0", ""}) << QList<QLine>({QLine(0, 0, 248, 0), QLine(248, 0, 497, 166)});
     }
     void segments()
     {
@@ -169,11 +166,16 @@ private slots:
         QTest::addColumn<int>("pixels");
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("fitted");
-        QTest::newRow("reads whole") << "Difficulty" << "Difficulty" << 13 << 1 << 13;
-        QTest::newRow("two words, two lines") << "Number of operations" << "operations" << 13 << 2 << 13;
-        QTest::newRow("two words, one line") << "Number of operations" << "operations" << 13 << 1 << 0;
-        QTest::newRow("one long word") << "Schwierigkeit" << "Schwierigkeit" << 11 << 2 << 11;
-        QTest::newRow("too long at any size") << "Schwierigkeit" << "Sch" << 13 << 2 << TextFit::kSmallest;
+        QTest::newRow("reads whole") << "Difficulty"
+                                     << "Difficulty" << 13 << 1 << 13;
+        QTest::newRow("two words, two lines") << "Number of operations"
+                                              << "operations" << 13 << 2 << 13;
+        QTest::newRow("two words, one line") << "Number of operations"
+                                             << "operations" << 13 << 1 << 0;
+        QTest::newRow("one long word") << "Schwierigkeit"
+                                       << "Schwierigkeit" << 11 << 2 << 11;
+        QTest::newRow("too long at any size") << "Schwierigkeit"
+                                              << "Sch" << 13 << 2 << TextFit::kSmallest;
     }
     void textFit()
     {

@@ -1,21 +1,21 @@
 // The preferences file "MacPrefsPendraquolix.txt": the 19 lines of a first
 // start, a round trip, files of older versions, values read by position,
 // values out of their range, and the file that is missing or cannot be read.
-#include "statistics/App.h"
 #include "core/AutoLangModule.h"
 #include "core/ClassLib.h"
-#include "statistics/MW.h"
 #include "core/OpenRecentModule_200.h"
-#include "core/PreferenceReader.h"
-#include "testsupport/PreferenceChecks.h"
-#include "statistics/Preferences.h"
 #include "core/Placement.h"
-#include "statistics/PreferencesFile.h"
+#include "core/PreferenceReader.h"
 #include "core/SabirBasic.h"
 #include "services/SparkleModule.h"
-#include "testsupport/ShellChecks.h"
+#include "statistics/App.h"
+#include "statistics/MW.h"
+#include "statistics/Preferences.h"
+#include "statistics/PreferencesFile.h"
 #include "statistics/Startup.h"
 #include "statistics/tests/StatisticsFixture.h"
+#include "testsupport/PreferenceChecks.h"
+#include "testsupport/ShellChecks.h"
 #include "testsupport/TestSupport.h"
 
 #include <QFile>
@@ -30,10 +30,7 @@ namespace {
 
 // A file of version 3 as the writer makes it (n recent paths), with these
 // lines changed: index, text, index, text...
-QStringList fileWith(int n, const QStringList& changes = {})
-{
-    return PreferenceLines(3, n, {}, changes);
-}
+QStringList fileWith(int n, const QStringList& changes = {}) { return PreferenceLines(3, n, {}, changes); }
 
 } // namespace
 
@@ -56,12 +53,13 @@ private slots:
         // The window where it stood when the file was written: at its first
         // placement, before it is sized to its table.
         const QRect window = Placement::FirstPlacement(QGuiApplication::primaryScreen()->availableGeometry(),
-                                                       QSize(1144, 707 + fx.window().menuBar()->sizeHint().height()), 20);
+                                                       QSize(1144, 707 + fx.window().menuBar()->sizeHint().height()),
+                                                       20);
         const QByteArray written = ReadFile(App::state().PrefFile);
         const QByteArray expected = "PrefsVersion\n3\nRef Length\n135" + QLocale().decimalPoint().toUtf8()
                                     + "00000\nUnits\n0\nLangage\n" + QByteArray::number(langage)
-                                    + "\nOrientation\n1\nOld MW position\n" + QByteArray::number(window.top())
-                                    + "\n" + QByteArray::number(window.left())
+                                    + "\nOrientation\n1\nOld MW position\n" + QByteArray::number(window.top()) + "\n"
+                                    + QByteArray::number(window.left())
                                     + "\nNbrRecents\n0\n-1\nCheckAtStart\nfalse\n1\n";
         QCOMPARE(written, expected);
         QCOMPARE(PreferenceReader::Lines(written).size(), 19);
@@ -90,8 +88,8 @@ private slots:
         QTest::addColumn<int>("left");
         QTest::newRow("as written") << fileWith(0) << 2 << false << false << 0 << 144 << 290;
         QTest::newRow("three recent files") << fileWith(3) << 2 << false << false << 3 << 144 << 290;
-        QTest::newRow("automatic: the system's language") << fileWith(0, {"18", "1"}) << 0 << true << false << 0
-                                                          << 144 << 290;
+        QTest::newRow("automatic: the system's language")
+            << fileWith(0, {"18", "1"}) << 0 << true << false << 0 << 144 << 290;
         QTest::newRow("version 2: the automatic line is not read, the choice kept")
             << fileWith(0, {"1", "2", "18", "0"}) << 2 << true << false << 0 << 144 << 290;
         QTest::newRow("TRUE in capitals") << fileWith(0, {"17", "TRUE"}) << 2 << false << true << 0 << 144 << 290;
@@ -133,8 +131,8 @@ private slots:
         QTest::addColumn<int>("unit");
         QTest::addColumn<int>("langage");
         QTest::addColumn<int>("orientation");
-        QTest::newRow("as written") << fileWith(0, {"3", "142.50000", "5", "1", "7", "1", "9", "2"}) << 142.5 << 1
-                                    << 1 << 2;
+        QTest::newRow("as written") << fileWith(0, {"3", "142.50000", "5", "1", "7", "1", "9", "2"}) << 142.5 << 1 << 1
+                                    << 2;
         QTest::newRow("unit 2, language 7, orientation 3")
             << fileWith(0, {"5", "2", "7", "7", "9", "3"}) << 135.0 << 0 << 0 << 1;
         QTest::newRow("negative unit and language, orientation 0")

@@ -2,26 +2,26 @@
 // the main window sized to its table behind it), the menu bar and its bound
 // commands, the preferences command, quitting once and never in the middle
 // of a folder, and the network data of the about box.
-#include "services/AboutDlg.h"
-#include "statistics/App.h"
 #include "core/AutoLangModule.h"
+#include "core/OpenRecentModule_200.h"
+#include "core/PreferenceReader.h"
+#include "core/SabirBasic.h"
+#include "services/AboutDlg.h"
+#include "services/NetworkData.h"
+#include "services/SparkleModule.h"
+#include "statistics/App.h"
 #include "statistics/FolderScan.h"
 #include "statistics/ListReading.h"
 #include "statistics/MW.h"
 #include "statistics/MainMenuBar.h"
 #include "statistics/MenuCommands.h"
-#include "services/NetworkData.h"
-#include "core/OpenRecentModule_200.h"
 #include "statistics/PendraquolixModule.h"
-#include "core/PreferenceReader.h"
 #include "statistics/PrefsCommand.h"
 #include "statistics/PrefsDlg.h"
 #include "statistics/Quit.h"
-#include "core/SabirBasic.h"
-#include "testsupport/ShellChecks.h"
-#include "services/SparkleModule.h"
 #include "statistics/Startup.h"
 #include "statistics/tests/StatisticsFixture.h"
+#include "testsupport/ShellChecks.h"
 #include "testsupport/TestSupport.h"
 
 #include <QAction>
@@ -39,10 +39,7 @@ namespace {
 const QList<Pupil> kPupils{{"Martin", "Léa"}, {"Durand", "Hugo"}};
 
 // The preferences file's lines as written last.
-QStringList preferenceLines()
-{
-    return PreferenceReader::Lines(ReadFile(App::state().PrefFile));
-}
+QStringList preferenceLines() { return PreferenceReader::Lines(ReadFile(App::state().PrefFile)); }
 
 // A class list with one series of each pupil beside it.
 QString listWithSeries(StatisticsFixture& fx, const QString& name)
@@ -50,9 +47,9 @@ QString listWithSeries(StatisticsFixture& fx, const QString& name)
     const QString list = MakeList(fx.ListFolder() + "/" + name + ".orv", kPupils);
     const QDateTime moment(QDate(2009, 3, 2), QTime(10, 15));
     for (const Pupil& p : kPupils)
-        StatisticsFixture::MakeResults(fx.ListFolder(), p.firstName + " " + p.name + "(1).sec",
-                                       StatisticsFixture::MakeSeries(p.firstName, p.name, moment, "Expert",
-                                                                     {"8;x;7;56;56;1;1;20;12 (s);1"}));
+        StatisticsFixture::MakeResults(
+            fx.ListFolder(), p.firstName + " " + p.name + "(1).sec",
+            StatisticsFixture::MakeSeries(p.firstName, p.name, moment, "Expert", {"8;x;7;56;56;1;1;20;12 (s);1"}));
     return list;
 }
 
@@ -103,9 +100,12 @@ private slots:
         QFETCH(int, langage);
         StatisticsFixture fx(langage);
         const QList<std::tuple<const char*, QString, QKeySequence>> items{
-            {"EditUndo", "Annuler", QKeySequence("Ctrl+Z")}, {"EditCut", "Couper", QKeySequence("Ctrl+X")},
-            {"EditCopy", "&Copier", QKeySequence("Ctrl+C")}, {"EditPaste", "Coller", QKeySequence("Ctrl+V")},
-            {"EditEffacer", "Effacer", QKeySequence()},      {"EditSelectAll", "Tout Sélectionner", QKeySequence("Ctrl+A")},
+            {"EditUndo", "Annuler", QKeySequence("Ctrl+Z")},
+            {"EditCut", "Couper", QKeySequence("Ctrl+X")},
+            {"EditCopy", "&Copier", QKeySequence("Ctrl+C")},
+            {"EditPaste", "Coller", QKeySequence("Ctrl+V")},
+            {"EditEffacer", "Effacer", QKeySequence()},
+            {"EditSelectAll", "Tout Sélectionner", QKeySequence("Ctrl+A")},
             {"FileQuit", "Quitter", QKeySequence("Ctrl+Q")}};
         for (const auto& [name, caption, shortcut] : items) {
             QCOMPARE(MainMenuBar::Find(name)->text(), caption);
@@ -123,18 +123,31 @@ private slots:
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("about");
-        QTest::newRow("en") << 0
-                            << QStringList{"&File", "Printer options...", "Edit", "Help", "Pendraquolix help...",
-                                           "Preferences...", "About Pendraquolix..."}
-                            << "MacHelpTeacherBook.pdf" << "     Pendraquolix allows the evaluation";
+        QTest::newRow("en")
+            << 0 << QStringList{"&File",          "Printer options...",   "Edit", "Help", "Pendraquolix help...",
+                                "Preferences...", "About Pendraquolix..."}
+            << "MacHelpTeacherBook.pdf"
+            << "     Pendraquolix allows the evaluation";
         QTest::newRow("fr") << 1
-                            << QStringList{"&Fichier", "Mise en page...", "Édition", "Aide", "Aide de Pendraquolix...",
-                                           "Préférences...", "À propos de Pendraquolix..."}
-                            << "MacHelpLivreDuMaitre.pdf" << "     Pendraquolix permet l'évaluation";
+                            << QStringList{"&Fichier",
+                                           "Mise en page...",
+                                           "Édition",
+                                           "Aide",
+                                           "Aide de Pendraquolix...",
+                                           "Préférences...",
+                                           "À propos de Pendraquolix..."}
+                            << "MacHelpLivreDuMaitre.pdf"
+                            << "     Pendraquolix permet l'évaluation";
         QTest::newRow("de") << 2
-                            << QStringList{"&Datei", "Seite einrichten ...", "Bearbeiten", "Hilfe",
-                                           "HilfePendraquolix...", "Einstellungen ...", "Über Pendraquolix..."}
-                            << "MacHelpLehrerBuch.pdf" << "   Pendraquolix ermöglicht die Bewertung";
+                            << QStringList{"&Datei",
+                                           "Seite einrichten ...",
+                                           "Bearbeiten",
+                                           "Hilfe",
+                                           "HilfePendraquolix...",
+                                           "Einstellungen ...",
+                                           "Über Pendraquolix..."}
+                            << "MacHelpLehrerBuch.pdf"
+                            << "   Pendraquolix ermöglicht die Bewertung";
     }
     void menusAndHelpFollowTheLanguage()
     {

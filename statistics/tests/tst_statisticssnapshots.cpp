@@ -5,17 +5,17 @@
 // and the about box. Saved as pictures when SUITE_SNAPSHOT_DIR is set; every
 // text is checked to read whole in its control.
 #include "services/AboutDlg.h"
+#include "services/SplashScreen.h"
 #include "statistics/MW.h"
 #include "statistics/MainMenuBar.h"
 #include "statistics/PendraquolixModule.h"
 #include "statistics/PrefsDlg.h"
-#include "testsupport/PswAnswers.h"
-#include "widgets/RecentsMenu.h"
-#include "testsupport/ShellChecks.h"
-#include "services/SplashScreen.h"
-#include "statistics/tests/StatisticsFixture.h"
-#include "testsupport/TestSupport.h"
 #include "statistics/WReview.h"
+#include "statistics/tests/StatisticsFixture.h"
+#include "testsupport/PswAnswers.h"
+#include "testsupport/ShellChecks.h"
+#include "testsupport/TestSupport.h"
+#include "widgets/RecentsMenu.h"
 
 #include <QAction>
 #include <QLabel>
@@ -104,8 +104,8 @@ private slots:
         QVERIFY(w.PBExamine->isVisible());
         for (int c : {0, 1, 2, 3, 4, 5, 7, 6}) {
             moveOver(w.LBResults->viewport(), QPoint(w.LBResults->columnViewportPosition(c) + 10, 30));
-            QVERIFY(w.EFHelp->toPlainText().startsWith(QString::number(c + 1).prepend(' ').prepend(
-                PendraquolixModule::state().StrColumn)));
+            QVERIFY(w.EFHelp->toPlainText().startsWith(
+                QString::number(c + 1).prepend(' ').prepend(PendraquolixModule::state().StrColumn)));
             QVERIFY2(w.EFHelp->document()->size().height() <= w.EFHelp->viewport()->height(),
                      qPrintable(w.EFHelp->toPlainText()));
             QVERIFY2(w.EFHelp->document()->idealWidth() <= w.EFHelp->viewport()->width(),
@@ -140,9 +140,9 @@ private slots:
         fx.dialogs.actions << [&](QDialog& d) {
             d.show();
             QVERIFY(QTest::qWaitForWindowExposed(&d));
-            for (QWidget* control : std::initializer_list<QWidget*>{review.PBPrevious, review.PBOk, review.PBNext,
-                                                                    review.STQuestion, review.STAnswer,
-                                                                    review.STFullName})
+            for (QWidget* control :
+                 std::initializer_list<QWidget*>{review.PBPrevious, review.PBOk, review.PBNext, review.STQuestion,
+                                                 review.STAnswer, review.STFullName})
                 checkFits(control);
             Snapshot(&d, "Statistics-WReview-first-" + suffix);
             // His eleventh operation, one he got wrong.
@@ -150,8 +150,8 @@ private slots:
                 review.PBNext->click();
             QCOMPARE(review.CurIndex, 11);
             QVERIFY(review.STFullName->text().startsWith("Jean-Baptiste Leroy-Moreau, "));
-            for (QWidget* control : std::initializer_list<QWidget*>{review.STQuestion, review.STAnswer,
-                                                                    review.STFullName})
+            for (QWidget* control :
+                 std::initializer_list<QWidget*>{review.STQuestion, review.STAnswer, review.STFullName})
                 checkFits(control);
             Snapshot(&d, "Statistics-WReview-later-" + suffix);
             review.PBOk->click();
@@ -163,8 +163,8 @@ private slots:
         prefs.Init();
         prefs.show();
         QVERIFY(QTest::qWaitForWindowExposed(&prefs));
-        for (QWidget* control : std::initializer_list<QWidget*>{prefs.PBOk, prefs.PBCancel, prefs.CBUpdAtStart,
-                                                                prefs.STLangage})
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{prefs.PBOk, prefs.PBCancel, prefs.CBUpdAtStart, prefs.STLangage})
             checkFits(control);
         Snapshot(&prefs, "Statistics-PrefsDlg-" + suffix);
         prefs.hide();

@@ -13,9 +13,9 @@
 // be opened.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "core/ClassListChanges.h"
-#include "classlist/tests/ClassListFixture.h"
 #include "classlist/ListFile.h"
+#include "classlist/tests/ClassListFixture.h"
+#include "core/ClassListChanges.h"
 #include "tests/twowriters/Looper.h"
 #include "testsupport/PswAnswers.h"
 

@@ -10,10 +10,10 @@
 // one line "box <text>" for each box a store showed. Exits with 1 when the
 // list cannot be opened.
 #include "core/ClassListChanges.h"
-#include "exercise/tests/ExerciseFixture.h"
-#include "tests/twowriters/Looper.h"
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalModule.h"
+#include "exercise/tests/ExerciseFixture.h"
+#include "tests/twowriters/Looper.h"
 
 #include <QApplication>
 #include <QTextStream>

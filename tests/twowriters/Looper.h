@@ -46,9 +46,6 @@ inline void TellBoxes(QTextStream& out, MessageBoxes::Script& boxes)
 // time: a program waiting for it looks again 100 ms later, then twice as
 // long each time, so a loop without one would keep the other waiting to its
 // end.
-inline void Pause()
-{
-    QThread::msleep(40);
-}
+inline void Pause() { QThread::msleep(40); }
 
 } // namespace Looper

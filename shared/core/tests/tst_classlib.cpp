@@ -13,20 +13,32 @@ private slots:
         QTest::addColumn<double>("x");
         QTest::addColumn<QString>("mask");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("one decimal") << 50.0 << "###.0" << "50.0";
-        QTest::newRow("rounds half up") << 199.75 << "###.0" << "199.8";
-        QTest::newRow("insignificant int digits") << 0.5 << "###.0" << ".5";
-        QTest::newRow("negative fraction") << -0.5 << "###.0" << "-.5";
-        QTest::newRow("wider than mask") << 12345.0 << "###.0" << "12345.0";
-        QTest::newRow("two decimals") << 3.14159 << "###.00" << "3.14";
-        QTest::newRow("integer mask") << 12.0 << "#####" << "12";
-        QTest::newRow("integer mask rounds") << 12.6 << "#####" << "13";
-        QTest::newRow("zero digit forced") << 7.0 << "000" << "007";
-        QTest::newRow("hash fraction drops zeros") << 2.5 << "#.##" << "2.5";
-        QTest::newRow("every whole digit of a large number") << 1e20 << "###.00000" << "100000000000000000000.00000";
-        QTest::newRow("a tie in a number's own digits rounds away from zero")
-            << 89755699174808.625 << "00.00" << "89755699174808.63";
-        QTest::newRow("a mean time") << 142.5 / 8 << "00.00" << "17.81";
+        QTest::newRow("one decimal") << 50.0 << "###.0"
+                                     << "50.0";
+        QTest::newRow("rounds half up") << 199.75 << "###.0"
+                                        << "199.8";
+        QTest::newRow("insignificant int digits") << 0.5 << "###.0"
+                                                  << ".5";
+        QTest::newRow("negative fraction") << -0.5 << "###.0"
+                                           << "-.5";
+        QTest::newRow("wider than mask") << 12345.0 << "###.0"
+                                         << "12345.0";
+        QTest::newRow("two decimals") << 3.14159 << "###.00"
+                                      << "3.14";
+        QTest::newRow("integer mask") << 12.0 << "#####"
+                                      << "12";
+        QTest::newRow("integer mask rounds") << 12.6 << "#####"
+                                             << "13";
+        QTest::newRow("zero digit forced") << 7.0 << "000"
+                                           << "007";
+        QTest::newRow("hash fraction drops zeros") << 2.5 << "#.##"
+                                                   << "2.5";
+        QTest::newRow("every whole digit of a large number") << 1e20 << "###.00000"
+                                                             << "100000000000000000000.00000";
+        QTest::newRow("a tie in a number's own digits rounds away from zero") << 89755699174808.625 << "00.00"
+                                                                              << "89755699174808.63";
+        QTest::newRow("a mean time") << 142.5 / 8 << "00.00"
+                                     << "17.81";
     }
     void format()
     {

@@ -14,7 +14,6 @@ using Named = ClassListChanges::Pupil;
 
 Q_DECLARE_METATYPE(ClassListChanges::Content)
 
-
 namespace {
 
 const Content kRead{false, {{"Martin", "Zoé", "-"}, {"Dupont", "Anna", "rose"}, {"Petit", "Paul", ""}}};
@@ -44,12 +43,12 @@ private slots:
         QTest::addColumn<int>("change");
         QTest::addColumn<QList<qsizetype>>("added");
         QTest::newRow("as read") << kRead << int(Comparison::None) << QList<qsizetype>{};
-        QTest::newRow("another text for no password") << with(with(kRead, 0, ""), 2, " ") << int(Comparison::None)
-                                                      << QList<qsizetype>{};
-        QTest::newRow("one password added") << with(kRead, 0, "lilas") << int(Comparison::PasswordsAdded)
-                                            << QList<qsizetype>{0};
-        QTest::newRow("two passwords added") << with(with(kRead, 2, "x"), 0, "y") << int(Comparison::PasswordsAdded)
-                                             << QList<qsizetype>{0, 2};
+        QTest::newRow("another text for no password")
+            << with(with(kRead, 0, ""), 2, " ") << int(Comparison::None) << QList<qsizetype>{};
+        QTest::newRow("one password added")
+            << with(kRead, 0, "lilas") << int(Comparison::PasswordsAdded) << QList<qsizetype>{0};
+        QTest::newRow("two passwords added")
+            << with(with(kRead, 2, "x"), 0, "y") << int(Comparison::PasswordsAdded) << QList<qsizetype>{0, 2};
         QTest::newRow("a password changed") << with(kRead, 1, "tulipe") << int(Comparison::Other) << QList<qsizetype>{};
         QTest::newRow("a password erased") << with(kRead, 1, "-") << int(Comparison::Other) << QList<qsizetype>{};
         Content added = kRead;
@@ -72,8 +71,8 @@ private slots:
         QTest::newRow("privacy changed") << madePrivate << int(Comparison::Other) << QList<qsizetype>{};
         Content addedAndRenamed = with(kRead, 0, "lilas");
         addedAndRenamed.pupils[1].name = "Durand";
-        QTest::newRow("a password added and a pupil renamed") << addedAndRenamed << int(Comparison::Other)
-                                                              << QList<qsizetype>{};
+        QTest::newRow("a password added and a pupil renamed")
+            << addedAndRenamed << int(Comparison::Other) << QList<qsizetype>{};
     }
     void compare()
     {
@@ -93,13 +92,20 @@ private slots:
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("open");
         QTest::addColumn<int>("into");
-        QTest::newRow("pupil without password") << "" << "-" << 0;
-        QTest::newRow("pupil added before him") << "add first" << "-" << 1;
-        QTest::newRow("pupil renamed") << "rename" << "-" << 0;
-        QTest::newRow("pupils swapped") << "swap" << "-" << 2;
-        QTest::newRow("pupil gone from the open list") << "remove" << "-" << -1;
-        QTest::newRow("open list holds another") << "" << "rose" << -1;
-        QTest::newRow("open list holds the same") << "" << "lilas" << 0;
+        QTest::newRow("pupil without password") << ""
+                                                << "-" << 0;
+        QTest::newRow("pupil added before him") << "add first"
+                                                << "-" << 1;
+        QTest::newRow("pupil renamed") << "rename"
+                                       << "-" << 0;
+        QTest::newRow("pupils swapped") << "swap"
+                                        << "-" << 2;
+        QTest::newRow("pupil gone from the open list") << "remove"
+                                                       << "-" << -1;
+        QTest::newRow("open list holds another") << ""
+                                                 << "rose" << -1;
+        QTest::newRow("open list holds the same") << ""
+                                                  << "lilas" << 0;
     }
     void takePasswords()
     {
@@ -164,7 +170,8 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, found);
         const QList<Named> last{{"Martin", "Zoé", "-"}, {"Roux", "Lou", "-"}, {"Martin", "Zoé", "-"}};
-        QCOMPARE(ClassListChanges::Follow(last, index, now), found < 0 ? std::nullopt : std::optional<qsizetype>(found));
+        QCOMPARE(ClassListChanges::Follow(last, index, now),
+                 found < 0 ? std::nullopt : std::optional<qsizetype>(found));
     }
 
     // What the box before a replace tells of the file on disk.
@@ -201,11 +208,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("firstName");
         QTest::addColumn<int>("found");
-        QTest::newRow("as written") << "Petit" << "Paul" << 2;
-        QTest::newRow("other case") << "PETIT" << "paul" << 2;
-        QTest::newRow("first of two") << "Dupont" << "Anna" << 1;
-        QTest::newRow("blank kept") << "Petit " << "Paul" << -1;
-        QTest::newRow("missing") << "Roux" << "Lou" << -1;
+        QTest::newRow("as written") << "Petit"
+                                    << "Paul" << 2;
+        QTest::newRow("other case") << "PETIT"
+                                    << "paul" << 2;
+        QTest::newRow("first of two") << "Dupont"
+                                      << "Anna" << 1;
+        QTest::newRow("blank kept") << "Petit "
+                                    << "Paul" << -1;
+        QTest::newRow("missing") << "Roux"
+                                 << "Lou" << -1;
     }
     void find()
     {
@@ -243,11 +255,16 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("held");
         QTest::addColumn<bool>("read");
-        QTest::newRow("public") << "" << "" << true;
-        QTest::newRow("public, a password held") << "" << "alpha" << true;
-        QTest::newRow("private") << "alpha" << "alpha" << true;
-        QTest::newRow("private, another password") << "beta" << "alpha" << false;
-        QTest::newRow("private, no password held") << "alpha" << "" << false;
+        QTest::newRow("public") << ""
+                                << "" << true;
+        QTest::newRow("public, a password held") << ""
+                                                 << "alpha" << true;
+        QTest::newRow("private") << "alpha"
+                                 << "alpha" << true;
+        QTest::newRow("private, another password") << "beta"
+                                                   << "alpha" << false;
+        QTest::newRow("private, no password held") << "alpha"
+                                                   << "" << false;
     }
     void readHeld()
     {

@@ -1,8 +1,8 @@
 // The class list file's bytes: writer against hex vectors, and the reader's checks.
 #include "core/ClassListFile.h"
-#include "testsupport/LibraryFixture.h"
 #include "core/CryptModule.h"
 #include "core/TextEncoding.h"
+#include "testsupport/LibraryFixture.h"
 
 #include <QTest>
 
@@ -96,10 +96,13 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("isPrivate");
-        QTest::newRow("written platform") << Hex("00000000 000000C8 12B9B0A1") << int(ClassListFile::Reader::Ok) << false;
-        QTest::newRow("second platform") << Hex("00000000 00000064 1033C4D6") << int(ClassListFile::Reader::Ok) << false;
+        QTest::newRow("written platform")
+            << Hex("00000000 000000C8 12B9B0A1") << int(ClassListFile::Reader::Ok) << false;
+        QTest::newRow("second platform") << Hex("00000000 00000064 1033C4D6") << int(ClassListFile::Reader::Ok)
+                                         << false;
         QTest::newRow("third platform") << Hex("00000000 000000C8 075BCD15") << int(ClassListFile::Reader::Ok) << false;
-        QTest::newRow("platform zero") << Hex("00000000 000000C8 00000000") << int(ClassListFile::Reader::WrongFormat) << false;
+        QTest::newRow("platform zero") << Hex("00000000 000000C8 00000000") << int(ClassListFile::Reader::WrongFormat)
+                                       << false;
         QTest::newRow("private flag 2") << Hex("00000002 000000C8 12B9B0A1") << int(ClassListFile::Reader::Ok) << true;
         QTest::newRow("short header") << Hex("00000000 000000C8") << int(ClassListFile::Reader::Damaged) << false;
     }
@@ -129,9 +132,11 @@ private slots:
         const QByteArray header = Hex(kHeaderPublic);
         const QByteArray pupil = Hex("00000002 4162 00000002 4364 00000001 2D");
         QTest::newRow("negative") << header + Hex("FFFFFFFF") << int(ClassListFile::Reader::Damaged);
-        QTest::newRow("more than the file holds") << header + Hex("00000002") + pupil << int(ClassListFile::Reader::Damaged);
+        QTest::newRow("more than the file holds")
+            << header + Hex("00000002") + pupil << int(ClassListFile::Reader::Damaged);
         QTest::newRow("huge") << header + Hex("7FFFFFFF") << int(ClassListFile::Reader::Damaged);
-        QTest::newRow("truncated record") << header + Hex("00000001") + pupil.left(13) << int(ClassListFile::Reader::Damaged);
+        QTest::newRow("truncated record")
+            << header + Hex("00000001") + pupil.left(13) << int(ClassListFile::Reader::Damaged);
         QTest::newRow("missing count") << header << int(ClassListFile::Reader::Damaged);
         QTest::newRow("zero") << header + Hex("00000000") << int(ClassListFile::Reader::Ok);
         QTest::newRow("one") << header + Hex("00000001") + pupil << int(ClassListFile::Reader::Ok);
@@ -241,7 +246,7 @@ private slots:
         fx.program.SetPassWord("secret");
         QList<TRecord> one = {TRecord::Make("abc", "", "abc")};
         QByteArray bytes = ClassListFile::Write(one, true);
-        bytes[59] = 2;  // claims two pupils, holds one
+        bytes[59] = 2; // claims two pupils, holds one
         ClassListFile::Reader reader(bytes);
         QCOMPARE(reader.ReadHeader(), ClassListFile::Reader::Ok);
         QCOMPARE(reader.ReadMarker(), ClassListFile::Reader::Ok);

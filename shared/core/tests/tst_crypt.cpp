@@ -7,9 +7,9 @@
 #include "core/MyFiles.h"
 #include "core/TCryptedString.h"
 #include "core/TRecord.h"
+#include "core/TextEncoding.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
-#include "core/TextEncoding.h"
 
 #include <QTest>
 #include <QtEndian>
@@ -54,10 +54,7 @@ QByteArray storedOf(const QByteArray& clear, const QByteArray& stray)
 class TestCrypt : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        ResetAll();
-    }
+    void init() { ResetAll(); }
 
     void rotations_data()
     {
@@ -178,14 +175,16 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("abc") << "secret" << "abc" << Hex("00000010 E5FFE98CA21E90A9 C48C34B0CE56E879");
-        QTest::newRow("empty") << "secret" << "" << Hex("00000010 E5FFE98CA21E90A9 44EEC3182622EC2B");
+        QTest::newRow("abc") << "secret"
+                             << "abc" << Hex("00000010 E5FFE98CA21E90A9 C48C34B0CE56E879");
+        QTest::newRow("empty") << "secret"
+                               << "" << Hex("00000010 E5FFE98CA21E90A9 44EEC3182622EC2B");
         QTest::newRow("empty, list password")
             << kListPassword << "" << Hex("00000010 3828E522D206B6ED F8D6CF24F1AFFBB8");
-        QTest::newRow("fills a block")
-            << kListPassword << "abcdef" << Hex("00000010 3828E522D206B6ED FBB892CF69FF7159");
-        QTest::newRow("seven letters")
-            << kListPassword << "abcdefg" << Hex("00000018 3828E522D206B6ED 0545E0800E67BBCC 246A37BAC27ACE8B");
+        QTest::newRow("fills a block") << kListPassword << "abcdef"
+                                       << Hex("00000010 3828E522D206B6ED FBB892CF69FF7159");
+        QTest::newRow("seven letters") << kListPassword << "abcdefg"
+                                       << Hex("00000018 3828E522D206B6ED 0545E0800E67BBCC 246A37BAC27ACE8B");
         QTest::newRow("letters") << kListPassword << QString::fromUtf8("Zoé Müller-Œuvré")
                                  << Hex("00000020 3828E522D206B6ED BF44E48F934B135A 3F33C5B4578A5713 223E7F027EDDC6BA");
     }

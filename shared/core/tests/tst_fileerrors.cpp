@@ -86,8 +86,8 @@ private slots:
         QTest::newRow("larger file") << "List.orv" << qint64(4) << refused << 0 << QByteArray();
         QTest::newRow("missing file") << "Other.orv" << qint64(5) << failed << int(FileErrors::FileNotFound)
                                       << QByteArray();
-        QTest::newRow("missing folder") << "Gone/List.orv" << qint64(5) << failed
-                                        << int(FileErrors::DestinationMissing) << QByteArray();
+        QTest::newRow("missing folder") << "Gone/List.orv" << qint64(5) << failed << int(FileErrors::DestinationMissing)
+                                        << QByteArray();
         QTest::newRow("file that reads shorter than its size")
             << "Short" << qint64(64 << 20) << failed << int(FileErrors::IoError) << QByteArray();
         for (const QString link : {"", "Link to "}) {

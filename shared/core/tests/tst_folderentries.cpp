@@ -21,10 +21,7 @@
 
 namespace {
 
-QByteArray native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
 // Writes a file at a native path, whatever bytes it holds.
 bool write(const QByteArray& path, const QByteArray& bytes)
@@ -46,13 +43,27 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("path");
-        QTest::newRow("plain") << "/class" << "a.sec" << "/class/a.sec";
-        QTest::newRow("leading colon") << "/class" << ":)upont(1).sec" << "/class/:)upont(1).sec";
-        QTest::newRow("folder ending with a slash") << "/class/" << "a.sec" << "/class/a.sec";
-        QTest::newRow("the root") << "/" << ":a" << "/:a";
-        QTest::newRow("relative folder") << "class" << ":a" << "class/:a";
-        QTest::newRow("relative folder with a colon") << ":class" << "a" << "./:class/a";
-        QTest::newRow("no folder") << "" << ":a" << "./:a";
+        QTest::newRow("plain") << "/class"
+                               << "a.sec"
+                               << "/class/a.sec";
+        QTest::newRow("leading colon") << "/class"
+                                       << ":)upont(1).sec"
+                                       << "/class/:)upont(1).sec";
+        QTest::newRow("folder ending with a slash") << "/class/"
+                                                    << "a.sec"
+                                                    << "/class/a.sec";
+        QTest::newRow("the root") << "/"
+                                  << ":a"
+                                  << "/:a";
+        QTest::newRow("relative folder") << "class"
+                                         << ":a"
+                                         << "class/:a";
+        QTest::newRow("relative folder with a colon") << ":class"
+                                                      << "a"
+                                                      << "./:class/a";
+        QTest::newRow("no folder") << ""
+                                   << ":a"
+                                   << "./:a";
     }
     void paths()
     {

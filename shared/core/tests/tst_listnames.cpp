@@ -15,13 +15,26 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("folder");
         QTest::newRow("worked example")
-            << "/home/teacher/Documents/QuimbalestradonData/School/(2008-2009)/Grade4/Room2/List1.orv" << "List1"
+            << "/home/teacher/Documents/QuimbalestradonData/School/(2008-2009)/Grade4/Room2/List1.orv"
+            << "List1"
             << "School->(2008-2009)->Grade4->Room2->List1"
             << "/home/teacher/Documents/QuimbalestradonData/School/(2008-2009)/Grade4/Room2/";
-        QTest::newRow("one folder") << "/srv/List1.orv" << "List1" << "->->->srv->List1" << "/srv/";
-        QTest::newRow("at the root") << "/List1.orv" << "List1" << "->->->->List1" << "/";
-        QTest::newRow("no extension") << "/a/b/Class 4B" << "Class 4B" << "->->a->b->Class 4B" << "/a/b/";
-        QTest::newRow("extension in capitals") << "/a/List.ORV" << "List" << "->->->a->List" << "/a/";
+        QTest::newRow("one folder") << "/srv/List1.orv"
+                                    << "List1"
+                                    << "->->->srv->List1"
+                                    << "/srv/";
+        QTest::newRow("at the root") << "/List1.orv"
+                                     << "List1"
+                                     << "->->->->List1"
+                                     << "/";
+        QTest::newRow("no extension") << "/a/b/Class 4B"
+                                      << "Class 4B"
+                                      << "->->a->b->Class 4B"
+                                      << "/a/b/";
+        QTest::newRow("extension in capitals") << "/a/List.ORV"
+                                               << "List"
+                                               << "->->->a->List"
+                                               << "/a/";
     }
     void listNames()
     {
@@ -60,9 +73,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("firstName");
         QTest::addColumn<QString>("prefix");
-        QTest::newRow("long names") << "Dupont" << "Jean" << "DuJe";
-        QTest::newRow("one-letter name") << "D" << "Jean" << "DJe";
-        QTest::newRow("both one letter") << "D" << "J" << "DJ";
+        QTest::newRow("long names") << "Dupont"
+                                    << "Jean"
+                                    << "DuJe";
+        QTest::newRow("one-letter name") << "D"
+                                         << "Jean"
+                                         << "DJe";
+        QTest::newRow("both one letter") << "D"
+                                         << "J"
+                                         << "DJ";
     }
     void prefix()
     {

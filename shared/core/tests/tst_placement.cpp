@@ -46,12 +46,12 @@ private slots:
         QTest::addColumn<QRect>("dialog");
         QTest::addColumn<QRect>("row");
         QTest::addColumn<QPoint>("placed");
-        QTest::newRow("clear of the row: stays") << QRect(300, 400, 604, 215) << QRect(320, 100, 420, 20)
-                                                  << QPoint(300, 400);
-        QTest::newRow("over the row: goes below it") << QRect(300, 200, 604, 215) << QRect(320, 250, 420, 20)
-                                                      << QPoint(300, 278);
-        QTest::newRow("no room below: goes above it") << QRect(300, 500, 604, 215) << QRect(320, 640, 420, 20)
-                                                       << QPoint(300, 417);
+        QTest::newRow("clear of the row: stays")
+            << QRect(300, 400, 604, 215) << QRect(320, 100, 420, 20) << QPoint(300, 400);
+        QTest::newRow("over the row: goes below it")
+            << QRect(300, 200, 604, 215) << QRect(320, 250, 420, 20) << QPoint(300, 278);
+        QTest::newRow("no room below: goes above it")
+            << QRect(300, 500, 604, 215) << QRect(320, 640, 420, 20) << QPoint(300, 417);
     }
     void findDialogLeavesTheRowFoundInSight()
     {

@@ -75,7 +75,8 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<bool>("swapped");
-        QTest::newRow("middle entry trades places with the newest") << "/l/B" << QStringList{"/l/A", "/l/D", "/l/C", "/l/B"} << true;
+        QTest::newRow("middle entry trades places with the newest")
+            << "/l/B" << QStringList{"/l/A", "/l/D", "/l/C", "/l/B"} << true;
         QTest::newRow("oldest entry") << "/l/A" << QStringList{"/l/D", "/l/B", "/l/C", "/l/A"} << true;
         QTest::newRow("newest entry stays") << "/l/D" << QStringList{"/l/A", "/l/B", "/l/C", "/l/D"} << true;
         QTest::newRow("new path appended") << "/l/E" << QStringList{"/l/A", "/l/B", "/l/C", "/l/D", "/l/E"} << false;
@@ -146,11 +147,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("folder and file") << "/home/teacher/Documents/Class A/pupils.orv" << "Class A/pupils.orv";
-        QTest::newRow("file at the root") << "/pupils.orv" << "/pupils.orv";
-        QTest::newRow("no separator") << "pupils.orv" << "pupils.orv";
-        QTest::newRow("trailing separator") << "/media/Disk/Lists/" << "Lists/";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("folder and file") << "/home/teacher/Documents/Class A/pupils.orv"
+                                         << "Class A/pupils.orv";
+        QTest::newRow("file at the root") << "/pupils.orv"
+                                          << "/pupils.orv";
+        QTest::newRow("no separator") << "pupils.orv"
+                                      << "pupils.orv";
+        QTest::newRow("trailing separator") << "/media/Disk/Lists/"
+                                            << "Lists/";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void shortName()
     {
@@ -185,10 +191,7 @@ private slots:
         QCOMPARE(R::state().IndexDefaultRecent, 2);
     }
 
-    void emptyListWritesThreeLines()
-    {
-        QCOMPARE(R::PreferenceLines(), QStringList({"NbrRecents", "0", "-1"}));
-    }
+    void emptyListWritesThreeLines() { QCOMPARE(R::PreferenceLines(), QStringList({"NbrRecents", "0", "-1"})); }
 
     void readingABlock_data()
     {
@@ -198,16 +201,19 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("next");
 
-        QTest::newRow("empty list") << QStringList{"NbrRecents", "0", "-1", "CheckAtStart"} << 0 << QStringList{} << -1 << 3;
+        QTest::newRow("empty list") << QStringList{"NbrRecents", "0", "-1", "CheckAtStart"} << 0 << QStringList{} << -1
+                                    << 3;
         QTest::newRow("more than fifteen paths")
-            << (QStringList{"NbrRecents", "17"} + numbered(1, 17) + QStringList{"3"}) << 0 << numbered(3, 17) << 3 << 20;
-        QTest::newRow("one path twice")
-            << QStringList{"NbrRecents", "3", "/l/A", "/l/B", "/l/A", "1"} << 0 << QStringList{"/l/B", "/l/A"} << 1 << 6;
+            << (QStringList{"NbrRecents", "17"} + numbered(1, 17) + QStringList{"3"}) << 0 << numbered(3, 17) << 3
+            << 20;
+        QTest::newRow("one path twice") << QStringList{"NbrRecents", "3", "/l/A", "/l/B", "/l/A", "1"} << 0
+                                        << QStringList{"/l/B", "/l/A"} << 1 << 6;
         QTest::newRow("count beyond the last line")
             << QStringList{"x", "NbrRecents", "5", "/l/A", "/l/B"} << 1 << QStringList{"/l/A", "/l/B"} << -1 << 5;
         QTest::newRow("count out of the 32-bit range")
             << QStringList{"NbrRecents", "99999999999", "/l/A"} << 0 << QStringList{"/l/A"} << -1 << 3;
-        QTest::newRow("negative count") << QStringList{"NbrRecents", "-4", "7", "CheckAtStart"} << 0 << QStringList{} << 7 << 3;
+        QTest::newRow("negative count") << QStringList{"NbrRecents", "-4", "7", "CheckAtStart"} << 0 << QStringList{}
+                                        << 7 << 3;
         QTest::newRow("count not a number") << QStringList{"NbrRecents", "many", "2"} << 0 << QStringList{} << 2 << 3;
         QTest::newRow("index not a number")
             << QStringList{"NbrRecents", "1", "/l/A", "none"} << 0 << QStringList{"/l/A"} << 0 << 4;

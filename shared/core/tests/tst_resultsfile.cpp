@@ -1,8 +1,8 @@
 // The results file: its bytes against hex vectors worked out from the byte
 // layout, the whole-file reader, and the arithmetic of its name.
 #include "core/CryptModule.h"
-#include "testsupport/LibraryFixture.h"
 #include "core/ResultsFile.h"
+#include "testsupport/LibraryFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +12,7 @@
 
 namespace {
 
-QByteArray hex(const char* h)
-{
-    return QByteArray::fromHex(h);
-}
+QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
 
 // A list password of sixteen bytes, the Blowfish key length that common
 // tools take without padding, so that the vectors below can be checked
@@ -36,12 +33,12 @@ const char kMarker[] = "00000028 3828e522d206b6ed2dde0a894f213dac71389eb6f34ad35
 const char kCipheredIdentity[] = "00000020 3828e522d206b6edc9019efc85d4ec61591b4580572aded4546855f26dc112b7";
 const char kCipheredDifficulty[] = "00000018 3828e522d206b6ede2454da07e12a0cf73a22a10d1e5ae27";
 // The heading: ten digits, its 95 characters, 7 "@" = 112 bytes.
-const char kCipheredHeading[] =
-    "00000070 3828e522d206b6ed7da4c4a4ed273ee3a030a75a9547453898dc055081fa453b1d7d43b0b597160fe257e37fe9b703f0"
-    "5780d77cc6c7fecf07bd8cf4bd869f53e4d4b7571a581e922e0b8ce197be2cb2c3e80c86b33a05549e649b3d7c707c66d2f2e28a2"
-    "87e3c7f2e9a39608d338e08";
-const char kCipheredRecord2[] =
-    "00000028 3828e522d206b6ed6dd0fa3ebe354142f4acaab3be4b6ad5d94645de8e5f5343e53aca49e8d00dfe";
+const char kCipheredHeading[]
+    = "00000070 3828e522d206b6ed7da4c4a4ed273ee3a030a75a9547453898dc055081fa453b1d7d43b0b597160fe257e37fe9b703f0"
+      "5780d77cc6c7fecf07bd8cf4bd869f53e4d4b7571a581e922e0b8ce197be2cb2c3e80c86b33a05549e649b3d7c707c66d2f2e28a2"
+      "87e3c7f2e9a39608d338e08";
+const char kCipheredRecord2[]
+    = "00000028 3828e522d206b6ed6dd0fa3ebe354142f4acaab3be4b6ad5d94645de8e5f5343e53aca49e8d00dfe";
 
 ResultsFile::Series plainSeries()
 {
@@ -136,22 +133,22 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("records");
-        const QByteArray heading = QByteArray::fromHex(QByteArray("0000005F") + QByteArray(ResultsFile::kHeading).toHex());
+        const QByteArray heading = QByteArray::fromHex(QByteArray("0000005F")
+                                                       + QByteArray(ResultsFile::kHeading).toHex());
         const QByteArray head = hex(kPlainHeader) + hex(kPlainIdentity) + hex(kPlainDifficulty) + heading;
         const int none = -1;
-        QTest::newRow("unknown platform") << hex("00000000 00000064 00000000") << int(ResultsFile::Outcome::WrongFormat)
-                                          << 0 << none << 0;
+        QTest::newRow("unknown platform")
+            << hex("00000000 00000064 00000000") << int(ResultsFile::Outcome::WrongFormat) << 0 << none << 0;
         QTest::newRow("short header") << hex("00000000 00000064") << int(ResultsFile::Outcome::Damaged) << 0 << none
                                       << 0;
         QTest::newRow("identity only") << hex(kPlainHeader) + hex(kPlainIdentity) << int(ResultsFile::Outcome::Damaged)
                                        << 1 << none << 0;
-        QTest::newRow("count past the end") << head + hex("7FFFFFFF") << int(ResultsFile::Outcome::Damaged) << 3
-                                            << 0x7FFFFFFF << 0;
+        QTest::newRow("count past the end")
+            << head + hex("7FFFFFFF") << int(ResultsFile::Outcome::Damaged) << 3 << 0x7FFFFFFF << 0;
         QTest::newRow("negative count") << head + hex("FFFFFFFF") << int(ResultsFile::Outcome::Damaged) << 3 << none
                                         << 0;
-        QTest::newRow("second record cut short")
-            << head + hex("00000002") + hex(kPlainRecord1) + hex("0000001e 3132") << int(ResultsFile::Outcome::Damaged)
-            << 3 << 2 << 1;
+        QTest::newRow("second record cut short") << head + hex("00000002") + hex(kPlainRecord1) + hex("0000001e 3132")
+                                                 << int(ResultsFile::Outcome::Damaged) << 3 << 2 << 1;
         QTest::newRow("no records") << head + hex("00000000") << int(ResultsFile::Outcome::Ok) << 3 << 0 << 0;
     }
     void readRefuses()
@@ -182,8 +179,8 @@ private slots:
         const QByteArray none = hex("00000000");
         QTest::newRow("identity") << head + none << 0 << -1;
         QTest::newRow("difficulty") << head + hex(kCipheredIdentity) + none << 1 << -1;
-        QTest::newRow("record") << head + hex(kCipheredIdentity) + hex(kCipheredDifficulty)
-                                       + hex(kCipheredHeading) + hex("00000002") + hex(kCipheredRecord2) + none
+        QTest::newRow("record") << head + hex(kCipheredIdentity) + hex(kCipheredDifficulty) + hex(kCipheredHeading)
+                                       + hex("00000002") + hex(kCipheredRecord2) + none
                                 << 3 << 2;
     }
     void encipheredFieldWithoutBytes()
@@ -308,7 +305,8 @@ private slots:
         QTest::addColumn<QDateTime>("moment");
         QTest::addColumn<QString>("stamp");
         QTest::newRow("afternoon") << QDateTime(QDate(2009, 5, 7), QTime(14, 32, 7)) << "(07-05-09 14h32mn7s)";
-        QTest::newRow("seconds never padded") << QDateTime(QDate(2009, 5, 7), QTime(14, 5, 7)) << "(07-05-09 14h05mn7s)";
+        QTest::newRow("seconds never padded")
+            << QDateTime(QDate(2009, 5, 7), QTime(14, 5, 7)) << "(07-05-09 14h05mn7s)";
         QTest::newRow("midnight") << QDateTime(QDate(2010, 12, 31), QTime(0, 0, 0)) << "(31-12-10 00h00mn0s)";
         QTest::newRow("last second") << QDateTime(QDate(2010, 1, 2), QTime(23, 59, 59)) << "(02-01-10 23h59mn59s)";
     }
@@ -326,28 +324,38 @@ private slots:
     {
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "DuJe" << "DuJe(07-05-09 14h32mn7s).sec";
-        QTest::newRow("parent folder") << "../" << ".._(07-05-09 14h32mn7s).sec";
-        QTest::newRow("backslash") << "a\\b" << "a_b(07-05-09 14h32mn7s).sec";
-        QTest::newRow("nul and tab") << QString("a") + QChar(0) + "\tb" << "a__b(07-05-09 14h32mn7s).sec";
+        QTest::newRow("plain") << "DuJe"
+                               << "DuJe(07-05-09 14h32mn7s).sec";
+        QTest::newRow("parent folder") << "../"
+                                       << ".._(07-05-09 14h32mn7s).sec";
+        QTest::newRow("backslash") << "a\\b"
+                                   << "a_b(07-05-09 14h32mn7s).sec";
+        QTest::newRow("nul and tab") << QString("a") + QChar(0) + "\tb"
+                                     << "a__b(07-05-09 14h32mn7s).sec";
         QTest::newRow("accents kept") << QString::fromUtf8("ÉlÉv") << QString::fromUtf8("ÉlÉv(07-05-09 14h32mn7s).sec");
-        QTest::newRow("leading colon kept") << ":)An" << ":)An(07-05-09 14h32mn7s).sec";
+        QTest::newRow("leading colon kept") << ":)An"
+                                            << ":)An(07-05-09 14h32mn7s).sec";
     }
     void safeNames()
     {
         QFETCH(QString, prefix);
         QFETCH(QString, name);
-        QCOMPARE(ResultsFile::FileName(prefix, ResultsFile::TimeStamp(QDateTime(QDate(2009, 5, 7), QTime(14, 32, 7)))), name);
+        QCOMPARE(ResultsFile::FileName(prefix, ResultsFile::TimeStamp(QDateTime(QDate(2009, 5, 7), QTime(14, 32, 7)))),
+                 name);
     }
 
     void dotsNeverStandAlone_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("safe");
-        QTest::newRow("dot") << "." << "_";
-        QTest::newRow("dot dot") << ".." << "__";
-        QTest::newRow("empty") << "" << "_";
-        QTest::newRow("dots inside") << "a..b" << "a..b";
+        QTest::newRow("dot") << "."
+                             << "_";
+        QTest::newRow("dot dot") << ".."
+                                 << "__";
+        QTest::newRow("empty") << ""
+                               << "_";
+        QTest::newRow("dots inside") << "a..b"
+                                     << "a..b";
     }
     void dotsNeverStandAlone()
     {
@@ -377,9 +385,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("dangling link") << "DuJe(07-05-09 14h32mn7s).sec" << "link";
-        QTest::newRow("folder") << "DuJe(07-05-09 14h32mn7s).sec" << "folder";
-        QTest::newRow("leading colon") << ":)An(07-05-09 14h32mn7s).sec" << "file";
+        QTest::newRow("dangling link") << "DuJe(07-05-09 14h32mn7s).sec"
+                                       << "link";
+        QTest::newRow("folder") << "DuJe(07-05-09 14h32mn7s).sec"
+                                << "folder";
+        QTest::newRow("leading colon") << ":)An(07-05-09 14h32mn7s).sec"
+                                       << "file";
     }
     void freeNameTakenByAnyEntry()
     {

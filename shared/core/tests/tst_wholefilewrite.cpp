@@ -5,8 +5,8 @@
 // for byte, and says why. And the new file, which never goes through a link.
 #include "core/FileErrors.h"
 #include "core/FolderEntries.h"
-#include "testsupport/FullDisk.h"
 #include "core/ResultsFile.h"
+#include "testsupport/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -206,9 +206,9 @@ private slots:
         if (targetExists)
             QCOMPARE(bytesOf(outside), QByteArray("outside"));
         QCOMPARE(QFileInfo(FolderEntries::Path(folder, name)).symLinkTarget(), outside);
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                        QDir::Name),
-                 QStringList({taken, name}));
+        QCOMPARE(
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+            QStringList({taken, name}));
     }
 
     // A name taken again at every try: the new file gives up, reports it and
@@ -219,7 +219,8 @@ private slots:
         const QString taken = dir.filePath("taken");
         QVERIFY(write(taken, "taken"));
         QString name;
-        QCOMPARE(FileErrors::WriteNew(dir.path(), "results", [] { return QString("taken"); }, name),
+        QCOMPARE(FileErrors::WriteNew(
+                     dir.path(), "results", [] { return QString("taken"); }, name),
                  int(FileErrors::IoError));
         QCOMPARE(name, QString("taken"));
         QCOMPARE(bytesOf(taken), QByteArray("taken"));

@@ -1,12 +1,12 @@
 // The about box: Init's texts in three languages and its relayout, the
 // network data that shows or hides the update hint and the site link, the
 // links, and its keys.
-#include "services/AboutDlg.h"
-#include "testsupport/LibraryFixture.h"
-#include "services/NetworkData.h"
 #include "core/SabirBasic.h"
+#include "services/AboutDlg.h"
+#include "services/NetworkData.h"
 #include "services/ServiceLayout.h"
 #include "services/ShellCommands.h"
+#include "testsupport/LibraryFixture.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,10 +14,7 @@
 
 namespace {
 
-AboutDlg& about()
-{
-    return AboutDlg::Instance();
-}
+AboutDlg& about() { return AboutDlg::Instance(); }
 
 // Catches the addresses opened in the browser or the mail program.
 class Opened : public QObject {
@@ -58,14 +55,20 @@ private slots:
         QTest::addColumn<QString>("localIP");
         QTest::addColumn<QString>("update");
         QTest::addColumn<QString>("emailTo");
-        QTest::newRow("English") << 0 << "About Pendraquolix..." << "Version 1.0.0 (Build 1)"
-                                 << "Local IP adress:10.1.2.3" << "For updates, visit the site:"
+        QTest::newRow("English") << 0 << "About Pendraquolix..."
+                                 << "Version 1.0.0 (Build 1)"
+                                 << "Local IP adress:10.1.2.3"
+                                 << "For updates, visit the site:"
                                  << "Suggestions and comments, write to:";
-        QTest::newRow("French") << 1 << "À propos de Pendraquolix..." << "Version 1.0.0 (Build 1)"
-                                << "Adresse IP locale:10.1.2.3" << "Pour les mises à jour visiter le site:"
+        QTest::newRow("French") << 1 << "À propos de Pendraquolix..."
+                                << "Version 1.0.0 (Build 1)"
+                                << "Adresse IP locale:10.1.2.3"
+                                << "Pour les mises à jour visiter le site:"
                                 << "Suggestions et remarques, écrivez à:";
-        QTest::newRow("German") << 2 << "Über Pendraquolix..." << "Version1.0.0 (Build 1)"
-                                << "lokale IP-Adresse:10.1.2.3" << "Für die Aktualisierung der Website:"
+        QTest::newRow("German") << 2 << "Über Pendraquolix..."
+                                << "Version1.0.0 (Build 1)"
+                                << "lokale IP-Adresse:10.1.2.3"
+                                << "Für die Aktualisierung der Website:"
                                 << "Anregungen und Anmerkungen schreiben Sie bitte an:";
     }
     void initTexts()
@@ -150,14 +153,14 @@ private slots:
         QTest::addColumn<QString>("ip");
         QTest::newRow("first with an address") << QStringList{"0.0.0.0", "192.168.1.5"} << true
                                                << int(NetworkData::Rule::FirstWithAddress) << "192.168.1.5";
-        QTest::newRow("interface 0 whatever it holds") << QStringList{"0.0.0.0", "192.168.1.5"} << true
-                                                       << int(NetworkData::Rule::FirstInterface) << "0.0.0.0";
+        QTest::newRow("interface 0 whatever it holds")
+            << QStringList{"0.0.0.0", "192.168.1.5"} << true << int(NetworkData::Rule::FirstInterface) << "0.0.0.0";
         QTest::newRow("the loopback first") << QStringList{"127.0.0.1", "192.168.1.5"} << true
                                             << int(NetworkData::Rule::FirstWithAddress) << "127.0.0.1";
-        QTest::newRow("no interface, connected") << QStringList{} << true << int(NetworkData::Rule::FirstInterface)
-                                                 << "???.???.???.???";
-        QTest::newRow("none with an address") << QStringList{"0.0.0.0"} << true
-                                              << int(NetworkData::Rule::FirstWithAddress) << "???.???.???.???";
+        QTest::newRow("no interface, connected")
+            << QStringList{} << true << int(NetworkData::Rule::FirstInterface) << "???.???.???.???";
+        QTest::newRow("none with an address")
+            << QStringList{"0.0.0.0"} << true << int(NetworkData::Rule::FirstWithAddress) << "???.???.???.???";
         QTest::newRow("not connected") << QStringList{"192.168.1.5"} << false
                                        << int(NetworkData::Rule::FirstWithAddress) << "???.???.???.???";
     }
@@ -173,12 +176,11 @@ private slots:
         const QStringList loopbackFirst{"127.0.0.1", "0.0.0.0", "10.0.0.7", "192.168.1.5"};
         const QList<bool> flags{false, true, false, true};
         QTest::newRow("interface 0") << int(Rule::FirstInterface) << loopbackFirst << flags << "127.0.0.1";
-        QTest::newRow("first with an address") << int(Rule::FirstWithAddress) << loopbackFirst << flags
-                                               << "127.0.0.1";
-        QTest::newRow("up, out, with an address") << int(Rule::FirstUpAndOut) << loopbackFirst << flags
-                                                  << "192.168.1.5";
-        QTest::newRow("up and out, no address") << int(Rule::FirstUpAndOut) << QStringList{"127.0.0.1", "0.0.0.0"}
-                                                << QList<bool>{false, true} << "";
+        QTest::newRow("first with an address") << int(Rule::FirstWithAddress) << loopbackFirst << flags << "127.0.0.1";
+        QTest::newRow("up, out, with an address")
+            << int(Rule::FirstUpAndOut) << loopbackFirst << flags << "192.168.1.5";
+        QTest::newRow("up and out, no address")
+            << int(Rule::FirstUpAndOut) << QStringList{"127.0.0.1", "0.0.0.0"} << QList<bool>{false, true} << "";
         QTest::newRow("no interface") << int(Rule::FirstWithAddress) << QStringList{} << QList<bool>{} << "";
     }
     void choose()

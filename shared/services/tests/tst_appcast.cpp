@@ -14,10 +14,7 @@ std::optional<SUAppcast> parse(const QByteArray& data, QString* error = nullptr,
     return SUAppcast::Parse(data, fromFile, error);
 }
 
-SUVersion::Fields v(const char* text)
-{
-    return *SUVersion::Parse(QString::fromLatin1(text));
-}
+SUVersion::Fields v(const char* text) { return *SUVersion::Parse(QString::fromLatin1(text)); }
 
 } // namespace
 
@@ -75,22 +72,22 @@ private slots:
             << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;"
                           "&a;&a;&a;&a;&a;&a;\">]><rss version=\"2.0\"><channel><title>&b;</title></channel></rss>")
             << "a document type declaration is not allowed";
-        QTest::newRow("external entity")
-            << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
-                          "<rss version=\"2.0\"><channel><title>&x;</title></channel></rss>")
-            << "a document type declaration is not allowed";
-        QTest::newRow("deeply nested")
-            << TestFeed(TestFeedItem("2.0.0").replace("<title>", "<title>" + QByteArray("<b>").repeated(100)))
-            << "elements nested deeper than 64 levels";
+        QTest::newRow("external entity") << QByteArray(
+            "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+            "<rss version=\"2.0\"><channel><title>&x;</title></channel></rss>")
+                                         << "a document type declaration is not allowed";
+        QTest::newRow("deeply nested") << TestFeed(
+            TestFeedItem("2.0.0").replace("<title>", "<title>" + QByteArray("<b>").repeated(100)))
+                                       << "elements nested deeper than 64 levels";
         QTest::newRow("too many items") << TestFeed(TestFeedItem("1.0.0").repeated(1001)) << "more than 1000 items";
-        QTest::newRow("huge title") << TestFeed(TestFeedItem("2.0.0", "https://dl.example/p.zip",
-                                                 "<title>" + QByteArray(5000, 'x') + "</title>"))
+        QTest::newRow("huge title") << TestFeed(
+            TestFeedItem("2.0.0", "https://dl.example/p.zip", "<title>" + QByteArray(5000, 'x') + "</title>"))
                                     << "a text longer than 4096 characters";
-        QTest::newRow("huge attribute")
-            << TestFeed(TestFeedItem("2.0.0", "https://dl.example/" + QByteArray(5000, 'p')))
-            << "a text longer than 4096 characters";
-        QTest::newRow("larger than the limit") << TestFeed(QByteArray(SUFramework::kMaxFetchBytes, ' '))
-                                               << "the feed is larger than 1048576 bytes";
+        QTest::newRow("huge attribute") << TestFeed(
+            TestFeedItem("2.0.0", "https://dl.example/" + QByteArray(5000, 'p')))
+                                        << "a text longer than 4096 characters";
+        QTest::newRow("larger than the limit")
+            << TestFeed(QByteArray(SUFramework::kMaxFetchBytes, ' ')) << "the feed is larger than 1048576 bytes";
     }
     void refused()
     {
@@ -132,7 +129,8 @@ private slots:
         const auto appcast = parse(
             "<rss version=\"2.0\" xmlns:sparkle=\"https://www.koravendel.example/xml-namespaces/update\">"
             "<item><enclosure url=\"https://dl.example/x.zip\" sparkle:version=\"9.0.0\"/></item>"
-            "<channel>" + TestFeedItem("2.0.0", "https://dl.example/p.zip", "<title>Release <b>bold</b> 2</title>")
+            "<channel>"
+            + TestFeedItem("2.0.0", "https://dl.example/p.zip", "<title>Release <b>bold</b> 2</title>")
             + "</channel></rss>");
         QVERIFY(appcast);
         QCOMPARE(appcast->items.size(), 1);
@@ -157,7 +155,7 @@ private slots:
         QFETCH(bool, kept);
         const auto appcast = parse(
             TestFeed(TestFeedItem("2.0.0", "https://dl.example/p.zip",
-                      "<sparkle:releaseNotesLink>" + link + "</sparkle:releaseNotesLink>")),
+                                  "<sparkle:releaseNotesLink>" + link + "</sparkle:releaseNotesLink>")),
             nullptr, fromFile);
         QVERIFY(appcast);
         QCOMPARE(appcast->items.size(), 1);
@@ -170,13 +168,18 @@ private slots:
         QTest::addColumn<QString>("running");
         QTest::addColumn<QString>("best");
         QTest::newRow("1.10.0 above 1.9.x")
-            << TestFeedItem("1.9.4") + TestFeedItem("1.10.0") + TestFeedItem("1.9.9") << "1.9.3" << "1.10.0";
-        QTest::newRow("nothing above") << TestFeedItem("1.0") + TestFeedItem("2.0.0") << "2.0.0" << "";
-        QTest::newRow("older only") << TestFeedItem("0.9.9") << "1.0.0" << "";
+            << TestFeedItem("1.9.4") + TestFeedItem("1.10.0") + TestFeedItem("1.9.9") << "1.9.3"
+            << "1.10.0";
+        QTest::newRow("nothing above") << TestFeedItem("1.0") + TestFeedItem("2.0.0") << "2.0.0"
+                                       << "";
+        QTest::newRow("older only") << TestFeedItem("0.9.9") << "1.0.0"
+                                    << "";
         QTest::newRow("equal versions: the first")
             << TestFeedItem("2.0.0", "https://dl.example/a.zip") + TestFeedItem("2.0", "https://dl.example/b.zip")
-            << "1.0.0" << "https://dl.example/a.zip";
-        QTest::newRow("empty feed") << QByteArray() << "1.0.0" << "";
+            << "1.0.0"
+            << "https://dl.example/a.zip";
+        QTest::newRow("empty feed") << QByteArray() << "1.0.0"
+                                    << "";
     }
     void bestItem()
     {
@@ -204,11 +207,10 @@ private slots:
         QTest::newRow("https") << "https://www.koravendel.example/a.xml" << false << false << true << true;
         QTest::newRow("https without host") << "https:///a.xml" << false << false << false << false;
         QTest::newRow("http") << "http://www.koravendel.example/a.xml" << false << false << false << false;
-        QTest::newRow("http loopback, no allowance") << "http://127.0.0.1:8080/a.xml" << false << false << false
-                                                     << false;
+        QTest::newRow("http loopback, no allowance")
+            << "http://127.0.0.1:8080/a.xml" << false << false << false << false;
         QTest::newRow("http loopback, allowance") << "http://127.0.0.1:8080/a.xml" << false << true << false << true;
-        QTest::newRow("http localhost name, allowance") << "http://localhost/a.xml" << false << true << false
-                                                        << false;
+        QTest::newRow("http localhost name, allowance") << "http://localhost/a.xml" << false << true << false << false;
         QTest::newRow("http other host, allowance") << "http://10.0.0.1/a.xml" << false << true << false << false;
         QTest::newRow("file allowed") << "file:///tmp/a.xml" << true << false << false << true;
         QTest::newRow("file not allowed") << "file:///tmp/a.xml" << false << false << false << false;

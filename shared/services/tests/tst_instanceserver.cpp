@@ -111,9 +111,10 @@ private slots:
         const QFileInfo socket(f.Socket());
         QVERIFY(socket.exists());
         QCOMPARE(socket.ownerId(), ::getuid());
-        QCOMPARE(socket.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
-                                         | QFileDevice::WriteOther),
-                 QFileDevice::Permissions());
+        QCOMPARE(
+            socket.permissions()
+                & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+            QFileDevice::Permissions());
     }
 
     // A runtime folder others may enter holds no socket: it lies in a
@@ -128,8 +129,9 @@ private slots:
         QVERIFY(!socket.startsWith(f.runtime.path()));
         const QFileInfo folder(QFileInfo(socket).path());
         QCOMPARE(folder.ownerId(), ::getuid());
-        QCOMPARE(folder.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                         | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+        QCOMPARE(folder.permissions()
+                     & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
                  QFileDevice::Permissions());
     }
 

@@ -29,25 +29,32 @@ private slots:
                                      << "<ul><li>a<ul><li>b</li></ul>c</li></ul>";
         QTest::newRow("bold and italic crossed") << "<p><b>x<i>y</b>z</i></p>"
                                                  << "<p><b>x<i>y</i></b><i>z</i></p>";
-        QTest::newRow("text outside a paragraph") << "Hello <i>you</i>" << "<p>Hello <i>you</i></p>";
-        QTest::newRow("heading across a paragraph") << "<h3>A<p>B</h3>C" << "<h3>A</h3><h3>B</h3><p>C</p>";
+        QTest::newRow("text outside a paragraph") << "Hello <i>you</i>"
+                                                  << "<p>Hello <i>you</i></p>";
+        QTest::newRow("heading across a paragraph") << "<h3>A<p>B</h3>C"
+                                                    << "<h3>A</h3><h3>B</h3><p>C</p>";
         // Made text.
         QTest::newRow("link") << "<p>See <a href=\"https://x.example/\">our site</a>.</p>"
                               << "<p>See our site.</p>";
-        QTest::newRow("picture with alternative text")
-            << "<p>A <img src=\"/etc/passwd\" alt=\"big &amp; red\"> B</p>" << "<p>A big &amp; red B</p>";
-        QTest::newRow("picture without") << "<img src=\"/dev/stdin\"><img src=x alt=''>" << "";
+        QTest::newRow("picture with alternative text") << "<p>A <img src=\"/etc/passwd\" alt=\"big &amp; red\"> B</p>"
+                                                       << "<p>A big &amp; red B</p>";
+        QTest::newRow("picture without") << "<img src=\"/dev/stdin\"><img src=x alt=''>"
+                                         << "";
         QTest::newRow("table")
             << "<table><tr><th>Version</th><td>Date</td></tr><tr><td>2.1</td><td>May</td></tr></table>"
-                               << "<p>Version Date</p><p>2.1 May</p>";
-        QTest::newRow("item outside a list") << "<li>alone</li>" << "<p>alone</p>";
-        QTest::newRow("text directly in a list") << "<ul>loose<li>item</ul>" << "<ul><li>loose</li><li>item</li></ul>";
-        QTest::newRow("heading in an item") << "<ul><li><h1>Big</h1>text</li></ul>" << "<ul><li>Big<br>text</li></ul>";
+            << "<p>Version Date</p><p>2.1 May</p>";
+        QTest::newRow("item outside a list") << "<li>alone</li>"
+                                             << "<p>alone</p>";
+        QTest::newRow("text directly in a list") << "<ul>loose<li>item</ul>"
+                                                 << "<ul><li>loose</li><li>item</li></ul>";
+        QTest::newRow("heading in an item") << "<ul><li><h1>Big</h1>text</li></ul>"
+                                            << "<ul><li>Big<br>text</li></ul>";
         QTest::newRow("unknown elements") << "<p><span style=\"color:red\">red</span><font size=9>big</font></p>"
                                           << "<p>redbig</p>";
         QTest::newRow("references") << "&lt;b&gt; &eacute;t&eacute; &#233; &#xE9; &#0; &#x110000; &bogus; a&b &#x;"
                                     << "<p>&lt;b&gt; été é é \ufffd \ufffd &amp;bogus; a&amp;b &amp;#x;</p>";
-        QTest::newRow("a lone less-than") << "1 < 2 > 0" << "<p>1 &lt; 2 &gt; 0</p>";
+        QTest::newRow("a lone less-than") << "1 < 2 > 0"
+                                          << "<p>1 &lt; 2 &gt; 0</p>";
         // Dropped.
         QTest::newRow("script, style, title, comment")
             << "<title>T</title><style>p{}</style><script>if (a<b) x()</script><!-- <img src=x> -->"
@@ -56,15 +63,20 @@ private slots:
         QTest::newRow("attributes are not read")
             << "<p style=\"background:url(/x)\" onclick='<b>'>Hi</p><div title=\"a>b\">Yo</div>"
             << "<p>Hi</p><p>Yo</p>";
-        QTest::newRow("unclosed tag ends the notes") << "<p>Kept</p><img src=\"/x" << "<p>Kept</p>";
-        QTest::newRow("unclosed script ends the notes") << "<p>Kept</p><script>x" << "<p>Kept</p>";
-        QTest::newRow("unclosed comment ends the notes") << "<p>Kept</p><!-- x" << "<p>Kept</p>";
-        QTest::newRow("blanks between blocks") << "<p>a</p>\n  \n<p>b</p>" << "<p>a</p><p>b</p>";
-        QTest::newRow("lone surrogate") << QString("a") + QChar(0xd800) + "b" << "<p>a\ufffdb</p>";
+        QTest::newRow("unclosed tag ends the notes") << "<p>Kept</p><img src=\"/x"
+                                                     << "<p>Kept</p>";
+        QTest::newRow("unclosed script ends the notes") << "<p>Kept</p><script>x"
+                                                        << "<p>Kept</p>";
+        QTest::newRow("unclosed comment ends the notes") << "<p>Kept</p><!-- x"
+                                                         << "<p>Kept</p>";
+        QTest::newRow("blanks between blocks") << "<p>a</p>\n  \n<p>b</p>"
+                                               << "<p>a</p><p>b</p>";
+        QTest::newRow("lone surrogate") << QString("a") + QChar(0xd800) + "b"
+                                        << "<p>a\ufffdb</p>";
         // Nesting bounded.
-        QTest::newRow("30 nested tables") << QString("<table><tr><td>").repeated(30) + "deep"
-                                                 + QString("</td></tr></table>").repeated(30)
-                                          << "<p>deep</p>";
+        QTest::newRow("30 nested tables")
+            << QString("<table><tr><td>").repeated(30) + "deep" + QString("</td></tr></table>").repeated(30)
+            << "<p>deep</p>";
         QTest::newRow("lists deeper than kept")
             << QString("<ul><li>x").repeated(6) + QString("</li></ul>").repeated(6)
             << QString("<ul><li>x").repeated(4) + "</li><li>x</li><li>x" + QString("</li></ul>").repeated(4);
@@ -91,8 +103,7 @@ private slots:
         QTest::newRow("paragraphs") << QString("<p>x</p>").repeated(ReleaseNotes::kMaxHtml);
         QTest::newRow("deep items, bold italic")
             << QString("<ol><li><b>a<i>b").repeated(8) + QString("<li>c<br>").repeated(ReleaseNotes::kMaxHtml);
-        QTest::newRow("input beyond the limit")
-            << QString(ReleaseNotes::kMaxInput, u' ') + "<p>never read</p>";
+        QTest::newRow("input beyond the limit") << QString(ReleaseNotes::kMaxInput, u' ') + "<p>never read</p>";
     }
     // The safe form stays within its size and number of blocks, closes what
     // it opened and leaves out only the end.
@@ -102,8 +113,8 @@ private slots:
         const QString result = ReleaseNotes::SafeHtml(notes);
         QCOMPARE(SafeHtmlProblem(result), QString());
         QVERIFY(result.size() <= ReleaseNotes::kMaxHtml);
-        const qsizetype blocks =
-            result.count("<p>") + result.count("<li>") + result.count(QRegularExpression("<h[1-6]>"));
+        const qsizetype blocks = result.count("<p>") + result.count("<li>")
+                                 + result.count(QRegularExpression("<h[1-6]>"));
         QVERIFY(blocks <= ReleaseNotes::kMaxBlocks);
         QVERIFY(!result.contains("never read"));
         QVERIFY2(result.isEmpty() || result.size() > ReleaseNotes::kMaxHtml - 200 || blocks == ReleaseNotes::kMaxBlocks,
@@ -121,8 +132,8 @@ private slots:
     {
         QTest::addColumn<QString>("notes");
         QTest::newRow("items of one list") << QString("<ol><li>x").repeated(ReleaseNotes::kMaxHtml);
-        QTest::newRow("deepest items")
-            << QString("<ol><li>x").repeated(4) + QString("<li>y").repeated(ReleaseNotes::kMaxHtml);
+        QTest::newRow("deepest items") << QString("<ol><li>x").repeated(4)
+                                              + QString("<li>y").repeated(ReleaseNotes::kMaxHtml);
         QTest::newRow("line breaks") << QString("<br>").repeated(ReleaseNotes::kMaxHtml);
         QTest::newRow("emphasis") << QString("<b>x</b><i>y</i>").repeated(ReleaseNotes::kMaxHtml);
         QTest::newRow("one word") << QString(ReleaseNotes::kMaxInput, u'w');

@@ -1,8 +1,6 @@
 // The windows nothing shows but the language routine keeps: the tool
 // palette, the updater's event log and the update dialog; and the update
 // framework's offer window, rendered in the three languages.
-#include "testsupport/LibraryFixture.h"
-#include "testsupport/LoopbackServer.h"
 #include "services/SUAppcast.h"
 #include "services/SUFramework.h"
 #include "services/SUUpdateAlert.h"
@@ -10,6 +8,8 @@
 #include "services/Tools.h"
 #include "services/UpdateDlg.h"
 #include "services/WEventLog.h"
+#include "testsupport/LibraryFixture.h"
+#include "testsupport/LoopbackServer.h"
 
 #include <QTest>
 
@@ -42,8 +42,8 @@ private slots:
         QVERIFY(t.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(t.palette().color(QPalette::Window), QColor(0x7F, 0x7F, 0x7F));
         const QList<std::pair<QToolButton*, QPoint>> buttons{
-            {t.BB1, {5, 5}},   {t.BB2, {5, 42}},  {t.BB3, {5, 79}},  {t.BB4, {5, 116}},     {t.BB5, {5, 153}},
-            {t.BB6, {45, 5}},  {t.BB7, {45, 42}}, {t.BB8, {45, 79}}, {t.BB9, {45, 116}},    {t.BBQuit, {45, 153}}};
+            {t.BB1, {5, 5}},  {t.BB2, {5, 42}},  {t.BB3, {5, 79}},  {t.BB4, {5, 116}},  {t.BB5, {5, 153}},
+            {t.BB6, {45, 5}}, {t.BB7, {45, 42}}, {t.BB8, {45, 79}}, {t.BB9, {45, 116}}, {t.BBQuit, {45, 153}}};
         for (const auto& [button, place] : buttons) {
             QCOMPARE(button->geometry(), QRect(place, QSize(35, 32)));
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
@@ -203,12 +203,13 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("error");
-        QTest::newRow("a page") << "page" << "";
+        QTest::newRow("a page") << "page"
+                                << "";
         QTest::newRow("plain http is refused")
             << "http://www.koravendel.example/"
             << "the address http://www.koravendel.example/ is not allowed (https only).";
-        QTest::newRow("a local file is refused")
-            << "file:///etc/hostname" << "the address file:///etc/hostname is not allowed (https only).";
+        QTest::newRow("a local file is refused") << "file:///etc/hostname"
+                                                 << "the address file:///etc/hostname is not allowed (https only).";
     }
     // The page of WebAdress loads on activation; an error shows in a plain box
     // and sets NoError false.

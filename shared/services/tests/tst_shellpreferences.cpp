@@ -1,8 +1,8 @@
 // The automatic language's line that every program's preferences file
 // holds: the line's number, compared with 1.
 #include "core/AutoLangModule.h"
-#include "testsupport/LibraryFixture.h"
 #include "services/ShellPreferences.h"
+#include "testsupport/LibraryFixture.h"
 
 #include <QTest>
 

@@ -3,12 +3,12 @@
 // each revealing the main window once and starting at most one quiet check,
 // and the backdrop cropped from the program's picture, the same when drawn
 // ahead; the SVG pictures as the image reader reads them.
-#include "testsupport/LibraryFixture.h"
 #include "services/NetworkData.h"
 #include "services/ServiceLayout.h"
 #include "services/ServicePictures.h"
 #include "services/SparkleModule.h"
 #include "services/SplashScreen.h"
+#include "testsupport/LibraryFixture.h"
 
 #include <QImageReader>
 #include <QTest>
@@ -16,10 +16,7 @@
 
 namespace {
 
-SplashScreen& splash()
-{
-    return SplashScreen::Instance();
-}
+SplashScreen& splash() { return SplashScreen::Instance(); }
 
 const QString kOffline = QStringLiteral("You are not connected to a network.\nYou cannot check for update...");
 
@@ -59,7 +56,7 @@ private slots:
     {
         LibraryFixture fx;
         fx.program.parts.own.splash = SplashLayout{QSize(569, 194), QRect(160, 14, 389, 126), QRect(160, 154, 389, 20),
-                                               QRect(27, 25, 100, 100)};
+                                                   QRect(27, 25, 100, 100)};
         SplashScreen& w = splash();
         QCOMPARE(w.size(), QSize(569, 194));
         QCOMPARE(w.STSplash->geometry(), QRect(160, 14, 389, 126));
@@ -78,9 +75,12 @@ private slots:
         QTest::addColumn<int>("langage");
         QTest::addColumn<QString>("welcome");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("English") << 0 << "Wellcome in" << "Click in the window to start...";
-        QTest::newRow("French") << 1 << "Bienvenue dans" << "Cliquez dans la fenêtre pour démarrer...";
-        QTest::newRow("German") << 2 << "Willkommen" << "Klicken Sie im Fenster zu starten ...";
+        QTest::newRow("English") << 0 << "Wellcome in"
+                                 << "Click in the window to start...";
+        QTest::newRow("French") << 1 << "Bienvenue dans"
+                                << "Cliquez dans la fenêtre pour démarrer...";
+        QTest::newRow("German") << 2 << "Willkommen"
+                                << "Klicken Sie im Fenster zu starten ...";
     }
     void welcome()
     {
@@ -214,8 +214,8 @@ private slots:
         const QString own = QStringLiteral("IconeArret32x32");
         const QString file = which < 0 ? QStringLiteral(":/services/%1.svg").arg(own)
                                        : Program().PictureFile(ProgramPicture(which));
-        const QPixmap picture =
-            which < 0 ? ServicePictures::Own(own) : ServicePictures::OfProgram(ProgramPicture(which));
+        const QPixmap picture = which < 0 ? ServicePictures::Own(own)
+                                          : ServicePictures::OfProgram(ProgramPicture(which));
         QVERIFY(file.endsWith(QLatin1String(".svg")));
         const QImage read = QImageReader(file).read();
         QVERIFY(!read.isNull());

@@ -3,19 +3,19 @@
 // with their events in order, fetch and feed failures, timeouts, the offline
 // path, the offer of an update found, and the preference pair. Feeds are
 // local files, or a loopback server for errors and timeouts.
-#include "testsupport/LibraryFixture.h"
-#include "testsupport/LoopbackServer.h"
 #include "services/NetworkData.h"
 #include "services/ReleaseNotes.h"
-#include "testsupport/ReleaseNotesCheck.h"
 #include "services/SUFramework.h"
 #include "services/SUUpdateAlert.h"
 #include "services/SafeTextBrowser.h"
 #include "services/SparkleModule.h"
 #include "services/TSUUpdater.h"
+#include "services/WEventLog.h"
+#include "testsupport/LibraryFixture.h"
+#include "testsupport/LoopbackServer.h"
+#include "testsupport/ReleaseNotesCheck.h"
 #include "testsupport/TestFeed.h"
 #include "testsupport/TestSupport.h"
-#include "services/WEventLog.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
@@ -24,12 +24,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLoggingCategory>
-#include <QScopeGuard>
-#include <QTextDocument>
 #include <QNetworkAccessManager>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <atomic>
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -39,8 +39,8 @@
 
 namespace {
 
-const QString kWarning =
-    QStringLiteral("If the web link you seem blocked, during the audit of updates, click the menu Pendraquolix");
+const QString kWarning = QStringLiteral(
+    "If the web link you seem blocked, during the audit of updates, click the menu Pendraquolix");
 const QString kInitError = QStringLiteral("Failed to initialize Sparkle");
 const QString kOffline = QStringLiteral("You are not connected to a network.\nYou cannot check for update...");
 const QString kUpToDate = QStringLiteral("Pendraquolix 1.0.0 is the newest version.");
@@ -87,10 +87,7 @@ public:
     }
     // The settings file in the program's data folder.
     QString SettingsFile() const { return SUFramework::SettingsFile(fx.program.executable); }
-    void WriteSettings(const QByteArray& text) const
-    {
-        Write(QDir(dir.path()).relativeFilePath(SettingsFile()), text);
-    }
+    void WriteSettings(const QByteArray& text) const { Write(QDir(dir.path()).relativeFilePath(SettingsFile()), text); }
     // Settings naming a feed, and the feed in a file when it is given.
     void SetFeed(const QUrl& url) const { WriteSettings("# test\n[Pendraquolix]\nFeedURL=" + url.toEncoded() + "\n"); }
     void SetFileFeed(const QByteArray& feed) const { SetFeed(QUrl::fromLocalFile(Write("appcast.xml", feed))); }
@@ -126,10 +123,10 @@ public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
-const QByteArray kUpdate = TestFeedItem("1.0.0") +
-                           "<item><title>Pendraquolix 2.1.0</title><enclosure url=\"https://dl.example/P-2.1.0.zip\""
-                           " sparkle:version=\"2.1.0\" sparkle:shortVersionString=\"2.1\""
-                           " sparkle:dsaSignature=\"MC0CFQCX\"/></item>";
+const QByteArray kUpdate = TestFeedItem("1.0.0")
+                           + "<item><title>Pendraquolix 2.1.0</title><enclosure url=\"https://dl.example/P-2.1.0.zip\""
+                             " sparkle:version=\"2.1.0\" sparkle:shortVersionString=\"2.1\""
+                             " sparkle:dsaSignature=\"MC0CFQCX\"/></item>";
 const QStringList kFoundRows{"didFinishLoadingAppcast", "didFindValidUpdate", "Title: Pendraquolix 2.1.0",
                              "Version: 2.1", "DSA Signature: MC0CFQCX"};
 const QStringList kNotFoundRows{"didFinishLoadingAppcast", "updaterDidNotFindUpdate"};
@@ -323,8 +320,8 @@ private slots:
         QTest::newRow("none found, quiet") << TestFeedItem("1.0.0") << false << kNotFoundRows << QStringList{kWarning};
         QTest::newRow("none found, interactive")
             << TestFeedItem("0.1") + TestFeedItem("1.0") << true << kNotFoundRows << QStringList({kWarning, kUpToDate});
-        QTest::newRow("empty feed, interactive") << QByteArray() << true << kNotFoundRows
-                                                 << QStringList({kWarning, kUpToDate});
+        QTest::newRow("empty feed, interactive")
+            << QByteArray() << true << kNotFoundRows << QStringList({kWarning, kUpToDate});
         QTest::newRow("update without signature, quiet")
             << TestFeedItem("1.0.1") << false
             << QStringList({"didFinishLoadingAppcast", "didFindValidUpdate", "Title: Pendraquolix 1.0.1",
@@ -356,8 +353,8 @@ private slots:
         for (const bool interactive : {true, false}) {
             const char* mode = interactive ? "interactive" : "quiet";
             QTest::addRow("missing feed file, %s", mode) << "missing" << interactive << "the network reported: ";
-            QTest::addRow("malformed feed, %s", mode) << "malformed" << interactive
-                                                     << "the update feed cannot be read (line ";
+            QTest::addRow("malformed feed, %s", mode)
+                << "malformed" << interactive << "the update feed cannot be read (line ";
             QTest::addRow("feed too large, %s", mode) << "large" << interactive << "the answer is too large.";
             QTest::addRow("server error, %s", mode) << "500" << interactive << "the network reported: ";
             QTest::addRow("connection closed, %s", mode) << "close" << interactive << "the network reported: ";

@@ -1,11 +1,11 @@
 // Version numbers: the classes' own version texts (GetUpdateVersion and the
 // consistency checks), the update dialog's comparison, and the framework's
 // comparison that chooses updates.
-#include "testsupport/LibraryFixture.h"
 #include "services/SUVersion.h"
 #include "services/UpdateDlg.h"
 #include "services/UpdateGlobals.h"
 #include "services/WEventLog.h"
+#include "testsupport/LibraryFixture.h"
 
 #include <QTest>
 
@@ -68,14 +68,22 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("less");
-        QTest::newRow("1.2.3 < 1.10.0 (w 3)") << "1.2.3" << "1.10.0" << true;
-        QTest::newRow("third field as a fraction: 1.2.10 < 1.2.9") << "1.2.10" << "1.2.9" << true;
-        QTest::newRow("1.2.9 not < 1.2.10") << "1.2.9" << "1.2.10" << false;
-        QTest::newRow("1.2.5 equals 1.2.50") << "1.2.5" << "1.2.50" << false;
-        QTest::newRow("1.2.50 equals 1.2.5") << "1.2.50" << "1.2.5" << false;
-        QTest::newRow("four fields against three: first three") << "1.0.0.9" << "1.0.1" << true;
-        QTest::newRow("four fields, equal on three") << "2.0.0.1" << "2.0.0" << false;
-        QTest::newRow("major decides") << "1.99.99" << "2.0.0" << true;
+        QTest::newRow("1.2.3 < 1.10.0 (w 3)") << "1.2.3"
+                                              << "1.10.0" << true;
+        QTest::newRow("third field as a fraction: 1.2.10 < 1.2.9") << "1.2.10"
+                                                                   << "1.2.9" << true;
+        QTest::newRow("1.2.9 not < 1.2.10") << "1.2.9"
+                                            << "1.2.10" << false;
+        QTest::newRow("1.2.5 equals 1.2.50") << "1.2.5"
+                                             << "1.2.50" << false;
+        QTest::newRow("1.2.50 equals 1.2.5") << "1.2.50"
+                                             << "1.2.5" << false;
+        QTest::newRow("four fields against three: first three") << "1.0.0.9"
+                                                                << "1.0.1" << true;
+        QTest::newRow("four fields, equal on three") << "2.0.0.1"
+                                                     << "2.0.0" << false;
+        QTest::newRow("major decides") << "1.99.99"
+                                       << "2.0.0" << true;
     }
     void isVersionLessThan()
     {
@@ -105,11 +113,16 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("order");
-        QTest::newRow("1.10.0 above 1.9.3") << "1.10.0" << "1.9.3" << 1;
-        QTest::newRow("missing field is 0") << "1.2" << "1.2.0" << 0;
-        QTest::newRow("2.0.0 above 1.99.99") << "2.0.0" << "1.99.99" << 1;
-        QTest::newRow("fourth field counts") << "2.0.0" << "2.0.0.1" << -1;
-        QTest::newRow("leading zeros") << "1.02" << "1.2" << 0;
+        QTest::newRow("1.10.0 above 1.9.3") << "1.10.0"
+                                            << "1.9.3" << 1;
+        QTest::newRow("missing field is 0") << "1.2"
+                                            << "1.2.0" << 0;
+        QTest::newRow("2.0.0 above 1.99.99") << "2.0.0"
+                                             << "1.99.99" << 1;
+        QTest::newRow("fourth field counts") << "2.0.0"
+                                             << "2.0.0.1" << -1;
+        QTest::newRow("leading zeros") << "1.02"
+                                       << "1.2" << 0;
     }
     void frameworkComparison()
     {

@@ -1,10 +1,10 @@
 // The numeric entry field and the numeric entry box.
-#include "widgets/ContainerNumEdit.h"
-#include "widgets/EditNum.h"
-#include "widgets/MessageBox.h"
 #include "core/SabirBasic.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
+#include "widgets/ContainerNumEdit.h"
+#include "widgets/EditNum.h"
+#include "widgets/MessageBox.h"
 #include "widgets/UpDownArrows.h"
 
 #include <QLabel>
@@ -38,13 +38,20 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("box");
-        QTest::newRow("empty goes back silently") << "" << "135.0" << 135.0 << "";
-        QTest::newRow("letters go back") << "abc" << "135.0" << 135.0 << "";
-        QTest::newRow("below minimum") << "1" << "135.0" << 135.0 << "This value should be greater than 50.0.";
-        QTest::newRow("above maximum") << "250" << "200.0" << 200.0 << "This value should be less than 200.0.";
-        QTest::newRow("minimum passes") << "50" << "50" << 50.0 << "";
-        QTest::newRow("maximum passes") << "200" << "200" << 200.0 << "";
-        QTest::newRow("decimal comma") << "72,5" << "72,5" << 72.5 << "";
+        QTest::newRow("empty goes back silently") << ""
+                                                  << "135.0" << 135.0 << "";
+        QTest::newRow("letters go back") << "abc"
+                                         << "135.0" << 135.0 << "";
+        QTest::newRow("below minimum") << "1"
+                                       << "135.0" << 135.0 << "This value should be greater than 50.0.";
+        QTest::newRow("above maximum") << "250"
+                                       << "200.0" << 200.0 << "This value should be less than 200.0.";
+        QTest::newRow("minimum passes") << "50"
+                                        << "50" << 50.0 << "";
+        QTest::newRow("maximum passes") << "200"
+                                        << "200" << 200.0 << "";
+        QTest::newRow("decimal comma") << "72,5"
+                                       << "72,5" << 72.5 << "";
     }
     void checksOnEveryChange()
     {
@@ -92,11 +99,21 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("box");
         const QString below = "This value should be greater than 50.0.";
-        QTest::newRow("75") << "75" << "75" << "75" << 75.0 << "";
-        QTest::newRow("120.5") << "120.5" << "120.5" << "120.5" << 120.5 << "";
-        QTest::newRow("1 could become 100") << "1" << "1" << "135.0" << 135.0 << below;
-        QTest::newRow("unfinished decimal") << "72." << "72." << "72." << 72.0 << "";
-        QTest::newRow("0. never reaches 50") << "0." << "135.0" << "135.0" << 135.0 << below;
+        QTest::newRow("75") << "75"
+                            << "75"
+                            << "75" << 75.0 << "";
+        QTest::newRow("120.5") << "120.5"
+                               << "120.5"
+                               << "120.5" << 120.5 << "";
+        QTest::newRow("1 could become 100") << "1"
+                                            << "1"
+                                            << "135.0" << 135.0 << below;
+        QTest::newRow("unfinished decimal") << "72."
+                                            << "72."
+                                            << "72." << 72.0 << "";
+        QTest::newRow("0. never reaches 50") << "0."
+                                             << "135.0"
+                                             << "135.0" << 135.0 << below;
     }
     void typingWaitsForTheLastDigit()
     {
@@ -125,10 +142,14 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("value");
-        QTest::newRow("12") << "12" << "12" << 12.0;
-        QTest::newRow("7") << "7" << "7" << 7.0;
-        QTest::newRow("1 alone ends as the last value") << "1" << "9" << 9.0;
-        QTest::newRow("05 is 5, below 7") << "05" << "9" << 9.0;
+        QTest::newRow("12") << "12"
+                            << "12" << 12.0;
+        QTest::newRow("7") << "7"
+                           << "7" << 7.0;
+        QTest::newRow("1 alone ends as the last value") << "1"
+                                                        << "9" << 9.0;
+        QTest::newRow("05 is 5, below 7") << "05"
+                                          << "9" << 9.0;
     }
     void printSizeIsTypedDigitByDigit()
     {

@@ -1,12 +1,12 @@
 // The language index, the automatic language and the shared texts.
 #include "core/AutoLangModule.h"
 #include "core/CryptModule.h"
-#include "widgets/LanguagePopup.h"
 #include "core/MyFiles.h"
-#include "widgets/PswDlg.h"
 #include "core/SabirBasic.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
+#include "widgets/LanguagePopup.h"
+#include "widgets/PswDlg.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,23 +28,54 @@ private slots:
         for (int lang = 0; lang < 3; ++lang) {
             ApplyLangage(lang);
             const SabirBasic::State& s = SabirBasic::state();
-            for (const QString* text : {&s.AboutDlgTitle, &s.STVersionText, &s.STLocalIPText, &s.STUpdateText,
-                                        &s.STCopyrightText, &s.AboutEmailToText, &s.ToolsTitle, &s.PrefsDlgTitle,
-                                        &s.GBScalingCaption, &s.STAskLenghtText, &s.MMUnits, &s.InchesUnits,
-                                        &s.InMMUnits, &s.InInchesUnits, &s.STOrientationText,
-                                        &s.CBOrientationPortrait, &s.CBOrientationLandscape, &s.STLangageText,
-                                        &s.AutomaticLangage, &s.EnglishLangage, &s.FrenchLangage, &s.GermanLangage,
-                                        &s.UnableToOpenFile, &s.LookFileOnTheWeb, &s.StrNoPdfViewer, &s.StrWebNotOpened,
+            for (const QString* text : {&s.AboutDlgTitle,
+                                        &s.STVersionText,
+                                        &s.STLocalIPText,
+                                        &s.STUpdateText,
+                                        &s.STCopyrightText,
+                                        &s.AboutEmailToText,
+                                        &s.ToolsTitle,
+                                        &s.PrefsDlgTitle,
+                                        &s.GBScalingCaption,
+                                        &s.STAskLenghtText,
+                                        &s.MMUnits,
+                                        &s.InchesUnits,
+                                        &s.InMMUnits,
+                                        &s.InInchesUnits,
+                                        &s.STOrientationText,
+                                        &s.CBOrientationPortrait,
+                                        &s.CBOrientationLandscape,
+                                        &s.STLangageText,
+                                        &s.AutomaticLangage,
+                                        &s.EnglishLangage,
+                                        &s.FrenchLangage,
+                                        &s.GermanLangage,
+                                        &s.UnableToOpenFile,
+                                        &s.LookFileOnTheWeb,
+                                        &s.StrNoPdfViewer,
+                                        &s.StrWebNotOpened,
                                         &s.StrDestDoesNotExistError,
-                                        &s.StrFileNotFound, &s.StrAccessDenied, &s.StrNotEnoughMemory,
-                                        &s.StrFileInUse, &s.StrInvalidName, &s.UnKnownError, &s.Warning,
-                                        &s.ReadFileError, &s.WriteFileError, &s.LastWarningBeforeLiving, &s.StrOk,
-                                        &s.StrCancel, &s.StrWelcome, &s.StrToStart, &s.AboutStr, &s.HelpDocument})
+                                        &s.StrFileNotFound,
+                                        &s.StrAccessDenied,
+                                        &s.StrNotEnoughMemory,
+                                        &s.StrFileInUse,
+                                        &s.StrInvalidName,
+                                        &s.UnKnownError,
+                                        &s.Warning,
+                                        &s.ReadFileError,
+                                        &s.WriteFileError,
+                                        &s.LastWarningBeforeLiving,
+                                        &s.StrOk,
+                                        &s.StrCancel,
+                                        &s.StrWelcome,
+                                        &s.StrToStart,
+                                        &s.AboutStr,
+                                        &s.HelpDocument})
                 QVERIFY2(!text->isEmpty(), qPrintable(QString("language %1").arg(lang)));
             const CryptModule::State& c = CryptModule::state();
-            for (const QString* text : {&c.StrGoodPsw, &c.StrInvPsw, &c.StrCheckedPsw, &c.StrNoPswMatch,
-                                        &c.StrWarningForPublic, &c.StrPswTitle, &c.StrPswRequest,
-                                        &c.StrBadPswLastChance, &c.StrBadPsw})
+            for (const QString* text :
+                 {&c.StrGoodPsw, &c.StrInvPsw, &c.StrCheckedPsw, &c.StrNoPswMatch, &c.StrWarningForPublic,
+                  &c.StrPswTitle, &c.StrPswRequest, &c.StrBadPswLastChance, &c.StrBadPsw})
                 QVERIFY(!text->isEmpty());
             // The program's eight, the About item and the update module's MenuCheckUpdate.
             QCOMPARE(s.MenuCaptions.size(), 10);
@@ -106,10 +137,8 @@ private slots:
     void moduleRoutinesRunInTheProgramsOrder()
     {
         TestProgram program;
-        SabirBasic::SetModuleRoutine(SabirBasic::LanguageRoutine::Update,
-                                     [&] { program.calls << "Update"; });
-        SabirBasic::SetModuleRoutine(SabirBasic::LanguageRoutine::Recents,
-                                     [&] { program.calls << "Recents"; });
+        SabirBasic::SetModuleRoutine(SabirBasic::LanguageRoutine::Update, [&] { program.calls << "Update"; });
+        SabirBasic::SetModuleRoutine(SabirBasic::LanguageRoutine::Recents, [&] { program.calls << "Recents"; });
         ApplyLangage(0);
         QCOMPARE(program.calls, QStringList({"Update", "Recents", "Program"}));
         QCOMPARE(PswDlg::Instance().StrEnterPsw, QString("Enter your password"));
@@ -182,10 +211,14 @@ private slots:
         QTest::addColumn<int>("langage");
         QTest::addColumn<QString>("classLists");
         QTest::addColumn<QString>("csv");
-        QTest::newRow("no language yet") << -1 << "MyBinFiles (*.orv)" << "MyTextFiles (*.csv)";
-        QTest::newRow("English") << 0 << "Class lists (*.orv)" << "CSV text files (*.csv)";
-        QTest::newRow("French") << 1 << "Listes de classe (*.orv)" << "Fichiers texte CSV (*.csv)";
-        QTest::newRow("German") << 2 << "Klassenlisten (*.orv)" << "CSV-Textdateien (*.csv)";
+        QTest::newRow("no language yet") << -1 << "MyBinFiles (*.orv)"
+                                         << "MyTextFiles (*.csv)";
+        QTest::newRow("English") << 0 << "Class lists (*.orv)"
+                                 << "CSV text files (*.csv)";
+        QTest::newRow("French") << 1 << "Listes de classe (*.orv)"
+                                << "Fichiers texte CSV (*.csv)";
+        QTest::newRow("German") << 2 << "Klassenlisten (*.orv)"
+                                << "CSV-Textdateien (*.csv)";
     }
     void fileDialogFiltersNameTheTypeInTheLanguage()
     {

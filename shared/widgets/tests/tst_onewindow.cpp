@@ -2,8 +2,8 @@
 // makes it, it gets the latest call of each key in the order the keys came,
 // a window already there takes a call at once, and a window let go forgets
 // what waited for it.
-#include "widgets/OneWindow.h"
 #include "testsupport/TestSupport.h"
+#include "widgets/OneWindow.h"
 
 #include <QTest>
 #include <QWidget>
@@ -52,9 +52,8 @@ private slots:
         QTest::addColumn<QStringList>("got");
         QTest::newRow("one call") << QStringList{"t:Tools"} << QStringList{"title Tools"};
         QTest::newRow("latest of a key") << QStringList{"t:Tools", "t:Outils"} << QStringList{"title Outils"};
-        QTest::newRow("keys in their first order")
-            << QStringList{"c:OK", "t:Tools", "c:Annuler", "t:Outils"}
-            << QStringList{"caption Annuler", "title Outils"};
+        QTest::newRow("keys in their first order") << QStringList{"c:OK", "t:Tools", "c:Annuler", "t:Outils"}
+                                                   << QStringList{"caption Annuler", "title Outils"};
     }
     void waitsForTheWindow()
     {

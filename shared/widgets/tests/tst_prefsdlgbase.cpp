@@ -2,11 +2,11 @@
 // paper scaling shows it, and its orientation boxes: the unit buttons, the
 // length typed or stepped in either unit and given back in millimetres, and
 // the two boxes acting as a pair.
-#include "widgets/ContainerNumEdit.h"
-#include "testsupport/LibraryFixture.h"
-#include "widgets/PrefsDlgBase.h"
 #include "core/SabirBasic.h"
+#include "testsupport/LibraryFixture.h"
+#include "widgets/ContainerNumEdit.h"
 #include "widgets/OneWindow.h"
+#include "widgets/PrefsDlgBase.h"
 #include "widgets/UpDownArrows.h"
 
 #include <QTest>
@@ -133,10 +133,14 @@ private slots:
         QTest::addColumn<int>("newUnit");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("label");
-        QTest::newRow("mm, inches clicked") << 0 << true << 1 << "5.31" << "(in inches)";
-        QTest::newRow("inches, mm clicked") << 1 << false << 0 << "135.0" << "(in mm)";
-        QTest::newRow("mm, mm clicked off: inches") << 0 << false << 1 << "5.31" << "(in inches)";
-        QTest::newRow("inches, inches clicked off: mm") << 1 << true << 0 << "135.0" << "(in mm)";
+        QTest::newRow("mm, inches clicked") << 0 << true << 1 << "5.31"
+                                            << "(in inches)";
+        QTest::newRow("inches, mm clicked") << 1 << false << 0 << "135.0"
+                                            << "(in mm)";
+        QTest::newRow("mm, mm clicked off: inches") << 0 << false << 1 << "5.31"
+                                                    << "(in inches)";
+        QTest::newRow("inches, inches clicked off: mm") << 1 << true << 0 << "135.0"
+                                                        << "(in mm)";
     }
     void unitButtons()
     {

@@ -1,11 +1,11 @@
 // The password dialog in its three modes, driven offscreen.
 #include "core/CryptModule.h"
-#include "widgets/Dialogs.h"
-#include "widgets/MessageBox.h"
-#include "widgets/PswDlg.h"
 #include "core/SabirBasic.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
+#include "widgets/Dialogs.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PswDlg.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,10 +15,7 @@
 
 namespace {
 
-PswDlg& dlg()
-{
-    return PswDlg::Instance();
-}
+PswDlg& dlg() { return PswDlg::Instance(); }
 
 // Presses a button as a user can: only when it is shown and enabled.
 bool press(QPushButton* b)
@@ -68,8 +65,8 @@ private slots:
             dlg.EFPsw->setText(typed);
             (typed.isEmpty() ? dlg.PBCancel : dlg.PBPswOk)->click();
         };
-        const std::optional<QString> answer =
-            PswDlg::Ask({PswDlg::AskMode, "Password request", true, "tulipe", QString("Anna Dupont")});
+        const std::optional<QString> answer = PswDlg::Ask(
+            {PswDlg::AskMode, "Password request", true, "tulipe", QString("Anna Dupont")});
         QCOMPARE(answer.has_value(), accepted);
         if (accepted)
             QCOMPARE(*answer, QString("tulipe"));
@@ -204,7 +201,7 @@ private slots:
         prepare(PswDlg::ChangeMode, true, "old");
         QVERIFY(!dlg().EFPsw->isVisibleTo(&dlg()));
         QCOMPARE(dlg().EFPswOld->y(), 14);
-        QVERIFY(press(dlg().PBPswOkOld));  // enabled at once; empty compares like any text
+        QVERIFY(press(dlg().PBPswOkOld)); // enabled at once; empty compares like any text
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.beeps, 1);
         QVERIFY(dlg().EFPswOld->text().isEmpty());
@@ -299,7 +296,7 @@ private slots:
     void modalShowEndsOnlyByOkOrCancel()
     {
         prepare(PswDlg::AskMode, false);
-        dlg().IsOk = true;  // a stale answer from an earlier use
+        dlg().IsOk = true; // a stale answer from an earlier use
         QTimer::singleShot(0, this, [] {
             QTest::keyClick(&dlg(), Qt::Key_Escape);
             QVERIFY(dlg().isVisible());
@@ -327,19 +324,18 @@ private slots:
     {
         QTest::addColumn<int>("langage");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("en") << 0
-                            << QStringList{"Password request", "New password", "Enter your password",
-                                           "Confirm your password", "Enter the old password", "Show password",
-                                           "Hide passord", "Cancel"};
-        QTest::newRow("fr") << 1
-                            << QStringList{"Demande de mot de passe", "Nouveau mot de passe",
-                                           "Tapez votre mot de passe", "Confirmez votre mot de passe",
-                                           "Tapez l'ancien mot de passe", "Afficher le mot de passe",
-                                           "Cacher le mot de passe", "Annuler"};
-        QTest::newRow("de") << 2
-                            << QStringList{"Passwort anfordern", "Neues Passwort", "Geben Sie Ihr Passwort",
-                                           "Bestätigen Sie Ihr Passwort", "Geben Sie das alte Passwort",
-                                           "Zeigen Sie das Passwort", "Verstecken Sie das Passwort", "Abbrechen"};
+        QTest::newRow("en") << 0 << QStringList{"Password request",       "New password",
+                                                "Enter your password",    "Confirm your password",
+                                                "Enter the old password", "Show password",
+                                                "Hide passord",           "Cancel"};
+        QTest::newRow("fr") << 1 << QStringList{"Demande de mot de passe",     "Nouveau mot de passe",
+                                                "Tapez votre mot de passe",    "Confirmez votre mot de passe",
+                                                "Tapez l'ancien mot de passe", "Afficher le mot de passe",
+                                                "Cacher le mot de passe",      "Annuler"};
+        QTest::newRow("de") << 2 << QStringList{"Passwort anfordern",          "Neues Passwort",
+                                                "Geben Sie Ihr Passwort",      "Bestätigen Sie Ihr Passwort",
+                                                "Geben Sie das alte Passwort", "Zeigen Sie das Passwort",
+                                                "Verstecken Sie das Passwort", "Abbrechen"};
     }
     void snapshots()
     {

@@ -1,10 +1,10 @@
 // The recent-files submenu, its captions, and opening a recent file.
-#include "widgets/MessageBox.h"
 #include "core/OpenRecentModule_200.h"
-#include "widgets/RecentsMenu.h"
 #include "core/SabirBasic.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
+#include "widgets/MessageBox.h"
+#include "widgets/RecentsMenu.h"
 
 #include <QAction>
 #include <QDir>
@@ -41,15 +41,9 @@ public:
     std::function<void()> onWrite;
 };
 
-QAction* item(const QString& name)
-{
-    return R::MenuItem(name);
-}
+QAction* item(const QString& name) { return R::MenuItem(name); }
 
-QAction* recentItem(int k)
-{
-    return item(R::SubMenuName(k));
-}
+QAction* recentItem(int k) { return item(R::SubMenuName(k)); }
 
 QStringList checkedItems()
 {
@@ -105,7 +99,8 @@ private slots:
         QStringList expected;
         for (int k = 0; k < R::kMaxRecents; ++k)
             expected << R::SubMenuName(k);
-        expected << "UntitledSeparator" << "MenuSuppress";
+        expected << "UntitledSeparator"
+                 << "MenuSuppress";
         QCOMPARE(names, expected);
         QVERIFY(item("UntitledSeparator")->isSeparator());
         QCOMPARE(item("MenuOpenRecent")->text(), QString("Open recents"));
@@ -193,9 +188,12 @@ private slots:
         QTest::addColumn<int>("langage");
         QTest::addColumn<QString>("suppress");
         QTest::addColumn<QString>("openRecent");
-        QTest::newRow("English") << 0 << "Delete recents files entries" << "Open recents...";
-        QTest::newRow("French") << 1 << "Effacer les entrées de fichiers récents" << "Ouvrir récents...";
-        QTest::newRow("German") << 2 << "Löschen Sie die Einträge der zuletzt Dateien" << "Zuletzt geöffnete...";
+        QTest::newRow("English") << 0 << "Delete recents files entries"
+                                 << "Open recents...";
+        QTest::newRow("French") << 1 << "Effacer les entrées de fichiers récents"
+                                << "Ouvrir récents...";
+        QTest::newRow("German") << 2 << "Löschen Sie die Einträge der zuletzt Dateien"
+                                << "Zuletzt geöffnete...";
     }
     void captionsOfTheLanguage()
     {
@@ -247,10 +245,12 @@ private slots:
         QTest::addColumn<bool>("readsWell");
         QTest::addColumn<QStringList>("order");
         QTest::addColumn<QStringList>("checked");
-        QTest::newRow("older entry read") << 3 << true << QStringList{"A", "E", "C", "D", "B"} << QStringList{"SubMenu0"};
-        QTest::newRow("newest entry read") << 0 << true << QStringList{"A", "B", "C", "D", "E"} << QStringList{"SubMenu0"};
-        QTest::newRow("reader fails after a new path") << 2 << false << QStringList{"A", "B", "C", "D", "E"}
-                                                        << QStringList{"SubMenu2"};
+        QTest::newRow("older entry read")
+            << 3 << true << QStringList{"A", "E", "C", "D", "B"} << QStringList{"SubMenu0"};
+        QTest::newRow("newest entry read")
+            << 0 << true << QStringList{"A", "B", "C", "D", "E"} << QStringList{"SubMenu0"};
+        QTest::newRow("reader fails after a new path")
+            << 2 << false << QStringList{"A", "B", "C", "D", "E"} << QStringList{"SubMenu2"};
     }
     void openingAPresentFile()
     {

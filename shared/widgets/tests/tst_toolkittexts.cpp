@@ -2,11 +2,11 @@
 // the real message boxes and the real open dialog, switched by the language
 // routine at run time. Qt's translations come from the Debian package
 // qt6-translations-l10n, which suite.sh installs.
-#include "widgets/Dialogs.h"
-#include "widgets/MessageBox.h"
+#include "core/ToolkitTexts.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
-#include "core/ToolkitTexts.h"
+#include "widgets/Dialogs.h"
+#include "widgets/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -70,8 +70,9 @@ private slots:
         ResetAll();
         for (int langage : {1, 2}) {
             const QString file = QDir(ToolkitTexts::Folder()).filePath(ToolkitTexts::FileName(langage));
-            QVERIFY2(QFile::exists(file), qPrintable("Qt's translation " + file + " is missing: ./suite.sh installs "
-                                                     "it (Debian package qt6-translations-l10n)"));
+            QVERIFY2(QFile::exists(file), qPrintable("Qt's translation " + file
+                                                     + " is missing: ./suite.sh installs "
+                                                       "it (Debian package qt6-translations-l10n)"));
         }
     }
     void cleanup() { ResetAll(); }
@@ -98,8 +99,7 @@ private slots:
         QTest::newRow("fr OK Cancel") << 1 << 1 << QStringList{"OK", "Annuler"};
         QTest::newRow("de OK Cancel") << 2 << 1 << QStringList{"OK", "Abbrechen"};
         QTest::newRow("fr Retry Cancel") << 1 << 5 << QStringList{QString::fromUtf8("Réessayer"), "Annuler"};
-        QTest::newRow("de Abort Retry Ignore")
-            << 2 << 2 << QStringList{"Abbrechen", "Wiederholen", "Ignorieren"};
+        QTest::newRow("de Abort Retry Ignore") << 2 << 2 << QStringList{"Abbrechen", "Wiederholen", "Ignorieren"};
     }
     void messageBoxButtons()
     {
@@ -160,7 +160,8 @@ private slots:
         QTest::addColumn<int>("langage");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("en") << 0 << "Select" << "Cancel";
+        QTest::newRow("en") << 0 << "Select"
+                            << "Cancel";
         QTest::newRow("fr") << 1 << QString::fromUtf8("Sélectionner") << "Annuler";
         QTest::newRow("de") << 2 << QString::fromUtf8("Wählen Sie") << "Abbrechen";
     }

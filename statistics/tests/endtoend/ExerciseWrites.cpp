@@ -4,9 +4,9 @@
 // the lists and their results files are left in $SUITE_HANDOFF for the
 // statistics program.
 #include "exercise/App.h"
-#include "exercise/tests/ExerciseFixture.h"
 #include "exercise/MW.h"
 #include "exercise/PrefsDlg.h"
+#include "exercise/tests/ExerciseFixture.h"
 
 #include <QDir>
 #include <QTest>

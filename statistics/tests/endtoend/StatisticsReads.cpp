@@ -3,8 +3,8 @@
 // the teacher opens them, show every series with its pupil, level, mark,
 // operations, weak points, time and date.
 #include "statistics/MW.h"
-#include "statistics/tests/StatisticsFixture.h"
 #include "statistics/WReview.h"
+#include "statistics/tests/StatisticsFixture.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -36,15 +36,14 @@ private slots:
         QVERIFY(fx.boxes.shown.isEmpty());
         MW& w = fx.window();
         w.LBResults->sortByColumn(ResultsRows::Date, Qt::AscendingOrder);
-        QCOMPARE(fx.Rows(), QList<QStringList>({
-                                {"07/05/09 at 09:05:30", "Martin", QString::fromUtf8("Zoé"), "Expert", "20.0", "3",
-                                 weakNone, "15.00"},
-                                {"07/05/09 at 09:12:04", "Dupont", "Anna", "Beginner", "13.3", "3", "-", "15.00"},
-                                {"08/05/09 at 14:00:59", "Petit", QString::fromUtf8("Léo"), "Standard", "20.0", "3",
-                                 weakNone, "15.00"},
-                                {"14/05/09 at 10:30:00", "Martin", QString::fromUtf8("Zoé"), "Beginner", "13.3", "3",
-                                 "-", "15.00"},
-                            }));
+        QCOMPARE(
+            fx.Rows(),
+            QList<QStringList>({
+                {"07/05/09 at 09:05:30", "Martin", QString::fromUtf8("Zoé"), "Expert", "20.0", "3", weakNone, "15.00"},
+                {"07/05/09 at 09:12:04", "Dupont", "Anna", "Beginner", "13.3", "3", "-", "15.00"},
+                {"08/05/09 at 14:00:59", "Petit", QString::fromUtf8("Léo"), "Standard", "20.0", "3", weakNone, "15.00"},
+                {"14/05/09 at 10:30:00", "Martin", QString::fromUtf8("Zoé"), "Beginner", "13.3", "3", "-", "15.00"},
+            }));
         // The review of Anna's series: her given-up subtraction, last.
         QMouseEvent press(QEvent::MouseButtonPress,
                           w.LBResults->visualRect(w.LBResults->model()->index(1, ResultsRows::Name)).center(),
