@@ -103,10 +103,26 @@ double touchMs(long pages)
     return ms;
 }
 
+// The goal for the warm figures, and what they were with two paths for the
+// enciphered field, on the machine this bench was written on.
+constexpr double kGoal = 2.0;
+constexpr char kBeforeWrite[] = "1.29 x";
+constexpr char kBeforeRead[] = "1.35 x";
+
 QString ratio(double ours, double limit)
 {
     return QString::number(ours, 'f', 2) + QStringLiteral(" ms beside ") + QString::number(limit, 'f', 2)
            + QStringLiteral(" ms: ") + QString::number(ours / limit, 'f', 2) + QStringLiteral(" x");
+}
+
+// A warm figure beside its goal and its figure from before.
+QString warm(double ours, double limit, const char* before)
+{
+    return ratio(ours, limit)
+           + QStringLiteral(" (goal: at most %1 x, %2; before: %3)")
+                 .arg(kGoal)
+                 .arg(ours <= kGoal * limit ? QStringLiteral("met") : QStringLiteral("MISSED"))
+                 .arg(QLatin1String(before));
 }
 
 } // namespace
@@ -177,8 +193,9 @@ int main(int argc, char** argv)
     const double readLimit = median(readLimits);
     out << "private list of " << kPupils << " pupils, " << bytes.size() << " bytes, " << fields.size()
         << " enciphered fields; limit: Blowfish on each field where it lies plus a copy of the bytes, warm\n"
-        << "write warm (median of " << rounds - 1 << "): " << ratio(median(writes.mid(1)), writeLimit) << "\n"
-        << "read  warm (median of " << rounds - 1 << "): " << ratio(median(reads.mid(1)), readLimit) << "\n"
+        << "write warm (median of " << rounds - 1 << "): " << warm(median(writes.mid(1)), writeLimit, kBeforeWrite)
+        << "\n"
+        << "read  warm (median of " << rounds - 1 << "): " << warm(median(reads.mid(1)), readLimit, kBeforeRead) << "\n"
         << "write cold (first round):  " << ratio(writes.first(), writeLimit) << "\n"
         << "read  cold (first round):  " << ratio(reads.first(), readLimit) << (ok ? "" : " (FAILED)") << "\n"
         << "fresh pages met cold: write " << writePages << ", read " << readPages

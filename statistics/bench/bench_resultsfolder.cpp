@@ -71,6 +71,12 @@ const QString kPassword = QStringLiteral("tulipe");
 constexpr double kTimeGoal = 2.0;
 constexpr double kMemoryGoal = 2.0;
 constexpr double kStallGoalMs = 2 * FolderScan::kBatchMilliseconds;
+// What this bench printed before it timed from the click beside a read that
+// deciphers: the time beside a plain read that deciphered nothing, the
+// stall measured from the folder's listing, the memory beside the rows shown.
+constexpr char kBeforeTime[] = "2.66-3.71 x a plain read";
+constexpr char kBeforeStall[] = "87-103 ms from the listing";
+constexpr char kBeforeMemory[] = "2.7-3.0 x the rows shown";
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -311,15 +317,16 @@ qint64 bareGrowth(BareOpening& bare, const QByteArray& list, const QByteArray& f
     return grown;
 }
 
-QString goal(double ours, double limit, double most, const char* unit)
+QString goal(double ours, double limit, double most, const char* unit, const char* before)
 {
-    return QStringLiteral("%1 %2 beside the limit's %3 %2: %4 x (goal: at most %5 x, %6)")
+    return QStringLiteral("%1 %2 beside the limit's %3 %2: %4 x (goal: at most %5 x, %6; before: %7)")
         .arg(ours, 0, 'f', 1)
         .arg(QLatin1String(unit))
         .arg(limit, 0, 'f', 1)
         .arg(ours / limit, 0, 'f', 2)
         .arg(most)
-        .arg(ours <= most * limit ? QStringLiteral("met") : QStringLiteral("MISSED"));
+        .arg(ours <= most * limit ? QStringLiteral("met") : QStringLiteral("MISSED"))
+        .arg(QLatin1String(before));
 }
 
 } // namespace
@@ -451,12 +458,13 @@ int main(int argc, char** argv)
         << "the limit: the list read, the folder listed, each results file read whole and its fields deciphered "
            "where they lie, the texts kept ("
         << keptBytes << " bytes)" << (bareFiles == kFiles ? "" : " (FILES MISSING)") << "\n"
-        << "time from the click to the table full: " << goal(opening, limit, kTimeGoal, "ms")
+        << "time from the click to the table full: " << goal(opening, limit, kTimeGoal, "ms", kBeforeTime)
         << (rows == kFiles ? "" : " (ROWS MISSING)") << "\n"
         << "longest stall from the click: " << QString::number(stallMs, 'f', 1) << " ms (goal: at most " << kStallGoalMs
-        << " ms, " << (stallMs <= kStallGoalMs ? "met" : "MISSED") << "), " << turns << " turns of the event loop in "
-        << rounds << " openings\n"
-        << "memory grown per file: " << goal(grownPerFile, bareGrownPerFile, kMemoryGoal, "bytes") << "\n"
+        << " ms, " << (stallMs <= kStallGoalMs ? "met" : "MISSED") << "; before: " << kBeforeStall << "), " << turns
+        << " turns of the event loop in " << rounds << " openings\n"
+        << "memory grown per file: " << goal(grownPerFile, bareGrownPerFile, kMemoryGoal, "bytes", kBeforeMemory)
+        << "\n"
         << "of which, in memory: the files read by the library's reader " << parseNs / 1e6 << " ms, made into rows "
         << rowsNs / 1e6 << " ms\n";
     return whole ? 0 : 1;
