@@ -56,7 +56,7 @@ struct Program {
     std::function<bool()> cancelClose;
 };
 
-// Arranges a program's preferences dialog (a SingleInstance window with
+// Arranges a program's preferences dialog (a OneWindow with
 // Arrange(bool)) for paperScaling when it is made, so that no window is made
 // at start-up only for that.
 template <class Dialog>
