@@ -44,8 +44,9 @@ struct State : ListModule::State {
     // or removed: its message, explanation and the captions of its two
     // buttons (replace the file with the open list, keep the file on disk).
     QString StrChangedOnDisk, StrChangedOnDiskChoice, StrReplaceFile, StrKeepFile;
-    // What another program changed in the file, and a file it is writing.
-    QString StrDiskPrivacy, StrDiskAdded, StrDiskRemoved, StrDiskRenamed, StrDiskPasswords, StrListBusy;
+    // What another program changed in the file, a file it is writing, and an
+    // entry that is not a lock at the name of the file's lock ("%1", its path).
+    QString StrDiskPrivacy, StrDiskAdded, StrDiskRemoved, StrDiskRenamed, StrDiskPasswords, StrListBusy, StrLockBlocked;
     // Before the list password changes or the list is made public, while
     // results files of the class are enciphered under the password.
     QString StrResultsUnderPassword, StrResultsChoice, StrGoOn;

@@ -102,19 +102,20 @@ struct DiskCheck {
     std::optional<ClassListChanges::Differences> differences;
 };
 
-// Looks at the file the open list is about to be saved over, with the lock held.
-DiskCheck checkDisk(const QString& file)
+// Looks at the file the open list is about to be saved over, with the lock
+// held: file as the save was given it, listPath the file it finally is.
+DiskCheck checkDisk(const QString& file, const QString& listPath)
 {
     const State& doc = state();
     const FileOnDisk& was = doc.OnDisk;
     const QString path = QFileInfo(file).absoluteFilePath();
     if (was.path.isEmpty() || path != was.path || path != doc.CurrentFileAbsolutePath)
         return {true, {}, {}};
-    const FileErrors::Reading read = FileErrors::ReadWhole(path, ClassListFile::kMostFileBytes);
+    const FileErrors::Reading read = FileErrors::ReadWhole(listPath, ClassListFile::kMostFileBytes);
     if (read.status != FileErrors::Reading::Read)
         return {};
     DiskCheck check{false, digest(read.bytes), {}};
-    const QFileInfo info(path);
+    const QFileInfo info(listPath);
     if (info.size() == was.size && info.lastModified() == was.modified && check.digest == was.digest)
         return {true, {}, {}};
     TPsw password = was.password;
@@ -171,44 +172,83 @@ bool mayReplace(const DiskCheck& check)
     return MsgDialog(box) == MessageBoxes::YesPressed;
 }
 
-// Writes the open list into file; the lock of file is held.
-bool write(const QString& file)
+// What a save found or did under the lock, told once it is let go.
+struct Attempt {
+    enum Status {
+        Written,
+        // The list could not be made into bytes: nothing to tell.
+        NotMade,
+        // The lock was not had: refusal tells why.
+        Refused,
+        // The write failed with code.
+        WriteFailed,
+        // Another program changed the file: check says how.
+        Changed,
+    };
+    Status status = NotMade;
+    QString refusal;
+    int code = 0;
+    DiskCheck check;
+};
+
+// Writes the open list over the file of the lock held, which the save was
+// given as file.
+Attempt write(const QString& file, const ClassListLock& lock)
 {
     AListModule::State& list = AListModule::state();
     QByteArray bytes;
     try {
         bytes = ClassListFile::Write(list.MyRecord, list.CryptageActif);
     } catch (const ClassLib::NilObjectError&) {
-        return false;
+        return {};
     }
-    if (!FileErrors::WriteWholeFile(file, bytes))
-        return false;
+    if (const int code = FileErrors::WriteWhole(lock.ListPath(), bytes); code != 0)
+        return {Attempt::WriteFailed, {}, code, {}};
     ClassListChanges::MarkOrigins(list.MyRecord);
     remember(file, bytes, {list.CryptageActif, ClassListChanges::Pupils(list.MyRecord)},
              list.CryptageActif ? *CryptModule::state().CurrentPassWord : TPsw());
-    return true;
+    return {Attempt::Written, {}, 0, {}};
 }
 
-// Saves the open list over file under the class list lock. Another program's
-// change found there is asked about with the lock let go; a replace answered
-// goes on only while the file still holds what was asked about.
+// Under the class list lock of file: reads the file again and writes the
+// open list over it, unless another program changed it otherwise than as
+// answered (the digest of the file a replace was answered for).
+Attempt attempt(const QString& file, const std::optional<QByteArray>& answered)
+{
+    const AListModule::State& t = AListModule::state();
+    const ClassListLock lock(file);
+    if (lock.Blocked())
+        return {Attempt::Refused, t.StrLockBlocked.arg(QDir::toNativeSeparators(lock.Path())), 0, {}};
+    if (lock.Busy())
+        return {Attempt::Refused, t.StrListBusy, 0, {}};
+    DiskCheck check = checkDisk(file, lock.ListPath());
+    if (!check.mayWrite && !(answered && *answered == check.digest))
+        return {Attempt::Changed, {}, 0, std::move(check)};
+    return write(file, lock);
+}
+
+// Saves the open list over file under the class list lock. Every box comes
+// once the lock is let go: another program's change found there is asked
+// about, and a replace answered goes on only while the file still holds what
+// was asked about.
 bool writeChecked(const QString& file)
 {
     std::optional<QByteArray> answered;
     for (;;) {
-        ClassListLock lock(file);
-        if (lock.Busy()) {
-            const AListModule::State& t = AListModule::state();
-            MsgBox(t.StrListBusy, MessageBoxes::kCautionOk, SabirBasic::state().Warning + QStringLiteral(" !"));
+        const Attempt done = attempt(file, answered);
+        switch (done.status) {
+        case Attempt::Written: return true;
+        case Attempt::NotMade: return false;
+        case Attempt::Refused:
+            MsgBox(done.refusal, MessageBoxes::kCautionOk, SabirBasic::state().Warning + QStringLiteral(" !"));
             return false;
+        case Attempt::WriteFailed: FileErrors::WriteFailed(file, done.code); return false;
+        case Attempt::Changed:
+            if (!mayReplace(done.check))
+                return false;
+            answered = done.check.digest;
+            break;
         }
-        const DiskCheck check = checkDisk(file);
-        if (check.mayWrite || (answered && *answered == check.digest))
-            return write(file);
-        lock.Release();
-        if (!mayReplace(check))
-            return false;
-        answered = check.digest;
     }
 }
 

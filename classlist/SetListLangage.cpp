@@ -195,6 +195,14 @@ const TextRow<State> kTexts[] = {
       "dans un instant.",
       "Ein anderes Programm schreibt gerade diese Listendatei: die Liste wurde nicht gespeichert. Speichern Sie "
       "sie gleich noch einmal."}},
+    {"AListModule.StrLockBlocked",
+     &State::StrLockBlocked,
+     {"This class list file cannot be locked: \"%1\" stands where its lock file belongs and is not one. The list "
+      "is not saved. Remove \"%1\", then save again.",
+      "Ce fichier de liste ne peut pas être verrouillé : \"%1\" se trouve à la place de son fichier de verrou et "
+      "n'en est pas un. La liste n'est pas enregistrée. Supprimez \"%1\", puis enregistrez de nouveau.",
+      "Diese Listendatei kann nicht gesperrt werden: \"%1\" steht an der Stelle ihrer Sperrdatei und ist keine. "
+      "Die Liste wurde nicht gespeichert. Entfernen Sie \"%1\" und speichern Sie dann noch einmal."}},
     {"AListModule.StrResultsUnderPassword",
      &State::StrResultsUnderPassword,
      {"The folder of this class list holds %1 results files enciphered under the list password: the statistics "

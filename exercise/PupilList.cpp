@@ -15,6 +15,7 @@
 #include "widgets/FileErrorBox.h"
 #include "widgets/MessageBox.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace exercise {
@@ -119,31 +120,6 @@ void StampCryptedFile(const TPsw& listPassword)
     current.HidePsw();
 }
 
-bool SaveBinData(const QString& path)
-{
-    QuimbalModule::State& module = QuimbalModule::state();
-    const bool isPrivate = module.FileCryptageActif;
-    if (isPrivate)
-        StampCryptedFile(*CryptModule::state().ListFilePassWord);
-    QByteArray bytes;
-    try {
-        bytes = ClassListFile::Write(module.MyRecord, isPrivate, ClassListFile::kExerciseCipher);
-    } catch (const ClassLib::NilObjectError&) {
-        return false;
-    }
-    if (!FileErrors::WriteWholeFile(path, bytes))
-        return false;
-    State& s = state();
-    const QFileInfo info(path);
-    s.CurrentFileAbsolutePath = info.absoluteFilePath();
-    OpenRecentModule_200::AddRecent(s.CurrentFileAbsolutePath);
-    s.CurrentFileName = ListNames::ListName(info.fileName(), QString::fromLatin1(ListNames::kListExtension));
-    showListName(s.CurrentFileName);
-    App::state().SomeThingHasChanged = false;
-    QuimbalModule::DoUpdate();
-    return true;
-}
-
 Follow FollowFile()
 {
     const FileErrors::Reading file = listFile();
@@ -156,41 +132,102 @@ Follow FollowFile()
     return Follow::Followed;
 }
 
-bool StorePupilPassword(qsizetype record, const QString& password)
+namespace {
+
+// What storing a password came to under the lock, told once it is let go:
+// a refusal of the program's, or the code of the file error of the read or
+// of the write; none of them when the list was written or could not be made
+// into bytes.
+struct Outcome {
+    bool written = false;
+    QString refusal;
+    int readCode = 0;
+    int writeCode = 0;
+};
+
+// The list writer: writes the open list over the file of the lock held,
+// enciphered under the list password when it is private.
+Outcome writeList(const ClassListLock& lock)
 {
-    const QString path = state().CurrentFileAbsolutePath;
+    const bool isPrivate = QuimbalModule::state().FileCryptageActif;
+    if (isPrivate)
+        StampCryptedFile(*CryptModule::state().ListFilePassWord);
+    QByteArray bytes;
+    try {
+        bytes = ClassListFile::Write(QuimbalModule::state().MyRecord, isPrivate, ClassListFile::kExerciseCipher);
+    } catch (const ClassLib::NilObjectError&) {
+        return {};
+    }
+    if (const int code = FileErrors::WriteWhole(lock.ListPath(), bytes); code != 0)
+        return {false, {}, 0, code};
+    return {true, {}, 0, 0};
+}
+
+// Stores the password under the lock held: the file read again, the pupil
+// followed to his place in it, his password set and the list written.
+Outcome storeLocked(const ClassListLock& lock, qsizetype record, const QString& password)
+{
     const QuimbalModule::State& module = QuimbalModule::state();
-    const ClassListLock lock(path);
-    if (lock.Busy()) {
-        refuse(module.StrListBusy);
-        return false;
-    }
-    const FileErrors::Reading file = listFile();
-    if (file.status == FileErrors::Reading::Failed) {
-        FileErrors::AfficheFileError(QFileInfo(path).fileName(), file.code);
-        return false;
-    }
+    const FileErrors::Reading file = FileErrors::ReadWhole(lock.ListPath(), ClassListFile::kMostFileBytes);
+    if (file.status == FileErrors::Reading::Failed)
+        return {false, {}, file.code, 0};
     std::optional<ClassListChanges::Reading> now = readAgain(file);
-    if (!now) {
-        refuse(module.StrListNotReadable);
-        return false;
-    }
+    if (!now)
+        return {false, module.StrListNotReadable, 0, 0};
     const std::optional<qsizetype> pupil = ClassListChanges::Follow(ClassListChanges::Pupils(module.MyRecord), record,
                                                                     ClassListChanges::Pupils(now->records));
-    if (!pupil) {
-        refuse(module.StrNoLongerInList);
-        return false;
-    }
+    if (!pupil)
+        return {false, module.StrNoLongerInList, 0, 0};
     TRecord& found = now->records[*pupil];
     if (!ClassListChanges::IsNoPassword(found.Password())) {
         take(std::move(now->records));
-        refuse(module.StrPswAlreadyInList);
-        return false;
+        return {false, module.StrPswAlreadyInList, 0, 0};
     }
     found.Create();
     found.StudentPsw->Set(password);
     take(std::move(now->records));
-    return SaveBinData(path);
+    return writeList(lock);
+}
+
+// The open list's file was written: its name is shown again.
+void written(const QString& path)
+{
+    State& s = state();
+    const QFileInfo info(path);
+    s.CurrentFileAbsolutePath = info.absoluteFilePath();
+    OpenRecentModule_200::AddRecent(s.CurrentFileAbsolutePath);
+    s.CurrentFileName = ListNames::ListName(info.fileName(), QString::fromLatin1(ListNames::kListExtension));
+    showListName(s.CurrentFileName);
+    App::state().SomeThingHasChanged = false;
+    QuimbalModule::DoUpdate();
+}
+
+} // namespace
+
+bool StorePupilPassword(qsizetype record, const QString& password)
+{
+    const QString path = state().CurrentFileAbsolutePath;
+    const QuimbalModule::State& module = QuimbalModule::state();
+    Outcome outcome;
+    {
+        const ClassListLock lock(path);
+        if (lock.Blocked())
+            outcome.refusal = module.StrLockBlocked.arg(QDir::toNativeSeparators(lock.Path()));
+        else if (lock.Busy())
+            outcome.refusal = module.StrListBusy;
+        else
+            outcome = storeLocked(lock, record, password);
+    }
+    const QFileInfo info(path);
+    if (!outcome.refusal.isEmpty())
+        refuse(outcome.refusal);
+    else if (outcome.readCode != 0)
+        FileErrors::AfficheFileError(info.fileName(), outcome.readCode, info.absolutePath());
+    else if (outcome.writeCode != 0)
+        FileErrors::WriteFailed(path, outcome.writeCode);
+    if (outcome.written)
+        written(path);
+    return outcome.written;
 }
 
 } // namespace PupilList

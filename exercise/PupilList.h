@@ -27,10 +27,6 @@ void OpenBinList();
 // Reads a class list file in place of the open list. The open list, its
 // password and its privacy change only when the whole file was read.
 void ReadBinData(const QString& path);
-// Writes the open list again at path, enciphered under the list password
-// when it is private; a failure is reported and leaves the old file. True
-// when written.
-bool SaveBinData(const QString& path);
 // What reading the open list's file again found.
 enum class Follow {
     // The records and the pupil table follow the file.
@@ -52,9 +48,11 @@ Follow FollowFile();
 // records and the pupil table then follow the file. Nothing is written, and
 // the reason is told in a box, when the file cannot be opened, no longer
 // reads under the list password, no longer holds the pupil or holds a
-// password for him already (the records and table then follow the file), or
-// when another program holds the lock too long.
-// True when written.
+// password for him already (the records and table then follow the file),
+// when another program holds the lock too long or an entry that is not a
+// lock stands at the lock's name, or when the write fails (the old file then
+// stays as it was). Every box comes once the lock is let go. True when
+// written.
 bool StorePupilPassword(qsizetype record, const QString& password);
 // Makes a list password current and keys the ciphers with it, before a
 // private file is written.

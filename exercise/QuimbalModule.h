@@ -44,8 +44,9 @@ struct State : ListModule::WithPupilTable {
     QString StrPswNotStorable, StrPswReserved;
     // Why a pupil's password was not stored in the class list file: it no
     // longer reads under the list password, no longer holds him, or holds a
-    // password for him already.
-    QString StrListNotReadable, StrNoLongerInList, StrPswAlreadyInList, StrListBusy, StrListToReopen;
+    // password for him already; another program writes it; an entry that is
+    // not a lock stands at its lock's name ("%1", its path).
+    QString StrListNotReadable, StrNoLongerInList, StrPswAlreadyInList, StrListBusy, StrListToReopen, StrLockBlocked;
 
     // The texts of the windows, applied to them by SetLangageQuimbal.
     QString STNbrOps, STAverage, GBHardness, RBBasse, RBMoyenne, RBElevee, PBStartExec, PBStartVerif, PBTryAgain,

@@ -13,15 +13,22 @@
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/CryptModule.h"
+#include "testsupport/FullDisk.h"
 #include "testsupport/KillDuringWrite.h"
+#include "testsupport/LockLookingBoxes.h"
+#include "testsupport/OtherAccount.h"
 #include "testsupport/PswAnswers.h"
 #include "testsupport/RealBox.h"
 #include "testsupport/TestLists.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
-#include <QLockFile>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace classlist;
 
@@ -212,14 +219,14 @@ private slots:
         const QString path = openList(fx, QString());
         const QByteArray disk = ReadFile(path);
         edit(fx);
-        QLockFile other(ClassListLock::LockPath(path));
-        QVERIFY(other.tryLock(0));
+        std::optional<ClassListLock> other(std::in_place, path, 0);
+        QVERIFY(other->Held());
         QVERIFY(!ListDocument::SaveBin());
         QCOMPARE(fx.boxes.Texts(), QStringList{"Another program is writing this class list file: the list is not "
                                                "saved. Save it again in a moment."});
         QCOMPARE(ReadFile(path), disk);
         QVERIFY(App::state().SomeThingHasChanged);
-        other.unlock();
+        other.reset();
         QVERIFY(ListDocument::SaveBin());
     }
 
@@ -264,6 +271,154 @@ private slots:
         QVERIFY(fx.boxes.dialogs.isEmpty());
         QCOMPARE(PupilsOnDisk(path, "alpha").size(), 4);
         QCOMPARE(PupilsOnDisk(path, "alpha").value(0).password, QString("lilas"));
+    }
+
+    // An entry at the name of the list's lock that is not a lock refuses the
+    // save at once, in a box that names it; the file stays as it was, and
+    // the save goes once the entry is removed.
+    void entryAtTheLockNameRefusesTheSave_data()
+    {
+        QTest::addColumn<QString>("entry");
+        for (const char* entry : {"FIFO", "link to /dev/zero", "dangling link", "folder"})
+            QTest::newRow(entry) << entry;
+    }
+    void entryAtTheLockNameRefusesTheSave()
+    {
+        QFETCH(QString, entry);
+        ClassListFixture fx;
+        const QString path = openList(fx, QString());
+        const QByteArray disk = ReadFile(path);
+        edit(fx);
+        const QString lockPath = QFileInfo(path).absolutePath() + "/.List1.orv.lock";
+        if (entry == "FIFO")
+            QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0666), 0);
+        if (entry == "link to /dev/zero")
+            QVERIFY(QFile::link("/dev/zero", lockPath));
+        if (entry == "dangling link")
+            QVERIFY(QFile::link(fx.home.Documents() + "/missing", lockPath));
+        if (entry == "folder")
+            QVERIFY(QDir().mkdir(lockPath));
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!ListDocument::SaveBin());
+        QVERIFY(timer.elapsed() < 1000);
+        QCOMPARE(fx.boxes.Texts(), QStringList{QString("This class list file cannot be locked: \"%1\" stands where its "
+                                                       "lock file belongs and is not one. The list is not saved. "
+                                                       "Remove \"%1\", then save again.")
+                                                   .arg(lockPath)});
+        QCOMPARE(ReadFile(path), disk);
+        QVERIFY(App::state().SomeThingHasChanged);
+        QVERIFY(entry == "folder" ? QDir().rmdir(lockPath) : QFile::remove(lockPath));
+        QVERIFY(ListDocument::SaveBin());
+        QCOMPARE(PupilsOnDisk(path, QString()).size(), 4);
+    }
+
+    // No box is shown while the lock is held: the box of a failed write and
+    // the question about another program's change come once it is let go.
+    void noBoxUnderTheLock()
+    {
+        ClassListFixture fx;
+        const QString path = openList(fx, QString());
+        edit(fx);
+        LockLookingBoxes boxes(path);
+        {
+            FileSizeLimit limit(16);
+            QVERIFY(!ListDocument::SaveBin());
+        }
+        MakeList(path, kPupils.mid(1));
+        boxes.answers = {MessageBoxes::CancelPressed};
+        QVERIFY(!ListDocument::SaveBin());
+        QCOMPARE(boxes.Texts(), QStringList{"List1.orv: Unknown error I/O  (-36)."});
+        QCOMPARE(boxes.dialogs.size(), 1);
+        QCOMPARE(boxes.lockFree, QList<bool>({true, true}));
+    }
+
+    // A list reached through a chain of links is saved where it is, under
+    // the lock of the file itself: the links stay links, and a program
+    // holding the list's lock by its real path keeps the save waiting.
+    void saveThroughAChainOfLinks()
+    {
+        ClassListFixture fx;
+        const QString real = MakeList(fx.home.Documents() + "/CM1/List1.orv", kPupils, QString());
+        const QString link = fx.home.Documents() + "/Link.orv";
+        const QString chain = fx.home.Documents() + "/Chain.orv";
+        QVERIFY(QFile::link(real, link));
+        QVERIFY(QFile::link(link, chain));
+        AListModule::state().Merge = false;
+        QVERIFY(ListDocument::ReadBinData(chain));
+        edit(fx);
+        QVERIFY(ListDocument::SaveBin());
+        QCOMPARE(PupilsOnDisk(real, QString()).size(), 4);
+        QCOMPARE(QFileInfo(chain).symLinkTarget(), link);
+        QCOMPARE(QFileInfo(link).symLinkTarget(), real);
+        QVERIFY(fx.boxes.shown.isEmpty());
+
+        fx.AddPupil("Blanc", "Léo");
+        App::state().SomeThingHasChanged = true;
+        const ClassListLock other(real, 0);
+        QVERIFY(other.Held());
+        QVERIFY(!ListDocument::SaveBin());
+        QCOMPARE(fx.boxes.Texts(), QStringList{AListModule::state().StrListBusy});
+        QCOMPARE(PupilsOnDisk(real, QString()).size(), 4);
+    }
+
+    // A list file its user may not write is not replaced, though its folder
+    // would let the save do it: access is refused in a box naming the
+    // folder, and the file stays as it was. Saved by another account than
+    // the file's where the tests may switch (root writes any file).
+    void readOnlyListIsNotReplaced()
+    {
+        ClassListFixture fx;
+        const QString path = openList(fx, QString());
+        const QByteArray disk = ReadFile(path);
+        edit(fx);
+        const QString folder = QFileInfo(path).absolutePath();
+        OpenToEveryone(folder);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+        const auto save = [&] {
+            return !ListDocument::SaveBin()
+                   && fx.boxes.Texts()
+                          == QStringList{"List1.orv: Access denied. Adjust your access right in folder " + folder}
+                   && ReadFile(path) == disk;
+        };
+        if (::geteuid() == 0)
+            QCOMPARE(AsOtherAccount(save), std::optional<bool>(true));
+        else
+            QVERIFY(save());
+        QCOMPARE(ReadFile(path), disk);
+        QVERIFY(QFileInfo(path).permissions()
+                == (QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
+    }
+
+    // The hidden copy a save killed in its write left beside the list is
+    // removed by the next save; nothing else in the folder is touched.
+    void killedSaveLeavesNoCopyBehind()
+    {
+        ClassListFixture fx;
+        const QString path = openList(fx, QString());
+        const QString folder = QFileInfo(path).absolutePath();
+        const QStringList others{".List2.orv.Ab3xYz", "List1.orv.Ab3xYz", ".List1.orv.Ab3xYz.bak", "notes.txt"};
+        for (const QString& name : others) {
+            QFile f(folder + "/" + name);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("mine") == 4);
+        }
+        edit(fx);
+        QVERIFY(KillDuringWrite(rlim_t(ReadFile(path).size() / 2), [] { ListDocument::SaveBin(); }));
+        const auto entries = [&folder] {
+            QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            names.sort();
+            return names;
+        };
+        const QStringList left = entries();
+        QVERIFY(std::any_of(left.begin(), left.end(), [](const QString& name) {
+            return name.startsWith(".List1.orv.") && name.size() == QString(".List1.orv.").size() + 6;
+        }));
+        QVERIFY(ListDocument::SaveBin());
+        QStringList expected = others + QStringList{"List1.orv", ".List1.orv.lock"};
+        expected.sort();
+        QCOMPARE(entries(), expected);
+        for (const QString& name : others)
+            QCOMPARE(ReadFile(folder + "/" + name), QByteArray("mine"));
     }
 
     // Save As over another file, or a list renamed since it was read (its

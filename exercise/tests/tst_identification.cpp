@@ -10,7 +10,6 @@
 #include "exercise/tests/ExerciseFixture.h"
 #include "widgets/PswDlg.h"
 
-#include <QLockFile>
 #include <QTest>
 
 using namespace exercise;
@@ -232,8 +231,8 @@ private slots:
         ExerciseFixture fx;
         const QString path = fx.OpenList(kPupils);
         const QByteArray before = ExerciseFixture::ReadFile(path);
-        QLockFile other(ClassListLock::LockPath(path));
-        QVERIFY(other.tryLock(0));
+        const ClassListLock other(path, 0);
+        QVERIFY(other.Held());
         QVERIFY(fx.Identify({Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword("lilas")}));
         QCOMPARE(fx.boxes.Texts(), QStringList{"Another program is writing the class list: your password was not "
                                                "saved. Try again in a moment."});

@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(fx.window().STListName->text(), label);
         QCOMPARE(shown(*CryptModule::state().ListFilePassWord), QString("alpha"));
         // The next rewrite still enciphers under the open list's password.
-        QVERIFY(PupilList::SaveBinData(first));
+        QVERIFY(PupilList::StorePupilPassword(0, "lilas"));
         QCOMPARE(readBack(first, "alpha").size(), 3);
     }
 
@@ -297,10 +297,8 @@ private slots:
         if (!password.isEmpty())
             fx.dialogs.actions << Act::TypePassword(password);
         PupilList::ReadBinData(path);
-        QuimbalModule::State& m = QuimbalModule::state();
-        m.MyRecord[0].StudentPsw->Set(QString::fromUtf8("bœuf"));
         QuimbalModule::SetPassWord("pupil key");
-        QVERIFY(PupilList::SaveBinData(path));
+        QVERIFY(PupilList::StorePupilPassword(0, QString::fromUtf8("bœuf")));
         const QByteArray bytes = ExerciseFixture::ReadFile(path);
         QCOMPARE(bytes.left(12), words(password.isEmpty() ? 0 : 1, 100, 314159265));
         QCOMPARE(readBack(path, password), QStringList({QString::fromUtf8("Martin/Zoé/bœuf"), "Dupont/Anna/rose",
@@ -311,7 +309,8 @@ private slots:
             QCOMPARE(shown(*CryptModule::state().CurrentPassWord), password);
     }
 
-    // A rewrite that cannot be written is reported and keeps the old file.
+    // A rewrite that cannot be done is reported and keeps the old file: the
+    // list's file gone with its folder, a folder in its place, a full disk.
     void rewriteFailure_data()
     {
         QTest::addColumn<QString>("how");
@@ -342,13 +341,14 @@ private slots:
         std::optional<FileSizeLimit> limit;
         if (how == "full")
             limit.emplace(before.size() / 2);
-        QVERIFY(!PupilList::SaveBinData(target));
+        PupilList::state().CurrentFileAbsolutePath = target;
+        QVERIFY(!PupilList::StorePupilPassword(0, "lilas"));
         limit.reset();
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text, message);
         QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
         QCOMPARE(ExerciseFixture::ReadFile(path), before);
-        QCOMPARE(PupilList::state().CurrentFileAbsolutePath, path);
+        QCOMPARE(PupilList::state().CurrentFileAbsolutePath, target);
     }
 
     void openDialog_data()

@@ -1,19 +1,29 @@
 // A pupil's new password is stored in the class list file as the file is
 // when he chooses it, so that what the class-list program wrote since the
 // list was opened is kept; a file that no longer allows it is left alone and
-// the pupil told why; a kill during the write leaves the old file whole.
+// the pupil told why, once the lock is let go; a kill during the write leaves
+// the old file whole and its leftovers are removed by the next write.
 #include "core/ClassListChanges.h"
 #include "core/ClassListFile.h"
+#include "core/ClassListLock.h"
 #include "core/CryptModule.h"
 #include "exercise/GetStudentDlg.h"
 #include "exercise/MW.h"
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalModule.h"
 #include "exercise/tests/ExerciseFixture.h"
+#include "testsupport/FullDisk.h"
 #include "testsupport/KillDuringWrite.h"
+#include "testsupport/LockLookingBoxes.h"
+#include "testsupport/OtherAccount.h"
 #include "testsupport/RealBox.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace exercise;
 
@@ -221,6 +231,114 @@ private slots:
         QCOMPARE(box.text, QuimbalModule::state().StrListToReopen);
         QCOMPARE(box.title, QuimbalModule::state().StrError);
         QVERIFY(!identified);
+    }
+
+    // An entry at the name of the list's lock that is not a lock refuses the
+    // password at once, in a box that names it; the file stays as it was.
+    void entryAtTheLockNameRefusesThePassword_data()
+    {
+        QTest::addColumn<QString>("entry");
+        for (const char* entry : {"FIFO", "link to /dev/zero", "dangling link", "folder"})
+            QTest::newRow(entry) << entry;
+    }
+    void entryAtTheLockNameRefusesThePassword()
+    {
+        QFETCH(QString, entry);
+        ExerciseFixture fx;
+        const QString path = fx.OpenList(kPupils);
+        const QByteArray before = ReadFile(path);
+        const QString lockPath = QFileInfo(path).absolutePath() + "/.List1.orv.lock";
+        if (entry == "FIFO")
+            QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0666), 0);
+        if (entry == "link to /dev/zero")
+            QVERIFY(QFile::link("/dev/zero", lockPath));
+        if (entry == "dangling link")
+            QVERIFY(QFile::link(fx.home.Documents() + "/missing", lockPath));
+        if (entry == "folder")
+            QVERIFY(QDir().mkdir(lockPath));
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
+        QVERIFY(timer.elapsed() < 1000);
+        QCOMPARE(fx.boxes.Texts(),
+                 QStringList{QString("The class list cannot be locked: \"%1\" stands where its lock file belongs "
+                                     "and is not one. Your password was not saved. Ask your teacher to remove \"%1\".")
+                                 .arg(lockPath)});
+        QCOMPARE(ReadFile(path), before);
+    }
+
+    // No box is shown while the lock is held: a refusal, and the box of a
+    // failed write, come once it is let go.
+    void noBoxUnderTheLock()
+    {
+        ExerciseFixture fx;
+        const QString path = fx.OpenList(kPupils);
+        LockLookingBoxes boxes(path);
+        QList<Pupil> pupils = kPupils;
+        pupils[0].psw = "tulipe";
+        const ModalDialogs::Script::Action changeFile = [&](QDialog& d) {
+            MakeList(path, pupils);
+            Act::DefinePassword("lilas")(d);
+        };
+        QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), changeFile}));
+        {
+            FileSizeLimit limit(16);
+            QVERIFY(fx.Identify({Act::Identify("Petit", "Paul"), Act::DefinePassword("chêne")}));
+        }
+        QCOMPARE(boxes.Texts(),
+                 QStringList({"The class list already holds a password for you: it was kept, nothing was saved.",
+                              "List1.orv: Unknown error I/O  (-36)."}));
+        QCOMPARE(boxes.lockFree, QList<bool>({true, true}));
+    }
+
+    // A list file the pupil's account may not write is not replaced, though
+    // its folder would let the write do it: access is refused in a box
+    // naming the folder, the file stays as it was and the series goes on.
+    // Written by another account than the file's where the tests may switch
+    // (root writes any file).
+    void readOnlyListIsNotReplaced()
+    {
+        ExerciseFixture fx;
+        const QString path = fx.OpenList(kPupils);
+        const QByteArray before = ReadFile(path);
+        const QString folder = QFileInfo(path).absolutePath();
+        OpenToEveryone(folder);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+        const auto store = [&] {
+            return fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")})
+                   && fx.boxes.Texts()
+                          == QStringList{"List1.orv: Access denied. Adjust your access right in folder " + folder}
+                   && ReadFile(path) == before;
+        };
+        if (::geteuid() == 0)
+            QCOMPARE(AsOtherAccount(store), std::optional<bool>(true));
+        else
+            QVERIFY(store());
+        QCOMPARE(ReadFile(path), before);
+    }
+
+    // The hidden copy a write killed in its middle left beside the list is
+    // removed by the next write; nothing else in the folder is touched.
+    void killedWriteLeavesNoCopyBehind()
+    {
+        ExerciseFixture fx;
+        const QString path = fx.OpenList(kPupils);
+        const QString folder = QFileInfo(path).absolutePath();
+        const auto hidden = [&folder] {
+            QStringList names = QDir(folder).entryList({".List1.orv.*"}, QDir::Files | QDir::Hidden);
+            names.removeOne(".List1.orv.lock");
+            return names;
+        };
+        QFile other(folder + "/.List1.orv.Ab3xYz.bak");
+        QVERIFY(other.open(QIODevice::WriteOnly) && other.write("mine") == 4);
+        other.close();
+        QVERIFY(KillDuringWrite(rlim_t(ReadFile(path).size() / 2), [&fx] {
+            fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
+        }));
+        QCOMPARE(hidden().size(), 2);
+        QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
+        QCOMPARE(PupilsOnDisk(path, QString()).value(0).password, QString("lilas"));
+        QCOMPARE(hidden(), QStringList{".List1.orv.Ab3xYz.bak"});
     }
 
     // The program killed in the middle of writing the file leaves the old

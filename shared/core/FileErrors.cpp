@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,14 +76,31 @@ int writeAll(int fd, const QByteArray& bytes)
     return 0;
 }
 
-// Six random letters and digits, the end of a temporary file's name.
+// The letters and digits that end a temporary file's name, and how many.
+constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr qsizetype kSuffixLength = 6;
+
+// How many links a path is followed through before FinalPath gives up (a
+// loop of links).
+constexpr int kMostLinks = 40;
+
+// Random letters and digits, the end of a temporary file's name.
 QByteArray randomSuffix()
 {
-    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray suffix(6, Qt::Uninitialized);
+    QByteArray suffix(kSuffixLength, Qt::Uninitialized);
     for (char& c : suffix)
         c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
     return suffix;
+}
+
+// True when entry is the name of a temporary file of the file named name.
+bool isTemporaryOf(const QByteArray& entry, const QByteArray& name)
+{
+    const QByteArray start = '.' + name + '.';
+    if (entry.size() != start.size() + kSuffixLength || !entry.startsWith(start))
+        return false;
+    const QByteArray suffix = entry.mid(start.size());
+    return std::all_of(suffix.begin(), suffix.end(), [](char c) { return c != 0 && std::strchr(kLetters, c); });
 }
 
 // Puts bytes on the disk in a new temporary file of folder (its native path
@@ -155,14 +174,33 @@ Reading ReadWhole(const QString& path, qint64 most)
     return {};
 }
 
+QString FinalPath(const QString& path)
+{
+    QString at = QFileInfo(path).absoluteFilePath();
+    for (int links = 0; links < kMostLinks; ++links) {
+        const QFileInfo info(at);
+        if (info.exists())
+            return info.canonicalFilePath();
+        if (!info.isSymLink())
+            break;
+        at = info.symLinkTarget();
+    }
+    const QFileInfo info(at);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? at : FolderEntries::Path(folder, info.fileName());
+}
+
 int WriteWhole(const QString& path, const QByteArray& bytes)
 {
-    const QFileInfo info(path);
-    const QByteArray target = QFile::encodeName(info.isSymLink() ? info.symLinkTarget() : path);
+    const QByteArray target = QFile::encodeName(FinalPath(path));
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray("./") : target.left(slash + 1);
     struct stat st;
-    const int mode = ::stat(target.constData(), &st) == 0 && S_ISREG(st.st_mode) ? int(st.st_mode & 07777) : -1;
+    const bool regular = ::stat(target.constData(), &st) == 0 && S_ISREG(st.st_mode);
+    // The rename needs only the folder's right: the file's own is asked here.
+    if (regular && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+        return CodeOf(errno, true, path);
+    const int mode = regular ? int(st.st_mode & 07777) : -1;
     QByteArray temp;
     int error = writeTemporary(folder, target.mid(slash + 1), bytes, mode, temp);
     if (error == 0 && ::rename(temp.constData(), target.constData()) != 0) {
@@ -173,6 +211,21 @@ int WriteWhole(const QString& path, const QByteArray& bytes)
         return CodeOf(error, true, path);
     syncFolder(folder);
     return 0;
+}
+
+void RemoveLeftovers(const QString& path)
+{
+    const QFileInfo info(path);
+    const QByteArray name = QFile::encodeName(info.fileName());
+    const QString folder = info.absolutePath();
+    for (const QByteArray& entry : FolderEntries::NativeEntries(folder)) {
+        if (!isTemporaryOf(entry, name))
+            continue;
+        const QByteArray temp = FolderEntries::NativePath(folder, entry);
+        struct stat st;
+        if (::lstat(temp.constData(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(temp.constData());
+    }
 }
 
 int WriteNew(const QString& folder, const QByteArray& bytes, const std::function<QString()>& freeName,

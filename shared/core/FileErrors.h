@@ -63,15 +63,29 @@ struct Reading {
 // size failed (IoError), never a cut file.
 Reading ReadWhole(const QString& path, qint64 most);
 
+// The file path finally names: absolute, every link followed (a chain of
+// links too, one to a missing file up to that file), in its folder's own
+// path (no link, "." or ".." left), so that every way of writing one file's
+// path gives one path. A path whose folder is missing stays absolute.
+QString FinalPath(const QString& path);
+
 // Writes bytes as the whole new content of the file at path (for a link,
-// of the file it points to), in one step: the bytes go to a new temporary file
-// of the same folder, written whole and on the disk, which then replaces the
-// file, with the permissions the file had (a new file gets those the umask
-// leaves). Any failure (a short write, a full disk, a failed sync or rename)
-// leaves the old file byte for byte as it was, or no file when there was
-// none, and no temporary file. 0, or the code of the failure. Every program
-// writes its files through it.
+// of the file FinalPath says it finally is), in one step: the bytes go to a
+// new temporary file of the same folder, written whole and on the disk,
+// which then replaces the file, with the permissions the file had (a new
+// file gets those the umask leaves). A file the user may not write is not
+// replaced (AccessDenied). Any failure (a short write, a full disk, a failed
+// sync or rename) leaves the old file byte for byte as it was, or no file
+// when there was none, and no temporary file. 0, or the code of the
+// failure. Every program writes its files through it.
 int WriteWhole(const QString& path, const QByteArray& bytes);
+
+// Removes the temporary files that writes of the file at path (a final path)
+// left in its folder when their program was killed before they ended: the
+// regular files named as WriteWhole names its own (".", the file's name, "."
+// and six letters or digits); nothing else. Only while no other write of the
+// file can be under way: under its lock.
+void RemoveLeftovers(const QString& path);
 
 // Writes bytes as a new file of folder, never through a link nor over any
 // entry: the bytes go to a temporary file of folder, written whole and on

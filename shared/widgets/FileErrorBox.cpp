@@ -13,13 +13,17 @@ void AfficheFileError(const QString& displayName, int code, const QString& folde
            SabirBasic::state().Warning + QStringLiteral(" !"));
 }
 
+void WriteFailed(const QString& path, int code, const QString& displayName)
+{
+    AfficheFileError(displayName.isEmpty() ? QFileInfo(path).fileName() : displayName, code,
+                     QFileInfo(FinalPath(path)).absolutePath());
+}
+
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, const QString& displayName)
 {
     const int code = WriteWhole(path, bytes);
-    if (code != 0) {
-        const QFileInfo info(path);
-        AfficheFileError(displayName.isEmpty() ? info.fileName() : displayName, code, info.absolutePath());
-    }
+    if (code != 0)
+        WriteFailed(path, code, displayName);
     return code == 0;
 }
 

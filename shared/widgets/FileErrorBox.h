@@ -8,10 +8,15 @@ namespace FileErrors {
 
 void AfficheFileError(const QString& displayName, int code, const QString& folder = QString());
 
+// The box of a write of the file at path that failed with code: under
+// displayName (the file's name when empty), an access refused naming the
+// folder of the file path finally is (FileErrors::FinalPath). Shown once any
+// lock held for the write is let go.
+void WriteFailed(const QString& path, int code, const QString& displayName = QString());
+
 // Writes bytes as the whole new content of the file at path through
 // WriteWhole (a failure leaves the old file as it was) and reports a failure
-// with the file error box, under displayName (the file's name when empty),
-// an access refused naming the file's folder; true when the file was written.
+// with WriteFailed; true when the file was written.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, const QString& displayName = QString());
 
 } // namespace FileErrors

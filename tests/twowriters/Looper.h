@@ -43,9 +43,8 @@ inline void TellBoxes(QTextStream& out, MessageBoxes::Script& boxes)
 }
 
 // A pause, as between a user's commands, leaves the lock free most of the
-// time: a program waiting for it looks again 100 ms later, then twice as
-// long each time, so a loop without one would keep the other waiting to its
-// end.
+// time: a program waiting for it looks again a few milliseconds later, so a
+// loop without one would keep the other waiting to its end.
 inline void Pause() { QThread::msleep(40); }
 
 } // namespace Looper

@@ -1,7 +1,8 @@
 // The class-list program and the exercise program writing one class list
 // file at once, each in its own process, as on a teacher's computer: the
 // teacher's list saved again and again, a pupil added each time, while
-// pupils store their passwords. The class list lock keeps every write whole:
+// pupils store their passwords; the teacher's path to the list may go
+// through links. The class list lock keeps every write whole:
 // every password stored and every pupil of a save done is in the file they
 // leave, and the class-list program, which takes in the passwords added,
 // never has to ask about the other's writes.
@@ -11,6 +12,8 @@
 #include "testsupport/TestSupport.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QTest>
@@ -53,21 +56,37 @@ QString failure(const char* what, QProcess& looper)
 class TestTwoWriters : public QObject {
     Q_OBJECT
 private slots:
-    void writesOfBothAreKept_data() { ListPasswordRows(); }
+    // The teacher may reach the list through a link, or a chain of links,
+    // while the pupils reach the file itself: one list all the same.
+    void writesOfBothAreKept_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("reached");
+        QTest::newRow("public list") << QString() << "List1.orv";
+        QTest::newRow("private list") << "alpha"
+                                      << "List1.orv";
+        QTest::newRow("public list, teacher through a link") << QString() << "Link.orv";
+        QTest::newRow("private list, teacher through a chain of links") << "alpha"
+                                                                        << "Chain.orv";
+    }
     void writesOfBothAreKept()
     {
         QFETCH(QString, listPassword);
+        QFETCH(QString, reached);
         LibraryFixture fx;
         QList<Pupil> pupils;
         for (int k = 1; k <= kRounds; ++k)
             pupils.append({QString("Pupil%1").arg(k), "Kim"});
         const QString path = MakeList(fx.home.Documents() + "/List1.orv", pupils, listPassword);
+        QVERIFY(QFile::link(path, fx.home.Documents() + "/Link.orv"));
+        QVERIFY(QFile::link(fx.home.Documents() + "/Link.orv", fx.home.Documents() + "/Chain.orv"));
         const QStringList arguments{path, QString::number(kRounds), listPassword};
+        const QStringList teacher{fx.home.Documents() + "/" + reached, QString::number(kRounds), listPassword};
 
         // Both open the list, then start their rounds together.
         QProcess classList;
         QProcess exercise;
-        classList.start(CLASSLIST_LOOPER, arguments);
+        classList.start(CLASSLIST_LOOPER, teacher);
         exercise.start(EXERCISE_LOOPER, arguments);
         const QDeadlineTimer deadline(60000);
         QVERIFY2(ready(classList, deadline), qPrintable(failure("class-list program", classList)));
@@ -122,6 +141,9 @@ private slots:
         QCOMPARE(stored.size(), kRounds);
         QCOMPARE(saved.size(), kRounds);
         QVERIFY2(inTurns > 0, "the two programs did not write in turns");
+        // The links stay links to the list.
+        QCOMPARE(QFileInfo(fx.home.Documents() + "/Chain.orv").symLinkTarget(), fx.home.Documents() + "/Link.orv");
+        QCOMPARE(QFileInfo(fx.home.Documents() + "/Link.orv").symLinkTarget(), path);
     }
 };
 

@@ -2,11 +2,15 @@
 // full file system (out of space or out of entries) where the test may mount
 // one, and everywhere a file size limit that fails the write as a full disk
 // does. The write either puts every byte in place or leaves the old file byte
-// for byte, and says why. And the new file, which never goes through a link.
+// for byte, and says why. A file reached through links is written where it
+// is, the links kept; a file its user may not write is not replaced; the
+// leftovers of a killed write are removed under the list's lock. And the new
+// file, which never goes through a link.
 #include "core/FileErrors.h"
 #include "core/FolderEntries.h"
 #include "core/ResultsFile.h"
 #include "testsupport/FullDisk.h"
+#include "testsupport/OtherAccount.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +18,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -169,6 +174,104 @@ private slots:
         struct stat st;
         QCOMPARE(::stat(native.constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, existing ? 0604u : 0666u & ~umask);
+    }
+
+    // A file reached through a link or a chain of links is written where it
+    // is (made there when missing): every link stays a link to it.
+    void writtenThroughLinks_data()
+    {
+        QTest::addColumn<QString>("reached");
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("link") << "Link.orv" << true;
+        QTest::newRow("chain of links") << "Chain.orv" << true;
+        QTest::newRow("link to a list not made yet") << "Link.orv" << false;
+        QTest::newRow("chain to a list not made yet") << "Chain.orv" << false;
+        QTest::newRow("linked folder") << "LinkedFolder/List1.orv" << true;
+    }
+    void writtenThroughLinks()
+    {
+        QFETCH(QString, reached);
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("Class")));
+        const QString path = dir.filePath("Class/List1.orv");
+        if (existing)
+            QVERIFY(write(path, "old"));
+        QVERIFY(QFile::link(path, dir.filePath("Link.orv")));
+        QVERIFY(QFile::link(dir.filePath("Link.orv"), dir.filePath("Chain.orv")));
+        QVERIFY(QFile::link(dir.filePath("Class"), dir.filePath("LinkedFolder")));
+        QCOMPARE(FileErrors::WriteWhole(dir.filePath(reached), "now"), 0);
+        QCOMPARE(bytesOf(path), QByteArray("now"));
+        QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+        QCOMPARE(QFileInfo(dir.filePath("Link.orv")).symLinkTarget(), path);
+        QCOMPARE(QFileInfo(dir.filePath("Chain.orv")).symLinkTarget(), dir.filePath("Link.orv"));
+        QCOMPARE(QDir(dir.filePath("Class")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"List1.orv"});
+    }
+
+    // A file its user may not write is not replaced, though its folder lets
+    // him replace it: access is refused and the file stays as it was. One he
+    // may write is written. Run by another account than the file's owner
+    // where the tests may switch, since the owner root writes any file.
+    void fileTheUserMayNotWrite_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("code");
+        QTest::newRow("read-only") << 0444 << int(FileErrors::AccessDenied);
+        QTest::newRow("no right at all") << 0 << int(FileErrors::AccessDenied);
+        QTest::newRow("writable") << 0666 << 0;
+    }
+    void fileTheUserMayNotWrite()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("List.orv");
+        QVERIFY(write(path, "old"));
+        OpenToEveryone(dir.path());
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        const auto writeNow = [&] { return FileErrors::WriteWhole(path, "now") == code; };
+        if (::geteuid() == 0)
+            QCOMPARE(AsOtherAccount(writeNow), std::optional<bool>(true));
+        else
+            QVERIFY(writeNow());
+        QCOMPARE(bytesOf(path), code == 0 ? QByteArray("now") : QByteArray("old"));
+        if (code != 0) {
+            struct stat st;
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+            QCOMPARE(int(st.st_mode & 07777), mode);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"List.orv"});
+    }
+
+    // The temporary files killed writes of a file left beside it are
+    // removed; nothing else is: not another file's, not a name of another
+    // length or with other letters, not a folder or a link of that name.
+    void leftoversRemoved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("List1.orv");
+        QVERIFY(write(path, "list"));
+        const QStringList leftovers{".List1.orv.Ab3xYz", ".List1.orv.000000", ".List1.orv.ZZZZZZ"};
+        for (const QString& name : leftovers)
+            QVERIFY(write(dir.filePath(name), "cut"));
+        QStringList kept{"List1.orv",         ".List1.orv.lock",   ".List1.orv.Ab3xY", ".List1.orv.Ab3xYz1",
+                         ".List1.orv.Ab-xYz", ".List2.orv.Ab3xYz", "List1.orv.Ab3xYz", ".List1.orv.Ab3xYz~",
+                         ".list1.orv.Ab3xYz", ".List1.orvXAb3xYz", "outside"};
+        for (const QString& name : kept)
+            if (name != "List1.orv")
+                QVERIFY(write(dir.filePath(name), "other"));
+        QVERIFY(QDir().mkdir(dir.filePath(".List1.orv.Folder")));
+        QVERIFY(QFile::link(dir.filePath("outside"), dir.filePath(".List1.orv.Linked")));
+        kept << ".List1.orv.Folder"
+             << ".List1.orv.Linked";
+        FileErrors::RemoveLeftovers(path);
+        QStringList left
+            = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        left.sort();
+        kept.sort();
+        QCOMPARE(left, kept);
+        QCOMPARE(bytesOf(dir.filePath("outside")), QByteArray("other"));
     }
 
     // A new file never goes through a link made at its name after the name
