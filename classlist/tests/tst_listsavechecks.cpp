@@ -386,8 +386,9 @@ private slots:
         else
             QVERIFY(save());
         QCOMPARE(ReadFile(path), disk);
-        QVERIFY(QFileInfo(path).permissions()
-                == (QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, 0444u);
     }
 
     // The hidden copy a save killed in its write left beside the list is
