@@ -405,15 +405,17 @@ private slots:
         }
         edit(fx);
         QVERIFY(KillDuringWrite(rlim_t(ReadFile(path).size() / 2), [] { ListDocument::SaveBin(); }));
+        // Beside the copy this kill left, the cut copy of an earlier one.
+        QFile cut(folder + "/.List1.orv.Q7zK2p");
+        QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(ReadFile(path).left(10)) == 10);
+        cut.close();
         const auto entries = [&folder] {
             QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             names.sort();
             return names;
         };
-        const QStringList left = entries();
-        QVERIFY(std::any_of(left.begin(), left.end(), [](const QString& name) {
-            return name.startsWith(".List1.orv.") && name.size() == QString(".List1.orv.").size() + 6;
-        }));
+        // Those copies, the list, its lock file and the others.
+        QCOMPARE(entries().size(), others.size() + 4);
         QVERIFY(ListDocument::SaveBin());
         QStringList expected = others + QStringList{"List1.orv", ".List1.orv.lock"};
         expected.sort();

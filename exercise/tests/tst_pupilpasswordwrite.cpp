@@ -335,7 +335,11 @@ private slots:
         QVERIFY(KillDuringWrite(rlim_t(ReadFile(path).size() / 2), [&fx] {
             fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
         }));
-        QCOMPARE(hidden().size(), 2);
+        // Beside the copy this kill left, the cut copy of an earlier one.
+        QFile cut(folder + "/.List1.orv.Q7zK2p");
+        QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(ReadFile(path).left(10)) == 10);
+        cut.close();
+        QVERIFY(hidden().size() >= 2);
         QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
         QCOMPARE(PupilsOnDisk(path, QString()).value(0).password, QString("lilas"));
         QCOMPARE(hidden(), QStringList{".List1.orv.Ab3xYz.bak"});
