@@ -47,8 +47,9 @@ struct State : ListModule::State {
     // What another program changed in the file, and a file it is writing.
     QString StrDiskPrivacy, StrDiskAdded, StrDiskRemoved, StrDiskRenamed, StrDiskPasswords, StrListBusy;
     // Before the list password changes or the list is made public, while
-    // results files of the class are enciphered under the password.
-    QString StrResultsUnderPassword, StrResultsChoice, StrGoOn;
+    // results files of the class are enciphered under the password: one
+    // file, several (their count for %1), the question and its button.
+    QString StrOneResultUnderPassword, StrResultsUnderPassword, StrResultsChoice, StrGoOn;
 
     // Texts of the main window, its toolbar and the preferences dialog, set by
     // SetListLangage for those windows to apply: the label before the list
