@@ -34,7 +34,8 @@ bool _AidePreferences_Action()
 const ProgramMenuBar::Bindings& MenuBindings()
 {
     using Bound = ShellCommands::Bound<&state, &UpdateMenus>;
-    static const ProgramMenuBar::Bindings bindings{kPreferences, Bound::kFirst, Bound::kLast};
+    static const ProgramMenuBar::Bindings bindings{kPreferences, Bound::kFirst, Bound::kUpdate, Bound::kSuppress,
+                                                   Bound::kLast};
     return bindings;
 }
 
