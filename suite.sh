@@ -3,6 +3,8 @@
 #   ./suite.sh          install what is missing, configure and build
 #   ./suite.sh test     the same, then run every test
 #   ./suite.sh run [program] [files...]   build, then start a program (Orvantelline by default)
+#   ./suite.sh look [program] [files...]  the same on a virtual display of its own with a window
+#                               manager, for looking at the windows (xdotool, import -window root)
 #   ./suite.sh fuzz [seconds]   build the fuzz targets with clang and the sanitizers
 #                               (build-fuzz/) and run each for that long (300 s by default)
 # SANITIZE=1 builds everything but the benchmarks with AddressSanitizer and
@@ -23,6 +25,8 @@ packages=(qt6-base-dev qt6-svg-dev libssl-dev fonts-dejavu-core fonts-liberation
 # What ./suite.sh fuzz needs besides: clang, libFuzzer and the sanitizer
 # runtimes, llvm-symbolizer for the stack traces.
 fuzz_packages=(clang libclang-rt-14-dev llvm)
+# What ./suite.sh look needs besides: a window manager, and a tool that clicks and types.
+look_packages=(openbox xdotool)
 sanitizers=(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:check_initialization_order=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
@@ -43,7 +47,8 @@ install_missing() {
 }
 
 # Configures the build folder when it is new or was configured with another
-# build type or sanitizer setting (kept in suite-settings there), then builds.
+# build type or sanitizer setting (kept in suite-settings there), then builds
+# the targets given, or everything.
 # The sanitizer build optimizes less and keeps line tables only (-O1 -g1):
 # half the compile time, and what it finds is still told by file and line.
 build_all() {
@@ -59,7 +64,9 @@ build_all() {
         cmake -S "$here" -B "$build" -G Ninja "${settings[@]}"
         printf '%s\n' "${settings[*]}" >"$build/suite-settings"
     fi
-    cmake --build "$build" --parallel "$(nproc)"
+    local targets=()
+    for t in "$@"; do targets+=(--target "$t"); done
+    cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
 }
 
 # One fuzz target (the second argument) for the given seconds: new inputs go to its scratch corpus
@@ -146,6 +153,26 @@ fuzz_all() {
     fuzz_report
 }
 
+# Runs a program (its executable and arguments) on a virtual display of its
+# own, found free by Xvfb, with openbox managing its windows; both end with it.
+look_at() {
+    local shown
+    shown="$(mktemp -d)"
+    Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$shown/display" 2>"$shown/xvfb.log" &
+    local xvfb=$!
+    while [ ! -s "$shown/display" ]; do
+        kill -0 "$xvfb" 2>/dev/null || { cat "$shown/xvfb.log" >&2; exit 1; }
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -n 1 "$shown/display")"
+    openbox >"$shown/openbox.log" 2>&1 &
+    local wm=$!
+    # shellcheck disable=SC2064 # the values now: the variables are gone at exit
+    trap "kill $wm $xvfb 2>/dev/null; rm -rf '$shown'" EXIT
+    echo "${1##*/} on $DISPLAY: DISPLAY=$DISPLAY xdotool ..., import -display $DISPLAY -window root shot.png"
+    QT_QPA_PLATFORM=xcb "$@"
+}
+
 cmd="${1:-build}"
 [ $# -gt 0 ] && shift
 if [ "$cmd" = fuzz ]; then
@@ -153,18 +180,25 @@ if [ "$cmd" = fuzz ]; then
     fuzz_all "${1:-300}"
     exit
 fi
-install_missing "${packages[@]}"
-build_all
+if [ "$cmd" = look ]; then
+    # Only the program looked at is built.
+    install_missing "${packages[@]}" "${look_packages[@]}"
+    build_all "${1:-Orvantelline}"
+else
+    install_missing "${packages[@]}"
+    build_all
+fi
 case "$cmd" in
     build) ;;
     test)
         export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
         ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" ;;
-    run)
+    run|look)
         program="${1:-Orvantelline}"
         [ $# -gt 0 ] && shift
         exe="$build/bin/$program"
         if [ ! -x "$exe" ]; then echo "No program named $program yet." >&2; exit 1; fi
-        exec "$exe" "$@" ;;
-    *) echo "usage: $0 [build|test|run [program] [files...]|fuzz [seconds]]" >&2; exit 2 ;;
+        if [ "$cmd" = run ]; then exec "$exe" "$@"; fi
+        look_at "$exe" "$@" ;;
+    *) echo "usage: $0 [build|test|run [program] [files...]|look [program] [files...]|fuzz [seconds]]" >&2; exit 2 ;;
 esac

@@ -48,8 +48,9 @@ struct State : ListModule::State {
     // entry that is not a lock at the name of the file's lock ("%1", its path).
     QString StrDiskPrivacy, StrDiskAdded, StrDiskRemoved, StrDiskRenamed, StrDiskPasswords, StrListBusy, StrLockBlocked;
     // Before the list password changes or the list is made public, while
-    // results files of the class are enciphered under the password.
-    QString StrResultsUnderPassword, StrResultsChoice, StrGoOn;
+    // results files of the class are enciphered under the password: one
+    // file, several (their count for %1), the question and its button.
+    QString StrOneResultUnderPassword, StrResultsUnderPassword, StrResultsChoice, StrGoOn;
 
     // Texts of the main window, its toolbar and the preferences dialog, set by
     // SetListLangage for those windows to apply: the label before the list

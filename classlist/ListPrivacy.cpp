@@ -51,13 +51,14 @@ bool mayLeaveResults()
     if (results == 0)
         return true;
     const SabirBasic::State& t = SabirBasic::state();
-    const MessageBoxes::DialogContent box{t.Warning + QStringLiteral(" !"),
-                                          list.StrResultsUnderPassword.arg(results),
-                                          list.StrResultsChoice,
-                                          list.StrGoOn,
-                                          QString(),
-                                          t.StrCancel,
-                                          true};
+    const MessageBoxes::DialogContent box{
+        t.Warning + QStringLiteral(" !"),
+        (results == 1 ? list.StrOneResultUnderPassword : list.StrResultsUnderPassword).arg(results),
+        list.StrResultsChoice,
+        list.StrGoOn,
+        QString(),
+        t.StrCancel,
+        true};
     return MsgDialog(box) == MessageBoxes::YesPressed;
 }
 

@@ -149,7 +149,8 @@ bool _MenuRenameListItem_Action()
 const ProgramMenuBar::Bindings& MenuBindings()
 {
     using Bound = ShellCommands::Bound<&state, &UpdateTools>;
-    static const ProgramMenuBar::Bindings bindings{kPreferences, Bound::kFirst, kListCommands, Bound::kLast};
+    static const ProgramMenuBar::Bindings bindings{kPreferences,   Bound::kFirst, Bound::kSuppress,
+                                                   Bound::kUpdate, kListCommands, Bound::kLast};
     return bindings;
 }
 

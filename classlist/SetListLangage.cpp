@@ -203,14 +203,22 @@ const TextRow<State> kTexts[] = {
       "n'en est pas un. La liste n'est pas enregistrée. Supprimez \"%1\", puis enregistrez de nouveau.",
       "Diese Listendatei kann nicht gesperrt werden: \"%1\" steht an der Stelle ihrer Sperrdatei und ist keine. "
       "Die Liste wurde nicht gespeichert. Entfernen Sie \"%1\" und speichern Sie dann noch einmal."}},
+    {"AListModule.StrOneResultUnderPassword",
+     &State::StrOneResultUnderPassword,
+     {"The folder of this class list holds %1 results file enciphered under the list password: the statistics "
+      "program will show it only under the present password.",
+      "Le dossier de cette liste contient %1 fichier de résultats chiffré avec le mot de passe de la liste : le "
+      "programme de statistiques ne le montrera qu'avec le mot de passe actuel.",
+      "Der Ordner dieser Liste enthält %1 Ergebnisdatei, die mit dem Passwort der Liste verschlüsselt ist: das "
+      "Statistikprogramm zeigt sie nur mit dem jetzigen Passwort."}},
     {"AListModule.StrResultsUnderPassword",
      &State::StrResultsUnderPassword,
      {"The folder of this class list holds %1 results files enciphered under the list password: the statistics "
-      "program will show them only while the list has this password again.",
+      "program will show them only under the present password.",
       "Le dossier de cette liste contient %1 fichiers de résultats chiffrés avec le mot de passe de la liste : le "
-      "programme de statistiques ne les montrera que si la liste a de nouveau ce mot de passe.",
+      "programme de statistiques ne les montrera qu'avec le mot de passe actuel.",
       "Der Ordner dieser Liste enthält %1 Ergebnisdateien, die mit dem Passwort der Liste verschlüsselt sind: das "
-      "Statistikprogramm zeigt sie nur, solange die Liste wieder dieses Passwort hat."}},
+      "Statistikprogramm zeigt sie nur mit dem jetzigen Passwort."}},
     {"AListModule.StrResultsChoice",
      &State::StrResultsChoice,
      {"Change the list's password or privacy all the same?",

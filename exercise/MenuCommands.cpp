@@ -10,7 +10,7 @@ namespace App {
 const ProgramMenuBar::Bindings& MenuBindings()
 {
     using Bound = ShellCommands::Bound<&state, &UpdateMenus>;
-    static const ProgramMenuBar::Bindings bindings{Bound::kFirst, Bound::kLast};
+    static const ProgramMenuBar::Bindings bindings{Bound::kFirst, Bound::kSuppress, Bound::kUpdate, Bound::kLast};
     return bindings;
 }
 

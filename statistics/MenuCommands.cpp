@@ -4,6 +4,7 @@
 #include "statistics/App.h"
 #include "statistics/FolderScan.h"
 #include "statistics/PrefsCommand.h"
+#include "statistics/PrefsDlg.h"
 #include "statistics/Results.h"
 
 namespace statistics {
@@ -23,14 +24,18 @@ const ProgramMenuBar::Binding kPreferences[] = {{"AidePreferences", &preferences
 bool _AidePreferences_Action()
 {
     DoPrefs();
-    Results::RestoreList();
+    // Cancel leaves the table as the teacher left it (its order, the chosen
+    // row and Review); its texts are those of the language in force again.
+    if (PrefsDlg::Instance().Ok)
+        Results::RestoreList();
     return false;
 }
 
 const ProgramMenuBar::Bindings& MenuBindings()
 {
     using Bound = ShellCommands::Bound<&state, &UpdateMenus>;
-    static const ProgramMenuBar::Bindings bindings{kPreferences, Bound::kFirst, Bound::kLast};
+    static const ProgramMenuBar::Bindings bindings{kPreferences, Bound::kFirst, Bound::kUpdate, Bound::kSuppress,
+                                                   Bound::kLast};
     return bindings;
 }
 

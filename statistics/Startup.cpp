@@ -31,6 +31,7 @@ ShellStartup::Program Program()
     p.app = &App::state();
     p.mainWindow = []() -> QWidget& { return MW::Instance(); };
     p.prefVersion = 3;
+    p.updateItem = SparkleModule::ItemWithoutFramework::Hidden;
     p.locatePreferences = &Preferences::Locate;
     p.writePreferences = &Preferences::Write;
     p.readPreferences = &Preferences::Read;

@@ -190,8 +190,8 @@ private slots:
         if (results > 0) {
             const MessageBoxes::DialogContent& box = fx.boxes.dialogs[0];
             QCOMPARE(box.message, QString("The folder of this class list holds 3 results files enciphered under the "
-                                          "list password: the statistics program will show them only while the list "
-                                          "has this password again."));
+                                          "list password: the statistics program will show them only under the "
+                                          "present password."));
             QCOMPARE(box.explanation, QString("Change the list's password or privacy all the same?"));
             QCOMPARE(box.action, QString("Change"));
             QCOMPARE(box.cancel, QString("Cancel"));
@@ -201,6 +201,58 @@ private slots:
         QCOMPARE(App::state().SomeThingHasChanged, changed);
         QCOMPARE(AListModule::state().CryptageActif, !(changed && command == "make public"));
         QCOMPARE(HeldPassword(), QString(!changed ? "tulipe" : command == "make public" ? "" : "lilas"));
+    }
+
+    // The caution counts one file or several, in each language.
+    void resultsCautionCountsInTheThreeLanguages_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<int>("results");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("English, one") << 0 << 1
+                                      << "The folder of this class list holds 1 results file enciphered under the list "
+                                         "password: the statistics program will show it only under the present "
+                                         "password.";
+        QTest::newRow("English, two") << 0 << 2
+                                      << "The folder of this class list holds 2 results files enciphered under the "
+                                         "list password: the statistics program will show them only under the present "
+                                         "password.";
+        QTest::newRow("French, one") << 1 << 1
+                                     << "Le dossier de cette liste contient 1 fichier de résultats chiffré avec le mot "
+                                        "de passe de la liste : le programme de statistiques ne le montrera qu'avec le "
+                                        "mot de passe actuel.";
+        QTest::newRow("French, two") << 1 << 2
+                                     << "Le dossier de cette liste contient 2 fichiers de résultats chiffrés avec le "
+                                        "mot de passe de la liste : le programme de statistiques ne les montrera "
+                                        "qu'avec le mot de passe actuel.";
+        QTest::newRow("German, one") << 2 << 1
+                                     << "Der Ordner dieser Liste enthält 1 Ergebnisdatei, die mit dem Passwort der "
+                                        "Liste verschlüsselt ist: das Statistikprogramm zeigt sie nur mit dem jetzigen "
+                                        "Passwort.";
+        QTest::newRow("German, two") << 2 << 2
+                                     << "Der Ordner dieser Liste enthält 2 Ergebnisdateien, die mit dem Passwort der "
+                                        "Liste verschlüsselt sind: das Statistikprogramm zeigt sie nur mit dem "
+                                        "jetzigen Passwort.";
+    }
+    void resultsCautionCountsInTheThreeLanguages()
+    {
+        QFETCH(int, langage);
+        QFETCH(int, results);
+        QFETCH(QString, message);
+        ClassListFixture fx(langage);
+        const QString folder = fx.home.Documents() + "/CM1";
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = MakeList(folder + "/CM1.orv", {{"Martin", "Léa"}}, "tulipe");
+        for (int i = 0; i < results; ++i)
+            makeResults(folder, QString("MaLe(0%1-05-09 14h5mn0s).sec").arg(i + 1), "tulipe");
+        fx.dialogs.actions = {PswAnswers::Type("tulipe")};
+        AListModule::state().Merge = false;
+        QVERIFY(ListDocument::ReadBinData(path));
+
+        ListDocument::DoChangePsw();
+        QCOMPARE(fx.boxes.dialogs.size(), 1);
+        QCOMPARE(fx.boxes.dialogs[0].message, message);
+        QCOMPARE(HeldPassword(), QString("tulipe"));
     }
 
     // A public list that still holds a list password (its private box was

@@ -384,6 +384,40 @@ private slots:
             QVERIFY2(item(name)->isVisible(), name);
     }
 
+    // With no list open the Tools menu holds no shown item; it still opens
+    // as a window of at least a pixel (some window systems never show again
+    // a menu once opened at no size), and opens again with its items once a
+    // private list is open. Every menu of the bar is made so.
+    void toolsMenuOpensEmptyAndAgain()
+    {
+        ClassListFixture fx;
+        MW& w = window();
+        App::UpdateTools();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const QAction* top : w.menuBar()->actions()) {
+            const QSize least = top->menu()->minimumSize();
+            QVERIFY2(least.width() >= 1 && least.height() >= 1, qPrintable(top->objectName()));
+        }
+        QMenu* tools = item("MenuTools")->menu();
+        const auto open = [&w, tools] {
+            tools->popup(w.mapToGlobal(QPoint(0, 0)));
+            QVERIFY(QTest::qWaitForWindowExposed(tools));
+            QVERIFY(tools->width() >= 1 && tools->height() >= 1);
+        };
+        open();
+        QVERIFY(tools->actions().size() == 2 && !tools->actions()[0]->isVisible() && !tools->actions()[1]->isVisible());
+        QTest::keyClick(tools, Qt::Key_Escape);
+        QVERIFY(!tools->isVisible());
+
+        AListModule::state().CryptageActif = true;
+        showList({"Martin"});
+        open();
+        QVERIFY(tools->actionGeometry(item("MenuChangePsw")).height() > 0);
+        tools->hide();
+        w.hide();
+    }
+
     void editItemsActOnTheFocusedTextField()
     {
         ClassListFixture fx;

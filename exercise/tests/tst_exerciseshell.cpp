@@ -76,7 +76,9 @@ private slots:
     void commandsAreBoundByName()
     {
         ExerciseFixture fx;
-        QCOMPARE(App::MenuBindings().Names(), ListReaderBoundNames(false));
+        QCOMPARE(App::MenuBindings().Names(), ListReaderBoundNames(false, false));
+        // Without the update framework the update item stays: its check tells of the failure.
+        QVERIFY(Startup::Program().updateItem == SparkleModule::ItemWithoutFramework::Kept);
         QVERIFY(!App::MenuBindings().HandlerOf("FileQuit"));
         QVERIFY(!App::MenuBindings().HandlerOf("EditCopy"));
         QVERIFY(!ShellCommands::_MenuShowHideTools_Action());

@@ -3,9 +3,6 @@
 #include "core/ClassListFile.h"
 #include "core/CryptModule.h"
 
-#include <QMultiHash>
-#include <QPair>
-
 #include <algorithm>
 #include <new>
 
@@ -14,9 +11,6 @@ namespace ClassListChanges {
 namespace {
 
 bool sameNames(const Pupil& a, const Pupil& b) { return SameNames(a.name, a.firstName, b.name, b.firstName); }
-
-// A pupil's names as a key, letters kept as they are.
-QPair<QString, QString> key(const Pupil& pupil) { return {pupil.name, pupil.firstName}; }
 
 } // namespace
 
@@ -115,24 +109,23 @@ Differences Describe(const Content& before, const Content& disk)
 {
     Differences d;
     d.privacy = before.isPrivate != disk.isPrivate;
-    // The pupils of each side not found on the other, a name taken once per pupil.
-    QMultiHash<QPair<QString, QString>, qsizetype> unmatched;
-    for (qsizetype i = 0; i < before.pupils.size(); ++i)
-        unmatched.insert(key(before.pupils[i]), i);
-    QList<bool> onlyOnDisk(disk.pupils.size(), false);
+    // Each pupil before paired with the one he is on disk (Follow: namesakes
+    // by rank), a pupil on disk paired once; a pair whose names now differ in
+    // letter case only is renamed.
+    QList<bool> onlyOnDisk(disk.pupils.size(), true);
     QList<bool> onlyBefore(before.pupils.size(), true);
-    for (qsizetype i = 0; i < disk.pupils.size(); ++i) {
-        const auto found = unmatched.find(key(disk.pupils[i]));
-        if (found == unmatched.end()) {
-            onlyOnDisk[i] = true;
+    for (qsizetype i = 0; i < before.pupils.size(); ++i) {
+        const std::optional<qsizetype> found = Follow(before.pupils, i, disk.pupils);
+        if (!found || !onlyOnDisk[*found])
             continue;
-        }
-        const Pupil& was = before.pupils[found.value()];
-        const Pupil& is = disk.pupils[i];
+        const Pupil& was = before.pupils[i];
+        const Pupil& is = disk.pupils[*found];
+        if (was.name != is.name || was.firstName != is.firstName)
+            ++d.renamed;
         if (was.password != is.password && !(IsNoPassword(was.password) && IsNoPassword(is.password)))
             ++d.passwords;
-        onlyBefore[found.value()] = false;
-        unmatched.erase(found);
+        onlyOnDisk[*found] = false;
+        onlyBefore[i] = false;
     }
     for (qsizetype i = 0; i < disk.pupils.size(); ++i) {
         if (!onlyOnDisk[i])

@@ -76,10 +76,11 @@ struct Comparison {
 Comparison Compare(const Content& before, const Content& disk);
 
 // How the file on disk differs from what a program last read or wrote, told
-// to the user before the file is replaced. Pupils are told apart by name and
-// first name: one only on disk is added, one only before removed, and such a
-// pair at the same place renamed; a password that differs for a pupil on
-// both sides is changed (a "no password" text reads as any other).
+// to the user before the file is replaced. Pupils are paired as Follow pairs
+// them (namesakes by rank): one only on disk is added, one only before
+// removed, and such a pair at the same place renamed, as is a pair whose
+// names changed letter case; a password that differs for a pupil on both
+// sides is changed (a "no password" text reads as any other).
 struct Differences {
     bool privacy = false;
     qsizetype added = 0;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLocale>
 
+#include <algorithm>
 #include <optional>
 
 namespace ResultsFile {
@@ -58,10 +59,10 @@ public:
         if (in.ReadError() || count < 0)
             return;
         reading.count = count;
+        // A damaged count may promise more records than the bytes can hold:
+        // room for no more than fit, and the records that are there read.
         const qint64 smallest = enciphered ? kEncipheredRecordBytes : kPlainRecordBytes;
-        if (qint64(count) * smallest > in.BytesLeft())
-            return;
-        series.records.reserve(count);
+        series.records.reserve(qsizetype(std::min<qint64>(count, in.BytesLeft() / smallest)));
         for (qint32 i = 0; i < count; ++i) {
             const QString record = readString(in, ciphers);
             if (in.ReadError())

@@ -101,7 +101,7 @@ struct Reading {
     // What was read before the end or a failure, in file order: lines counts
     // the three lines read (identity, difficulty, heading), count is the
     // record count once read (a negative one is none), and records holds
-    // those read (none when the bytes left cannot hold that many records).
+    // those read (as many as were there when the count promised more).
     Series series;
     int lines = 0;
     std::optional<qint32> count;
@@ -109,8 +109,9 @@ struct Reading {
 
 // Reads a whole results file from its bytes; an enciphered one is read
 // under password (an empty password opens none). Nothing outside changes:
-// the cipher objects and their key are as they were afterwards. Counts are
-// checked against the bytes left before anything is allocated.
+// the cipher objects and their key are as they were afterwards. The room
+// made for records is bounded by what the bytes left can hold, whatever the
+// count says.
 Reading Read(const QByteArray& bytes, const QString& password = QString());
 
 // How many results files of folder are enciphered under password (their

@@ -44,29 +44,23 @@ bool _SubMenu_Action()
 
 // The shell's commands bound on the program's application object (appState:
 // its App::state) and refresh after the recent files changed: about, page
-// setup, help, the tool palette's item, the first ten recent items, their
-// deletion and the update check before the program's own handlers, the last
-// five recent items after them.
+// setup, help, the tool palette's item and the first ten recent items
+// (kFirst), then the deletion of the recent items and the update check, in
+// the program's order (kSuppress, kUpdate), before the program's own
+// handlers; the last five recent items after them (kLast).
 template <auto appState, auto refresh>
 struct Bound {
     static constexpr ProgramMenuBar::Binding kFirst[] = {
-        {"AideApropos", &_AideApropos_Action},
-        {"FilePrtOptions", &_FilePrtOptions_Action<appState>},
-        {"AideHelp", &_AideHelp_Action},
-        {"MenuShowHideTools", &_MenuShowHideTools_Action},
-        {"SubMenu0", &_SubMenu_Action<0>},
-        {"SubMenu1", &_SubMenu_Action<1>},
-        {"SubMenu2", &_SubMenu_Action<2>},
-        {"SubMenu3", &_SubMenu_Action<3>},
-        {"SubMenu4", &_SubMenu_Action<4>},
-        {"SubMenu5", &_SubMenu_Action<5>},
-        {"SubMenu6", &_SubMenu_Action<6>},
-        {"SubMenu7", &_SubMenu_Action<7>},
-        {"SubMenu8", &_SubMenu_Action<8>},
-        {"SubMenu9", &_SubMenu_Action<9>},
-        {"MenuSuppress", &_MenuSuppress_Action<appState, refresh>},
-        {"MenuCheckUpdate", &_MenuCheckUpdate_Action},
+        {"AideApropos", &_AideApropos_Action}, {"FilePrtOptions", &_FilePrtOptions_Action<appState>},
+        {"AideHelp", &_AideHelp_Action},       {"MenuShowHideTools", &_MenuShowHideTools_Action},
+        {"SubMenu0", &_SubMenu_Action<0>},     {"SubMenu1", &_SubMenu_Action<1>},
+        {"SubMenu2", &_SubMenu_Action<2>},     {"SubMenu3", &_SubMenu_Action<3>},
+        {"SubMenu4", &_SubMenu_Action<4>},     {"SubMenu5", &_SubMenu_Action<5>},
+        {"SubMenu6", &_SubMenu_Action<6>},     {"SubMenu7", &_SubMenu_Action<7>},
+        {"SubMenu8", &_SubMenu_Action<8>},     {"SubMenu9", &_SubMenu_Action<9>},
     };
+    static constexpr ProgramMenuBar::Binding kSuppress[] = {{"MenuSuppress", &_MenuSuppress_Action<appState, refresh>}};
+    static constexpr ProgramMenuBar::Binding kUpdate[] = {{"MenuCheckUpdate", &_MenuCheckUpdate_Action}};
     static constexpr ProgramMenuBar::Binding kLast[] = {
         {"SubMenu10", &_SubMenu_Action<10>}, {"SubMenu11", &_SubMenu_Action<11>}, {"SubMenu12", &_SubMenu_Action<12>},
         {"SubMenu13", &_SubMenu_Action<13>}, {"SubMenu14", &_SubMenu_Action<14>},

@@ -63,10 +63,10 @@ void readSettings(const Program& program, const QWidget& window)
 }
 
 // Loads the update framework (with the check at start when asked) and shows
-// the update item of the menu bar only when it loaded.
-void initSparkle()
+// the update item of the menu bar as the program wants it.
+void initSparkle(const Program& program)
 {
-    SparkleModule::InitSparkle();
+    SparkleModule::InitSparkle(program.updateItem);
     ShowItem(SparkleModule::kMenuCheckUpdate, SparkleModule::state().MenuCheckUpdateVisible);
 }
 
@@ -150,7 +150,7 @@ void OpenEvent(const Program& program)
     NetworkData::ReadLater();
     window.setWindowTitle(ProgramTitle::WindowTitle());
     ShowItem("MenuShowHideTools", false);
-    initSparkle();
+    initSparkle(program);
     CryptModule::ResetPasswords();
     run(program.last);
 }

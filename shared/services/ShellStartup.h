@@ -11,6 +11,7 @@
 // program's one quit.
 #include "core/MyFiles.h"
 #include "services/ShellState.h"
+#include "services/SparkleModule.h"
 
 #include <QRect>
 
@@ -39,6 +40,8 @@ struct Program {
     // palette.
     bool toolsMenu = false;
     bool toolPalette = false;
+    // Its update item when the update framework did not load.
+    SparkleModule::ItemWithoutFramework updateItem = SparkleModule::ItemWithoutFramework::Kept;
     // Its preferences file: found, written (false when it failed), read over
     // the settings in force.
     std::function<void()> locatePreferences;

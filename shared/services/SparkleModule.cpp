@@ -9,9 +9,12 @@
 
 namespace SparkleModule {
 
-void InitSparkle()
+namespace {
+
+// Loads the framework and makes the updater; with CheckAtStart, warns and
+// starts the interactive check. A failure is told in a box.
+void load(State& s)
 {
-    State& s = state();
     try {
         const QString executable = Program().ExecutableFile();
         if (executable.isEmpty()) {
@@ -29,10 +32,19 @@ void InitSparkle()
             MsgBox(s.StrWarningForUpdate);
             s.Sparkle->checkForUpdates();
         }
-        s.MenuCheckUpdateVisible = s.gSparkleOn;
     } catch (const SUException& e) {
         MsgBox(e.Message());
     }
+}
+
+} // namespace
+
+void InitSparkle(ItemWithoutFramework item)
+{
+    State& s = state();
+    load(s);
+    if (s.gSparkleOn || item == ItemWithoutFramework::Hidden)
+        s.MenuCheckUpdateVisible = s.gSparkleOn;
 }
 
 void CheckUpdate(bool interactive)

@@ -42,10 +42,16 @@ inline constexpr char kPrefsLabel[] = "CheckAtStart";
 // Name of the update check's menu item.
 inline constexpr char kMenuCheckUpdate[] = "MenuCheckUpdate";
 
+// What a program's update item does when the framework did not load: it
+// stays as the menu bar made it (shown, and the check then tells of the
+// failure), or it is hidden.
+enum class ItemWithoutFramework { Kept, Hidden };
+
 // Loads the framework from the folder of the executable and makes the
-// updater; with CheckAtStart, warns and starts the interactive check. Once per
-// run, after the preferences are read.
-void InitSparkle();
+// updater; with CheckAtStart, warns and starts the interactive check. The
+// update item shows once it loaded; without it, as item says. Once per run,
+// after the preferences are read.
+void InitSparkle(ItemWithoutFramework item);
 
 // The update check: interactive (the menu command) or quiet (the splash
 // window going away). Offline, only the not-connected box.

@@ -163,7 +163,7 @@ QStringList ListReaderMenuNames(bool preferences)
     return names;
 }
 
-QStringList ListReaderBoundNames(bool preferences)
+QStringList ListReaderBoundNames(bool preferences, bool updateFirst)
 {
     QStringList names;
     if (preferences)
@@ -173,8 +173,12 @@ QStringList ListReaderBoundNames(bool preferences)
           << "AideHelp"
           << "MenuShowHideTools";
     addRecentItems(names, 0, 10);
-    names << "MenuSuppress"
-          << "MenuCheckUpdate";
+    if (updateFirst)
+        names << "MenuCheckUpdate"
+              << "MenuSuppress";
+    else
+        names << "MenuSuppress"
+              << "MenuCheckUpdate";
     addRecentItems(names, 10, 15);
     return names;
 }

@@ -59,8 +59,9 @@ void CheckStoredLanguageAtStart(const ShellStartup::Program& program, QStringLis
 // kPaletteToolItems), in display order; Help with the preferences item or not.
 QStringList ListReaderMenuNames(bool preferences);
 // The item names such a program binds the shell's handlers to, in the order
-// they are bound; the preferences item first when it has one.
-QStringList ListReaderBoundNames(bool preferences);
+// they are bound; the preferences item first when it has one, the update
+// check before the deletion of the recent items or after it (updateFirst).
+QStringList ListReaderBoundNames(bool preferences, bool updateFirst);
 // Checks the menu bar of such a program, names its items' names in display
 // order: they are ListReaderMenuNames, each is found by name in the
 // application's menu bar, and the recent files and the Tools menu are hidden.

@@ -84,6 +84,9 @@ ProgramMenuBar::ProgramMenuBar(const Design& design, const Bindings& bindings, Q
         case Kind::Menu: {
             QMenu* menu = addMenu(caption);
             menu->setObjectName(name + QStringLiteral("Items"));
+            // A menu whose items are all hidden still opens a pixel wide and
+            // high: under X11 a menu once opened at no size never shows again.
+            menu->setMinimumSize(1, 1);
             menus.insert(name, menu);
             item = menu->menuAction();
             break;

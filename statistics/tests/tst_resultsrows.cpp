@@ -125,13 +125,19 @@ private slots:
                                       << QStringList(
                                              {date, name, first, "Standard", "", "0", "", "", "4", "3324551527"})
                                       << "";
-        QByteArray huge = whole.left(countAt);
-        huge.append(QByteArray::fromHex("7FFFFFFF"));
-        huge.append(whole.mid(countAt + 4));
-        QTest::newRow("huge count") << huge
-                                    << QStringList(
-                                           {date, name, first, "Standard", "", "2147483647", "", "", "4", "3324551527"})
-                                    << "";
+        // A count larger than the bytes can hold (a damaged count byte): the
+        // records that are there are read, and the row keeps what they gave.
+        const auto withCount = [&whole, countAt](const char* count) {
+            return whole.left(countAt) + QByteArray::fromHex(count) + whole.mid(countAt + 4);
+        };
+        QTest::newRow("huge count") << withCount("7FFFFFFF")
+                                    << QStringList({date, name, first, "Standard", "", "2147483647", "x+", "00.00", "4",
+                                                    "3324551527"})
+                                    << kRecords.join('@') + '@';
+        QTest::newRow("count byte flipped")
+            << withCount("00000084")
+            << QStringList({date, name, first, "Standard", "", "132", "x+", "00.95", "4", "3324551527"})
+            << kRecords.join('@') + '@';
         // Three enciphered records of one byte each, the smallest that read:
         // each deciphers into an empty text.
         QByteArray oneByteRecords;

@@ -1,9 +1,11 @@
 // The results table window: sorting by a heading (the date by its seconds,
 // numbers as numbers), the column help under the mouse, the row choice and
 // the Examine button, the review of the right series whatever happened to
-// the table, and the window's width.
+// the table, the table after the preferences dialog, and the window's width.
 #include "statistics/MW.h"
+#include "statistics/MenuCommands.h"
 #include "statistics/PendraquolixModule.h"
+#include "statistics/PrefsDlg.h"
 #include "statistics/Results.h"
 #include "statistics/ResultsHeader.h"
 #include "statistics/WReview.h"
@@ -313,6 +315,47 @@ private slots:
     }
 
     // Nothing to review: no window, never another pupil's series.
+    // Cancel in the preferences changes nothing the teacher sees: the order,
+    // the chosen row and the Examine button stay. OK rebuilds the rows in the
+    // order they were read.
+    void preferencesKeepOrRebuildTheTable_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("OK") << true;
+    }
+    void preferencesKeepOrRebuildTheTable()
+    {
+        QFETCH(bool, ok);
+        StatisticsFixture fx;
+        MW& w = fx.window();
+        fx.Open(makeClass(fx));
+        const QList<QStringList> read = fx.Rows();
+        w.LBResults->sortByColumn(ResultsRows::Mark, Qt::DescendingOrder);
+        clickCell(w, 1, ResultsRows::Name);
+        const QList<QStringList> sorted = fx.Rows();
+        QVERIFY(sorted != read);
+        const qint32 chosen = w.ExamineIndex;
+        QVERIFY(chosen >= 0);
+        fx.dialogs.actions << [ok](QDialog& d) {
+            auto& dlg = static_cast<PrefsDlg&>(d);
+            (ok ? dlg.PBOk : dlg.PBCancel)->click();
+        };
+        QVERIFY(!App::MenuBindings().HandlerOf("AidePreferences")());
+        QCOMPARE(fx.dialogs.shown, QStringList({"PrefsDlg"}));
+        if (ok) {
+            QCOMPARE(fx.Rows(), read);
+            QVERIFY(!w.PBExamine->isVisibleTo(&w));
+            return;
+        }
+        QCOMPARE(fx.Rows(), sorted);
+        QCOMPARE(w.LBResults->horizontalHeader()->sortIndicatorSection(), int(ResultsRows::Mark));
+        QCOMPARE(w.LBResults->currentIndex().row(), 1);
+        QVERIFY(w.PBExamine->isVisibleTo(&w));
+        QVERIFY(w.PBExamine->isEnabled());
+        QCOMPARE(w.ExamineIndex, chosen);
+    }
+
     void nothingToExamine()
     {
         StatisticsFixture fx;

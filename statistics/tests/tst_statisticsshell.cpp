@@ -71,6 +71,8 @@ private slots:
             QCOMPARE(ListReading::state().CurrentFileName, PendraquolixModule::state().StrInitFileName);
             QVERIFY(!MainMenuBar::Find("MenuTools")->isVisible());
             QVERIFY(!MainMenuBar::Find("MenuShowHideTools")->isVisible());
+            // The update item shows only with the update framework.
+            QCOMPARE(MainMenuBar::Find("MenuCheckUpdate")->isVisible(), SparkleModule::state().gSparkleOn);
 
             // The window as wide as the table with its scroll bar, its margins
             // and the help column, within the screen; centred below the menu
@@ -89,7 +91,9 @@ private slots:
         CheckListReaderMenuBar(MainMenuBar::Names(), true);
         QCOMPARE(MainMenuBar::Find("AidePreferences")->menuRole(), QAction::PreferencesRole);
 
-        QCOMPARE(App::MenuBindings().Names(), ListReaderBoundNames(true));
+        QCOMPARE(App::MenuBindings().Names(), ListReaderBoundNames(true, true));
+        // Without the update framework the update item is hidden.
+        QVERIFY(Startup::Program().updateItem == SparkleModule::ItemWithoutFramework::Hidden);
         QVERIFY(!App::MenuBindings().HandlerOf("MenuShowHideTools")());
     }
 

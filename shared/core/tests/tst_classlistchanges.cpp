@@ -174,30 +174,47 @@ private slots:
                  found < 0 ? std::nullopt : std::optional<qsizetype>(found));
     }
 
-    // What the box before a replace tells of the file on disk.
+    // What the box before a replace tells of the file on disk; namesakes
+    // pair by rank, as a program follows a pupil.
     void describe_data()
     {
+        QTest::addColumn<Content>("before");
         QTest::addColumn<Content>("disk");
         QTest::addColumn<QList<int>>("counts"); // privacy, added, removed, renamed, passwords
-        QTest::newRow("same") << kRead << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("same") << kRead << kRead << QList<int>{0, 0, 0, 0, 0};
         Content changed = kRead;
         changed.pupils.append({"Blanc", "Léo", "-"});
         changed.pupils[2].firstName = "Pauline";
         changed.pupils[1].password = "tulipe";
-        QTest::newRow("added, renamed, password") << changed << QList<int>{0, 1, 0, 1, 1};
+        QTest::newRow("added, renamed, password") << kRead << changed << QList<int>{0, 1, 0, 1, 1};
         Content removed = kRead;
         removed.pupils.removeFirst();
         removed.isPrivate = !kRead.isPrivate;
-        QTest::newRow("removed, privacy") << removed << QList<int>{1, 0, 1, 0, 0};
+        QTest::newRow("removed, privacy") << kRead << removed << QList<int>{1, 0, 1, 0, 0};
         Content moved = kRead;
         moved.pupils.swapItemsAt(0, 2);
-        QTest::newRow("moved only") << moved << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("moved only") << kRead << moved << QList<int>{0, 0, 0, 0, 0};
+        Content upper = kRead;
+        upper.pupils[0].name = "MARTIN";
+        QTest::newRow("letter case changed") << kRead << upper << QList<int>{0, 0, 0, 1, 0};
+
+        const Content twins{false, {{"Dupont", "Marie", "lys"}, {"Roux", "Lou", "-"}, {"Dupont", "Marie", "-"}}};
+        QTest::newRow("namesakes, one password changed")
+            << twins << with(twins, 0, "iris") << QList<int>{0, 0, 0, 0, 1};
+        QTest::newRow("namesakes, one password added") << twins << with(twins, 2, "iris") << QList<int>{0, 0, 0, 0, 1};
+        Content prepended = twins;
+        prepended.pupils.prepend({"Blanc", "Léo", "-"});
+        QTest::newRow("namesakes moved on") << twins << prepended << QList<int>{0, 1, 0, 0, 0};
+        Content firstGone = twins;
+        firstGone.pupils.removeFirst();
+        QTest::newRow("first namesake gone") << twins << firstGone << QList<int>{0, 0, 1, 0, 1};
     }
     void describe()
     {
+        QFETCH(Content, before);
         QFETCH(Content, disk);
         QFETCH(QList<int>, counts);
-        const ClassListChanges::Differences d = ClassListChanges::Describe(kRead, disk);
+        const ClassListChanges::Differences d = ClassListChanges::Describe(before, disk);
         QCOMPARE((QList<int>{d.privacy, int(d.added), int(d.removed), int(d.renamed), int(d.passwords)}), counts);
     }
 

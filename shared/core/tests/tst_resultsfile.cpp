@@ -199,23 +199,28 @@ private slots:
         QCOMPARE(read.series.records, count > 0 ? QStringList({"12;x;7;84;;0;0.8;05.3;95 (s);2"}) : QStringList());
     }
 
-    // The count is kept as read; it is bounded by the smallest records: as
-    // many as the bytes left hold are read, one more reads none.
+    // The count is kept as read; the room made for records is bounded by the
+    // smallest records the bytes left hold. A count larger than that (a
+    // damaged count byte) reads the records that are there, and the file
+    // is damaged.
     void countIsBoundedBySmallestRecords_data()
     {
         QTest::addColumn<bool>("enciphered");
         QTest::addColumn<QByteArray>("count");
-        QTest::addColumn<int>("records");
-        QTest::newRow("plain, the records held") << false << hex("00000003") << 3;
-        QTest::newRow("plain, one more") << false << hex("00000004") << 0;
-        QTest::newRow("enciphered, the records held") << true << hex("00000003") << 3;
-        QTest::newRow("enciphered, one more") << true << hex("00000004") << 0;
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("plain, the records held") << false << hex("00000003") << true;
+        QTest::newRow("plain, one more") << false << hex("00000004") << false;
+        QTest::newRow("plain, a count byte flipped") << false << hex("00000083") << false;
+        QTest::newRow("plain, the largest count") << false << hex("7FFFFFFF") << false;
+        QTest::newRow("enciphered, the records held") << true << hex("00000003") << true;
+        QTest::newRow("enciphered, one more") << true << hex("00000004") << false;
+        QTest::newRow("enciphered, the largest count") << true << hex("7FFFFFFF") << false;
     }
     void countIsBoundedBySmallestRecords()
     {
         QFETCH(bool, enciphered);
         QFETCH(QByteArray, count);
-        QFETCH(int, records);
+        QFETCH(bool, whole);
         LibraryFixture fx;
         fx.program.SetPassWord(kListPassword);
         ResultsFile::Series none = cipheredSeries();
@@ -226,8 +231,9 @@ private slots:
         bytes += smallest + smallest + smallest;
         const ResultsFile::Reading read = ResultsFile::Read(bytes, kListPassword);
         QCOMPARE(read.count.value_or(-1), qFromBigEndian<qint32>(count.constData()));
-        QCOMPARE(read.series.records, QStringList(records, QString()));
-        QCOMPARE(read.outcome, records > 0 ? ResultsFile::Outcome::Ok : ResultsFile::Outcome::Damaged);
+        QCOMPARE(read.series.records, QStringList(3, QString()));
+        QVERIFY(read.series.records.capacity() <= 3);
+        QCOMPARE(read.outcome, whole ? ResultsFile::Outcome::Ok : ResultsFile::Outcome::Damaged);
     }
 
     void wrongPassword_data()

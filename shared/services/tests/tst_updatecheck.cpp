@@ -95,7 +95,7 @@ public:
     // Starts the program's update module with the feed, as start-up does.
     void Init()
     {
-        SparkleModule::InitSparkle();
+        SparkleModule::InitSparkle(SparkleModule::ItemWithoutFramework::Kept);
         QVERIFY(SparkleModule::state().gSparkleOn);
     }
     bool CheckEnded() const
@@ -231,11 +231,11 @@ private slots:
         UpdateFixture f;
         QCOMPARE(f.SettingsFile(), f.dir.filePath("share/koravendel/Pendraquolix/Sparkle.framework"));
         f.Write("bin/Sparkle.framework", "[Pendraquolix]\nFeedURL=https://a.example/f.xml\n");
-        SparkleModule::InitSparkle();
+        SparkleModule::InitSparkle(SparkleModule::ItemWithoutFramework::Kept);
         QCOMPARE(f.BoxTexts(), QStringList{kInitError});
         f.fx.boxes.shown.clear();
         f.SetFeed(QUrl("https://a.example/f.xml"));
-        SparkleModule::InitSparkle();
+        SparkleModule::InitSparkle(SparkleModule::ItemWithoutFramework::Kept);
         QVERIFY(f.BoxTexts().isEmpty());
         QVERIFY(SparkleModule::state().gSparkleOn);
     }
@@ -247,14 +247,14 @@ private slots:
         UpdateFixture f;
         f.WriteSettings("; feeds\r\n[ Other ]\r\nFeedURL=https://b.example/other.xml\r\n\r\n"
                         "  [ Pendraquolix ]  \r\n\tFeedURL \t=  https://a.example/f.xml  \r\n");
-        SparkleModule::InitSparkle();
+        SparkleModule::InitSparkle(SparkleModule::ItemWithoutFramework::Kept);
         QVERIFY(f.BoxTexts().isEmpty());
         QVERIFY(SparkleModule::state().gSparkleOn);
     }
 
     // A failed or interrupted load leaves the flag off and no updater; the
-    // menu item keeps its state; a later check says the framework failed and
-    // calls no updater.
+    // menu item keeps its state, or is hidden where the program asks; a later
+    // check says the framework failed and calls no updater.
     void loadFailures()
     {
         QFETCH(QByteArray, settings);
@@ -267,7 +267,7 @@ private slots:
         else if (!settings.isEmpty())
             f.WriteSettings(settings);
 
-        SparkleModule::InitSparkle();
+        SparkleModule::InitSparkle(SparkleModule::ItemWithoutFramework::Kept);
         QCOMPARE(f.BoxTexts(), QStringList{message});
         QCOMPARE(f.fx.boxes.shown[0].flags, 0);
         const SparkleModule::State& s = SparkleModule::state();
@@ -280,6 +280,13 @@ private slots:
         QCOMPARE(f.BoxTexts(), QStringList({kWarning, kInitError}));
         QVERIFY(f.fx.program.calls.contains("GetNetworkInterface"));
         QVERIFY(f.manager.requested.isEmpty());
+
+        // A program whose update item goes without the framework.
+        f.fx.boxes.shown.clear();
+        SparkleModule::InitSparkle(SparkleModule::ItemWithoutFramework::Hidden);
+        QCOMPARE(f.BoxTexts(), QStringList{message});
+        QVERIFY(!s.gSparkleOn);
+        QVERIFY(!s.MenuCheckUpdateVisible);
     }
 
     void loadWithoutCheckAtStart()
@@ -420,7 +427,7 @@ private slots:
         UpdateFixture f;
         LoopbackServer server;
         f.SetFeed(server.Url());
-        SparkleModule::InitSparkle();
+        SparkleModule::InitSparkle(SparkleModule::ItemWithoutFramework::Kept);
         QVERIFY(!SparkleModule::state().gSparkleOn);
         QCOMPARE(f.BoxTexts(), QStringList{"Sparkle.framework gives no https feed address for Pendraquolix."});
         QVERIFY(server.requests.isEmpty());
