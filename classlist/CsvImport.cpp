@@ -46,7 +46,7 @@ void DoImportExcel()
     const QString name = QFileInfo(path).fileName();
     const FileErrors::Reading file = FileErrors::ReadWhole(path, kMostCsvBytes);
     if (file.status == FileErrors::Reading::Failed) {
-        FileErrors::AfficheFileError(name, file.code);
+        FileErrors::ReadFailed(path, file.code);
         return;
     }
     const QString text = TextEncoding::macRoman().decodeImported(file.bytes);

@@ -57,9 +57,11 @@ void setHidden(TPsw& holder, const QString& password)
 bool level(bool found, const QString& parent, const QString& name)
 {
     if (!found)
-        FileErrors::AfficheFileError(name, !AListModule::IsFolderName(name) ? FileErrors::InvalidName
-                                           : QFileInfo(parent).isDir()      ? FileErrors::AccessDenied
-                                                                            : FileErrors::DestinationMissing);
+        FileErrors::AfficheFileError(name,
+                                     !AListModule::IsFolderName(name) ? FileErrors::InvalidName
+                                     : QFileInfo(parent).isDir()      ? FileErrors::AccessDenied
+                                                                      : FileErrors::DestinationMissing,
+                                     parent);
     return found;
 }
 
@@ -286,7 +288,7 @@ bool ReadBinData(const QString& file)
 
     const FileErrors::Reading onDisk = FileErrors::ReadWhole(file, ClassListFile::kMostFileBytes);
     if (onDisk.status == FileErrors::Reading::Failed) {
-        FileErrors::AfficheFileError(name, onDisk.code);
+        FileErrors::ReadFailed(file, onDisk.code);
         return false;
     }
     if (onDisk.status == FileErrors::Reading::Refused) {

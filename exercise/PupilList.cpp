@@ -218,11 +218,10 @@ bool StorePupilPassword(qsizetype record, const QString& password)
         else
             outcome = storeLocked(lock, record, password);
     }
-    const QFileInfo info(path);
     if (!outcome.refusal.isEmpty())
         refuse(outcome.refusal);
     else if (outcome.readCode != 0)
-        FileErrors::AfficheFileError(info.fileName(), outcome.readCode, info.absolutePath());
+        FileErrors::ReadFailed(path, outcome.readCode);
     else if (outcome.writeCode != 0)
         FileErrors::WriteFailed(path, outcome.writeCode);
     if (outcome.written)

@@ -146,11 +146,12 @@ const TextRow<State> kTexts[] = {
       "Die Schülerliste enthält schon ein Passwort für dich: es wurde behalten, nichts wurde gespeichert."}},
     {"QuimbalModule.StrListBusy",
      &State::StrListBusy,
-     {"Another program is writing the class list: your password was not saved. Try again in a moment.",
-      "Un autre programme écrit la liste d'élèves : ton mot de passe n'a pas été enregistré. Réessaie dans un "
-      "instant.",
-      "Ein anderes Programm schreibt gerade die Schülerliste: dein Passwort wurde nicht gespeichert. Versuche es "
-      "gleich noch einmal."}},
+     {"Another program is writing the class list: your password was not saved. Go on with your series; you will "
+      "choose your password next time.",
+      "Un autre programme écrit la liste d'élèves : ton mot de passe n'a pas été enregistré. Continue ta série ; "
+      "tu choisiras ton mot de passe la prochaine fois.",
+      "Ein anderes Programm schreibt gerade die Schülerliste: dein Passwort wurde nicht gespeichert. Mach mit "
+      "deiner Serie weiter; du wählst dein Passwort beim nächsten Mal."}},
     {"QuimbalModule.StrLockBlocked",
      &State::StrLockBlocked,
      {"The class list cannot be locked: \"%1\" stands where its lock file belongs and is not one. Your password "

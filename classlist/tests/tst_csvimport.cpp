@@ -324,7 +324,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("missing file") << "gone.csv" << false << "gone.csv: File not found";
         QTest::newRow("a folder") << "folder.csv" << true
-                                  << "folder.csv: Access denied. Adjust your access right in folder ";
+                                  << "folder.csv: Access denied. Adjust your access right in folder {folder}";
     }
     void unreadableFileIsReportedAndChangesNothing()
     {
@@ -340,7 +340,7 @@ private slots:
         import(fx, path, 0, true);
         QVERIFY(fx.dialogs.shown.isEmpty());
         QCOMPARE(fx.boxes.shown.size(), 1);
-        QCOMPARE(fx.boxes.shown[0].text, text);
+        QCOMPARE(fx.boxes.shown[0].text, text.replace("{folder}", fx.home.Documents()));
         QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
         QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
         QCOMPARE(pupils(fx), QStringList{"Zola|Emile|-"});

@@ -226,7 +226,7 @@ private slots:
             QTest::newRow(qPrintable(link + "sparse 2 GB file")) << link + "sparse.orv"
                                                                  << "Read error.";
             QTest::newRow(qPrintable(link + "folder")) << link + "folder.orv"
-                                                       << "Access denied";
+                                                       << "Access denied. Adjust your access right in folder {folder}";
         }
     }
     void pathsThatAreNoFileChangeNothing()
@@ -250,7 +250,7 @@ private slots:
         openFile(docs.filePath(name));
         QVERIFY(timer.elapsed() < 2000);
         QCOMPARE(fx.boxes.shown.size(), 1);
-        QVERIFY2(fx.boxes.shown[0].text.startsWith(name + ": " + told), qPrintable(fx.boxes.shown[0].text));
+        QCOMPARE(fx.boxes.shown[0].text, name + ": " + told.replace("{folder}", fx.home.Documents()));
         QCOMPARE(recordNames(), QStringList({"Mine"}));
         QCOMPARE(ListDocument::state().CurrentFileAbsolutePath, mine);
     }
@@ -513,6 +513,22 @@ private slots:
         QVERIFY(fx.files.shown.isEmpty());
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text, QString("../../escape: Invalid name"));
+    }
+
+    // A level its folder does not let be made (an entry already at its
+    // name, here a dangling link) is refused in a box naming that folder.
+    void saveAsNamesTheFolderThatRefusesALevel()
+    {
+        ClassListFixture fx;
+        AListModule::State& list = AListModule::state();
+        list.Year = "(2025-2026)";
+        const QString year = fx.home.Documents() + "/QuimbalestradonData/" + list.School + "/(2025-2026)";
+        QVERIFY(QDir().mkpath(year));
+        QVERIFY(QFile::link(year + "/missing", year + "/" + list.Grade));
+        QVERIFY(!ListDocument::SaveAsBin());
+        QVERIFY(fx.files.shown.isEmpty());
+        QCOMPARE(fx.boxes.Texts(),
+                 QStringList{list.Grade + ": Access denied. Adjust your access right in folder " + year});
     }
 
     void questionBeforeOpening_data()

@@ -230,6 +230,35 @@ private slots:
         QVERIFY(ListDocument::SaveBin());
     }
 
+    // A list of a name as long as a file name may be is saved, under its
+    // lock (another program's lock keeps it from the file), and leaves
+    // nothing beside it but that lock.
+    void longNameSavedUnderItsLock_data() { LongNameRows(); }
+    void longNameSavedUnderItsLock()
+    {
+        QFETCH(int, bytes);
+        QFETCH(bool, accented);
+        ClassListFixture fx;
+        const QString folder = fx.home.Documents() + "/CM1";
+        const QString path = MakeList(folder + "/" + LongListName(bytes, accented), kPupils);
+        AListModule::state().Merge = false;
+        QVERIFY(ListDocument::ReadBinData(path));
+        const QByteArray disk = ReadFile(path);
+        edit(fx);
+        std::optional<ClassListLock> other(std::in_place, path, 0);
+        QVERIFY(other->Held());
+        QVERIFY(!ListDocument::SaveBin());
+        QCOMPARE(fx.boxes.Texts(), QStringList{AListModule::state().StrListBusy});
+        QCOMPARE(ReadFile(path), disk);
+        other.reset();
+        QVERIFY(ListDocument::SaveBin());
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(PupilsOnDisk(path, QString()).size(), 4);
+        QStringList beside = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        beside.removeOne(QFileInfo(ClassListLock::LockPath(path)).fileName());
+        QCOMPARE(beside, QStringList{QFileInfo(path).fileName()});
+    }
+
     // The caution box as the teacher sees it, in each language: Return keeps
     // the file on disk.
     void cautionBoxKeepsTheFileByDefault_data() { LanguageRows(); }

@@ -225,18 +225,43 @@ private slots:
     }
 
     // While another program holds the class list's lock past the wait, the
-    // pupil is told his password was not saved, and the file stays as it was.
+    // pupil is told his password was not saved, that his series goes on and
+    // that he chooses it next time; the file stays as it was, he is
+    // identified, and next time he does choose it.
+    void definitionWhileTheListIsBusy_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("English") << 0
+                                 << "Another program is writing the class list: your password was not saved. Go on "
+                                    "with your series; you will choose your password next time.";
+        QTest::newRow("French") << 1
+                                << QString::fromUtf8("Un autre programme écrit la liste d'élèves : ton mot de passe "
+                                                     "n'a pas été enregistré. Continue ta série ; tu choisiras ton "
+                                                     "mot de passe la prochaine fois.");
+        QTest::newRow("German") << 2
+                                << QString::fromUtf8("Ein anderes Programm schreibt gerade die Schülerliste: dein "
+                                                     "Passwort wurde nicht gespeichert. Mach mit deiner Serie "
+                                                     "weiter; du wählst dein Passwort beim nächsten Mal.");
+    }
     void definitionWhileTheListIsBusy()
     {
-        ExerciseFixture fx;
+        QFETCH(int, langage);
+        QFETCH(QString, told);
+        ExerciseFixture fx(langage);
         const QString path = fx.OpenList(kPupils);
         const QByteArray before = ExerciseFixture::ReadFile(path);
-        const ClassListLock other(path, 0);
-        QVERIFY(other.Held());
-        QVERIFY(fx.Identify({Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword("lilas")}));
-        QCOMPARE(fx.boxes.Texts(), QStringList{"Another program is writing the class list: your password was not "
-                                               "saved. Try again in a moment."});
-        QCOMPARE(ExerciseFixture::ReadFile(path), before);
+        {
+            const ClassListLock other(path, 0);
+            QVERIFY(other.Held());
+            QVERIFY(fx.Identify({Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword("lilas")}));
+            QCOMPARE(fx.boxes.Texts(), QStringList{told});
+            QCOMPARE(ExerciseFixture::ReadFile(path), before);
+            QCOMPARE(fx.window().STStudentName->text(), QString::fromUtf8("Zoé Martin"));
+        }
+        QVERIFY(fx.Identify({Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword("tulipe")}));
+        QCOMPARE(fx.boxes.Texts(), QStringList{told});
+        QCOMPARE(storedPassword(path, QString(), 0), QString("tulipe"));
     }
 
     // A pupil who has a password types it, letter case aside, as often as he

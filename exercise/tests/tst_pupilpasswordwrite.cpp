@@ -317,6 +317,34 @@ private slots:
         QCOMPARE(ReadFile(path), before);
     }
 
+    // A pupil of a list of a name as long as a file name may be stores his
+    // password, under the list's lock (another program's lock keeps it from
+    // the file), and nothing is left beside the list but that lock.
+    void longNameStoredUnderItsLock_data() { LongNameRows(); }
+    void longNameStoredUnderItsLock()
+    {
+        QFETCH(int, bytes);
+        QFETCH(bool, accented);
+        ExerciseFixture fx;
+        const QString path = MakeList(fx.ListFolder() + "/" + LongListName(bytes, accented), kPupils);
+        PupilList::ReadBinData(path);
+        QCOMPARE(PupilList::state().CurrentFileAbsolutePath, path);
+        const QByteArray before = ReadFile(path);
+        {
+            const ClassListLock other(path, 0);
+            QVERIFY(other.Held());
+            QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
+            QCOMPARE(fx.boxes.Texts(), QStringList{QuimbalModule::state().StrListBusy});
+            QCOMPARE(ReadFile(path), before);
+        }
+        QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(PupilsOnDisk(path, QString()).value(0).password, QString("lilas"));
+        QStringList beside = QDir(fx.ListFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        beside.removeOne(QFileInfo(ClassListLock::LockPath(path)).fileName());
+        QCOMPARE(beside, QStringList{QFileInfo(path).fileName()});
+    }
+
     // The hidden copy a write killed in its middle left beside the list is
     // removed by the next write; nothing else in the folder is touched.
     void killedWriteLeavesNoCopyBehind()

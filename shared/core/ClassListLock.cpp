@@ -1,6 +1,7 @@
 #include "core/ClassListLock.h"
 
 #include "core/FileErrors.h"
+#include "core/FolderEntries.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -52,7 +53,8 @@ int openLockFile(const QByteArray& path, bool& blocked)
 QString lockBeside(const QString& path)
 {
     const QFileInfo list(path);
-    return list.absolutePath() + QStringLiteral("/.") + list.fileName() + QStringLiteral(".lock");
+    return FolderEntries::Path(list.absolutePath(),
+                               QFile::decodeName(FileErrors::HiddenName(QFile::encodeName(list.fileName()), ".lock")));
 }
 
 } // namespace

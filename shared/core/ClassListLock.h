@@ -2,9 +2,11 @@
 // The lock the programs hold on a class list file from the read that checks
 // what the file holds to the end of the write that replaces it, so that no
 // other program writes the file in between: a lock of the system's on an
-// empty file beside the list (".NAME.lock"), which the system lets go when
-// the process that held it ends, whoever ran it. The list's path is followed
-// through every link first: every way of reaching one list takes one lock.
+// empty file beside the list (".NAME.lock", a hash of NAME in its place
+// where that is too long a name: FileErrors::HiddenName), which the system
+// lets go when the process that held it ends, whoever ran it. The list's
+// path is followed through every link first: every way of reaching one list
+// takes one lock.
 // Nothing here waits on the file system: an entry at the lock's name that is
 // not a lock file (a link, a folder, a FIFO, a device) is refused at once.
 #include <QString>

@@ -3,6 +3,7 @@
 #include "core/FolderEntries.h"
 #include "core/SabirBasic.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -93,10 +95,17 @@ QByteArray randomSuffix()
     return suffix;
 }
 
+// The name of a temporary file of the file named name up to its random
+// letters.
+QByteArray temporaryStart(const QByteArray& name)
+{
+    return HiddenName(name, '.' + QByteArray(kSuffixLength, 'X')).chopped(kSuffixLength);
+}
+
 // True when entry is the name of a temporary file of the file named name.
 bool isTemporaryOf(const QByteArray& entry, const QByteArray& name)
 {
-    const QByteArray start = '.' + name + '.';
+    const QByteArray start = temporaryStart(name);
     if (entry.size() != start.size() + kSuffixLength || !entry.startsWith(start))
         return false;
     const QByteArray suffix = entry.mid(start.size());
@@ -104,7 +113,8 @@ bool isTemporaryOf(const QByteArray& entry, const QByteArray& name)
 }
 
 // Puts bytes on the disk in a new temporary file of folder (its native path
-// ending with "/"), named "." + name + "." + six random letters: created
+// ending with "/"), named HiddenName of name and of "." + six random
+// letters: created
 // without following or replacing any entry, permissions as the umask leaves
 // them (mode instead when not negative, where the file system keeps
 // permissions), every byte written, synced (where the file system syncs at
@@ -115,7 +125,7 @@ int writeTemporary(const QByteArray& folder, const QByteArray& name, const QByte
 {
     int fd = -1;
     for (int tries = 0; fd < 0 && tries < kMostNames; ++tries) {
-        temp = folder + '.' + name + '.' + randomSuffix();
+        temp = folder + temporaryStart(name) + randomSuffix();
         fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return errno;
@@ -211,6 +221,13 @@ int WriteWhole(const QString& path, const QByteArray& bytes)
         return CodeOf(error, true, path);
     syncFolder(folder);
     return 0;
+}
+
+QByteArray HiddenName(const QByteArray& name, const QByteArray& end)
+{
+    if (1 + name.size() + end.size() <= NAME_MAX)
+        return '.' + name + end;
+    return '.' + QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex() + end;
 }
 
 void RemoveLeftovers(const QString& path)

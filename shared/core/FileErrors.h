@@ -80,11 +80,18 @@ QString FinalPath(const QString& path);
 // failure. Every program writes its files through it.
 int WriteWhole(const QString& path, const QByteArray& bytes);
 
+// The name of a hidden entry that belongs to the file named name (its
+// bytes) and stands beside it, ending with end: "." + name + end, or, where
+// that is longer than a file name may be (255 bytes), "." + the 64 hex
+// digits of the SHA-256 of name + end, which always fits and still belongs
+// to that one file. The lock and the temporary files of a file are named so.
+QByteArray HiddenName(const QByteArray& name, const QByteArray& end);
+
 // Removes the temporary files that writes of the file at path (a final path)
 // left in its folder when their program was killed before they ended: the
-// regular files named as WriteWhole names its own (".", the file's name, "."
-// and six letters or digits); nothing else. Only while no other write of the
-// file can be under way: under its lock.
+// regular files named as WriteWhole names its own (HiddenName of the file's
+// name and of "." and six letters or digits); nothing else. Only while no
+// other write of the file can be under way: under its lock.
 void RemoveLeftovers(const QString& path);
 
 // Writes bytes as a new file of folder, never through a link nor over any

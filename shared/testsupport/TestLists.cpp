@@ -36,6 +36,24 @@ void ListPasswordRows()
     QTest::newRow("private list") << "alpha";
 }
 
+QString LongListName(int bytes, bool accented)
+{
+    if (!accented)
+        return QString(bytes - 4, QLatin1Char('a')) + QStringLiteral(".orv");
+    return QStringLiteral("L") + QString((bytes - 5) / 2, QChar(0xE9)) + (bytes % 2 ? QString() : QStringLiteral("e"))
+           + QStringLiteral(".orv");
+}
+
+void LongNameRows()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("accented");
+    for (const int bytes : {247, 248, 249, 250, 254, 255})
+        QTest::addRow("%d bytes", bytes) << bytes << false;
+    for (const int bytes : {248, 251, 255})
+        QTest::addRow("%d bytes, accented", bytes) << bytes << true;
+}
+
 void AddOpenListCaptionRows()
 {
     QTest::addColumn<int>("langage");

@@ -27,6 +27,15 @@ QList<ClassListChanges::Pupil> PupilsOnDisk(const QString& path, const QString& 
 // "listPassword", "" for the public one and "alpha" for the private one.
 void ListPasswordRows();
 
+// A class list file name of bytes UTF-8 bytes: "a"s then ".orv", or, when
+// accented, "L", "é"s (two bytes each, as a Mac Roman letter of a list's
+// name takes in a file name), "e" for an even length, then ".orv".
+QString LongListName(int bytes, bool accented);
+
+// The rows of a test of list names of 247 to 255 bytes, as long as a file
+// name may be: columns "bytes" and "accented" (LongListName).
+void LongNameRows();
+
 // The rows of a test of the open dialog of a class list, in the three
 // languages: columns "langage", "title" and "action" (its button).
 void AddOpenListCaptionRows();

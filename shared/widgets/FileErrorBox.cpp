@@ -13,6 +13,11 @@ void AfficheFileError(const QString& displayName, int code, const QString& folde
            SabirBasic::state().Warning + QStringLiteral(" !"));
 }
 
+void ReadFailed(const QString& path, int code)
+{
+    AfficheFileError(QFileInfo(path).fileName(), code, QFileInfo(FinalPath(path)).absolutePath());
+}
+
 void WriteFailed(const QString& path, int code, const QString& displayName)
 {
     AfficheFileError(displayName.isEmpty() ? QFileInfo(path).fileName() : displayName, code,

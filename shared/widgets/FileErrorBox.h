@@ -8,6 +8,10 @@ namespace FileErrors {
 
 void AfficheFileError(const QString& displayName, int code, const QString& folder = QString());
 
+// The box of a read of the file at path that failed with code: under its
+// name, an access refused naming the folder of the file path finally is.
+void ReadFailed(const QString& path, int code);
+
 // The box of a write of the file at path that failed with code: under
 // displayName (the file's name when empty), an access refused naming the
 // folder of the file path finally is (FileErrors::FinalPath). Shown once any

@@ -4,10 +4,12 @@
 // its name that is not a lock.
 #include "core/ClassListLock.h"
 #include "testsupport/OtherAccount.h"
+#include "testsupport/TestLists.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -210,6 +212,50 @@ private slots:
         QCOMPARE(ClassListLock::LockPath(dir.filePath(reached)), lock.Path());
         const ClassListLock direct(path, 100);
         QVERIFY(direct.Busy());
+    }
+
+    // A list of a name up to the longest a file may have is locked: its
+    // lock's name is ".NAME.lock" while that fits (the name an earlier
+    // version of the programs locks too), else the 64 hex digits of the
+    // SHA-256 of the name in its place. One lock per list still: another
+    // list of the same length takes its own.
+    void longNamesAreLocked_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("accented");
+        QTest::addColumn<QString>("hash");
+        QTest::newRow("247 bytes") << 247 << false << QString();
+        QTest::newRow("249 bytes") << 249 << false << QString();
+        QTest::newRow("250 bytes") << 250 << false
+                                   << "4fed87665999cf2f42c89a9bdc721aa4884042057460a4894895dadaccbd547b";
+        QTest::newRow("255 bytes") << 255 << false
+                                   << "fb66cdf5559dbd85ad49b2706e1ce2825d1244e94aef9c6c47b1f98e39f107e7";
+        QTest::newRow("249 bytes, accented") << 249 << true << QString();
+        QTest::newRow("251 bytes, accented")
+            << 251 << true << "2010e9360b515b09038d4ba1d95e192785128242f0a344e17b0118a1cdb024cd";
+        QTest::newRow("255 bytes, accented")
+            << 255 << true << "cd336bbf50053511799b199328468862be7d387cb8171aa120629cad552ec305";
+    }
+    void longNamesAreLocked()
+    {
+        QFETCH(int, bytes);
+        QFETCH(bool, accented);
+        QFETCH(QString, hash);
+        QTemporaryDir dir;
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+        const QString name = LongListName(bytes, accented);
+        QCOMPARE(QFile::encodeName(name).size(), bytes);
+        const QString path = folder + "/" + name;
+        QVERIFY(write(path, "list"));
+        const ClassListLock lock(path, 0);
+        QVERIFY(lock.Held());
+        QCOMPARE(lock.Path(), folder + "/." + (hash.isEmpty() ? name : hash) + ".lock");
+        QVERIFY(QFileInfo(lock.Path()).isFile());
+        QVERIFY(ClassListLock(path, 50).Busy());
+        QString other = name;
+        other[0] = 'b';
+        QVERIFY(write(folder + "/" + other, "list"));
+        QVERIFY(ClassListLock(folder + "/" + other, 0).Held());
     }
 };
 

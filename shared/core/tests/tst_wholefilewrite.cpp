@@ -11,6 +11,7 @@
 #include "core/ResultsFile.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/OtherAccount.h"
+#include "testsupport/TestLists.h"
 
 #include <QDir>
 #include <QFile>
@@ -272,6 +273,55 @@ private slots:
         kept.sort();
         QCOMPARE(left, kept);
         QCOMPARE(bytesOf(dir.filePath("outside")), QByteArray("other"));
+    }
+
+    // A file of a name up to the longest a file may have (in UTF-8 bytes) is
+    // written whole, its temporary file named by a hash where the name and
+    // the temporary's ending do not fit together; no temporary is left.
+    void longNamesWritten_data() { LongNameRows(); }
+    void longNamesWritten()
+    {
+        QFETCH(int, bytes);
+        QFETCH(bool, accented);
+        QTemporaryDir dir;
+        const QString name = LongListName(bytes, accented);
+        QCOMPARE(QFile::encodeName(name).size(), bytes);
+        const QString path = dir.filePath(name);
+        QCOMPARE(FileErrors::WriteWhole(path, "first"), 0);
+        QCOMPARE(FileErrors::WriteWhole(path, "second"), 0);
+        QCOMPARE(bytesOf(path), QByteArray("second"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{name});
+    }
+
+    // The leftovers of a file whose name is too long for ".NAME.XXXXXX" have
+    // the hash of the name in its place (the SHA-256 of 251 "a"s and ".orv"
+    // here); they are removed, nothing else is.
+    void leftoversOfALongNameRemoved()
+    {
+        QTemporaryDir dir;
+        const QString name = LongListName(255, false);
+        const QString path = dir.filePath(name);
+        QVERIFY(write(path, "list"));
+        const QString hash = ".fb66cdf5559dbd85ad49b2706e1ce2825d1244e94aef9c6c47b1f98e39f107e7";
+        const QString otherHash = ".2010e9360b515b09038d4ba1d95e192785128242f0a344e17b0118a1cdb024cd";
+        for (const QString& leftover : {hash + ".Ab3xYz", hash + ".000000"})
+            QVERIFY(write(dir.filePath(leftover), "cut"));
+        QStringList kept{name,
+                         hash + ".lock",
+                         hash + ".Ab3xY",
+                         hash + ".Ab3xYz1",
+                         otherHash + ".Ab3xYz",
+                         "." + name.left(247) + ".Ab3xYz"};
+        for (const QString& other : kept)
+            if (other != name)
+                QVERIFY(write(dir.filePath(other), "other"));
+        FileErrors::RemoveLeftovers(path);
+        QStringList left
+            = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        left.sort();
+        kept.sort();
+        QCOMPARE(left, kept);
     }
 
     // A new file never goes through a link made at its name after the name
