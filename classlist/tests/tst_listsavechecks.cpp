@@ -305,12 +305,7 @@ private slots:
     // An entry at the name of the list's lock that is not a lock refuses the
     // save at once, in a box that names it; the file stays as it was, and
     // the save goes once the entry is removed.
-    void entryAtTheLockNameRefusesTheSave_data()
-    {
-        QTest::addColumn<QString>("entry");
-        for (const char* entry : {"FIFO", "link to /dev/zero", "dangling link", "folder"})
-            QTest::newRow(entry) << entry;
-    }
+    void entryAtTheLockNameRefusesTheSave_data() { OddEntryRows(); }
     void entryAtTheLockNameRefusesTheSave()
     {
         QFETCH(QString, entry);
@@ -319,14 +314,7 @@ private slots:
         const QByteArray disk = ReadFile(path);
         edit(fx);
         const QString lockPath = QFileInfo(path).absolutePath() + "/.List1.orv.lock";
-        if (entry == "FIFO")
-            QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0666), 0);
-        if (entry == "link to /dev/zero")
-            QVERIFY(QFile::link("/dev/zero", lockPath));
-        if (entry == "dangling link")
-            QVERIFY(QFile::link(fx.home.Documents() + "/missing", lockPath));
-        if (entry == "folder")
-            QVERIFY(QDir().mkdir(lockPath));
+        QVERIFY(MakeOddEntry(entry, lockPath));
         QElapsedTimer timer;
         timer.start();
         QVERIFY(!ListDocument::SaveBin());

@@ -17,6 +17,7 @@
 #include "testsupport/LockLookingBoxes.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/RealBox.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -235,12 +236,7 @@ private slots:
 
     // An entry at the name of the list's lock that is not a lock refuses the
     // password at once, in a box that names it; the file stays as it was.
-    void entryAtTheLockNameRefusesThePassword_data()
-    {
-        QTest::addColumn<QString>("entry");
-        for (const char* entry : {"FIFO", "link to /dev/zero", "dangling link", "folder"})
-            QTest::newRow(entry) << entry;
-    }
+    void entryAtTheLockNameRefusesThePassword_data() { OddEntryRows(); }
     void entryAtTheLockNameRefusesThePassword()
     {
         QFETCH(QString, entry);
@@ -248,14 +244,7 @@ private slots:
         const QString path = fx.OpenList(kPupils);
         const QByteArray before = ReadFile(path);
         const QString lockPath = QFileInfo(path).absolutePath() + "/.List1.orv.lock";
-        if (entry == "FIFO")
-            QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0666), 0);
-        if (entry == "link to /dev/zero")
-            QVERIFY(QFile::link("/dev/zero", lockPath));
-        if (entry == "dangling link")
-            QVERIFY(QFile::link(fx.home.Documents() + "/missing", lockPath));
-        if (entry == "folder")
-            QVERIFY(QDir().mkdir(lockPath));
+        QVERIFY(MakeOddEntry(entry, lockPath));
         QElapsedTimer timer;
         timer.start();
         QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));

@@ -11,6 +11,12 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 void ResetAll() { ModuleStates::ResetAll(); }
 
 void ApplyLangage(int langage)
@@ -72,6 +78,44 @@ QString ShortFile()
 {
     QFile file(QStringLiteral("/sys/devices/system/cpu/online"));
     return file.open(QIODevice::ReadOnly) && file.readAll().size() < file.size() ? file.fileName() : QString();
+}
+
+void OddEntryRows(const QStringList& kinds)
+{
+    QTest::addColumn<QString>("entry");
+    for (const QString& kind : kinds)
+        QTest::newRow(kind.toUtf8().constData()) << kind;
+}
+
+bool MakeOddEntry(const QString& kind, const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const QString beside = QFileInfo(path).absolutePath();
+    if (kind == QLatin1String("FIFO"))
+        return ::mkfifo(native.constData(), 0666) == 0;
+    if (kind == QLatin1String("link to /dev/zero"))
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    if (kind == QLatin1String("dangling link"))
+        return QFile::link(beside + QStringLiteral("/missing"), path);
+    if (kind == QLatin1String("link to a file"))
+        return !WriteFile(beside + QStringLiteral("/elsewhere"), QByteArray()).isEmpty()
+               && QFile::link(beside + QStringLiteral("/elsewhere"), path);
+    if (kind == QLatin1String("folder"))
+        return QDir().mkdir(path);
+    if (kind == QLatin1String("socket")) {
+        // The socket's entry stays once the socket is closed.
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (size_t(native.size()) >= sizeof address.sun_path)
+            return false;
+        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        if (socket >= 0)
+            ::close(socket);
+        return bound;
+    }
+    return false;
 }
 
 QString HeldPassword()

@@ -2,6 +2,7 @@
 // Small helpers that tests of every part of the suite share.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -37,6 +38,15 @@ QString WriteFile(const QString& path, const QByteArray& bytes);
 // file, which says it holds a page), as a file that shrinks while it is read
 // does; "" where there is none.
 QString ShortFile();
+
+// Entries a program may find at a name where it expects a plain file of its
+// own, none of which it may open or wait on: rows of a data-driven test, a
+// column "entry" with one row a kind.
+void OddEntryRows(const QStringList& kinds = {"FIFO", "link to /dev/zero", "dangling link", "folder"});
+// Makes an entry of the kind at path: "FIFO", "link to /dev/zero", "dangling
+// link" (to a name beside it that stays missing), "link to a file" (to an
+// empty file "elsewhere" beside it), "folder" or "socket". True when made.
+bool MakeOddEntry(const QString& kind, const QString& path);
 
 // The password CryptModule holds as CurrentPassWord, in clear.
 QString HeldPassword();

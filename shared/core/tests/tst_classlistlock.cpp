@@ -5,6 +5,7 @@
 #include "core/ClassListLock.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/TestLists.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,10 +15,7 @@
 #include <QTest>
 
 #include <csignal>
-#include <cstring>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,9 +82,7 @@ private slots:
     // once, named, and left as it is; no lock file is made through it.
     void entryThatIsNotALockIsRefusedAtOnce_data()
     {
-        QTest::addColumn<QString>("entry");
-        for (const char* entry : {"FIFO", "link to /dev/zero", "dangling link", "link to a file", "folder", "socket"})
-            QTest::newRow(entry) << entry;
+        OddEntryRows({"FIFO", "link to /dev/zero", "dangling link", "link to a file", "folder", "socket"});
     }
     void entryThatIsNotALockIsRefusedAtOnce()
     {
@@ -96,27 +92,7 @@ private slots:
         QVERIFY(write(path, "list"));
         const QString lockPath = dir.filePath(".List1.orv.lock");
         const QByteArray native = QFile::encodeName(lockPath);
-        if (entry == "FIFO")
-            QCOMPARE(::mkfifo(native.constData(), 0666), 0);
-        if (entry == "link to /dev/zero")
-            QVERIFY(QFile::link("/dev/zero", lockPath));
-        if (entry == "dangling link")
-            QVERIFY(QFile::link(dir.filePath("missing"), lockPath));
-        if (entry == "link to a file") {
-            QVERIFY(write(dir.filePath("elsewhere"), ""));
-            QVERIFY(QFile::link(dir.filePath("elsewhere"), lockPath));
-        }
-        if (entry == "folder")
-            QVERIFY(QDir().mkdir(lockPath));
-        int socket = -1;
-        if (entry == "socket") {
-            socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            QVERIFY(size_t(native.size()) < sizeof address.sun_path);
-            std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
-            QCOMPARE(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        }
+        QVERIFY(MakeOddEntry(entry, lockPath));
         struct stat before;
         QCOMPARE(::lstat(native.constData(), &before), 0);
 
@@ -133,8 +109,6 @@ private slots:
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(after.st_ino, before.st_ino);
         QVERIFY(!QFile::exists(dir.filePath("missing")));
-        if (socket >= 0)
-            ::close(socket);
     }
 
     // A lock whose holder ended (killed while it held the lock, or ended
