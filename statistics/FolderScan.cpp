@@ -22,7 +22,7 @@ void finish()
     State& s = state();
     s.running = false;
     s.files.reset();
-    Results::state().NbrExercices = qint32(Results::state().LBStore.size());
+    Results::state().NbrExercices = qint32(Results::state().Exercice.size());
     MW::Instance().SetReading(false, 0, 0);
     PendraquolixModule::DoUpdate();
     Results::TellMixed();
@@ -34,13 +34,13 @@ void batch()
     State& s = state();
     QElapsedTimer clock;
     clock.start();
-    QList<ResultsRows::Row> rows;
+    QList<ResultsModel::Held> rows;
     // The commands are off while the folder is read: the password stays.
     const QString password = Results::ListPassword();
     while (s.next < s.files->Count() && clock.elapsed() < kBatchMilliseconds) {
         if (std::optional<ResultsRows::Row> row = Results::ReadExercises(s.files->Take(s.next).value_or(QByteArray()),
                                                                          password))
-            rows.append(std::move(*row));
+            rows.append(ResultsModel::Hold(*row));
         ++s.next;
     }
     MW& mw = MW::Instance();
@@ -119,6 +119,9 @@ void Start(const QString& folder)
     for (const QByteArray& name : FolderEntries::NativeEntries(folder))
         if (ResultsFile::IsResultsName(QFile::decodeName(name)))
             files.append(base + name);
+    // A row and a series per file at most, each list allocated once.
+    MW::Instance().Rows.Reserve(files.size());
+    Results::state().Exercice.reserve(files.size());
     s.files = std::make_unique<ReadAhead>(std::move(files), ResultsFile::kMostFileBytes);
     s.next = 0;
     s.running = true;

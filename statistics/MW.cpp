@@ -139,19 +139,30 @@ int MW::DateWidth(const QFontMetrics& metrics, const QString& date)
     return *found;
 }
 
-void MW::AddRows(const QList<ResultsRows::Row>& rows)
+void MW::AddRows(const QList<ResultsModel::Held>& rows)
 {
     const QFontMetrics metrics(LBResults->font());
     int widest = DateWidth(metrics, m_widestDate);
-    for (const ResultsRows::Row& row : rows) {
-        const int width = DateWidth(metrics, row.cells[ResultsRows::Date]);
+    for (const ResultsModel::Held& row : rows) {
+        const QString date = ResultsModel::Cell(row, ResultsRows::Date);
+        const int width = DateWidth(metrics, date);
         if (width > widest) {
             widest = width;
-            m_widestDate = row.cells[ResultsRows::Date];
+            m_widestDate = date;
         }
     }
     FitDates();
     Rows.Append(rows);
+}
+
+void MW::ReadingOrder()
+{
+    PBExamine->hide();
+    PBExamine->setEnabled(false);
+    ExamineIndex = -1;
+    LBResults->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    LBResults->scrollToTop();
+    FitDates();
 }
 
 int MW::CellTextWidth(int column) const
@@ -209,11 +220,11 @@ void MW::Examine()
     if (FolderScan::Running())
         return;
     const int row = RowOfSeries(ExamineIndex);
-    const QStringList& series = Results::state().Exercice;
+    const QList<QByteArray>& series = Results::state().Exercice;
     if (row < 0 || ExamineIndex < 0 || ExamineIndex >= series.size() || Cell(row, ResultsRows::Operations).isEmpty())
         return;
     const qint32 count = ClassLib::ToInt32(ClassLib::Val(Cell(row, ResultsRows::Operations)));
-    WReview::Instance().Review(count, series[ExamineIndex],
+    WReview::Instance().Review(count, QString::fromUtf8(series[ExamineIndex]),
                                Cell(row, ResultsRows::FirstName) + QLatin1Char(' ') + Cell(row, ResultsRows::Name));
 }
 

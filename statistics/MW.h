@@ -42,7 +42,9 @@ public:
     // Empties the table; the Examine button goes with the rows.
     void ClearRows();
     // Adds rows at the end, in one step, keeping the order the user sorted by.
-    void AddRows(const QList<ResultsRows::Row>& rows);
+    void AddRows(const QList<ResultsModel::Held>& rows);
+    // The rows in reading order again, from the top, none clicked.
+    void ReadingOrder();
     // The width a cell's text has in a column.
     int CellTextWidth(int column) const;
     // While a folder is read the commands are off and its progress shows.

@@ -6,8 +6,6 @@
 #include "statistics/PendraquolixModule.h"
 #include "widgets/MessageBox.h"
 
-#include <QHeaderView>
-
 namespace statistics {
 
 namespace Results {
@@ -60,14 +58,15 @@ std::optional<ResultsRows::Row> ReadExercises(const QByteArray& bytes, const QSt
     s.ComputerSourceID = reading.platform;
     if (refused(reading))
         return std::nullopt;
-    const qint32 index = qint32(s.LBStore.size());
+    const qint32 index = qint32(s.Exercice.size());
     std::optional<ResultsRows::Made> made = ResultsRows::Make(reading, index, rowTexts());
     if (!made)
         return std::nullopt;
     // Series k and row k are appended together.
     s.NbrOps = reading.count.value_or(0);
-    s.Exercice.append(std::move(made->series));
-    s.LBStore.append(made->row);
+    QByteArray series = made->series.toUtf8();
+    series.squeeze();
+    s.Exercice.append(std::move(series));
     return std::move(made->row);
 }
 
@@ -84,13 +83,7 @@ void TellMixed()
         MsgBox(text, MessageBoxes::kCautionYesNo, t.StrError);
 }
 
-void RestoreList()
-{
-    MW& mw = MW::Instance();
-    mw.ClearRows();
-    mw.LBResults->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    mw.AddRows(state().LBStore.mid(0, state().NbrExercices));
-}
+void RestoreList() { MW::Instance().ReadingOrder(); }
 
 } // namespace Results
 

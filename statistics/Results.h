@@ -1,12 +1,13 @@
 #pragma once
 // The results of the open class list: each results file of its folder read
-// into a row of the results table, with its series text for the review;
-// the rows in reading order, from which the table is rebuilt.
+// into a row of the results table, with its series text for the review.
+// The rows themselves are the table's (ResultsModel), held there once.
 #include "core/ModuleState.h"
 #include "statistics/ResultsRows.h"
 
+#include <QByteArray>
 #include <QList>
-#include <QStringList>
+#include <QString>
 #include <optional>
 
 namespace statistics {
@@ -14,10 +15,9 @@ namespace statistics {
 namespace Results {
 
 struct State {
-    // Element k: the series text of the row whose series index is k.
-    QStringList Exercice;
-    // The rows read, in reading order.
-    QList<ResultsRows::Row> LBStore;
+    // Element k: the series text of the row whose series index is k, in
+    // UTF-8 (a folder holds thousands: half the memory of UTF-16).
+    QList<QByteArray> Exercice;
     // The number of rows read when the folder was read whole.
     qint32 NbrExercices = 0;
     // The count of operations of the last file read.
@@ -45,7 +45,7 @@ std::optional<ResultsRows::Row> ReadExercises(const QByteArray& bytes, const QSt
 // Once the folder is read: the box that tells the files of another list
 // passed over and their number; nothing when there were none.
 void TellMixed();
-// The table again from the stored rows, in reading order.
+// The table in reading order again, as it was read.
 void RestoreList();
 
 } // namespace Results

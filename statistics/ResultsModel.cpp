@@ -2,6 +2,8 @@
 
 #include "core/ClassLib.h"
 
+#include <QStringEncoder>
+
 namespace statistics {
 
 namespace {
@@ -9,18 +11,44 @@ namespace {
 // Name and first name keep the default alignment; the other columns are centred.
 bool centred(int column) { return column != ResultsRows::Name && column != ResultsRows::FirstName; }
 
-QVariant sortKey(const ResultsRows::Row& row, int column)
+} // namespace
+
+ResultsModel::Held ResultsModel::Hold(const ResultsRows::Row& row)
+{
+    QStringEncoder utf8(QStringConverter::Utf8);
+    qsizetype most = 0;
+    for (const QString& cell : row.cells)
+        most += utf8.requiredSpace(cell.size());
+    QVarLengthArray<char, 512> bytes(most);
+    Held held;
+    char* at = bytes.data();
+    for (size_t c = 0; c < row.cells.size(); ++c) {
+        at = utf8.appendToBuffer(at, row.cells[c]);
+        held.ends[c] = qint32(at - bytes.constData());
+    }
+    held.texts = QByteArray(bytes.constData(), at - bytes.constData());
+    held.seconds = row.seconds;
+    held.level = row.level;
+    held.series = ClassLib::ToInt32(ClassLib::Val(row.cells[ResultsRows::SeriesIndex]));
+    return held;
+}
+
+QString ResultsModel::Cell(const Held& row, int column)
+{
+    const qint32 begin = column == 0 ? 0 : row.ends[size_t(column - 1)];
+    return QString::fromUtf8(row.texts.constData() + begin, row.ends[size_t(column)] - begin);
+}
+
+QVariant ResultsModel::SortKeyOf(const Held& row, int column)
 {
     if (column == ResultsRows::Date)
         return double(row.seconds);
     // Beginner, Standard, Expert: the levels in their order, whatever the language calls them.
     if (column == ResultsRows::Level)
         return row.level >= 0 ? QVariant(double(row.level)) : QVariant();
-    const std::optional<double> key = ResultsRows::NumberKey(column, row.cells[size_t(column)]);
+    const std::optional<double> key = ResultsRows::NumberKey(column, Cell(row, column));
     return key ? QVariant(*key) : QVariant();
 }
-
-} // namespace
 
 void ResultsModel::SetHeadings(const QStringList& headings)
 {
@@ -41,19 +69,17 @@ void ResultsModel::Clear()
 {
     beginResetModel();
     m_rows.clear();
-    m_series.clear();
     endResetModel();
 }
 
-void ResultsModel::Append(const QList<ResultsRows::Row>& rows)
+void ResultsModel::Reserve(qsizetype rows) { m_rows.reserve(rows); }
+
+void ResultsModel::Append(const QList<Held>& rows)
 {
     if (rows.isEmpty())
         return;
     beginInsertRows(QModelIndex(), int(m_rows.size()), int(m_rows.size() + rows.size() - 1));
-    for (const ResultsRows::Row& row : rows) {
-        m_rows.append(row);
-        m_series.append(ClassLib::ToInt32(ClassLib::Val(row.cells[ResultsRows::SeriesIndex])));
-    }
+    m_rows.append(rows);
     endInsertRows();
 }
 
@@ -65,14 +91,14 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return QVariant();
-    const ResultsRows::Row& row = m_rows[index.row()];
+    const Held& row = m_rows[index.row()];
     switch (role) {
-    case Qt::DisplayRole: return row.cells[size_t(index.column())];
+    case Qt::DisplayRole: return Cell(row, index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(centred(index.column()) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::FontRole: return index.column() == ResultsRows::Date && m_dateFont ? QVariant(*m_dateFont) : QVariant();
-    case SortKey: return sortKey(row, index.column());
-    case SeriesIndex: return m_series[index.row()];
+    case SortKey: return SortKeyOf(row, index.column());
+    case SeriesIndex: return row.series;
     default: return QVariant();
     }
 }

@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(ListReading::state().CurrentFileName, name);
     }
 
-    // Another list replaces the rows, the stored rows and the series; a
+    // Another list replaces the rows and the series; a
     // cancelled opening keeps what is shown.
     void secondList()
     {
@@ -236,7 +236,6 @@ private slots:
         const QString other = fx.home.Documents() + "/Elsewhere/A/B/C/List2.orv";
         fx.Open(MakeList(other, {{"Petit", "Paul"}}));
         QCOMPARE(fx.Rows().size(), 0);
-        QCOMPARE(Results::state().LBStore.size(), 0);
         QCOMPARE(Results::state().Exercice.size(), 0);
         QCOMPARE(fx.window().STListName->text(), QString("Elsewhere->A->B->C:List2"));
         fx.window().PBSelectList->click();

@@ -1,7 +1,7 @@
 // The results files of a class list's folder read into the table: which
 // files are taken, the refusals and what follows them, the rows of a
-// private list, the count of series, and the table rebuilt from the rows
-// stored in reading order.
+// private list, the count of series, the series kept for the review, and
+// the table back in reading order.
 #include "core/CryptModule.h"
 #include "statistics/FolderScan.h"
 #include "statistics/MW.h"
@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cstdio>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -199,7 +200,7 @@ private slots:
         QCOMPARE(HeldPassword(), password);
         // Each row reviews its own series.
         for (int r = 0; r < 2; ++r)
-            QCOMPARE(Results::state().Exercice.value(r), QString("8;x;7;56;56;1;1;15.0;12 (s);1@"));
+            QCOMPARE(QString::fromUtf8(Results::state().Exercice.value(r)), QString("8;x;7;56;56;1;1;15.0;12 (s);1@"));
     }
 
     // A plain file beside a private list is read like any plain file.
@@ -282,6 +283,50 @@ private slots:
         fx.Open(MakeList(folder + "/Private.orv", kPupils, kPassword), {kPassword});
         QCOMPARE(fx.Rows().size(), 3);
         QCOMPARE(fx.Rows()[0][6], QString("none"));
+    }
+
+    // A folder's rows are held once, compactly: a class's thousand results
+    // files of ten operations take some 500 bytes each (held twice, an
+    // object per cell, they took some 1,700).
+    void rowsHeldOnce()
+    {
+        const auto heap = [] {
+            const struct mallinfo2 m = mallinfo2();
+            return qint64(m.uordblks + m.hblkhd);
+        };
+        StatisticsFixture fx;
+        const QString folder = fx.ListFolder();
+        constexpr int kFiles = 1000;
+        for (int i = 0; i < kFiles; ++i)
+            StatisticsFixture::MakeResults(
+                folder, QString("F%1(1).sec").arg(i),
+                StatisticsFixture::MakeSeries("Anna", "Dupont", kMay.addSecs(i * 997), "1",
+                                              StatisticsFixture::MakeRecords(10, {i % 10}, 9)));
+        const QString list = MakeList(folder + "/List1.orv", kPupils);
+        // The first opening makes what is made once.
+        fx.Open(list);
+        Results::Clear();
+        const qint64 before = heap();
+        fx.Open(list);
+        QCOMPARE(fx.window().Rows.rowCount(), kFiles);
+        const qint64 perFile = (heap() - before) / kFiles;
+        QVERIFY2(perFile <= 900, qPrintable(QString::number(perFile)));
+    }
+
+    // The series texts, held compactly, give the review each row's records
+    // as they were read, letters beyond ASCII included.
+    void seriesKeptWhole()
+    {
+        StatisticsFixture fx;
+        const QString folder = fx.ListFolder();
+        const QString records = QString::fromUtf8("9;÷;3;3;2;0;1;07.5;40 (s);1");
+        StatisticsFixture::MakeResults(folder, "A(1).sec", series("Anna", "Dupont", 1));
+        StatisticsFixture::MakeResults(
+            folder, "B(1).sec",
+            StatisticsFixture::MakeSeries(QString::fromUtf8("Zoé"), "Martin", kMay.addDays(2), "2", {records}));
+        fx.Open(MakeList(folder + "/List1.orv", kPupils));
+        QCOMPARE(names(fx.Rows()), QStringList({"Anna", QString::fromUtf8("Zoé")}));
+        QCOMPARE(QString::fromUtf8(Results::state().Exercice.value(1)), records + "@");
     }
 
     // After a sort, the preferences' rebuild gives the rows in reading order again.

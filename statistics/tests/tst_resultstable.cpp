@@ -200,13 +200,14 @@ private slots:
         MW& w = fx.window();
         fx.Open(fx.MakeClass("Fleur"), {"Fleur"});
         const PendraquolixModule::State& t = PendraquolixModule::state();
-        QList<ResultsRows::Row> rows;
+        QList<ResultsModel::Held> rows;
         for (int month = 1; month <= 12; ++month) {
             ResultsFile::Reading reading;
             reading.lines = 1;
             reading.series.identity = ResultsFile::IdentityLine(
                 "Zoé", "Martin", QDateTime(QDate(2009, month, 20 + month), QTime(11 + month, 48, 58)));
-            rows << ResultsRows::Make(reading, 20 + month, {t.StrAt, t.StrDifficultyX, t.StrNoWeakPoints}, locale)->row;
+            rows << ResultsModel::Hold(
+                ResultsRows::Make(reading, 20 + month, {t.StrAt, t.StrDifficultyX, t.StrNoWeakPoints}, locale)->row);
         }
         w.AddRows(rows);
         QCOMPARE(fx.Unreadable(), QStringList());
@@ -253,6 +254,40 @@ private slots:
         fx.Open(MakeList(folder + "/L.orv", kPupils));
         fx.window().LBResults->sortByColumn(ResultsRows::Date, Qt::AscendingOrder);
         QCOMPARE(cellsOf(fx, 2), QStringList({"A", "B", "C"}));
+    }
+
+    // A row held as one block of its cells' texts reads back whole: every
+    // cell, letters beyond ASCII, its sort keys and its series.
+    void rowsReadBack()
+    {
+        const ResultsRows::Texts texts{" at ", {"Beginner", "Standard", "Expert"}, "none"};
+        constexpr int kRows = 1000;
+        ResultsModel model;
+        {
+            QList<ResultsModel::Held> rows;
+            for (int i = 0; i < kRows; ++i) {
+                ResultsFile::Reading reading;
+                reading.outcome = ResultsFile::Outcome::Ok;
+                reading.enciphered = true;
+                reading.lines = 3;
+                reading.count = 10;
+                reading.series = StatisticsFixture::MakeSeries(QString::fromUtf8("Zoé"), "Martin",
+                                                               kMay.addSecs(i * 997), "1",
+                                                               StatisticsFixture::MakeRecords(10, {i % 10}, 9, i % 4));
+                rows << ResultsModel::Hold(ResultsRows::Make(reading, i, texts, QLocale::c())->row);
+            }
+            model.Append(rows);
+        }
+        const int last = kRows - 1;
+        QCOMPARE(model.rowCount(), kRows);
+        QCOMPARE(model.index(last, ResultsRows::FirstName).data().toString(), QString::fromUtf8("Zoé"));
+        QCOMPARE(model.index(last, ResultsRows::Level).data().toString(), QString("Standard"));
+        QCOMPARE(model.index(last, ResultsRows::Level).data(ResultsModel::SortKey).toDouble(), 1.0);
+        QCOMPARE(model.index(last, ResultsRows::Operations).data(ResultsModel::SortKey).toDouble(), 10.0);
+        QCOMPARE(model.index(last, ResultsRows::SeriesIndex).data().toString(), QString::number(last));
+        QCOMPARE(model.index(last, 0).data(ResultsModel::SeriesIndex).toInt(), last);
+        QCOMPARE(model.index(last, ResultsRows::Date).data(ResultsModel::SortKey).toDouble(),
+                 double(model.index(last, ResultsRows::Seconds).data().toString().toLongLong()));
     }
 
     void columnHelp_data()
