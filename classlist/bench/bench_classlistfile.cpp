@@ -1,9 +1,10 @@
 // Times writing and reading a private class list of 10,000 pupils beside the
 // true limit of the same work, both measured in this run: Blowfish over every
 // stored field where it lies (one call a field, as the file has them), plus a
-// copy of the file's bytes into memory already in use. The first round runs
-// on fresh memory (cold); the later rounds reuse it (warm, their median).
-// Prints each time beside the limit and their ratio; for the cold round also
+// copy of the file's bytes. The first round runs on fresh memory (cold),
+// beside the limit run once on fresh memory too; the later rounds reuse
+// memory (warm, their median), beside the limit in memory already in use.
+// Prints each time beside its limit and their ratio; for the cold round also
 // the pages it met afresh, and what touching as many fresh pages costs on
 // this machine (in a virtual machine each first touch may be far dearer than
 // the work). Not a test: run it by hand: bench_classlistfile [rounds].
@@ -60,23 +61,48 @@ QList<Field> storedFields(const QByteArray& bytes)
     return fields;
 }
 
-// The limit: each field enciphered (or deciphered) where it lies in a buffer
-// in use, then the whole file copied into another buffer in use.
-double limitMs(const QList<Field>& fields, QByteArray& work, const QByteArray& bytes, QByteArray& copy, bool encipher)
+// The limit: each field enciphered (or deciphered) where it lies in work,
+// then the whole file copied into copy; warm with buffers in use, cold with
+// memory just mapped (the cipher's time does not depend on the bytes it
+// works on).
+double limitMs(const QList<Field>& fields, char* work, const QByteArray& bytes, char* copy, bool encipher)
 {
     const Blowfish& bf = *CryptModule::state().EncryptBlowfish;
     QElapsedTimer timer;
     timer.start();
-    char* data = work.data();
+    char* data = work;
     for (const Field& f : fields) {
         if (encipher)
             bf.Encrypt(data + f.at, data + f.at, f.size);
         else
             bf.Decrypt(data + f.at, data + f.at, f.size);
     }
-    std::memcpy(copy.data(), bytes.constData(), size_t(bytes.size()));
+    std::memcpy(copy, bytes.constData(), size_t(bytes.size()));
     return timer.nsecsElapsed() / 1e6;
 }
+
+// Memory just mapped, whose pages are met afresh when first touched.
+class FreshMemory {
+public:
+    explicit FreshMemory(qsizetype size)
+        : m_size(size_t(size)),
+          m_mapped(mmap(nullptr, m_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0))
+    {
+    }
+    ~FreshMemory()
+    {
+        if (m_mapped != MAP_FAILED)
+            munmap(m_mapped, m_size);
+    }
+    FreshMemory(const FreshMemory&) = delete;
+    FreshMemory& operator=(const FreshMemory&) = delete;
+    // Nothing when the mapping failed.
+    char* Data() const { return m_mapped == MAP_FAILED ? nullptr : static_cast<char*>(m_mapped); }
+
+private:
+    size_t m_size;
+    void* m_mapped;
+};
 
 // Pages this process has met afresh so far (minor faults).
 long freshPages()
@@ -89,18 +115,16 @@ long freshPages()
 // Milliseconds to touch as many fresh pages, in memory just mapped.
 double touchMs(long pages)
 {
-    const size_t page = size_t(sysconf(_SC_PAGESIZE));
-    const size_t size = size_t(qMax(pages, 1L)) * page;
-    void* mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
+    const qsizetype page = qsizetype(sysconf(_SC_PAGESIZE));
+    const qsizetype size = qMax(pages, 1L) * page;
+    const FreshMemory fresh(size);
+    if (!fresh.Data())
         return 0;
     QElapsedTimer timer;
     timer.start();
-    for (size_t at = 0; at < size; at += page)
-        static_cast<volatile char*>(mapped)[at] = 1;
-    const double ms = timer.nsecsElapsed() / 1e6;
-    munmap(mapped, size);
-    return ms;
+    for (qsizetype at = 0; at < size; at += page)
+        static_cast<volatile char*>(fresh.Data())[at] = 1;
+    return timer.nsecsElapsed() / 1e6;
 }
 
 // The goal for the warm figures, and what they were with two paths for the
@@ -108,6 +132,9 @@ double touchMs(long pages)
 constexpr double kGoal = 2.0;
 constexpr char kBeforeWrite[] = "1.29 x";
 constexpr char kBeforeRead[] = "1.35 x";
+// What the cold figures were when they were weighed against the warm limit.
+constexpr char kBeforeWriteCold[] = "4.17 x the warm limit";
+constexpr char kBeforeReadCold[] = "5.57 x the warm limit";
 
 QString ratio(double ours, double limit)
 {
@@ -152,6 +179,7 @@ int main(int argc, char** argv)
     }
 
     QList<double> writes, reads, writeLimits, readLimits;
+    double writeColdLimit = 0, readColdLimit = 0;
     QByteArray bytes, work, copy;
     QList<Field> fields;
     bool ok = true;
@@ -180,24 +208,36 @@ int main(int argc, char** argv)
             readPages = freshPages() - pages;
 
         if (round == 0) {
-            // Buffers in use for the limit, and the fields where they lie.
+            // The fields where they lie; the cold limits on fresh buffers,
+            // then buffers in use for the warm limits.
             fields = storedFields(bytes);
+            const auto cold = [&](bool encipher) {
+                const FreshMemory freshWork(bytes.size()), freshCopy(bytes.size());
+                if (!freshWork.Data() || !freshCopy.Data())
+                    return 0.0;
+                return limitMs(fields, freshWork.Data(), bytes, freshCopy.Data(), encipher);
+            };
+            writeColdLimit = cold(true);
+            readColdLimit = cold(false);
             work = bytes;
             copy = QByteArray(bytes.size(), '\0');
-            limitMs(fields, work, bytes, copy, true);
+            limitMs(fields, work.data(), bytes, copy.data(), true);
         }
-        writeLimits << limitMs(fields, work, bytes, copy, true);
-        readLimits << limitMs(fields, work, bytes, copy, false);
+        writeLimits << limitMs(fields, work.data(), bytes, copy.data(), true);
+        readLimits << limitMs(fields, work.data(), bytes, copy.data(), false);
     }
     const double writeLimit = median(writeLimits);
     const double readLimit = median(readLimits);
     out << "private list of " << kPupils << " pupils, " << bytes.size() << " bytes, " << fields.size()
-        << " enciphered fields; limit: Blowfish on each field where it lies plus a copy of the bytes, warm\n"
+        << " enciphered fields; limit: Blowfish on each field where it lies plus a copy of the bytes, warm in memory"
+           " in use, cold in fresh memory\n"
         << "write warm (median of " << rounds - 1 << "): " << warm(median(writes.mid(1)), writeLimit, kBeforeWrite)
         << "\n"
         << "read  warm (median of " << rounds - 1 << "): " << warm(median(reads.mid(1)), readLimit, kBeforeRead) << "\n"
-        << "write cold (first round):  " << ratio(writes.first(), writeLimit) << "\n"
-        << "read  cold (first round):  " << ratio(reads.first(), readLimit) << (ok ? "" : " (FAILED)") << "\n"
+        << "write cold (first round):  " << ratio(writes.first(), writeColdLimit) << " (before: " << kBeforeWriteCold
+        << ")\n"
+        << "read  cold (first round):  " << ratio(reads.first(), readColdLimit) << " (before: " << kBeforeReadCold
+        << ")" << (ok ? "" : " (FAILED)") << "\n"
         << "fresh pages met cold: write " << writePages << ", read " << readPages
         << "; touching as many fresh pages alone takes " << QString::number(touchMs(writePages), 'f', 2) << " ms and "
         << QString::number(touchMs(readPages), 'f', 2) << " ms here\n";

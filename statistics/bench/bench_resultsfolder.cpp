@@ -8,19 +8,25 @@
 // and pupils; of each results file its series lines and records, its marker
 // only when it does not hold the very bytes of the list's, and never the
 // heading, which no reader uses), keeping the texts.
-// Three figures, each beside its goal, the time and the memory also beside
-// the limit's (their ratio ours/limit):
-// - the time from the click until the table is full;
+// Each round starts the program afresh in a child process, which opens the
+// list once, as a teacher meets it, then once more; the limit runs between
+// the rounds. Figures, each beside its goal, the time and the memory also
+// beside the limit's (their ratio ours/limit):
+// - the time from the click until the table is full, at the first opening
+//   (the median of the rounds), and at the second, for comparison;
 // - the longest stall, the longest time the event loop did not turn, from
-//   the click (the list read and the folder listed included);
-// - the memory grown per results file: the peak of the first opening less
-//   the idle program, and for the limit the same of the bare routine run in
-//   a child process (so that neither finds the other's freed memory), its
-//   texts kept one byte a character.
-// The opening and the limit alternate over rounds; their medians are
-// compared, the stall is the worst of all rounds. Not a test: run it by hand
-// (QT_QPA_PLATFORM=offscreen where there is no display), with a folder to
-// keep the files in for later runs: bench_resultsfolder [folder [rounds]].
+//   the click (the list read and the folder listed included), the worst of
+//   all openings;
+// - the memory grown per results file: the peak of an opening less the idle
+//   program before it (the median of the rounds), and for the limit the same
+//   of the bare routine run in a child process, its texts kept one byte a
+//   character, after a first run and its memory given back. The goal is
+//   weighed like for like, at the second opening, the memory of the first
+//   given back; the first opening's figure, with what the program makes
+//   once, is printed beside it.
+// Not a test: run it by hand (QT_QPA_PLATFORM=offscreen where there is no
+// display), with a folder to keep the files in for later runs:
+// bench_resultsfolder [folder [rounds]].
 #include "core/Blowfish.h"
 #include "core/ClassLib.h"
 #include "core/ClassListFile.h"
@@ -40,6 +46,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -71,12 +78,17 @@ const QString kPassword = QStringLiteral("tulipe");
 constexpr double kTimeGoal = 2.0;
 constexpr double kMemoryGoal = 2.0;
 constexpr double kStallGoalMs = 2 * FolderScan::kBatchMilliseconds;
-// What this bench printed before it timed from the click beside a read that
-// deciphers: the time beside a plain read that deciphered nothing, the
-// stall measured from the folder's listing, the memory beside the rows shown.
-constexpr char kBeforeTime[] = "2.66-3.71 x a plain read";
-constexpr char kBeforeStall[] = "87-103 ms from the listing";
-constexpr char kBeforeMemory[] = "2.7-3.0 x the rows shown";
+// The figures from before the rows were held once (held twice, an object
+// per cell): the first opening, which this bench did not print then, the
+// median of the later openings in one program, which it printed, the stall,
+// and the memory at the first opening and at the second.
+constexpr char kBeforeFirst[] = "2.45-2.65 x, not printed";
+constexpr char kBeforeAgain[] = "1.87-2.60 x, the median printed";
+constexpr char kBeforeStall[] = "106-192 ms";
+constexpr char kBeforeFirstMemory[] = "2306 bytes, 5.04 x";
+constexpr char kBeforeMemory[] = "1495 bytes, 3.27 x";
+// The argument that makes this bench a round's child: bench_resultsfolder --first list.
+constexpr char kFirstArgument[] = "--first";
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -329,6 +341,101 @@ QString goal(double ours, double limit, double most, const char* unit, const cha
         .arg(QLatin1String(before));
 }
 
+// What a round's child measured: the first opening and the second, the
+// longest stall of both, the memory each grew by and the rows shown.
+struct Round {
+    double firstMs = 0, againMs = 0, stallMs = 0;
+    qint64 firstGrownBytes = 0, againGrownBytes = 0;
+    int rows = 0;
+};
+
+// A round's child: the program as it starts for the teacher, list opened
+// twice; the figures on one line of standard output.
+int openTwice(const QString& list)
+{
+    MW& mw = MW::Instance();
+    mw.show();
+    // The list chosen in the open dialog and its password typed, at each opening.
+    FileDialogs::Script files;
+    ModalDialogs::Script dialogs;
+    const ModalDialogs::Script::Action typePassword = [](QDialog& d) {
+        PswDlg& psw = static_cast<PswDlg&>(d);
+        psw.EFPsw->setText(kPassword);
+        psw.PBPswOk->click();
+    };
+    // The longest time the event loop did not turn, from the click to the table full.
+    QElapsedTimer sinceTurn;
+    qint64 longestStallNs = 0;
+    QEventLoop reading;
+    QTimer watch;
+    watch.setInterval(0);
+    bool clicked = false;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!clicked)
+            return;
+        longestStallNs = qMax(longestStallNs, sinceTurn.nsecsElapsed());
+        sinceTurn.restart();
+        if (!FolderScan::Running())
+            reading.quit();
+    });
+    QElapsedTimer sinceClick;
+    const auto open = [&] {
+        Results::Clear();
+        clicked = false;
+        files.answers << list;
+        dialogs.actions << typePassword;
+        QTimer::singleShot(0, [&] {
+            clicked = true;
+            sinceClick.start();
+            sinceTurn.start();
+            mw.PBSelectList->click();
+        });
+        watch.start();
+        reading.exec();
+        watch.stop();
+        return sinceClick.nsecsElapsed() / 1e6;
+    };
+
+    // The idle program, then its peak while the list opens (the peak reset);
+    // before the second opening, the rows emptied and their memory given
+    // back, as the limit's is.
+    const auto idle = [] {
+        Results::Clear();
+        QCoreApplication::processEvents();
+        malloc_trim(0);
+        const qint64 kib = statusKiB("VmRSS:");
+        resetPeak();
+        return kib;
+    };
+    Round round;
+    qint64 idleKiB = idle();
+    round.firstMs = open();
+    round.firstGrownBytes = (statusKiB("VmHWM:") - idleKiB) * 1024;
+    round.rows = mw.LBResults->model()->rowCount();
+    idleKiB = idle();
+    round.againMs = open();
+    round.againGrownBytes = (statusKiB("VmHWM:") - idleKiB) * 1024;
+    round.stallMs = longestStallNs / 1e6;
+    QTextStream(stdout) << round.firstMs << ' ' << round.againMs << ' ' << round.stallMs << ' ' << round.firstGrownBytes
+                        << ' ' << round.againGrownBytes << ' ' << round.rows << Qt::endl;
+    return 0;
+}
+
+// A round run in a fresh program; all zero when the child gave no figures.
+Round runRound(const QString& list)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kFirstArgument), list});
+    Round round;
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        return round;
+    QTextStream figures(child.readAllStandardOutput());
+    figures >> round.firstMs >> round.againMs >> round.stallMs >> round.firstGrownBytes >> round.againGrownBytes
+        >> round.rows;
+    return round;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -343,6 +450,8 @@ int main(int argc, char** argv)
     ShellStartup::OpenEvent(Startup::Program());
     SplashScreen::Instance().TimerSplash.stop();
     SplashScreen::Instance().hide();
+    if (argc > 2 && qstrcmp(argv[1], kFirstArgument) == 0)
+        return openTwice(QString::fromLocal8Bit(argv[2]));
     const int rounds = argc > 2 ? qMax(1, QString::fromLatin1(argv[2]).toInt()) : 7;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                     : home.filePath(QStringLiteral("School/Year/Grade/Room"));
@@ -352,8 +461,6 @@ int main(int argc, char** argv)
         out << "writing " << kFiles << " results files..." << Qt::endl;
         list = makeFolder(folder);
     }
-    MW& mw = MW::Instance();
-    mw.show();
 
     BareOpening bare(kPassword.toLatin1(), CryptModule::ShownMarker());
     const QByteArray nativeList = QFile::encodeName(list), nativeFolder = QFile::encodeName(folder);
@@ -365,68 +472,25 @@ int main(int argc, char** argv)
     kept = QList<QByteArray>();
     const qint64 bareGrownBytes = bareGrowth(bare, nativeList, nativeFolder);
 
-    // The list chosen in the open dialog and its password typed, at each opening.
-    FileDialogs::Script files;
-    ModalDialogs::Script dialogs;
-    const ModalDialogs::Script::Action typePassword = [](QDialog& d) {
-        PswDlg& psw = static_cast<PswDlg&>(d);
-        psw.EFPsw->setText(kPassword);
-        psw.PBPswOk->click();
-    };
-    // The longest time the event loop did not turn, from the click to the table full.
-    QElapsedTimer sinceTurn;
-    qint64 longestStallNs = 0;
-    int turns = 0;
-    QEventLoop reading;
-    QTimer watch;
-    watch.setInterval(0);
-    bool clicked = false;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!clicked)
-            return;
-        longestStallNs = qMax(longestStallNs, sinceTurn.nsecsElapsed());
-        sinceTurn.restart();
-        ++turns;
-        if (!FolderScan::Running())
-            reading.quit();
-    });
-    QElapsedTimer sinceClick;
-    const auto click = [&] {
-        clicked = true;
-        sinceClick.start();
-        sinceTurn.start();
-        mw.PBSelectList->click();
-    };
-
-    // The idle program, then its peak while the list opens (the peak reset).
-    QCoreApplication::processEvents();
-    malloc_trim(0);
-    const qint64 idleKiB = statusKiB("VmRSS:");
-    resetPeak();
-
-    // Rounds alternated: the list opened anew into an empty table, then the
-    // limit; the peak memory of the first opening, taken before its limit.
+    // Rounds alternated: the program started afresh and the list opened,
+    // then the limit.
     QElapsedTimer timer;
-    QList<double> bareMs, openMs;
-    qint64 peakKiB = 0;
+    QList<double> bareMs, firstMs, againMs, firstGrown, againGrown;
+    double stallMs = 0;
+    bool whole = bareFiles == kFiles;
     for (int round = 0; round < rounds; ++round) {
-        Results::Clear();
-        clicked = false;
-        files.answers << list;
-        dialogs.actions << typePassword;
-        QTimer::singleShot(0, click);
-        watch.start();
-        reading.exec();
-        openMs << sinceClick.nsecsElapsed() / 1e6;
-        watch.stop();
-        if (round == 0)
-            peakKiB = statusKiB("VmHWM:");
+        const Round child = runRound(list);
+        firstMs << child.firstMs;
+        againMs << child.againMs;
+        firstGrown << double(child.firstGrownBytes);
+        againGrown << double(child.againGrownBytes);
+        stallMs = qMax(stallMs, child.stallMs);
+        whole = whole && child.rows == kFiles;
         timer.start();
         bare.Open(nativeList, nativeFolder, kept);
         bareMs << timer.nsecsElapsed() / 1e6;
         kept = QList<QByteArray>();
     }
-    const int rows = mw.LBResults->model()->rowCount();
 
     // Where the time goes: the same files' bytes made into rows in memory.
     QList<QByteArray> bytes;
@@ -448,23 +512,27 @@ int main(int argc, char** argv)
     const qint64 rowsNs = timer.nsecsElapsed();
 
     const double limit = qMax(median(bareMs), 1e-3);
-    const double opening = median(openMs);
-    const double stallMs = longestStallNs / 1e6;
-    const double grownPerFile = (peakKiB - idleKiB) * 1024.0 / kFiles;
+    const double again = median(againMs);
+    const double firstPerFile = median(firstGrown) / kFiles;
+    const double againPerFile = median(againGrown) / kFiles;
     const double bareGrownPerFile = qMax(bareGrownBytes / double(kFiles), 1.0);
-    const bool whole = rows == kFiles && bareFiles == kFiles;
     out << kFiles << " results files, " << fileBytes << " bytes, in a private list's folder; medians of " << rounds
-        << " rounds, alternated\n"
+        << " rounds, each in a fresh program, alternated with the limit\n"
         << "the limit: the list read, the folder listed, each results file read whole and its fields deciphered "
            "where they lie, the texts kept ("
         << keptBytes << " bytes)" << (bareFiles == kFiles ? "" : " (FILES MISSING)") << "\n"
-        << "time from the click to the table full: " << goal(opening, limit, kTimeGoal, "ms", kBeforeTime)
-        << (rows == kFiles ? "" : " (ROWS MISSING)") << "\n"
+        << "time from the click to the table full, first opening: "
+        << goal(median(firstMs), limit, kTimeGoal, "ms", kBeforeFirst) << (whole ? "" : " (ROWS MISSING)") << "\n"
+        << "the same list opened again in that program: " << QString::number(again, 'f', 1)
+        << " ms: " << QString::number(again / limit, 'f', 2) << " x (before: " << kBeforeAgain << ")\n"
         << "longest stall from the click: " << QString::number(stallMs, 'f', 1) << " ms (goal: at most " << kStallGoalMs
-        << " ms, " << (stallMs <= kStallGoalMs ? "met" : "MISSED") << "; before: " << kBeforeStall << "), " << turns
-        << " turns of the event loop in " << rounds << " openings\n"
-        << "memory grown per file: " << goal(grownPerFile, bareGrownPerFile, kMemoryGoal, "bytes", kBeforeMemory)
-        << "\n"
+        << " ms, " << (stallMs <= kStallGoalMs ? "met" : "MISSED") << "; before: " << kBeforeStall << ")\n"
+        << "memory grown per file, first opening: " << QString::number(firstPerFile, 'f', 1)
+        << " bytes: " << QString::number(firstPerFile / bareGrownPerFile, 'f', 2)
+        << " x the limit's (with what the program makes once: code met, dialogs, caches; before: " << kBeforeFirstMemory
+        << ")\n"
+        << "memory grown per file, opened again as the limit is measured (after one opening, memory given back): "
+        << goal(againPerFile, bareGrownPerFile, kMemoryGoal, "bytes", kBeforeMemory) << "\n"
         << "of which, in memory: the files read by the library's reader " << parseNs / 1e6 << " ms, made into rows "
         << rowsNs / 1e6 << " ms\n";
     return whole ? 0 : 1;
