@@ -274,7 +274,7 @@ void SetTitle(const QString& text)
 struct ControlText {
     const char* key;
     void (*apply)(const QString& text);
-    std::array<const char*, 3> texts;
+    LangageTexts texts;
 };
 
 const ControlText kControls[] = {

@@ -1,5 +1,7 @@
 #include "exercise/Pictures.h"
 
+#include "core/TextTable.h"
+
 // Resources are registered from the global namespace.
 static void initExercisePictures() { Q_INIT_RESOURCE(exercise_pictures); }
 
@@ -36,8 +38,8 @@ QIcon IconGo128x128() { return icon("IconGo128x128"); }
 
 QIcon IconGoText128x128(int langage)
 {
-    static const char* const kNames[] = {"IconGoTextEN128x128", "IconGoTextFR128x128", "IconGoTextDE128x128"};
-    return icon(kNames[langage]);
+    static constexpr LangageTexts kNames{"IconGoTextEN128x128", "IconGoTextFR128x128", "IconGoTextDE128x128"};
+    return icon(kNames[size_t(langage)]);
 }
 
 QIcon IconStop128x128() { return icon("IconStop128x128"); }

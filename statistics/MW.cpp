@@ -24,9 +24,10 @@ namespace statistics {
 
 namespace {
 
-// The layout's size and column widths; columns 8 and 9 are hidden.
+// The layout's size and column widths; the hidden columns have none.
 constexpr QSize kDesign(1144, 707);
-constexpr int kColumnWidths[ResultsRows::kCells] = {140, 125, 125, 75, 75, 100, 95, 70, 0, 0};
+constexpr int kColumnWidths[] = {140, 125, 125, 75, 75, 100, 95, 70, 0, 0};
+static_assert(std::size(kColumnWidths) == ResultsRows::kCells, "a width for each column");
 // Above and below the text of a row.
 constexpr int kRowAir = 4;
 const QColor kHelpBackground(0xFF, 0xF9, 0xD9);
@@ -242,7 +243,7 @@ void MW::ShowHelpText(const QString& text)
 
 void MW::ColumnHelp(int x)
 {
-    const std::optional<int> k = TableGeometry::ColumnAt(x, ColumnWidths(), PendraquolixModule::kHelpColumns);
+    const std::optional<int> k = TableGeometry::ColumnAt(x, ColumnWidths(), ResultsRows::kVisibleCells);
     if (!k)
         return;
     const PendraquolixModule::State& t = PendraquolixModule::state();

@@ -5,6 +5,7 @@
 // (SetLangagePendra.h).
 #include "core/ListModule.h"
 #include "core/ModuleState.h"
+#include "statistics/ResultsRows.h"
 
 #include <QString>
 #include <array>
@@ -15,9 +16,6 @@ namespace statistics {
 
 namespace PendraquolixModule {
 
-// The visible columns of the results table, which have a help text.
-inline constexpr int kHelpColumns = 8;
-
 // The open list, its encoding, the library's texts and the pupils of the
 // open list by first name, which nothing shows (ListModule.h); TE is never
 // set: stored text is read as Mac Roman, as the other programs write it.
@@ -25,7 +23,8 @@ struct State : ListModule::WithPupilTable {
     // Never set: the pupils read always replace the previous ones.
     bool Merge = false;
 
-    std::array<QString, kHelpColumns> HelpCololumn;
+    // The help text of each visible column of the results table.
+    std::array<QString, ResultsRows::kVisibleCells> HelpCololumn;
     std::array<QString, 3> StrDifficultyX;
 
     // StrError and StrForfile with them.

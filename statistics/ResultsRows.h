@@ -17,10 +17,12 @@ namespace statistics {
 
 namespace ResultsRows {
 
+// The cells of a row, the table's columns: the visible ones, then the hidden
+// ones from SeriesIndex on. The tables of the columns (headings, help texts,
+// widths) are checked against these counts when they are built.
 enum Cell { Date, Name, FirstName, Level, Mark, Operations, WeakPoints, MeanTime, SeriesIndex, Seconds };
-inline constexpr int kCells = 10;
-// The visible cells; the hidden ones follow them.
-inline constexpr int kVisibleCells = 8;
+inline constexpr int kCells = Seconds + 1;
+inline constexpr int kVisibleCells = SeriesIndex;
 
 struct Row {
     std::array<QString, kCells> cells;

@@ -69,8 +69,8 @@ const TextRow<State> kTexts[] = {
     {"WReview.PBNext", &State::PBNext, {"Next", "Suivant", "Weiter"}},
 };
 
-// The help of the eight visible columns; the weak points' help has five lines.
-const std::array<const char*, 3> kColumnHelp[kHelpColumns] = {
+// The help of the visible columns; the weak points' help has five lines.
+constexpr LangageTexts kColumnHelp[] = {
     {"Date and time of the exercice", "Date et heure de l'exercice", "Datum und Uhrzeit der Übung"},
     {"Student Name", "Nom de l'élève", "Name des Schülers"},
     {"First name of student", "Prénom de l'élève", "Vorname des Schülers"},
@@ -84,6 +84,13 @@ const std::array<const char*, 3> kColumnHelp[kHelpColumns] = {
     {"Average time spent by the student for an operation", "Temps moyen passé par l'élève pour une opération",
      "Die durchschnittliche Zeit, die Schüler für eine Operation"},
 };
+static_assert(std::size(kColumnHelp) == ResultsRows::kVisibleCells, "a help text for each visible column");
+
+// The heading of each visible column.
+constexpr QString State::*kHeadings[] = {&State::StrDate,       &State::StrName, &State::StrFirstName,
+                                         &State::StrDifficulty, &State::StrNote, &State::StrNbrTry,
+                                         &State::StrWeakPoints, &State::StrTimes};
+static_assert(std::size(kHeadings) == ResultsRows::kVisibleCells, "a heading for each visible column");
 
 void applyWindowTexts(const State& t)
 {
@@ -109,8 +116,8 @@ void SetLangagePendra()
     if (IsKnownLangage(langage)) {
         const auto overrides = SabirBasic::Overrides();
         ApplyTexts<State>(s, kTexts, langage, overrides);
-        for (int k = 0; k < kHelpColumns; ++k)
-            s.HelpCololumn[size_t(k)] = LocalizedText("PendraquolixModule.HelpCololumn", kColumnHelp[k], langage, {});
+        for (size_t k = 0; k < s.HelpCololumn.size(); ++k)
+            s.HelpCololumn[k] = LocalizedText("PendraquolixModule.HelpCololumn", kColumnHelp[k], langage, {});
         for (size_t level = 0; level < s.StrDifficultyX.size(); ++level)
             s.StrDifficultyX[level] = LocalizedText("PendraquolixModule.StrDifficultyX",
                                                     ResultsFile::kLevelCaptions[level], langage, {});
@@ -128,8 +135,10 @@ void SetLangagePendra()
         // The update texts ran first and named the update check box.
         prefs.CBUpdAtStart->setText(update);
     });
-    MW::Instance().SetHeadings(
-        {s.StrDate, s.StrName, s.StrFirstName, s.StrDifficulty, s.StrNote, s.StrNbrTry, s.StrWeakPoints, s.StrTimes});
+    QStringList headings;
+    for (QString State::*heading : kHeadings)
+        headings.append(s.*heading);
+    MW::Instance().SetHeadings(headings);
 }
 
 } // namespace PendraquolixModule

@@ -18,6 +18,7 @@ constexpr LocaleValue kAutoLangageValues[] = {
     {QLocale::French, "1"},
     {QLocale::German, "2"},
 };
+static_assert(std::size(kAutoLangageValues) == Langages::Count, "a system language for each language");
 constexpr char kAutoLangageDefault[] = "0";
 } // namespace
 

@@ -140,8 +140,12 @@ qint32 Level(const QString& difficultyLine)
     // The captions of every language, level by level, made once.
     static const QList<QStringList> captions = [] {
         QList<QStringList> all;
-        for (const auto& level : kLevelCaptions)
-            all.append({QString::fromUtf8(level[0]), QString::fromUtf8(level[1]), QString::fromUtf8(level[2])});
+        for (const LangageTexts& level : kLevelCaptions) {
+            QStringList inEach;
+            for (std::size_t langage = 0; langage < Langages::Count; ++langage)
+                inEach.append(QString::fromUtf8(level[langage]));
+            all.append(inEach);
+        }
         return all;
     }();
     const qsizetype colon = difficultyLine.indexOf(QLatin1Char(':'));

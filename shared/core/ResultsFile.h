@@ -8,6 +8,7 @@
 // per operation record. Strings are plain fields, or enciphered fields under
 // the list password when the class list is private. No widgets here.
 #include "core/ClassListFile.h"
+#include "core/TextTable.h"
 
 #include <QDateTime>
 #include <QString>
@@ -73,7 +74,7 @@ QByteArray Write(const Series& series, bool enciphered);
 // The captions of the three levels in the three languages (rows: levels 0
 // Beginner, 1 Standard, 2 Expert; columns: English, French, German). The
 // exercise program writes its level caption into a plain file's difficulty line.
-inline constexpr std::array<std::array<const char*, 3>, 3> kLevelCaptions{{
+inline constexpr std::array<LangageTexts, 3> kLevelCaptions{{
     {"Beginner", "Débutant", "Anfänger"},
     {"Standard", "Standard", "Standard"},
     {"Expert", "Expert", "Expert"},

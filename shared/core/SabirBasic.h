@@ -72,7 +72,7 @@ inline void reset() { state() = State(); }
 
 struct MenuCaptionRow {
     const char* item;
-    std::array<const char*, 3> texts;
+    LangageTexts texts;
 };
 
 // What one program's language routine differs by.

@@ -3,11 +3,38 @@
 // forms side by side. A program may replace single texts of a shared table
 // through overrides named by the row's key.
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <span>
 
-// Language index: 0 English, 1 French, 2 German; any other value sets no text.
-inline bool IsKnownLangage(int langage) { return langage >= 0 && langage <= 2; }
+// The interface languages by their index (SabirBasic's Langage); Count last.
+namespace Langages {
+enum Index : int { English, French, German, Count };
+} // namespace Langages
+
+// Any other value sets no text.
+inline bool IsKnownLangage(int langage) { return langage >= 0 && langage < Langages::Count; }
+
+// A text in each language, one named member per language: a row that leaves
+// one out fails to build (-Werror=missing-field-initializers), and so does
+// every row when a language is added.
+struct LangageTexts {
+    const char* english;
+    const char* french;
+    const char* german;
+
+    // The text in a known langage.
+    constexpr const char* operator[](std::size_t langage) const;
+};
+
+// The member of each language, by language index.
+inline constexpr std::array<const char * LangageTexts::*, Langages::Count> kLangageMembers{
+    &LangageTexts::english, &LangageTexts::french, &LangageTexts::german};
+static_assert(sizeof(LangageTexts) == Langages::Count * sizeof(const char*), "one member per language");
+static_assert(std::ranges::find(kLangageMembers, nullptr) == kLangageMembers.end(), "each language's member named");
+
+constexpr const char* LangageTexts::operator[](std::size_t langage) const { return this->*kLangageMembers[langage]; }
 
 struct TextOverride {
     const char* key;
@@ -19,11 +46,11 @@ template <class State>
 struct TextRow {
     const char* key;
     QString State::*field;
-    std::array<const char*, 3> texts;
+    LangageTexts texts;
 };
 
 // The text of a row for langage, or the override a program gives for it.
-inline QString LocalizedText(const char* key, const std::array<const char*, 3>& texts, int langage,
+inline QString LocalizedText(const char* key, const LangageTexts& texts, int langage,
                              std::span<const TextOverride> overrides)
 {
     for (const TextOverride& o : overrides)

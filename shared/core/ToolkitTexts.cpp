@@ -11,16 +11,16 @@ namespace ToolkitTexts {
 
 namespace {
 // The file name's language code by language index (English needs no file).
-constexpr const char* kCodes[] = {nullptr, "fr", "de"};
+constexpr LangageTexts kCodes{nullptr, "fr", "de"};
 } // namespace
 
 QString Folder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
 QString FileName(int langage)
 {
-    if (!IsKnownLangage(langage) || !kCodes[langage])
+    if (!IsKnownLangage(langage) || !kCodes[size_t(langage)])
         return QString();
-    return QStringLiteral("qtbase_%1.qm").arg(QLatin1String(kCodes[langage]));
+    return QStringLiteral("qtbase_%1.qm").arg(QLatin1String(kCodes[size_t(langage)]));
 }
 
 bool SetLangage(int langage)
