@@ -8,7 +8,21 @@ namespace {
 
 using SabirBasic::State;
 
+// The captions of the program's own menu items.
 const SabirBasic::MenuCaptionRow kMenus[] = {
+    {"MenuNewList", {"New List", "Nouvelle liste", "Neue Liste"}},
+    {"MenuAddItem", {"Add Item", "Ajouter un Item", "Element hinzufügen"}},
+    {"MenuOpenList", {"Open List", "Ouvrir une Liste", "Öffnen einer Liste"}},
+    {"MenuSaveList", {"Save List", "Enregistrer la Liste", "Speichern der Liste"}},
+    {"MenuSaveAsItem", {"Save List As...", "Enregistrer la liste sous...", "Liste speichern unter ..."}},
+    {"MenuPrintItem", {"Print", "Imprimer", "Drucken"}},
+    {"MenuSearchNext", {"Find", "Chercher", "Suchen"}},
+    {"MenuSearchAndReplace", {"Find next and replace", "Chercher Suivant et Remplace", "Vorwärts Suchen und Ersetzen"}},
+    {"MenuReplaceAll", {"Replace All", "Tout Remplacer", "Alle Ersetzen"}},
+    {"EditSelectAll", {"Select All", "Tout Sélectionner", "Alles auswählen"}},
+    {"MenuDeselectAll", {"Deselect All", "Tout Déselectionner", "Alles deselektieren"}},
+    {"MenuChangePsw", {"Change Password", "Changer de Mot de Passe", "Passwort ändern"}},
+    {"MenuRenameListItem", {"Rename List", "Renommer la Liste", "Umbenennen der Liste"}},
     {"MenuOpenRecent", {"Open recents(s)...", "Ouvrir récents(s)...", "Neueste Öffnen..."}},
 };
 

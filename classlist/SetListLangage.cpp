@@ -229,22 +229,6 @@ const TextRow<State> kTexts[] = {
     {"AListModule.StrPrivate", &State::StrPrivate, {"", "", ""}},
 };
 
-const SabirBasic::MenuCaptionRow kMenus[] = {
-    {"MenuNewList", {"New List", "Nouvelle liste", "Neue Liste"}},
-    {"MenuAddItem", {"Add Item", "Ajouter un Item", "Element hinzufügen"}},
-    {"MenuOpenList", {"Open List", "Ouvrir une Liste", "Öffnen einer Liste"}},
-    {"MenuSaveList", {"Save List", "Enregistrer la Liste", "Speichern der Liste"}},
-    {"MenuSaveAsItem", {"Save List As...", "Enregistrer la liste sous...", "Liste speichern unter ..."}},
-    {"MenuPrintItem", {"Print", "Imprimer", "Drucken"}},
-    {"MenuSearchNext", {"Find", "Chercher", "Suchen"}},
-    {"MenuSearchAndReplace", {"Find next and replace", "Chercher Suivant et Remplace", "Vorwärts Suchen und Ersetzen"}},
-    {"MenuReplaceAll", {"Replace All", "Tout Remplacer", "Alle Ersetzen"}},
-    {"EditSelectAll", {"Select All", "Tout Sélectionner", "Alles auswählen"}},
-    {"MenuDeselectAll", {"Deselect All", "Tout Déselectionner", "Alles deselektieren"}},
-    {"MenuChangePsw", {"Change Password", "Changer de Mot de Passe", "Passwort ändern"}},
-    {"MenuRenameListItem", {"Rename List", "Renommer la Liste", "Umbenennen der Liste"}},
-};
-
 // The list dialogs are made when first shown: what the language sets on them
 // waits for them (OneWindow::Set), each control under its own key.
 
@@ -359,9 +343,6 @@ void SetListLangage()
     if (IsKnownLangage(lang)) {
         const std::span<const TextOverride> overrides = SabirBasic::Overrides();
         ApplyTexts<State>(state(), kTexts, lang, overrides);
-        for (const SabirBasic::MenuCaptionRow& row : kMenus)
-            SabirBasic::state().MenuCaptions[QString::fromLatin1(row.item)] = LocalizedText(row.item, row.texts, lang,
-                                                                                            overrides);
         for (const ControlText& row : kControls)
             row.apply(LocalizedText(row.key, row.texts, lang, overrides));
         SetText<PrefsDlg, &PrefsDlg::CBFormatName>(state().CBFormatNameCaption);
