@@ -35,6 +35,12 @@ bool write(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
 }
 
+// Every entry of a folder, hidden ones too, by name.
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 // A file of 61 bytes rewritten: its new bytes fit the save file's buffer and
 // meet the full disk only when they are flushed. A file of 40 KiB: the write
 // itself comes back short.
@@ -267,11 +273,8 @@ private slots:
         kept << ".List1.orv.Folder"
              << ".List1.orv.Linked";
         FileErrors::RemoveLeftovers(path);
-        QStringList left
-            = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        left.sort();
         kept.sort();
-        QCOMPARE(left, kept);
+        QCOMPARE(entriesOf(dir.path()), kept);
         QCOMPARE(bytesOf(dir.filePath("outside")), QByteArray("other"));
     }
 
@@ -290,8 +293,7 @@ private slots:
         QCOMPARE(FileErrors::WriteWhole(path, "first"), 0);
         QCOMPARE(FileErrors::WriteWhole(path, "second"), 0);
         QCOMPARE(bytesOf(path), QByteArray("second"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList{name});
+        QCOMPARE(entriesOf(dir.path()), QStringList{name});
     }
 
     // The leftovers of a file whose name is too long for ".NAME.XXXXXX" have
@@ -317,11 +319,8 @@ private slots:
             if (other != name)
                 QVERIFY(write(dir.filePath(other), "other"));
         FileErrors::RemoveLeftovers(path);
-        QStringList left
-            = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        left.sort();
         kept.sort();
-        QCOMPARE(left, kept);
+        QCOMPARE(entriesOf(dir.path()), kept);
     }
 
     // A new file never goes through a link made at its name after the name
@@ -359,9 +358,7 @@ private slots:
         if (targetExists)
             QCOMPARE(bytesOf(outside), QByteArray("outside"));
         QCOMPARE(QFileInfo(FolderEntries::Path(folder, name)).symLinkTarget(), outside);
-        QCOMPARE(
-            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
-            QStringList({taken, name}));
+        QCOMPARE(entriesOf(folder), QStringList({taken, name}));
     }
 
     // A name taken again at every try: the new file gives up, reports it and
