@@ -113,12 +113,11 @@ bool isTemporaryOf(const QByteArray& entry, const QByteArray& name)
 }
 
 // Puts bytes on the disk in a new temporary file of folder (its native path
-// ending with "/"), named HiddenName of name and of "." + six random
-// letters: created
-// without following or replacing any entry, permissions as the umask leaves
-// them (mode instead when not negative, where the file system keeps
-// permissions), every byte written, synced (where the file system syncs at
-// all) and closed. 0 and temp its path, or the errno of the step that failed
+// ending with "/"), named HiddenName of name and "." + six random letters:
+// created without following or replacing any entry, permissions as the
+// umask leaves them (mode instead when not negative, where the file system
+// keeps permissions), every byte written, synced (where the file system
+// syncs at all) and closed. 0 and temp its path, or the errno of the step that failed
 // and no temporary file.
 int writeTemporary(const QByteArray& folder, const QByteArray& name, const QByteArray& bytes, int mode,
                    QByteArray& temp)

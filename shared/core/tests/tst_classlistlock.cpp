@@ -21,12 +21,6 @@
 
 namespace {
 
-bool write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
-
 // Takes the lock of the list at path in a child process, which then ends
 // (killed, or at its exit) without letting it go. True when it held it.
 bool lockThenEnd(const QString& path, bool killed)
@@ -57,7 +51,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("List1.orv");
-        QVERIFY(write(path, "list"));
+        QVERIFY(!WriteFile(path, "list").isEmpty());
         std::optional<ClassListLock> first(std::in_place, path);
         QVERIFY(first->Held());
         QVERIFY(!first->Busy() && !first->Blocked());
@@ -89,7 +83,7 @@ private slots:
         QFETCH(QString, entry);
         QTemporaryDir dir;
         const QString path = dir.filePath("List1.orv");
-        QVERIFY(write(path, "list"));
+        QVERIFY(!WriteFile(path, "list").isEmpty());
         const QString lockPath = dir.filePath(".List1.orv.lock");
         const QByteArray native = QFile::encodeName(lockPath);
         QVERIFY(MakeOddEntry(entry, lockPath));
@@ -135,7 +129,7 @@ private slots:
             QSKIP(qPrintable(OtherAccountReason()));
         QTemporaryDir dir;
         const QString path = dir.filePath("List1.orv");
-        QVERIFY(write(path, "list"));
+        QVERIFY(!WriteFile(path, "list").isEmpty());
         OpenToEveryone(dir.path());
         // The owner's umask leaves the lock file to its owner alone to write.
         const mode_t umask = ::umask(022);
@@ -174,7 +168,7 @@ private slots:
         QVERIFY(QDir().mkpath(dir.filePath("Class")));
         const QString path = QFileInfo(dir.filePath("Class")).canonicalFilePath() + "/List1.orv";
         if (existing)
-            QVERIFY(write(path, "list"));
+            QVERIFY(!WriteFile(path, "list").isEmpty());
         QVERIFY(QFile::link(path, dir.filePath("Link.orv")));
         QVERIFY(QFile::link(dir.filePath("Link.orv"), dir.filePath("Chain.orv")));
         QVERIFY(QFile::link(dir.filePath("Class"), dir.filePath("LinkedFolder")));
@@ -220,7 +214,7 @@ private slots:
         const QString name = LongListName(bytes, accented);
         QCOMPARE(QFile::encodeName(name).size(), bytes);
         const QString path = folder + "/" + name;
-        QVERIFY(write(path, "list"));
+        QVERIFY(!WriteFile(path, "list").isEmpty());
         const ClassListLock lock(path, 0);
         QVERIFY(lock.Held());
         QCOMPARE(lock.Path(), folder + "/." + (hash.isEmpty() ? name : hash) + ".lock");
@@ -228,7 +222,7 @@ private slots:
         QVERIFY(ClassListLock(path, 50).Busy());
         QString other = name;
         other[0] = 'b';
-        QVERIFY(write(folder + "/" + other, "list"));
+        QVERIFY(!WriteFile(folder + "/" + other, "list").isEmpty());
         QVERIFY(ClassListLock(folder + "/" + other, 0).Held());
     }
 };
