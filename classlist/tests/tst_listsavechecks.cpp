@@ -379,33 +379,38 @@ private slots:
         QCOMPARE(PupilsOnDisk(real, QString()).size(), 4);
     }
 
-    // A list file its user may not write is not replaced, though its folder
-    // would let the save do it: access is refused in a box naming the
-    // folder, and the file stays as it was. Saved by another account than
-    // the file's where the tests may switch (root writes any file).
-    void readOnlyListIsNotReplaced()
+    // A list the teacher may not replace is not replaced; the box names
+    // what refuses: the file when the file does (read-only, or another
+    // account's in a shared folder where each account replaces only its
+    // own), the folder when the folder does. Saved by another account than
+    // the file's and folder's where the tests may switch (root is refused
+    // nothing).
+    void accessRefusedNamesWhatRefuses_data() { AccessRefusedRows(); }
+    void accessRefusedNamesWhatRefuses()
     {
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        QFETCH(bool, fileRefuses);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
         ClassListFixture fx;
         const QString path = openList(fx, QString());
         const QByteArray disk = ReadFile(path);
         edit(fx);
         const QString folder = QFileInfo(path).absolutePath();
         OpenToEveryone(folder);
-        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+        const QString told = fileRefuses ? "List1.orv: Access denied. Adjust the access rights of the file " + path
+                                         : "List1.orv: Access denied. Adjust your access right in folder " + folder;
         const auto save = [&] {
-            return !ListDocument::SaveBin()
-                   && fx.boxes.Texts()
-                          == QStringList{"List1.orv: Access denied. Adjust your access right in folder " + folder}
-                   && ReadFile(path) == disk;
+            return !ListDocument::SaveBin() && fx.boxes.Texts() == QStringList{told} && ReadFile(path) == disk;
         };
-        if (::geteuid() == 0)
-            QCOMPARE(AsOtherAccount(save), std::optional<bool>(true));
-        else
-            QVERIFY(save());
+        QCOMPARE(AsOtherAccount(save), std::optional<bool>(true));
         QCOMPARE(ReadFile(path), disk);
         struct stat st;
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
-        QCOMPARE(st.st_mode & 07777, 0444u);
+        QCOMPARE(int(st.st_mode & 07777), fileMode);
     }
 
     // The hidden copy a save killed in its write left beside the list is

@@ -282,7 +282,7 @@ private slots:
 
     // A list file the pupil's account may not write is not replaced, though
     // its folder would let the write do it: access is refused in a box
-    // naming the folder, the file stays as it was and the series goes on.
+    // naming the file, the file stays as it was and the series goes on.
     // Written by another account than the file's where the tests may switch
     // (root writes any file).
     void readOnlyListIsNotReplaced()
@@ -296,7 +296,7 @@ private slots:
         const auto store = [&] {
             return fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")})
                    && fx.boxes.Texts()
-                          == QStringList{"List1.orv: Access denied. Adjust your access right in folder " + folder}
+                          == QStringList{"List1.orv: Access denied. Adjust the access rights of the file " + path}
                    && ReadFile(path) == before;
         };
         if (::geteuid() == 0)

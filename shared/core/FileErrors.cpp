@@ -55,6 +55,28 @@ int CodeOf(int error, bool writing, const QString& path)
     }
 }
 
+bool FileRefuses(const QString& path, bool writing)
+{
+    const QString target = FinalPath(path);
+    const QByteArray file = QFile::encodeName(target);
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    struct stat fileStat;
+    struct stat folderStat;
+    if (::lstat(file.constData(), &fileStat) != 0 || ::stat(folder.constData(), &folderStat) != 0)
+        return false;
+    const auto may = [](const QByteArray& at, int rights) {
+        return ::faccessat(AT_FDCWD, at.constData(), rights, AT_EACCESS) == 0;
+    };
+    if (!writing)
+        return may(folder, X_OK) && !may(file, R_OK);
+    if (!may(folder, W_OK | X_OK))
+        return false;
+    if (!may(file, W_OK))
+        return true;
+    const uid_t user = ::geteuid();
+    return (folderStat.st_mode & S_ISVTX) != 0 && user != 0 && fileStat.st_uid != user && folderStat.st_uid != user;
+}
+
 namespace {
 
 // How many names a new file tries before it gives up: names of temporary

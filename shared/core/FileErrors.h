@@ -41,6 +41,13 @@ QString Text(int code, const QString& folder = QString());
 // error, IoError. Never 0.
 int CodeOf(int error, bool writing, const QString& path);
 
+// True when an access to the file at path that failed with AccessDenied
+// was refused by the file itself, not by its folder: reading, a file its
+// user may not read in a folder he may look into; writing, in a folder he
+// may write, a file he may not write, or another account's file in a
+// shared folder where each account replaces only its own (the sticky bit).
+bool FileRefuses(const QString& path, bool writing);
+
 // A whole file as ReadWhole read it.
 struct Reading {
     enum Status {

@@ -34,9 +34,10 @@ struct State {
     // StrNoPdfViewer and StrWebNotOpened hold "%1" where the document's path
     // or the web copy's address goes.
     QString UnableToOpenFile, LookFileOnTheWeb, StrNoPdfViewer, StrWebNotOpened, StrDestDoesNotExistError,
-        StrFileNotFound, StrAccessDenied, StrNotEnoughMemory, StrFileInUse, StrInvalidName, UnKnownError, Warning,
-        ReadFileError, WriteFileError, LastWarningBeforeLiving, StrOk, StrCancel, StrYes, StrNo, StrAbort, StrRetry,
-        StrIgnore, StrEditNumMax, StrEditNumMin, StrWelcome, StrToStart, StrSave, StrNoSave, StrNoSaveWarning;
+        StrFileNotFound, StrAccessDenied, StrAccessDeniedFile, StrNotEnoughMemory, StrFileInUse, StrInvalidName,
+        UnKnownError, Warning, ReadFileError, WriteFileError, LastWarningBeforeLiving, StrOk, StrCancel, StrYes, StrNo,
+        StrAbort, StrRetry, StrIgnore, StrEditNumMax, StrEditNumMin, StrWelcome, StrToStart, StrSave, StrNoSave,
+        StrNoSaveWarning;
 
     // The names of the file types in the open and save dialogs.
     QString StrClassListFiles, StrCsvFiles, StrResultFiles;

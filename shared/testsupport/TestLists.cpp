@@ -76,3 +76,13 @@ void CheckOpenListCaptions(const FileDialogs::Script& files, void (*open)())
     QCOMPARE(files.shown[0].title, title);
     QCOMPARE(files.shown[0].action, action);
 }
+
+void AccessRefusedRows()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<bool>("fileRefuses");
+    QTest::newRow("read-only list") << 0777 << 0444 << true;
+    QTest::newRow("another account's list in a shared folder") << 01777 << 0666 << true;
+    QTest::newRow("folder the user may not write") << 0755 << 0666 << false;
+}

@@ -32,6 +32,12 @@ void ListPasswordRows();
 // name takes in a file name), "e" for an even length, then ".orv".
 QString LongListName(int bytes, bool accented);
 
+// Lists a user may not replace, by what refuses: columns "folderMode" and
+// "fileMode" (the folder's and the list's permissions, both of an account
+// other than the user's) and "fileRefuses" (the file refuses, not the
+// folder).
+void AccessRefusedRows();
+
 // The rows of a test of list names of 247 to 255 bytes, as long as a file
 // name may be: columns "bytes" and "accented" (LongListName).
 void LongNameRows();

@@ -3,25 +3,42 @@
 #include "core/SabirBasic.h"
 #include "widgets/MessageBox.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace FileErrors {
 
-void AfficheFileError(const QString& displayName, int code, const QString& folder)
+namespace {
+
+void show(const QString& displayName, const QString& text)
 {
-    MsgBox(displayName + QStringLiteral(": ") + Text(code, folder), MessageBoxes::kCautionOk,
+    MsgBox(displayName + QStringLiteral(": ") + text, MessageBoxes::kCautionOk,
            SabirBasic::state().Warning + QStringLiteral(" !"));
 }
 
-void ReadFailed(const QString& path, int code)
+// The box of a read or write of the file at path that failed with code: an
+// access refused names the file when the file refuses, else its folder.
+void failed(const QString& displayName, int code, const QString& path, bool writing)
 {
-    AfficheFileError(QFileInfo(path).fileName(), code, QFileInfo(FinalPath(path)).absolutePath());
+    const QString target = FinalPath(path);
+    if (code == AccessDenied && FileRefuses(target, writing))
+        show(displayName, SabirBasic::state().StrAccessDeniedFile + QDir::toNativeSeparators(target));
+    else
+        AfficheFileError(displayName, code, QFileInfo(target).absolutePath());
 }
+
+} // namespace
+
+void AfficheFileError(const QString& displayName, int code, const QString& folder)
+{
+    show(displayName, Text(code, folder));
+}
+
+void ReadFailed(const QString& path, int code) { failed(QFileInfo(path).fileName(), code, path, false); }
 
 void WriteFailed(const QString& path, int code, const QString& displayName)
 {
-    AfficheFileError(displayName.isEmpty() ? QFileInfo(path).fileName() : displayName, code,
-                     QFileInfo(FinalPath(path)).absolutePath());
+    failed(displayName.isEmpty() ? QFileInfo(path).fileName() : displayName, code, path, true);
 }
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, const QString& displayName)

@@ -1,7 +1,8 @@
 #pragma once
 // The file error box every program shows for a file it could not read or
 // write: the file's name, ": " and the text of the error code (an access
-// refused names folder), in a caution box titled with the warning word and " !".
+// refused names the folder, or the file when the file refuses), in a caution
+// box titled with the warning word and " !".
 #include "core/FileErrors.h"
 
 namespace FileErrors {
@@ -9,13 +10,13 @@ namespace FileErrors {
 void AfficheFileError(const QString& displayName, int code, const QString& folder = QString());
 
 // The box of a read of the file at path that failed with code: under its
-// name, an access refused naming the folder of the file path finally is.
+// name; an access refused names what refused, the file path finally is
+// (FileErrors::FileRefuses) or its folder.
 void ReadFailed(const QString& path, int code);
 
 // The box of a write of the file at path that failed with code: under
-// displayName (the file's name when empty), an access refused naming the
-// folder of the file path finally is (FileErrors::FinalPath). Shown once any
-// lock held for the write is let go.
+// displayName (the file's name when empty); an access refused names what
+// refused, as for a read. Shown once any lock held for the write is let go.
 void WriteFailed(const QString& path, int code, const QString& displayName = QString());
 
 // Writes bytes as the whole new content of the file at path through

@@ -2,6 +2,7 @@
 // the failing call gave it, whoever runs the test (root included).
 #include "core/FileErrors.h"
 #include "testsupport/FullDisk.h"
+#include "testsupport/OtherAccount.h"
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
@@ -157,6 +158,48 @@ private slots:
                  existing ? QStringList{"List.orv"} : QStringList());
         if (existing)
             QCOMPARE(bytesOf(path), old);
+    }
+
+    // An access refused is the file's when the file refuses it (its own
+    // rights, or another account's file in a shared folder, which each
+    // account replaces only when it is his), and the folder's otherwise: as
+    // another account than the owner of the folder and its files, since
+    // root is refused nothing.
+    void whatRefuses_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<bool>("writing");
+        QTest::addColumn<bool>("fileRefuses");
+        QTest::newRow("read-only file, written") << 0777 << 0444 << true << true;
+        QTest::newRow("file without rights, read") << 0777 << 0 << false << true;
+        QTest::newRow("another account's file in a shared folder, written") << 01777 << 0666 << true << true;
+        QTest::newRow("another account's read-only file in a shared folder") << 01777 << 0444 << true << true;
+        QTest::newRow("folder not to be written") << 0755 << 0666 << true << false;
+        QTest::newRow("folder not to be looked into, written") << 0666 << 0666 << true << false;
+        QTest::newRow("folder not to be looked into, read") << 0666 << 0444 << false << false;
+        QTest::newRow("missing file, written") << 0755 << -1 << true << false;
+    }
+    void whatRefuses()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        QFETCH(bool, writing);
+        QFETCH(bool, fileRefuses);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Class");
+        const QString path = folder + "/List1.orv";
+        QVERIFY(!WriteFile(path, "list").isEmpty());
+        OpenToEveryone(folder);
+        if (fileMode < 0)
+            QVERIFY(QFile::remove(path));
+        else
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+        QCOMPARE(AsOtherAccount([&] { return FileErrors::FileRefuses(path, writing); }),
+                 std::optional<bool>(fileRefuses));
     }
 };
 

@@ -57,6 +57,7 @@ private slots:
                                         &s.StrDestDoesNotExistError,
                                         &s.StrFileNotFound,
                                         &s.StrAccessDenied,
+                                        &s.StrAccessDeniedFile,
                                         &s.StrNotEnoughMemory,
                                         &s.StrFileInUse,
                                         &s.StrInvalidName,
