@@ -46,7 +46,7 @@ struct State : ListModule::State {
     QString StrChangedOnDisk, StrChangedOnDiskChoice, StrReplaceFile, StrKeepFile;
     // What another program changed in the file, a file it is writing, and an
     // entry that is not a lock at the name of the file's lock ("%1", its path).
-    QString StrDiskPrivacy, StrDiskAdded, StrDiskRemoved, StrDiskRenamed, StrDiskPasswords, StrListBusy, StrLockBlocked;
+    QString StrDiskPrivacy, StrDiskAdded, StrDiskRemoved, StrDiskRenamed, StrDiskPasswords, StrListBusy;
     // Before the list password changes or the list is made public, while
     // results files of the class are enciphered under the password: one
     // file, several (their count for %1), the question and its button.

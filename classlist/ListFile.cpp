@@ -104,20 +104,20 @@ struct DiskCheck {
     std::optional<ClassListChanges::Differences> differences;
 };
 
-// Looks at the file the open list is about to be saved over, with the lock
-// held: file as the save was given it, listPath the file it finally is.
-DiskCheck checkDisk(const QString& file, const QString& listPath)
+// Looks at the file the open list is about to be saved over, with its lock
+// held: file as the save was given it.
+DiskCheck checkDisk(const QString& file, const ClassListLock& lock)
 {
     const State& doc = state();
     const FileOnDisk& was = doc.OnDisk;
     const QString path = QFileInfo(file).absoluteFilePath();
     if (was.path.isEmpty() || path != was.path || path != doc.CurrentFileAbsolutePath)
         return {true, {}, {}};
-    const FileErrors::Reading read = FileErrors::ReadWhole(listPath, ClassListFile::kMostFileBytes);
+    const FileErrors::Reading read = lock.Read(ClassListFile::kMostFileBytes);
     if (read.status != FileErrors::Reading::Read)
         return {};
     DiskCheck check{false, digest(read.bytes), {}};
-    const QFileInfo info(listPath);
+    const QFileInfo info(lock.ListPath());
     if (info.size() == was.size && info.lastModified() == was.modified && check.digest == was.digest)
         return {true, {}, {}};
     TPsw password = was.password;
@@ -204,7 +204,7 @@ Attempt write(const QString& file, const ClassListLock& lock)
     } catch (const ClassLib::NilObjectError&) {
         return {};
     }
-    if (const int code = FileErrors::WriteWhole(lock.ListPath(), bytes); code != 0)
+    if (const int code = lock.Write(bytes); code != 0)
         return {Attempt::WriteFailed, {}, code, {}};
     ClassListChanges::MarkOrigins(list.MyRecord);
     remember(file, bytes, {list.CryptageActif, ClassListChanges::Pupils(list.MyRecord)},
@@ -219,11 +219,11 @@ Attempt attempt(const QString& file, const std::optional<QByteArray>& answered)
 {
     const AListModule::State& t = AListModule::state();
     const ClassListLock lock(file);
-    if (lock.Blocked())
-        return {Attempt::Refused, t.StrLockBlocked.arg(QDir::toNativeSeparators(lock.Path())), 0, {}};
     if (lock.Busy())
         return {Attempt::Refused, t.StrListBusy, 0, {}};
-    DiskCheck check = checkDisk(file, lock.ListPath());
+    if (lock.Code() != 0)
+        return {Attempt::WriteFailed, {}, lock.Code(), {}};
+    DiskCheck check = checkDisk(file, lock);
     if (!check.mayWrite && !(answered && *answered == check.digest))
         return {Attempt::Changed, {}, 0, std::move(check)};
     return write(file, lock);

@@ -190,19 +190,12 @@ const TextRow<State> kTexts[] = {
      {"Pupil passwords changed: ", "Mots de passe d'élèves modifiés : ", "Geänderte Schülerpasswörter: "}},
     {"AListModule.StrListBusy",
      &State::StrListBusy,
-     {"Another program is writing this class list file: the list is not saved. Save it again in a moment.",
-      "Un autre programme écrit ce fichier de liste : la liste n'est pas enregistrée. Enregistrez-la de nouveau "
-      "dans un instant.",
-      "Ein anderes Programm schreibt gerade diese Listendatei: die Liste wurde nicht gespeichert. Speichern Sie "
-      "sie gleich noch einmal."}},
-    {"AListModule.StrLockBlocked",
-     &State::StrLockBlocked,
-     {"This class list file cannot be locked: \"%1\" stands where its lock file belongs and is not one. The list "
-      "is not saved. Remove \"%1\", then save again.",
-      "Ce fichier de liste ne peut pas être verrouillé : \"%1\" se trouve à la place de son fichier de verrou et "
-      "n'en est pas un. La liste n'est pas enregistrée. Supprimez \"%1\", puis enregistrez de nouveau.",
-      "Diese Listendatei kann nicht gesperrt werden: \"%1\" steht an der Stelle ihrer Sperrdatei und ist keine. "
-      "Die Liste wurde nicht gespeichert. Entfernen Sie \"%1\" und speichern Sie dann noch einmal."}},
+     {"Another program is writing a class list file of this folder: the list is not saved. Save it again in a "
+      "moment.",
+      "Un autre programme écrit un fichier de liste de ce dossier : la liste n'est pas enregistrée. Enregistrez-la "
+      "de nouveau dans un instant.",
+      "Ein anderes Programm schreibt gerade eine Listendatei dieses Ordners: die Liste wurde nicht gespeichert. "
+      "Speichern Sie sie gleich noch einmal."}},
     {"AListModule.StrOneResultUnderPassword",
      &State::StrOneResultUnderPassword,
      {"The folder of this class list holds %1 results file enciphered under the list password: the statistics "

@@ -15,7 +15,6 @@
 #include "widgets/FileErrorBox.h"
 #include "widgets/MessageBox.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace exercise {
@@ -158,7 +157,7 @@ Outcome writeList(const ClassListLock& lock)
     } catch (const ClassLib::NilObjectError&) {
         return {};
     }
-    if (const int code = FileErrors::WriteWhole(lock.ListPath(), bytes); code != 0)
+    if (const int code = lock.Write(bytes); code != 0)
         return {false, {}, 0, code};
     return {true, {}, 0, 0};
 }
@@ -168,7 +167,7 @@ Outcome writeList(const ClassListLock& lock)
 Outcome storeLocked(const ClassListLock& lock, qsizetype record, const QString& password)
 {
     const QuimbalModule::State& module = QuimbalModule::state();
-    const FileErrors::Reading file = FileErrors::ReadWhole(lock.ListPath(), ClassListFile::kMostFileBytes);
+    const FileErrors::Reading file = lock.Read(ClassListFile::kMostFileBytes);
     if (file.status == FileErrors::Reading::Failed)
         return {false, {}, file.code, 0};
     std::optional<ClassListChanges::Reading> now = readAgain(file);
@@ -211,9 +210,7 @@ bool StorePupilPassword(qsizetype record, const QString& password)
     Outcome outcome;
     {
         const ClassListLock lock(path);
-        if (lock.Blocked())
-            outcome.refusal = module.StrLockBlocked.arg(QDir::toNativeSeparators(lock.Path()));
-        else if (lock.Busy())
+        if (lock.Busy())
             outcome.refusal = module.StrListBusy;
         else
             outcome = storeLocked(lock, record, password);

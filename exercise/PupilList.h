@@ -49,10 +49,9 @@ Follow FollowFile();
 // the reason is told in a box, when the file cannot be opened, no longer
 // reads under the list password, no longer holds the pupil or holds a
 // password for him already (the records and table then follow the file),
-// when another program holds the lock too long or an entry that is not a
-// lock stands at the lock's name, or when the write fails (the old file then
-// stays as it was). Every box comes once the lock is let go. True when
-// written.
+// when another program holds the lock too long, or when the write fails
+// (the old file then stays as it was). Every box comes once the lock is let
+// go. True when written.
 bool StorePupilPassword(qsizetype record, const QString& password);
 // Makes a list password current and keys the ciphers with it, before a
 // private file is written.

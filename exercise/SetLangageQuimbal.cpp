@@ -152,14 +152,6 @@ const TextRow<State> kTexts[] = {
       "tu choisiras ton mot de passe la prochaine fois.",
       "Ein anderes Programm schreibt gerade die Schülerliste: dein Passwort wurde nicht gespeichert. Mach mit "
       "deiner Serie weiter; du wählst dein Passwort beim nächsten Mal."}},
-    {"QuimbalModule.StrLockBlocked",
-     &State::StrLockBlocked,
-     {"The class list cannot be locked: \"%1\" stands where its lock file belongs and is not one. Your password "
-      "was not saved. Ask your teacher to remove \"%1\".",
-      "La liste d'élèves ne peut pas être verrouillée : \"%1\" se trouve à la place de son fichier de verrou et "
-      "n'en est pas un. Ton mot de passe n'a pas été enregistré. Demande à ton enseignant de supprimer \"%1\".",
-      "Die Schülerliste kann nicht gesperrt werden: \"%1\" steht an der Stelle ihrer Sperrdatei und ist keine. "
-      "Dein Passwort wurde nicht gespeichert. Bitte deine Lehrkraft, \"%1\" zu entfernen."}},
     {"QuimbalModule.StrListToReopen",
      &State::StrListToReopen,
      {"The class list was changed since it was opened: its password or its privacy is no longer the same. Ask "

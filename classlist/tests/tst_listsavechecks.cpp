@@ -222,8 +222,8 @@ private slots:
         std::optional<ClassListLock> other(std::in_place, path, 0);
         QVERIFY(other->Held());
         QVERIFY(!ListDocument::SaveBin());
-        QCOMPARE(fx.boxes.Texts(), QStringList{"Another program is writing this class list file: the list is not "
-                                               "saved. Save it again in a moment."});
+        QCOMPARE(fx.boxes.Texts(), QStringList{"Another program is writing a class list file of this folder: the list "
+                                               "is not saved. Save it again in a moment."});
         QCOMPARE(ReadFile(path), disk);
         QVERIFY(App::state().SomeThingHasChanged);
         other.reset();
@@ -232,7 +232,7 @@ private slots:
 
     // A list of a name as long as a file name may be is saved, under its
     // lock (another program's lock keeps it from the file), and leaves
-    // nothing beside it but that lock.
+    // nothing beside it.
     void longNameSavedUnderItsLock_data() { LongNameRows(); }
     void longNameSavedUnderItsLock()
     {
@@ -254,9 +254,8 @@ private slots:
         QVERIFY(ListDocument::SaveBin());
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(PupilsOnDisk(path, QString()).size(), 4);
-        QStringList beside = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        beside.removeOne(QFileInfo(ClassListLock::LockPath(path)).fileName());
-        QCOMPARE(beside, QStringList{QFileInfo(path).fileName()});
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(path).fileName()});
     }
 
     // The caution box as the teacher sees it, in each language: Return keeps
@@ -302,32 +301,39 @@ private slots:
         QCOMPARE(PupilsOnDisk(path, "alpha").value(0).password, QString("lilas"));
     }
 
-    // An entry at the name of the list's lock that is not a lock refuses the
-    // save at once, in a box that names it; the file stays as it was, and
-    // the save goes once the entry is removed.
-    void entryAtTheLockNameRefusesTheSave_data() { OddEntryRows(); }
-    void entryAtTheLockNameRefusesTheSave()
+    // Whatever stands at the name of the lock file of an earlier build
+    // (".NAME.lock": a FIFO, a link, a folder, another account's file the
+    // teacher may not open, a hard link to a private file) neither refuses
+    // nor holds up the save, and is left exactly as it was. Saved by another
+    // account than the one that made the entries where the tests may switch.
+    void entryAtTheOldLockNameIsLeftAlone_data() { OldLockEntryRows(); }
+    void entryAtTheOldLockNameIsLeftAlone()
     {
         QFETCH(QString, entry);
+        const bool elsewhere = OtherAccountReason().isEmpty();
+        if (entry == "another account's file" && !elsewhere)
+            QSKIP(qPrintable(OtherAccountReason()));
         ClassListFixture fx;
         const QString path = openList(fx, QString());
-        const QByteArray disk = ReadFile(path);
         edit(fx);
-        const QString lockPath = QFileInfo(path).absolutePath() + "/.List1.orv.lock";
+        const QString folder = QFileInfo(path).absolutePath();
+        OpenToEveryone(folder);
+        const QString lockPath = folder + "/.List1.orv.lock";
         QVERIFY(MakeOddEntry(entry, lockPath));
-        QElapsedTimer timer;
-        timer.start();
-        QVERIFY(!ListDocument::SaveBin());
-        QVERIFY(timer.elapsed() < 1000);
-        QCOMPARE(fx.boxes.Texts(), QStringList{QString("This class list file cannot be locked: \"%1\" stands where its "
-                                                       "lock file belongs and is not one. The list is not saved. "
-                                                       "Remove \"%1\", then save again.")
-                                                   .arg(lockPath)});
-        QCOMPARE(ReadFile(path), disk);
-        QVERIFY(App::state().SomeThingHasChanged);
-        QVERIFY(entry == "folder" ? QDir().rmdir(lockPath) : QFile::remove(lockPath));
-        QVERIFY(ListDocument::SaveBin());
+        const QString entryBefore = EntryState(lockPath);
+        const QString privateBefore = EntryState(folder + "/private");
+        const auto save = [&] {
+            QElapsedTimer timer;
+            timer.start();
+            return ListDocument::SaveBin() && timer.elapsed() < 1000 && fx.boxes.shown.isEmpty();
+        };
+        if (elsewhere)
+            QCOMPARE(AsOtherAccount(save), std::optional<bool>(true));
+        else
+            QVERIFY(save());
         QCOMPARE(PupilsOnDisk(path, QString()).size(), 4);
+        QCOMPARE(EntryState(lockPath), entryBefore);
+        QCOMPARE(EntryState(folder + "/private"), privateBefore);
     }
 
     // No box is shown while the lock is held: the box of a failed write and
@@ -414,36 +420,34 @@ private slots:
     }
 
     // The hidden copy a save killed in its write left beside the list is
-    // removed by the next save; nothing else in the folder is touched.
+    // removed by the next save; nothing else in the folder is touched: not a
+    // teacher's copy, another list's or another program's temporary file,
+    // nor a copy of the earlier build's shape.
     void killedSaveLeavesNoCopyBehind()
     {
         ClassListFixture fx;
         const QString path = openList(fx, QString());
         const QString folder = QFileInfo(path).absolutePath();
-        const QStringList others{".List2.orv.Ab3xYz", "List1.orv.Ab3xYz", ".List1.orv.Ab3xYz.bak", "notes.txt"};
-        for (const QString& name : others) {
-            QFile f(folder + "/" + name);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("mine") == 4);
-        }
+        const QStringList others = BesideAList();
+        for (const QString& name : others)
+            QVERIFY(!WriteFile(folder + "/" + name, name.toUtf8()).isEmpty());
         edit(fx);
         QVERIFY(KillDuringWrite(rlim_t(ReadFile(path).size() / 2), [] { ListDocument::SaveBin(); }));
         // Beside the copy this kill left, the cut copy of an earlier one.
-        QFile cut(folder + "/.List1.orv.Q7zK2p");
-        QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(ReadFile(path).left(10)) == 10);
-        cut.close();
+        QVERIFY(!WriteFile(folder + "/.List1.orv.~koravendel-write-Q7zK2p4d", ReadFile(path).left(10)).isEmpty());
         const auto entries = [&folder] {
             QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             names.sort();
             return names;
         };
-        // Those copies, the list, its lock file and the others.
-        QCOMPARE(entries().size(), others.size() + 4);
+        // Those copies, the list and the others.
+        QCOMPARE(entries().size(), others.size() + 3);
         QVERIFY(ListDocument::SaveBin());
-        QStringList expected = others + QStringList{"List1.orv", ".List1.orv.lock"};
+        QStringList expected = others + QStringList{"List1.orv"};
         expected.sort();
         QCOMPARE(entries(), expected);
         for (const QString& name : others)
-            QCOMPARE(ReadFile(folder + "/" + name), QByteArray("mine"));
+            QCOMPARE(ReadFile(folder + "/" + name), name.toUtf8());
     }
 
     // Save As over another file, or a list renamed since it was read (its

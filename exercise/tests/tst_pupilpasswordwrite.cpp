@@ -17,6 +17,7 @@
 #include "testsupport/LockLookingBoxes.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/RealBox.h"
+#include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
@@ -234,26 +235,40 @@ private slots:
         QVERIFY(!identified);
     }
 
-    // An entry at the name of the list's lock that is not a lock refuses the
-    // password at once, in a box that names it; the file stays as it was.
-    void entryAtTheLockNameRefusesThePassword_data() { OddEntryRows(); }
-    void entryAtTheLockNameRefusesThePassword()
+    // Whatever stands at the name of the lock file of an earlier build
+    // (".NAME.lock": a FIFO, a link, a folder, another account's file the
+    // pupil's account may not open, a hard link to a private file) neither
+    // refuses nor holds up the password, and is left exactly as it was.
+    // Stored by another account than the one that made the entries where
+    // the tests may switch.
+    void entryAtTheOldLockNameIsLeftAlone_data() { OldLockEntryRows(); }
+    void entryAtTheOldLockNameIsLeftAlone()
     {
         QFETCH(QString, entry);
+        const bool elsewhere = OtherAccountReason().isEmpty();
+        if (entry == "another account's file" && !elsewhere)
+            QSKIP(qPrintable(OtherAccountReason()));
         ExerciseFixture fx;
         const QString path = fx.OpenList(kPupils);
-        const QByteArray before = ReadFile(path);
-        const QString lockPath = QFileInfo(path).absolutePath() + "/.List1.orv.lock";
+        const QString folder = QFileInfo(path).absolutePath();
+        OpenToEveryone(folder);
+        const QString lockPath = folder + "/.List1.orv.lock";
         QVERIFY(MakeOddEntry(entry, lockPath));
-        QElapsedTimer timer;
-        timer.start();
-        QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
-        QVERIFY(timer.elapsed() < 1000);
-        QCOMPARE(fx.boxes.Texts(),
-                 QStringList{QString("The class list cannot be locked: \"%1\" stands where its lock file belongs "
-                                     "and is not one. Your password was not saved. Ask your teacher to remove \"%1\".")
-                                 .arg(lockPath)});
-        QCOMPARE(ReadFile(path), before);
+        const QString entryBefore = EntryState(lockPath);
+        const QString privateBefore = EntryState(folder + "/private");
+        const auto store = [&] {
+            QElapsedTimer timer;
+            timer.start();
+            return fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")})
+                   && timer.elapsed() < 1000 && fx.boxes.shown.isEmpty();
+        };
+        if (elsewhere)
+            QCOMPARE(AsOtherAccount(store), std::optional<bool>(true));
+        else
+            QVERIFY(store());
+        QCOMPARE(PupilsOnDisk(path, QString()).value(0).password, QString("lilas"));
+        QCOMPARE(EntryState(lockPath), entryBefore);
+        QCOMPARE(EntryState(folder + "/private"), privateBefore);
     }
 
     // No box is shown while the lock is held: a refusal, and the box of a
@@ -308,7 +323,7 @@ private slots:
 
     // A pupil of a list of a name as long as a file name may be stores his
     // password, under the list's lock (another program's lock keeps it from
-    // the file), and nothing is left beside the list but that lock.
+    // the file), and nothing is left beside the list.
     void longNameStoredUnderItsLock_data() { LongNameRows(); }
     void longNameStoredUnderItsLock()
     {
@@ -329,37 +344,40 @@ private slots:
         QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(PupilsOnDisk(path, QString()).value(0).password, QString("lilas"));
-        QStringList beside = QDir(fx.ListFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        beside.removeOne(QFileInfo(ClassListLock::LockPath(path)).fileName());
-        QCOMPARE(beside, QStringList{QFileInfo(path).fileName()});
+        QCOMPARE(QDir(fx.ListFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(path).fileName()});
     }
 
     // The hidden copy a write killed in its middle left beside the list is
-    // removed by the next write; nothing else in the folder is touched.
+    // removed by the next write; nothing else in the folder is touched: not
+    // a teacher's copy, another list's or another program's temporary file,
+    // nor a copy of the earlier build's shape.
     void killedWriteLeavesNoCopyBehind()
     {
         ExerciseFixture fx;
         const QString path = fx.OpenList(kPupils);
         const QString folder = QFileInfo(path).absolutePath();
-        const auto hidden = [&folder] {
-            QStringList names = QDir(folder).entryList({".List1.orv.*"}, QDir::Files | QDir::Hidden);
-            names.removeOne(".List1.orv.lock");
+        const QStringList others = BesideAList();
+        for (const QString& name : others)
+            QVERIFY(!WriteFile(folder + "/" + name, name.toUtf8()).isEmpty());
+        const auto entries = [&folder] {
+            QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            names.sort();
             return names;
         };
-        QFile other(folder + "/.List1.orv.Ab3xYz.bak");
-        QVERIFY(other.open(QIODevice::WriteOnly) && other.write("mine") == 4);
-        other.close();
         QVERIFY(KillDuringWrite(rlim_t(ReadFile(path).size() / 2), [&fx] {
             fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
         }));
         // Beside the copy this kill left, the cut copy of an earlier one.
-        QFile cut(folder + "/.List1.orv.Q7zK2p");
-        QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(ReadFile(path).left(10)) == 10);
-        cut.close();
-        QVERIFY(hidden().size() >= 2);
+        QVERIFY(!WriteFile(folder + "/.List1.orv.~koravendel-write-Q7zK2p4d", ReadFile(path).left(10)).isEmpty());
+        QCOMPARE(entries().size(), others.size() + 3);
         QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
         QCOMPARE(PupilsOnDisk(path, QString()).value(0).password, QString("lilas"));
-        QCOMPARE(hidden(), QStringList{".List1.orv.Ab3xYz.bak"});
+        QStringList expected = others + QStringList{"List1.orv"};
+        expected.sort();
+        QCOMPARE(entries(), expected);
+        for (const QString& name : others)
+            QCOMPARE(ReadFile(folder + "/" + name), name.toUtf8());
     }
 
     // The program killed in the middle of writing the file leaves the old

@@ -1,8 +1,5 @@
 #include "core/ClassListLock.h"
 
-#include "core/FileErrors.h"
-#include "core/FolderEntries.h"
-
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -11,85 +8,65 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 // How long a program waiting for the lock sleeps between two tries: the
-// lock is held for the milliseconds of a read and a write.
-constexpr int kTryEveryMs = 5;
-
-// Opens the lock file at path, never blocking: read-only (the lock is taken
-// on any open file, so an account that did not make it needs only to read
-// it), made when missing and then readable by every account. -1 and
-// blocked set when the entry there is not a regular file or cannot be
-// opened; -1 alone when the lock cannot be made there (the folder missing,
-// full or read-only).
-int openLockFile(const QByteArray& path, bool& blocked)
-{
-    struct stat st;
-    const bool existed = ::lstat(path.constData(), &st) == 0;
-    if (existed && !S_ISREG(st.st_mode)) {
-        blocked = true;
-        return -1;
-    }
-    const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        blocked = existed || errno == ELOOP || errno == EISDIR || errno == ENXIO;
-        return -1;
-    }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        blocked = true;
-        return -1;
-    }
-    if (st.st_uid == ::geteuid() && (st.st_mode & 0444) != 0444)
-        ::fchmod(fd, (st.st_mode & 07777) | 0444);
-    return fd;
-}
-
-// The lock file of the class list file at path, whose links are followed.
-QString lockBeside(const QString& path)
-{
-    const QFileInfo list(path);
-    return FolderEntries::Path(list.absolutePath(),
-                               QFile::decodeName(FileErrors::HiddenName(QFile::encodeName(list.fileName()), ".lock")));
-}
+// lock is held for the milliseconds of a read and a write, and let go for
+// as little between two writes of one program.
+constexpr int kTryEveryMs = 1;
 
 } // namespace
 
-ClassListLock::ClassListLock(const QString& listPath, int waitMs)
-    : m_listPath(FileErrors::FinalPath(listPath)), m_path(lockBeside(m_listPath))
+ClassListLock::ClassListLock(const QString& listPath, int waitMs) : m_listPath(FileErrors::FinalPath(listPath))
 {
-    const int fd = openLockFile(QFile::encodeName(m_path), m_blocked);
-    if (fd < 0)
+    // Read access is what a lock is taken on; a folder opens without waiting.
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_listPath).absolutePath());
+    m_folder = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0) {
+        m_code = FileErrors::CodeOf(errno, true, m_listPath);
         return;
+    }
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        if (::flock(m_folder, LOCK_EX | LOCK_NB) == 0)
             break;
         const int error = errno;
         if (error == EINTR)
             continue;
-        if (error != EWOULDBLOCK || deadline.hasExpired()) {
-            // A file system without locks is not busy either: the write goes on.
-            m_busy = error == EWOULDBLOCK;
-            ::close(fd);
+        // A file system without locks is not busy: the write goes on.
+        if (error != EWOULDBLOCK)
+            return;
+        if (deadline.hasExpired()) {
+            m_busy = true;
+            ::close(m_folder);
+            m_folder = -1;
             return;
         }
         QThread::msleep(kTryEveryMs);
     }
-    m_fd = fd;
-    FileErrors::RemoveLeftovers(m_listPath);
+    m_held = true;
+    FileErrors::RemoveLeftovers(m_folder, m_listPath);
 }
 
 ClassListLock::~ClassListLock()
 {
-    // Closing the file lets the lock go; the file stays for the next one
-    // (removing it would let two programs lock two files of one name).
-    if (m_fd >= 0)
-        ::close(m_fd);
+    // Closing the folder lets the lock go.
+    if (m_folder >= 0)
+        ::close(m_folder);
 }
 
-QString ClassListLock::LockPath(const QString& listPath) { return lockBeside(FileErrors::FinalPath(listPath)); }
+FileErrors::Reading ClassListLock::Read(qint64 most) const
+{
+    if (m_folder < 0)
+        return {FileErrors::Reading::Failed, {}, m_busy ? int(FileErrors::FileInUse) : m_code};
+    return FileErrors::ReadWholeIn(m_folder, m_listPath, most);
+}
+
+int ClassListLock::Write(const QByteArray& bytes) const
+{
+    if (m_folder < 0)
+        return m_busy ? int(FileErrors::FileInUse) : m_code;
+    return FileErrors::WriteWholeIn(m_folder, m_listPath, bytes);
+}

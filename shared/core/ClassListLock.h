@@ -1,14 +1,19 @@
 #pragma once
 // The lock the programs hold on a class list file from the read that checks
 // what the file holds to the end of the write that replaces it, so that no
-// other program writes the file in between: a lock of the system's on an
-// empty file beside the list (".NAME.lock", a hash of NAME in its place
-// where that is too long a name: FileErrors::HiddenName), which the system
-// lets go when the process that held it ends, whoever ran it. The list's
-// path is followed through every link first: every way of reaching one list
-// takes one lock.
-// Nothing here waits on the file system: an entry at the lock's name that is
-// not a lock file (a link, a folder, a FIFO, a device) is refused at once.
+// other program writes the file in between: a lock of the system's on the
+// list's folder itself, which the system lets go when the process that held
+// it ends, whoever ran it. The folder cannot be removed while the list is in
+// it, and no entry made, removed or replaced in it touches the lock: there
+// is no lock file. One lock for every list of a folder, taken for the
+// milliseconds of a read and a write. The list's path is followed through
+// every link first, so every way of reaching one list takes one lock; the
+// list is then read and written by its name in the folder locked, whatever
+// is renamed above it meanwhile.
+// A file system that has no locks (some network shares) lets every program
+// write as if it held the lock: two programs are not kept apart there.
+#include "core/FileErrors.h"
+
 #include <QString>
 
 class ClassListLock {
@@ -25,26 +30,28 @@ public:
     ClassListLock(const ClassListLock&) = delete;
     ClassListLock& operator=(const ClassListLock&) = delete;
 
-    bool Held() const { return m_fd >= 0; }
-    // Another program held the lock all the while. A lock that cannot be
-    // made at all (a folder missing, full or read-only) is not busy: the
-    // file cannot be written there either, and the write tells why.
+    // This program holds the lock.
+    bool Held() const { return m_held; }
+    // Another program held the lock all the while.
     bool Busy() const { return m_busy; }
-    // The entry at the lock's name is not a lock file, or cannot be opened
-    // as one: the list cannot be written until it is removed.
-    bool Blocked() const { return m_blocked; }
-    // The class list file the lock is for, every link followed: the file to
-    // read and write under it.
+    // 0, or the code of the file error that kept the list's folder from
+    // being opened (missing, or not to be read by this user): nothing can be
+    // read or written under the lock.
+    int Code() const { return m_code; }
+    // The class list file the lock is for, every link followed.
     const QString& ListPath() const { return m_listPath; }
-    // The lock file (the entry in the way, when Blocked()).
-    const QString& Path() const { return m_path; }
-    // The lock file of the class list file at listPath, every link followed.
-    static QString LockPath(const QString& listPath);
+
+    // The list file read whole (FileErrors::ReadWhole), by its name in the
+    // folder locked; failed, with FileInUse, when the lock was busy.
+    FileErrors::Reading Read(qint64 most) const;
+    // The list file written whole (FileErrors::WriteWhole), by its name in
+    // the folder locked. 0, or the code of the failure.
+    int Write(const QByteArray& bytes) const;
 
 private:
     QString m_listPath;
-    QString m_path;
-    int m_fd = -1;
+    int m_folder = -1;
+    bool m_held = false;
     bool m_busy = false;
-    bool m_blocked = false;
+    int m_code = 0;
 };

@@ -100,9 +100,11 @@ int writeAll(int fd, const QByteArray& bytes)
     return 0;
 }
 
-// The letters and digits that end a temporary file's name, and how many.
+// What a temporary file's name holds after the name of its file: the mark
+// of this suite's writes, then random letters and digits, how many.
+constexpr char kTemporaryMark[] = ".~koravendel-write-";
 constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr qsizetype kSuffixLength = 6;
+constexpr qsizetype kSuffixLength = 8;
 
 // How many links a path is followed through before FinalPath gives up (a
 // loop of links).
@@ -121,7 +123,7 @@ QByteArray randomSuffix()
 // letters.
 QByteArray temporaryStart(const QByteArray& name)
 {
-    return HiddenName(name, '.' + QByteArray(kSuffixLength, 'X')).chopped(kSuffixLength);
+    return HiddenName(name, kTemporaryMark + QByteArray(kSuffixLength, 'X')).chopped(kSuffixLength);
 }
 
 // True when entry is the name of a temporary file of the file named name.
@@ -134,20 +136,19 @@ bool isTemporaryOf(const QByteArray& entry, const QByteArray& name)
     return std::all_of(suffix.begin(), suffix.end(), [](char c) { return c != 0 && std::strchr(kLetters, c); });
 }
 
-// Puts bytes on the disk in a new temporary file of folder (its native path
-// ending with "/"), named HiddenName of name and "." + six random letters:
-// created without following or replacing any entry, permissions as the
-// umask leaves them (mode instead when not negative, where the file system
-// keeps permissions), every byte written, synced (where the file system
-// syncs at all) and closed. 0 and temp its path, or the errno of the step that failed
-// and no temporary file.
-int writeTemporary(const QByteArray& folder, const QByteArray& name, const QByteArray& bytes, int mode,
-                   QByteArray& temp)
+// Puts bytes on the disk in a new temporary file of the folder open at the
+// descriptor folder, named HiddenName of name and the mark with random
+// letters: created without following or replacing any entry, permissions
+// as the umask leaves them (mode instead when not negative, where the file
+// system keeps permissions), every byte written, synced (where the file
+// system syncs at all) and closed. 0 and temp its name, or the errno of the
+// step that failed and no temporary file.
+int writeTemporary(int folder, const QByteArray& name, const QByteArray& bytes, int mode, QByteArray& temp)
 {
     int fd = -1;
     for (int tries = 0; fd < 0 && tries < kMostNames; ++tries) {
-        temp = folder + temporaryStart(name) + randomSuffix();
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temp = temporaryStart(name) + randomSuffix();
+        fd = ::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return errno;
     }
@@ -161,35 +162,55 @@ int writeTemporary(const QByteArray& folder, const QByteArray& name, const QByte
     if (::close(fd) != 0 && error == 0 && errno != EINTR)
         error = errno;
     if (error != 0)
-        ::unlink(temp.constData());
+        ::unlinkat(folder, temp.constData(), 0);
     return error;
 }
 
-// Gives the file at from the name to, replacing no entry there (a link
-// included). 0, or the errno of the failure: EEXIST when to is taken.
-int renameNoReplace(const QByteArray& from, const QByteArray& to)
+// Gives the file named from the name to, both in the folder open at the
+// descriptor folder, replacing no entry there (a link included). 0, or the
+// errno of the failure: EEXIST when to is taken.
+int renameNoReplace(int folder, const QByteArray& from, const QByteArray& to)
 {
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
     // A file system that cannot rename so: a second link, which no entry at
     // the name lets be made, then the first one removed.
-    if (::link(from.constData(), to.constData()) != 0)
+    if (::linkat(folder, from.constData(), folder, to.constData(), 0) != 0)
         return errno;
-    ::unlink(from.constData());
+    ::unlinkat(folder, from.constData(), 0);
     return 0;
 }
 
-// Syncs the entries of folder, where it can be opened and synced: a renamed
-// file keeps its name through a crash.
-void syncFolder(const QByteArray& folder)
+// Syncs the entries of the folder open at the descriptor folder, where it
+// can be read and synced: a renamed file keeps its name through a crash.
+void syncFolder(int folder)
 {
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Opens the folder at path only as a path, for the calls that name an entry
+// in it: its own right to be read is not needed. The descriptor, or -1 with
+// errno set.
+int openFolder(const QString& path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// The reading of the file at path that ReadRegular gave as bytes, or failed
+// with error.
+Reading reading(std::optional<QByteArray>&& bytes, int error, const QString& path)
+{
+    if (bytes)
+        return {Reading::Read, std::move(*bytes), 0};
+    if (error != 0)
+        return {Reading::Failed, {}, CodeOf(error, false, path)};
+    return {};
 }
 
 } // namespace
@@ -198,11 +219,15 @@ Reading ReadWhole(const QString& path, qint64 most)
 {
     int error = 0;
     std::optional<QByteArray> bytes = FolderEntries::ReadRegular(QFile::encodeName(path), most, &error);
-    if (bytes)
-        return {Reading::Read, std::move(*bytes), 0};
-    if (error != 0)
-        return {Reading::Failed, {}, CodeOf(error, false, path)};
-    return {};
+    return reading(std::move(bytes), error, path);
+}
+
+Reading ReadWholeIn(int folder, const QString& path, qint64 most)
+{
+    int error = 0;
+    std::optional<QByteArray> bytes = FolderEntries::ReadRegularIn(
+        folder, QFile::encodeName(QFileInfo(path).fileName()), most, &error);
+    return reading(std::move(bytes), error, path);
 }
 
 QString FinalPath(const QString& path)
@@ -223,20 +248,29 @@ QString FinalPath(const QString& path)
 
 int WriteWhole(const QString& path, const QByteArray& bytes)
 {
-    const QByteArray target = QFile::encodeName(FinalPath(path));
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray("./") : target.left(slash + 1);
+    const QString target = FinalPath(path);
+    const int folder = openFolder(QFileInfo(target).absolutePath());
+    if (folder < 0)
+        return CodeOf(errno, true, path);
+    const int code = WriteWholeIn(folder, target, bytes);
+    ::close(folder);
+    return code;
+}
+
+int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes)
+{
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
     struct stat st;
-    const bool regular = ::stat(target.constData(), &st) == 0 && S_ISREG(st.st_mode);
+    const bool regular = ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
     // The rename needs only the folder's right: the file's own is asked here.
-    if (regular && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+    if (regular && ::faccessat(folder, name.constData(), W_OK, AT_EACCESS) != 0)
         return CodeOf(errno, true, path);
     const int mode = regular ? int(st.st_mode & 07777) : -1;
     QByteArray temp;
-    int error = writeTemporary(folder, target.mid(slash + 1), bytes, mode, temp);
-    if (error == 0 && ::rename(temp.constData(), target.constData()) != 0) {
+    int error = writeTemporary(folder, name, bytes, mode, temp);
+    if (error == 0 && ::renameat(folder, temp.constData(), folder, name.constData()) != 0) {
         error = errno;
-        ::unlink(temp.constData());
+        ::unlinkat(folder, temp.constData(), 0);
     }
     if (error != 0)
         return CodeOf(error, true, path);
@@ -251,18 +285,14 @@ QByteArray HiddenName(const QByteArray& name, const QByteArray& end)
     return '.' + QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex() + end;
 }
 
-void RemoveLeftovers(const QString& path)
+void RemoveLeftovers(int folder, const QString& path)
 {
-    const QFileInfo info(path);
-    const QByteArray name = QFile::encodeName(info.fileName());
-    const QString folder = info.absolutePath();
-    for (const QByteArray& entry : FolderEntries::NativeEntries(folder)) {
-        if (!isTemporaryOf(entry, name))
-            continue;
-        const QByteArray temp = FolderEntries::NativePath(folder, entry);
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+    for (const QByteArray& entry : FolderEntries::NativeEntriesIn(folder)) {
         struct stat st;
-        if (::lstat(temp.constData(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(temp.constData());
+        if (isTemporaryOf(entry, name) && ::fstatat(folder, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISREG(st.st_mode))
+            ::unlinkat(folder, entry.constData(), 0);
     }
 }
 
@@ -270,23 +300,25 @@ int WriteNew(const QString& folder, const QByteArray& bytes, const std::function
              QString& nameTaken)
 {
     nameTaken = freeName();
-    const QByteArray native = FolderEntries::NativePath(folder, QByteArray());
+    const int fd = openFolder(folder);
+    if (fd < 0)
+        return CodeOf(errno, true, FolderEntries::Path(folder, nameTaken));
     QByteArray temp;
-    int error = writeTemporary(native, QFile::encodeName(nameTaken), bytes, -1, temp);
-    if (error != 0)
-        return CodeOf(error, true, FolderEntries::Path(folder, nameTaken));
-    for (int tries = 1;; ++tries) {
-        error = renameNoReplace(temp, native + QFile::encodeName(nameTaken));
-        if (error != EEXIST || tries == kMostNames)
-            break;
-        nameTaken = freeName();
+    int error = writeTemporary(fd, QFile::encodeName(nameTaken), bytes, -1, temp);
+    if (error == 0) {
+        for (int tries = 1;; ++tries) {
+            error = renameNoReplace(fd, temp, QFile::encodeName(nameTaken));
+            if (error != EEXIST || tries == kMostNames)
+                break;
+            nameTaken = freeName();
+        }
+        if (error != 0)
+            ::unlinkat(fd, temp.constData(), 0);
+        else
+            syncFolder(fd);
     }
-    if (error != 0) {
-        ::unlink(temp.constData());
-        return CodeOf(error, true, FolderEntries::Path(folder, nameTaken));
-    }
-    syncFolder(native);
-    return 0;
+    ::close(fd);
+    return error == 0 ? 0 : CodeOf(error, true, FolderEntries::Path(folder, nameTaken));
 }
 
 } // namespace FileErrors

@@ -69,6 +69,10 @@ struct Reading {
 // bytes refused before it is read, and a read that ends before the file's
 // size failed (IoError), never a cut file.
 Reading ReadWhole(const QString& path, qint64 most);
+// The same for the file FinalPath names path, read by its name in the
+// folder open at the descriptor folder: the file of that folder, whatever
+// is renamed above it meanwhile.
+Reading ReadWholeIn(int folder, const QString& path, qint64 most);
 
 // The file path finally names: absolute, every link followed (a chain of
 // links too, one to a missing file up to that file), in its folder's own
@@ -86,20 +90,26 @@ QString FinalPath(const QString& path);
 // when there was none, and no temporary file. 0, or the code of the
 // failure. Every program writes its files through it.
 int WriteWhole(const QString& path, const QByteArray& bytes);
+// The same for the file FinalPath names path, written by its name in the
+// folder open at the descriptor folder (open for reading, or only as a
+// path).
+int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes);
 
 // The name of a hidden entry that belongs to the file named name (its
 // bytes) and stands beside it, ending with end: "." + name + end, or, where
 // that is longer than a file name may be (255 bytes), "." + the 64 hex
 // digits of the SHA-256 of name + end, which always fits and still belongs
-// to that one file. The lock and the temporary files of a file are named so.
+// to that one file. The temporary files of a file are named so, their end
+// the mark of a write of this suite's (".~koravendel-write-") and eight
+// random letters or digits: a name no person and no other program writes.
 QByteArray HiddenName(const QByteArray& name, const QByteArray& end);
 
-// Removes the temporary files that writes of the file at path (a final path)
-// left in its folder when their program was killed before they ended: the
-// regular files named as WriteWhole names its own (HiddenName of the file's
-// name and of "." and six letters or digits); nothing else. Only while no
-// other write of the file can be under way: under its lock.
-void RemoveLeftovers(const QString& path);
+// Removes the temporary files that writes of the file at path (a final
+// path) left in its folder, open at the descriptor folder, when their
+// program was killed before they ended: the regular files named exactly as
+// WriteWhole names its own for that file; nothing else. Only while no other
+// write of the file can be under way: under its lock.
+void RemoveLeftovers(int folder, const QString& path);
 
 // Writes bytes as a new file of folder, never through a link nor over any
 // entry: the bytes go to a temporary file of folder, written whole and on

@@ -38,11 +38,27 @@ bool Taken(const QString& path)
 
 QList<QByteArray> NativeEntries(const QString& folder)
 {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QList<QByteArray> listed = NativeEntriesIn(fd);
+    ::close(fd);
+    return listed;
+}
+
+QList<QByteArray> NativeEntriesIn(int folder)
+{
+    // A descriptor of its own, so that the folder's is left where it was.
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return {};
+    }
     // Each name with its text, decoded once for the sort.
     std::vector<std::pair<QString, QByteArray>> entries;
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return {};
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (name != "." && name != "..")
@@ -98,15 +114,20 @@ std::optional<QByteArray> readOpen(int fd, qint64 maxBytes, int& failed)
 
 std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, int* error)
 {
+    return ReadRegularIn(AT_FDCWD, path, maxBytes, error);
+}
+
+std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint64 maxBytes, int* error)
+{
     int failed = 0;
     std::optional<QByteArray> bytes;
     struct stat st;
-    if (::stat(path.constData(), &st) != 0) {
+    if (::fstatat(folder, name.constData(), &st, 0) != 0) {
         failed = errno;
     } else if (S_ISDIR(st.st_mode)) {
         failed = EISDIR;
     } else if (S_ISREG(st.st_mode) && st.st_size <= maxBytes) {
-        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const int fd = ::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         // What was opened may not be what was looked at: it is looked at again.
         if (fd >= 0) {
             bytes = readOpen(fd, maxBytes, failed);

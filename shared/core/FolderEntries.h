@@ -24,6 +24,8 @@ bool Taken(const QString& path);
 // ".." left out, in the order of the names read as text (then by bytes);
 // nothing for a folder that cannot be read.
 QList<QByteArray> NativeEntries(const QString& folder);
+// The same for the folder open at the descriptor folder.
+QList<QByteArray> NativeEntriesIn(int folder);
 
 // The bytes of the regular file at the native path (a link followed to its
 // target), when it holds at most maxBytes; nothing for any other entry
@@ -35,5 +37,7 @@ QList<QByteArray> NativeEntries(const QString& folder);
 // failed (EISDIR for a folder, EIO for a read that ended early), and 0
 // otherwise (a file read, or another entry refused for its type or size).
 std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, int* error = nullptr);
+// The same for the entry name of the folder open at the descriptor folder.
+std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint64 maxBytes, int* error = nullptr);
 
 } // namespace FolderEntries

@@ -48,7 +48,7 @@ void LongNameRows()
 {
     QTest::addColumn<int>("bytes");
     QTest::addColumn<bool>("accented");
-    for (const int bytes : {247, 248, 249, 250, 254, 255})
+    for (const int bytes : {227, 228, 247, 248, 249, 250, 254, 255})
         QTest::addRow("%d bytes", bytes) << bytes << false;
     for (const int bytes : {248, 251, 255})
         QTest::addRow("%d bytes, accented", bytes) << bytes << true;
@@ -75,6 +75,33 @@ void CheckOpenListCaptions(const FileDialogs::Script& files, void (*open)())
     QCOMPARE(files.shown.size(), 1);
     QCOMPARE(files.shown[0].title, title);
     QCOMPARE(files.shown[0].action, action);
+}
+
+QStringList OldLockEntryKinds()
+{
+    return {"FIFO",
+            "link to /dev/zero",
+            "dangling link",
+            "link to a file",
+            "folder",
+            "socket",
+            "another account's file",
+            "hard link to a private file"};
+}
+
+void OldLockEntryRows() { OddEntryRows(OldLockEntryKinds()); }
+
+QStringList BesideAList()
+{
+    return {"List1.orv.backup",
+            ".List1.orv.backup",
+            ".List1.orv.abcdef",
+            ".List1.orv.Ab3xYz",
+            ".List2.orv.~koravendel-write-Ab3xYz12",
+            "List1.orv.~koravendel-write-Ab3xYz12",
+            ".List1.orv.~koravendel-write-Ab3xYz12.bak",
+            ".List1.orv.~koravendel-write-Ab3x",
+            "notes.txt"};
 }
 
 void AccessRefusedRows()

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One pupil of a class list file made by a test.
 struct Pupil {
@@ -32,14 +33,28 @@ void ListPasswordRows();
 // name takes in a file name), "e" for an even length, then ".orv".
 QString LongListName(int bytes, bool accented);
 
+// What may stand beside a class list "List1.orv" in its folder at the name
+// of the lock file of an earlier build (".List1.orv.lock"), none of which
+// a write of the list may touch or wait on: MakeOddEntry's kinds, and rows
+// of them, column "entry".
+QStringList OldLockEntryKinds();
+void OldLockEntryRows();
+
+// The names of files beside a class list "List1.orv" that look like its
+// temporary files and are not: a teacher's copies, another file's or
+// another program's temporary files, one of an earlier build's shape. A
+// write of the list leaves each of them byte for byte.
+QStringList BesideAList();
+
 // Lists a user may not replace, by what refuses: columns "folderMode" and
 // "fileMode" (the folder's and the list's permissions, both of an account
 // other than the user's) and "fileRefuses" (the file refuses, not the
 // folder).
 void AccessRefusedRows();
 
-// The rows of a test of list names of 247 to 255 bytes, as long as a file
-// name may be: columns "bytes" and "accented" (LongListName).
+// The rows of a test of list names of 227 to 255 bytes, as long as a file
+// name may be, around the longest one whose temporary files' names hold it
+// (227): columns "bytes" and "accented" (LongListName).
 void LongNameRows();
 
 // The rows of a test of the open dialog of a class list, in the three

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <cstring>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -102,20 +103,50 @@ bool MakeOddEntry(const QString& kind, const QString& path)
                && QFile::link(beside + QStringLiteral("/elsewhere"), path);
     if (kind == QLatin1String("folder"))
         return QDir().mkdir(path);
+    if (kind == QLatin1String("another account's file"))
+        return !WriteFile(path, QByteArray()).isEmpty() && ::chmod(native.constData(), 0600) == 0;
+    if (kind == QLatin1String("hard link to a private file")) {
+        const QByteArray target = QFile::encodeName(beside + QStringLiteral("/private"));
+        return !WriteFile(QFile::decodeName(target), "private").isEmpty() && ::chmod(target.constData(), 0600) == 0
+               && ::link(target.constData(), native.constData()) == 0;
+    }
     if (kind == QLatin1String("socket")) {
-        // The socket's entry stays once the socket is closed.
+        // Bound by its name in its folder, which a socket's address holds
+        // whatever the folder's path; the entry stays once it is closed.
+        const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        if (size_t(native.size()) >= sizeof address.sun_path)
+        if (size_t(name.size()) >= sizeof address.sun_path)
             return false;
-        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        const int here = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        const bool bound = socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        const bool bound = here >= 0 && socket >= 0 && ::chdir(QFile::encodeName(beside).constData()) == 0
+                           && ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
         if (socket >= 0)
             ::close(socket);
-        return bound;
+        if (here >= 0) {
+            const bool back = ::fchdir(here) == 0;
+            ::close(here);
+            return bound && back;
+        }
+        return false;
     }
     return false;
+}
+
+QString EntryState(const QString& path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QString();
+    return QStringLiteral("mode %1 owner %2 inode %3 links %4 size %5 bytes %6")
+        .arg(st.st_mode, 0, 8)
+        .arg(st.st_uid)
+        .arg(st.st_ino)
+        .arg(st.st_nlink)
+        .arg(st.st_size)
+        .arg(S_ISREG(st.st_mode) ? QString::fromLatin1(ReadFile(path).toHex()) : QString());
 }
 
 QString HeldPassword()

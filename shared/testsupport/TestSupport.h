@@ -45,8 +45,15 @@ QString ShortFile();
 void OddEntryRows(const QStringList& kinds = {"FIFO", "link to /dev/zero", "dangling link", "folder"});
 // Makes an entry of the kind at path: "FIFO", "link to /dev/zero", "dangling
 // link" (to a name beside it that stays missing), "link to a file" (to an
-// empty file "elsewhere" beside it), "folder" or "socket". True when made.
+// empty file "elsewhere" beside it), "folder", "socket", "another account's
+// file" (mode 0600, of the account the tests run as, which the account
+// "nobody" of AsOtherAccount may not open) or "hard link to a private file"
+// (to "private" beside it, mode 0600). True when made.
 bool MakeOddEntry(const QString& kind, const QString& path);
+// What lstat says of the entry at path that a program must leave as it is:
+// its kind and permissions, owner, inode, links and size; and the bytes of
+// a regular file. Empty when there is no entry.
+QString EntryState(const QString& path);
 
 // The password CryptModule holds as CurrentPassWord, in clear.
 QString HeldPassword();

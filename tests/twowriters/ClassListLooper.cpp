@@ -2,7 +2,7 @@
 // exercise program writes the same file: each round a pupil "Teacher<i>" is
 // added and the list saved over its file.
 //
-//   classlist_looper LIST ROUNDS [LIST_PASSWORD]
+//   classlist_looper LIST ROUNDS PAUSE_MS [LIST_PASSWORD]
 //
 // Prints "ready" once the list is open and starts on a line read from its
 // input. Then one line "saved <passwords> <pupils>" for each save done: the
@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
             added.clear();
         }
         Looper::TellBoxes(out, fx.boxes);
-        Looper::Pause();
+        Looper::Pause(arguments);
     }
     return 0;
 }

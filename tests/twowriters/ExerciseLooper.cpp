@@ -3,7 +3,7 @@
 // again, as the program does before it identifies a pupil, and the pupil
 // "Pupil<k>", who has no password yet, stores "pw<k>".
 //
-//   exercise_looper LIST ROUNDS [LIST_PASSWORD]
+//   exercise_looper LIST ROUNDS PAUSE_MS [LIST_PASSWORD]
 //
 // Prints "ready" once the list is open and starts on a line read from its
 // input. Then one line "stored Pupil<k> pw<k>" for each password stored, and
@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
         if (record && PupilList::StorePupilPassword(*record, password))
             out << "stored " << name << ' ' << password << Qt::endl;
         Looper::TellBoxes(out, fx.boxes);
-        Looper::Pause();
+        Looper::Pause(arguments);
     }
     return 0;
 }

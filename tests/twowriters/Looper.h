@@ -1,7 +1,8 @@
 #pragma once
-// What the two loops share: their arguments (LIST ROUNDS [LIST_PASSWORD]),
-// the start they wait for, the boxes a round showed and the pause between
-// rounds. Each loop is a program of its own, so this is all inline.
+// What the two loops share: their arguments (LIST ROUNDS PAUSE_MS
+// [LIST_PASSWORD]), the start they wait for, the boxes a round showed and the
+// pause between rounds. Each loop is a program of its own, so this is all
+// inline.
 #include "widgets/MessageBox.h"
 
 #include <QString>
@@ -14,12 +15,13 @@ namespace Looper {
 struct Arguments {
     QString path;
     int rounds = 0;
+    int pauseMs = 0;
     QString listPassword;
 };
 
 inline Arguments Read(const QStringList& arguments)
 {
-    return {arguments.value(1), arguments.value(2).toInt(), arguments.value(3)};
+    return {arguments.value(1), arguments.value(2).toInt(), arguments.value(3).toInt(), arguments.value(4)};
 }
 
 // Prints "ready" and waits for the line that starts the rounds, so that
@@ -42,9 +44,12 @@ inline void TellBoxes(QTextStream& out, MessageBoxes::Script& boxes)
     boxes.shown.clear();
 }
 
-// A pause, as between a user's commands, leaves the lock free most of the
-// time: a program waiting for it looks again a few milliseconds later, so a
-// loop without one would keep the other waiting to its end.
-inline void Pause() { QThread::msleep(40); }
+// The pause between two rounds, as between a user's commands; none at all
+// for a loop that writes as fast as it can.
+inline void Pause(const Arguments& arguments)
+{
+    if (arguments.pauseMs > 0)
+        QThread::msleep(unsigned(arguments.pauseMs));
+}
 
 } // namespace Looper

@@ -2,10 +2,12 @@
 // file at once, each in its own process, as on a teacher's computer: the
 // teacher's list saved again and again, a pupil added each time, while
 // pupils store their passwords; the teacher's path to the list may go
-// through links. The class list lock keeps every write whole:
-// every password stored and every pupil of a save done is in the file they
-// leave, and the class-list program, which takes in the passwords added,
-// never has to ask about the other's writes.
+// through links, the two may write with no pause at all, and something
+// beside them may remove or replace, as fast as it can, the file an earlier
+// build locked (".List1.orv.lock"). The class list lock keeps every write
+// whole: every password stored and every pupil of a save done is in the
+// file they leave, and the class-list program, which takes in the passwords
+// added, never has to ask about the other's writes.
 #include "core/ClassListChanges.h"
 #include "testsupport/LibraryFixture.h"
 #include "testsupport/TestLists.h"
@@ -17,6 +19,11 @@
 #include <QHash>
 #include <QProcess>
 #include <QTest>
+
+#include <atomic>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +58,47 @@ QString failure(const char* what, QProcess& looper)
         .arg(QString::fromUtf8(looper.readAllStandardError()));
 }
 
+// Removes, or replaces by a new file, the entry at path again and again
+// until stopped, as a clean-up or a synchronised folder might; counts its
+// rounds.
+class Meddler {
+public:
+    Meddler(const QString& path, const QString& how) : m_path(QFile::encodeName(path))
+    {
+        if (how.isEmpty())
+            return;
+        const bool replace = how == "replaced";
+        m_thread = std::thread([this, replace] {
+            const QByteArray made = m_path + ".new";
+            while (!m_stop) {
+                const int fd = ::open((replace ? made : m_path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+                if (fd >= 0)
+                    ::close(fd);
+                if (replace)
+                    ::rename(made.constData(), m_path.constData());
+                else
+                    ::unlink(m_path.constData());
+                ++m_rounds;
+            }
+        });
+    }
+    ~Meddler() { Stop(); }
+    // Stops it; how many times the entry was removed or replaced.
+    long Stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_rounds;
+    }
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_stop = false;
+    long m_rounds = 0;
+    std::thread m_thread;
+};
+
 } // namespace
 
 class TestTwoWriters : public QObject {
@@ -62,17 +110,25 @@ private slots:
     {
         QTest::addColumn<QString>("listPassword");
         QTest::addColumn<QString>("reached");
-        QTest::newRow("public list") << QString() << "List1.orv";
+        QTest::addColumn<int>("pauseMs");
+        QTest::addColumn<QString>("meddling");
+        QTest::newRow("public list") << QString() << "List1.orv" << 40 << QString();
         QTest::newRow("private list") << "alpha"
-                                      << "List1.orv";
-        QTest::newRow("public list, teacher through a link") << QString() << "Link.orv";
+                                      << "List1.orv" << 40 << QString();
+        QTest::newRow("public list, teacher through a link") << QString() << "Link.orv" << 40 << QString();
         QTest::newRow("private list, teacher through a chain of links") << "alpha"
-                                                                        << "Chain.orv";
+                                                                        << "Chain.orv" << 40 << QString();
+        QTest::newRow("public list, no pause, old lock removed meanwhile")
+            << QString() << "List1.orv" << 0 << "removed";
+        QTest::newRow("private list, no pause, old lock replaced meanwhile") << "alpha"
+                                                                             << "Link.orv" << 0 << "replaced";
     }
     void writesOfBothAreKept()
     {
         QFETCH(QString, listPassword);
         QFETCH(QString, reached);
+        QFETCH(int, pauseMs);
+        QFETCH(QString, meddling);
         LibraryFixture fx;
         QList<Pupil> pupils;
         for (int k = 1; k <= kRounds; ++k)
@@ -80,8 +136,9 @@ private slots:
         const QString path = MakeList(fx.home.Documents() + "/List1.orv", pupils, listPassword);
         QVERIFY(QFile::link(path, fx.home.Documents() + "/Link.orv"));
         QVERIFY(QFile::link(fx.home.Documents() + "/Link.orv", fx.home.Documents() + "/Chain.orv"));
-        const QStringList arguments{path, QString::number(kRounds), listPassword};
-        const QStringList teacher{fx.home.Documents() + "/" + reached, QString::number(kRounds), listPassword};
+        const QString pause = QString::number(pauseMs);
+        const QStringList arguments{path, QString::number(kRounds), pause, listPassword};
+        const QStringList teacher{fx.home.Documents() + "/" + reached, QString::number(kRounds), pause, listPassword};
 
         // Both open the list, then start their rounds together.
         QProcess classList;
@@ -91,6 +148,7 @@ private slots:
         const QDeadlineTimer deadline(60000);
         QVERIFY2(ready(classList, deadline), qPrintable(failure("class-list program", classList)));
         QVERIFY2(ready(exercise, deadline), qPrintable(failure("exercise program", exercise)));
+        Meddler meddler(fx.home.Documents() + "/.List1.orv.lock", meddling);
         for (QProcess* looper : {&classList, &exercise}) {
             looper->write("go\n");
             QVERIFY(looper->waitForBytesWritten(int(deadline.remainingTime())));
@@ -99,6 +157,7 @@ private slots:
                  qPrintable(failure("class-list program", classList)));
         QVERIFY2(exercise.waitForFinished(int(deadline.remainingTime())) && exercise.exitCode() == 0,
                  qPrintable(failure("exercise program", exercise)));
+        const long meddled = meddler.Stop();
         const QStringList classListLines = QString::fromUtf8(classList.readAllStandardOutput()).split('\n');
         const QStringList exerciseLines = QString::fromUtf8(exercise.readAllStandardOutput()).split('\n');
 
@@ -130,9 +189,9 @@ private slots:
                 lostPasswords << line;
         const QStringList boxes = linesOf(classListLines, "box") + linesOf(exerciseLines, "box");
         qInfo("%lld passwords stored, %lld lost; %lld pupils saved in %lld saves (%lld in turns with the stores), "
-              "%lld lost; %lld boxes",
-              stored.size(), lostPasswords.size(), saved.size(), saves.size(), inTurns, lostPupils.size(),
-              boxes.size());
+              "%lld lost; %lld boxes; the old lock's name %s %ld times",
+              stored.size(), lostPasswords.size(), saved.size(), saves.size(), inTurns, lostPupils.size(), boxes.size(),
+              qPrintable(meddling.isEmpty() ? "untouched" : meddling), meddled);
 
         QVERIFY2(lostPasswords.isEmpty(), qPrintable("passwords lost: " + lostPasswords.join(", ")));
         QVERIFY2(lostPupils.isEmpty(), qPrintable("pupils lost: " + lostPupils.join(", ")));

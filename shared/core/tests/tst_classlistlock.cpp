@@ -1,7 +1,8 @@
-// The lock of a class list file: one lock per list however its path is
-// written, held by one program at a time, let go by the system when its
-// holder ends (whatever account ran it), and never waiting on an entry at
-// its name that is not a lock.
+// The lock of a class list file: the lock of its folder, one for every way
+// of writing the list's path, held by one program at a time, let go by the
+// system when its holder ends (whatever account ran it), and broken by no
+// entry made, removed or replaced in the folder. The list is read and
+// written in the folder locked.
 #include "core/ClassListLock.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/TestLists.h"
@@ -40,13 +41,19 @@ bool lockThenEnd(const QString& path, bool killed)
     return killed ? WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL : WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Every entry of a folder, hidden ones too, by name.
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 } // namespace
 
 class TestClassListLock : public QObject {
     Q_OBJECT
 private slots:
     // One program at a time: the second waits its time, is busy, and takes
-    // the lock once the first let it go.
+    // the lock once the first let it go. No entry is made beside the list.
     void heldByOneAtATime()
     {
         QTemporaryDir dir;
@@ -54,55 +61,80 @@ private slots:
         QVERIFY(!WriteFile(path, "list").isEmpty());
         std::optional<ClassListLock> first(std::in_place, path);
         QVERIFY(first->Held());
-        QVERIFY(!first->Busy() && !first->Blocked());
-        QCOMPARE(first->Path(), dir.filePath(".List1.orv.lock"));
+        QVERIFY(!first->Busy());
+        QCOMPARE(first->Code(), 0);
         QElapsedTimer timer;
         timer.start();
         {
             const ClassListLock second(path, 200);
             QVERIFY(!second.Held());
             QVERIFY(second.Busy());
-            QVERIFY(!second.Blocked());
             QVERIFY(timer.elapsed() >= 200);
+            QCOMPARE(second.Read(100).code, int(FileErrors::FileInUse));
+            QCOMPARE(second.Write("other"), int(FileErrors::FileInUse));
         }
         first.reset();
         const ClassListLock third(path, 0);
         QVERIFY(third.Held());
-        // The lock file stays, empty, for the next one.
-        QVERIFY(QFileInfo(third.Path()).isFile());
+        QCOMPARE(entriesOf(dir.path()), QStringList{"List1.orv"});
     }
 
-    // An entry at the lock's name that is not a lock file is refused at
-    // once, named, and left as it is; no lock file is made through it.
-    void entryThatIsNotALockIsRefusedAtOnce_data()
+    // Whatever is done in the folder while a program holds the lock (by a
+    // person, a clean-up, a synchronised folder, a program of an earlier
+    // build that locked a file ".NAME.lock"), a second program cannot take
+    // it until the first lets it go, and then takes it at once.
+    void nothingInTheFolderBreaksTheLock_data()
     {
-        OddEntryRows({"FIFO", "link to /dev/zero", "dangling link", "link to a file", "folder", "socket"});
+        QTest::addColumn<QString>("done");
+        for (const char* done : {"old lock file removed", "old lock file replaced", "old lock file renamed away",
+                                 "list removed", "list replaced", "list renamed", "every entry removed"})
+            QTest::newRow(done) << QString(done);
+        for (const QString& kind : OldLockEntryKinds())
+            QTest::addRow("%s at the old lock's name", qPrintable(kind)) << kind;
     }
-    void entryThatIsNotALockIsRefusedAtOnce()
+    void nothingInTheFolderBreaksTheLock()
     {
-        QFETCH(QString, entry);
+        QFETCH(QString, done);
+        if (done == "another account's file" && !OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
         QTemporaryDir dir;
         const QString path = dir.filePath("List1.orv");
+        const QString oldLock = dir.filePath(".List1.orv.lock");
         QVERIFY(!WriteFile(path, "list").isEmpty());
-        const QString lockPath = dir.filePath(".List1.orv.lock");
-        const QByteArray native = QFile::encodeName(lockPath);
-        QVERIFY(MakeOddEntry(entry, lockPath));
-        struct stat before;
-        QCOMPARE(::lstat(native.constData(), &before), 0);
+        QVERIFY(!WriteFile(oldLock, QByteArray()).isEmpty());
+        std::optional<ClassListLock> first(std::in_place, path, 0);
+        QVERIFY(first->Held());
 
+        if (done == "old lock file removed") {
+            QVERIFY(QFile::remove(oldLock));
+        } else if (done == "old lock file replaced") {
+            QVERIFY(QFile::remove(oldLock));
+            QVERIFY(!WriteFile(oldLock, QByteArray()).isEmpty());
+        } else if (done == "old lock file renamed away") {
+            QVERIFY(QFile::rename(oldLock, dir.filePath("elsewhere")));
+        } else if (done == "list removed") {
+            QVERIFY(QFile::remove(path));
+        } else if (done == "list replaced") {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(!WriteFile(path, "new").isEmpty());
+        } else if (done == "list renamed") {
+            QVERIFY(QFile::rename(path, dir.filePath("List2.orv")));
+        } else if (done == "every entry removed") {
+            for (const QString& name : entriesOf(dir.path()))
+                QVERIFY(QFile::remove(dir.filePath(name)));
+        } else {
+            QVERIFY(QFile::remove(oldLock));
+            QVERIFY(MakeOddEntry(done, oldLock));
+        }
+        const QString entryBefore = EntryState(oldLock);
+        QVERIFY(ClassListLock(path, 100).Busy());
+        first.reset();
         QElapsedTimer timer;
         timer.start();
-        const ClassListLock lock(path);
+        const ClassListLock second(path);
+        QVERIFY(second.Held());
         QVERIFY(timer.elapsed() < 1000);
-        QVERIFY(!lock.Held());
-        QVERIFY(lock.Blocked());
-        QVERIFY(!lock.Busy());
-        QCOMPARE(lock.Path(), lockPath);
-        struct stat after;
-        QCOMPARE(::lstat(native.constData(), &after), 0);
-        QCOMPARE(after.st_mode, before.st_mode);
-        QCOMPARE(after.st_ino, before.st_ino);
-        QVERIFY(!QFile::exists(dir.filePath("missing")));
+        QCOMPARE(EntryState(oldLock), entryBefore);
     }
 
     // A lock whose holder ended (killed while it held the lock, or ended
@@ -131,8 +163,6 @@ private slots:
         const QString path = dir.filePath("List1.orv");
         QVERIFY(!WriteFile(path, "list").isEmpty());
         OpenToEveryone(dir.path());
-        // The owner's umask leaves the lock file to its owner alone to write.
-        const mode_t umask = ::umask(022);
         const auto take = [&path] { return ClassListLock(path, 0).Held(); };
         if (holderElsewhere)
             QCOMPARE(AsOtherAccount([&] { return lockThenEnd(path, killed); }), std::optional<bool>(true));
@@ -141,29 +171,32 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         const bool taken = takerElsewhere ? AsOtherAccount(take) == std::optional<bool>(true) : take();
-        ::umask(umask);
         QVERIFY(taken);
         QVERIFY(timer.elapsed() < 1000);
     }
 
-    // Every way of writing one list's path takes one lock, beside the file
-    // the path finally names: a link, a chain of links, a path through a
-    // linked folder, a link to a list not made yet.
+    // Every way of writing one list's path takes one lock, the lock of the
+    // folder of the file the path finally names: a link, a chain of links, a
+    // path through a linked folder, a link to a list not made yet. Another
+    // list of that folder shares it.
     void onePerListHoweverReached_data()
     {
         QTest::addColumn<QString>("reached");
         QTest::addColumn<bool>("existing");
-        QTest::newRow("link") << "Link.orv" << true;
-        QTest::newRow("chain of links") << "Chain.orv" << true;
-        QTest::newRow("linked folder") << "LinkedFolder/List1.orv" << true;
-        QTest::newRow("dot dot") << "Class/../Class/List1.orv" << true;
-        QTest::newRow("link to a list not made yet") << "Link.orv" << false;
-        QTest::newRow("chain to a list not made yet") << "Chain.orv" << false;
+        QTest::addColumn<QString>("list");
+        QTest::newRow("link") << "Link.orv" << true << "List1.orv";
+        QTest::newRow("chain of links") << "Chain.orv" << true << "List1.orv";
+        QTest::newRow("linked folder") << "LinkedFolder/List1.orv" << true << "List1.orv";
+        QTest::newRow("dot dot") << "Class/../Class/List1.orv" << true << "List1.orv";
+        QTest::newRow("link to a list not made yet") << "Link.orv" << false << "List1.orv";
+        QTest::newRow("chain to a list not made yet") << "Chain.orv" << false << "List1.orv";
+        QTest::newRow("another list of the folder") << "LinkedFolder/List2.orv" << true << "List2.orv";
     }
     void onePerListHoweverReached()
     {
         QFETCH(QString, reached);
         QFETCH(bool, existing);
+        QFETCH(QString, list);
         QTemporaryDir dir;
         QVERIFY(QDir().mkpath(dir.filePath("Class")));
         const QString path = QFileInfo(dir.filePath("Class")).canonicalFilePath() + "/List1.orv";
@@ -175,55 +208,87 @@ private slots:
 
         const ClassListLock lock(dir.filePath(reached), 0);
         QVERIFY(lock.Held());
-        QCOMPARE(lock.ListPath(), path);
-        QCOMPARE(lock.Path(), QFileInfo(path).absolutePath() + "/.List1.orv.lock");
-        QCOMPARE(ClassListLock::LockPath(dir.filePath(reached)), lock.Path());
-        const ClassListLock direct(path, 100);
-        QVERIFY(direct.Busy());
+        QCOMPARE(lock.ListPath(), QFileInfo(path).absolutePath() + "/" + list);
+        QVERIFY(ClassListLock(path, 100).Busy());
     }
 
-    // A list of a name up to the longest a file may have is locked: its
-    // lock's name is ".NAME.lock" while that fits (the name an earlier
-    // version of the programs locks too), else the 64 hex digits of the
-    // SHA-256 of the name in its place. One lock per list still: another
-    // list of the same length takes its own.
-    void longNamesAreLocked_data()
-    {
-        QTest::addColumn<int>("bytes");
-        QTest::addColumn<bool>("accented");
-        QTest::addColumn<QString>("hash");
-        QTest::newRow("247 bytes") << 247 << false << QString();
-        QTest::newRow("249 bytes") << 249 << false << QString();
-        QTest::newRow("250 bytes") << 250 << false
-                                   << "4fed87665999cf2f42c89a9bdc721aa4884042057460a4894895dadaccbd547b";
-        QTest::newRow("255 bytes") << 255 << false
-                                   << "fb66cdf5559dbd85ad49b2706e1ce2825d1244e94aef9c6c47b1f98e39f107e7";
-        QTest::newRow("249 bytes, accented") << 249 << true << QString();
-        QTest::newRow("251 bytes, accented")
-            << 251 << true << "2010e9360b515b09038d4ba1d95e192785128242f0a344e17b0118a1cdb024cd";
-        QTest::newRow("255 bytes, accented")
-            << 255 << true << "cd336bbf50053511799b199328468862be7d387cb8171aa120629cad552ec305";
-    }
+    // A list of a name up to the longest a file may have is locked, read and
+    // written, with nothing made beside it.
+    void longNamesAreLocked_data() { LongNameRows(); }
     void longNamesAreLocked()
     {
         QFETCH(int, bytes);
         QFETCH(bool, accented);
-        QFETCH(QString, hash);
         QTemporaryDir dir;
-        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
         const QString name = LongListName(bytes, accented);
         QCOMPARE(QFile::encodeName(name).size(), bytes);
-        const QString path = folder + "/" + name;
+        const QString path = dir.filePath(name);
         QVERIFY(!WriteFile(path, "list").isEmpty());
         const ClassListLock lock(path, 0);
         QVERIFY(lock.Held());
-        QCOMPARE(lock.Path(), folder + "/." + (hash.isEmpty() ? name : hash) + ".lock");
-        QVERIFY(QFileInfo(lock.Path()).isFile());
         QVERIFY(ClassListLock(path, 50).Busy());
-        QString other = name;
-        other[0] = 'b';
-        QVERIFY(!WriteFile(folder + "/" + other, "list").isEmpty());
-        QVERIFY(ClassListLock(folder + "/" + other, 0).Held());
+        QCOMPARE(lock.Read(100).bytes, QByteArray("list"));
+        QCOMPARE(lock.Write("written"), 0);
+        QCOMPARE(ReadFile(path), QByteArray("written"));
+        QCOMPARE(entriesOf(dir.path()), QStringList{name});
+    }
+
+    // The list is read and written in the folder that was locked, though
+    // that folder is renamed and another one made at its name while the
+    // lock is held: the other folder's list, which another program may lock
+    // meanwhile, is not touched.
+    void writtenInTheFolderLocked()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Class/List1.orv");
+        QVERIFY(!WriteFile(path, "list").isEmpty());
+        const ClassListLock lock(path, 0);
+        QVERIFY(lock.Held());
+        QVERIFY(QDir(dir.path()).rename("Class", "Moved"));
+        QVERIFY(!WriteFile(path, "other list").isEmpty());
+        QVERIFY(ClassListLock(path, 0).Held());
+        QCOMPARE(lock.Read(100).bytes, QByteArray("list"));
+        QCOMPARE(lock.Write("written"), 0);
+        QCOMPARE(ReadFile(dir.filePath("Moved/List1.orv")), QByteArray("written"));
+        QCOMPARE(ReadFile(path), QByteArray("other list"));
+    }
+
+    // A folder that cannot be opened gives no lock and no file: missing, or
+    // one the user may write in but not read (another account's, mode
+    // 0733), where no lock can be taken. Its code says why; nothing is made.
+    void folderThatCannotBeOpened_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::addColumn<int>("code");
+        QTest::newRow("missing") << true << int(FileErrors::DestinationMissing);
+        QTest::newRow("not readable") << false << int(FileErrors::AccessDenied);
+    }
+    void folderThatCannotBeOpened()
+    {
+        QFETCH(bool, missing);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Class");
+        const QString path = folder + "/List1.orv";
+        if (!missing) {
+            if (!OtherAccountReason().isEmpty())
+                QSKIP(qPrintable(OtherAccountReason()));
+            QVERIFY(!WriteFile(path, "list").isEmpty());
+            OpenToEveryone(folder);
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0733), 0);
+        }
+        const auto tried = [&] {
+            const ClassListLock lock(path, 0);
+            return !lock.Held() && !lock.Busy() && lock.Code() == code && lock.Read(100).code == code
+                   && lock.Write("written") == code;
+        };
+        if (missing)
+            QVERIFY(tried());
+        else
+            QCOMPARE(AsOtherAccount(tried), std::optional<bool>(true));
+        QCOMPARE(ReadFile(path), missing ? QByteArray("<unreadable>") : QByteArray("list"));
+        if (!missing)
+            QCOMPARE(entriesOf(folder), QStringList{"List1.orv"});
     }
 };
 

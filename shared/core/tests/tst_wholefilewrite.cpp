@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +34,15 @@ bool write(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+// Removes the leftovers of the file at path as a holder of its lock does.
+void removeLeftovers(const QString& path)
+{
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(folder >= 0);
+    FileErrors::RemoveLeftovers(folder, path);
+    ::close(folder);
 }
 
 // Every entry of a folder, hidden ones too, by name.
@@ -252,30 +262,46 @@ private slots:
     }
 
     // The temporary files killed writes of a file left beside it are
-    // removed; nothing else is: not another file's, not a name of another
-    // length or with other letters, not a folder or a link of that name.
+    // removed: regular files named with the mark of this suite's writes and
+    // eight letters or digits. Nothing else is: not another file's, not a
+    // name of another length or with other letters, not a teacher's copy or
+    // another program's temporary file, not a folder or a link of that name.
     void leftoversRemoved()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("List1.orv");
         QVERIFY(write(path, "list"));
-        const QStringList leftovers{".List1.orv.Ab3xYz", ".List1.orv.000000", ".List1.orv.ZZZZZZ"};
+        const QString mark = ".List1.orv.~koravendel-write-";
+        const QStringList leftovers{mark + "Ab3xYz12", mark + "00000000", mark + "ZZZZZZZZ"};
         for (const QString& name : leftovers)
             QVERIFY(write(dir.filePath(name), "cut"));
-        QStringList kept{"List1.orv",         ".List1.orv.lock",   ".List1.orv.Ab3xY", ".List1.orv.Ab3xYz1",
-                         ".List1.orv.Ab-xYz", ".List2.orv.Ab3xYz", "List1.orv.Ab3xYz", ".List1.orv.Ab3xYz~",
-                         ".list1.orv.Ab3xYz", ".List1.orvXAb3xYz", "outside"};
+        QStringList kept{"List1.orv",
+                         ".List1.orv.lock",
+                         ".List1.orv.backup",
+                         "List1.orv.backup",
+                         ".List1.orv.abcdef",
+                         ".List1.orv.Ab3xYz",
+                         mark + "Ab3xYz1",
+                         mark + "Ab3xYz123",
+                         mark + "Ab-xYz12",
+                         ".List2.orv.~koravendel-write-Ab3xYz12",
+                         "List1.orv.~koravendel-write-Ab3xYz12",
+                         mark + "Ab3xYz12~",
+                         ".list1.orv.~koravendel-write-Ab3xYz12",
+                         ".List1.orv~koravendel-write-Ab3xYz12",
+                         "outside"};
         for (const QString& name : kept)
             if (name != "List1.orv")
-                QVERIFY(write(dir.filePath(name), "other"));
-        QVERIFY(QDir().mkdir(dir.filePath(".List1.orv.Folder")));
-        QVERIFY(QFile::link(dir.filePath("outside"), dir.filePath(".List1.orv.Linked")));
-        kept << ".List1.orv.Folder"
-             << ".List1.orv.Linked";
-        FileErrors::RemoveLeftovers(path);
+                QVERIFY(write(dir.filePath(name), name.toUtf8()));
+        QVERIFY(QDir().mkdir(dir.filePath(mark + "Folder12")));
+        QVERIFY(QFile::link(dir.filePath("outside"), dir.filePath(mark + "Linked12")));
+        kept << mark + "Folder12" << mark + "Linked12";
+        removeLeftovers(path);
         kept.sort();
         QCOMPARE(entriesOf(dir.path()), kept);
-        QCOMPARE(bytesOf(dir.filePath("outside")), QByteArray("other"));
+        for (const QString& name : kept)
+            if (name != "List1.orv" && QFileInfo(dir.filePath(name)).isFile())
+                QCOMPARE(bytesOf(dir.filePath(name)), name == mark + "Linked12" ? "outside" : name.toUtf8());
     }
 
     // A file of a name up to the longest a file may have (in UTF-8 bytes) is
@@ -296,9 +322,9 @@ private slots:
         QCOMPARE(entriesOf(dir.path()), QStringList{name});
     }
 
-    // The leftovers of a file whose name is too long for ".NAME.XXXXXX" have
-    // the hash of the name in its place (the SHA-256 of 251 "a"s and ".orv"
-    // here); they are removed, nothing else is.
+    // The leftovers of a file whose name is too long for its temporary
+    // files' names to hold it have the hash of the name in its place (the
+    // SHA-256 of 251 "a"s and ".orv" here); they are removed, nothing else is.
     void leftoversOfALongNameRemoved()
     {
         QTemporaryDir dir;
@@ -307,18 +333,19 @@ private slots:
         QVERIFY(write(path, "list"));
         const QString hash = ".fb66cdf5559dbd85ad49b2706e1ce2825d1244e94aef9c6c47b1f98e39f107e7";
         const QString otherHash = ".2010e9360b515b09038d4ba1d95e192785128242f0a344e17b0118a1cdb024cd";
-        for (const QString& leftover : {hash + ".Ab3xYz", hash + ".000000"})
+        const QString mark = ".~koravendel-write-";
+        for (const QString& leftover : {hash + mark + "Ab3xYz12", hash + mark + "00000000"})
             QVERIFY(write(dir.filePath(leftover), "cut"));
         QStringList kept{name,
                          hash + ".lock",
-                         hash + ".Ab3xY",
-                         hash + ".Ab3xYz1",
-                         otherHash + ".Ab3xYz",
-                         "." + name.left(247) + ".Ab3xYz"};
+                         hash + ".Ab3xYz",
+                         hash + mark + "Ab3xYz1",
+                         otherHash + mark + "Ab3xYz12",
+                         "." + name.left(227) + mark + "Ab3xYz12"};
         for (const QString& other : kept)
             if (other != name)
                 QVERIFY(write(dir.filePath(other), "other"));
-        FileErrors::RemoveLeftovers(path);
+        removeLeftovers(path);
         kept.sort();
         QCOMPARE(entriesOf(dir.path()), kept);
     }
