@@ -12,7 +12,6 @@
 #include "exercise/MW.h"
 #include "exercise/QuimbalModule.h"
 #include "widgets/ClassListRead.h"
-#include "widgets/FileErrorBox.h"
 #include "widgets/MessageBox.h"
 
 #include <QFileInfo>
@@ -134,14 +133,11 @@ Follow FollowFile()
 namespace {
 
 // What storing a password came to under the lock, told once it is let go:
-// a refusal of the program's, or the code of the file error of the read or
-// of the write; none of them when the list was written or could not be made
-// into bytes.
+// written, or the refusal told to the pupil (none when the list could not
+// be made into bytes).
 struct Outcome {
     bool written = false;
     QString refusal;
-    int readCode = 0;
-    int writeCode = 0;
 };
 
 // The list writer: writes the open list over the file of the lock held,
@@ -157,9 +153,9 @@ Outcome writeList(const ClassListLock& lock)
     } catch (const ClassLib::NilObjectError&) {
         return {};
     }
-    if (const int code = lock.Write(bytes); code != 0)
-        return {false, {}, 0, code};
-    return {true, {}, 0, 0};
+    if (lock.Write(bytes) != 0)
+        return {false, QuimbalModule::state().StrPswNotSaved};
+    return {true, {}};
 }
 
 // Stores the password under the lock held: the file read again, the pupil
@@ -169,18 +165,18 @@ Outcome storeLocked(const ClassListLock& lock, qsizetype record, const QString& 
     const QuimbalModule::State& module = QuimbalModule::state();
     const FileErrors::Reading file = lock.Read(ClassListFile::kMostFileBytes);
     if (file.status == FileErrors::Reading::Failed)
-        return {false, {}, file.code, 0};
+        return {false, module.StrPswNotSaved};
     std::optional<ClassListChanges::Reading> now = readAgain(file);
     if (!now)
-        return {false, module.StrListNotReadable, 0, 0};
+        return {false, module.StrListNotReadable};
     const std::optional<qsizetype> pupil = ClassListChanges::Follow(ClassListChanges::Pupils(module.MyRecord), record,
                                                                     ClassListChanges::Pupils(now->records));
     if (!pupil)
-        return {false, module.StrNoLongerInList, 0, 0};
+        return {false, module.StrNoLongerInList};
     TRecord& found = now->records[*pupil];
     if (!ClassListChanges::IsNoPassword(found.Password())) {
         take(std::move(now->records));
-        return {false, module.StrPswAlreadyInList, 0, 0};
+        return {false, module.StrPswAlreadyInList};
     }
     found.Create();
     found.StudentPsw->Set(password);
@@ -206,21 +202,16 @@ void written(const QString& path)
 bool StorePupilPassword(qsizetype record, const QString& password)
 {
     const QString path = state().CurrentFileAbsolutePath;
-    const QuimbalModule::State& module = QuimbalModule::state();
     Outcome outcome;
     {
         const ClassListLock lock(path);
         if (lock.Busy())
-            outcome.refusal = module.StrListBusy;
+            outcome.refusal = QuimbalModule::state().StrListBusy;
         else
             outcome = storeLocked(lock, record, password);
     }
     if (!outcome.refusal.isEmpty())
         refuse(outcome.refusal);
-    else if (outcome.readCode != 0)
-        FileErrors::ReadFailed(path, outcome.readCode);
-    else if (outcome.writeCode != 0)
-        FileErrors::WriteFailed(path, outcome.writeCode);
     if (outcome.written)
         written(path);
     return outcome.written;

@@ -49,9 +49,10 @@ Follow FollowFile();
 // the reason is told in a box, when the file cannot be opened, no longer
 // reads under the list password, no longer holds the pupil or holds a
 // password for him already (the records and table then follow the file),
-// when another program holds the lock too long, or when the write fails
-// (the old file then stays as it was). Every box comes once the lock is let
-// go. True when written.
+// when another program holds the lock too long, or when the file cannot be
+// read or written (the old file then stays as it was; the pupil is told
+// that his series goes on and that he chooses his password next time).
+// Every box comes once the lock is let go. True when written.
 bool StorePupilPassword(qsizetype record, const QString& password);
 // Makes a list password current and keys the ciphers with it, before a
 // private file is written.

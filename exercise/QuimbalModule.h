@@ -46,7 +46,7 @@ struct State : ListModule::WithPupilTable {
     // longer reads under the list password, no longer holds him, or holds a
     // password for him already; another program writes it; an entry that is
     // not a lock stands at its lock's name ("%1", its path).
-    QString StrListNotReadable, StrNoLongerInList, StrPswAlreadyInList, StrListBusy, StrListToReopen;
+    QString StrListNotReadable, StrNoLongerInList, StrPswAlreadyInList, StrListBusy, StrListToReopen, StrPswNotSaved;
 
     // The texts of the windows, applied to them by SetLangageQuimbal.
     QString STNbrOps, STAverage, GBHardness, RBBasse, RBMoyenne, RBElevee, PBStartExec, PBStartVerif, PBTryAgain,

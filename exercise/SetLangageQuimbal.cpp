@@ -152,6 +152,14 @@ const TextRow<State> kTexts[] = {
       "tu choisiras ton mot de passe la prochaine fois.",
       "Ein anderes Programm schreibt gerade die Schülerliste: dein Passwort wurde nicht gespeichert. Mach mit "
       "deiner Serie weiter; du wählst dein Passwort beim nächsten Mal."}},
+    {"QuimbalModule.StrPswNotSaved",
+     &State::StrPswNotSaved,
+     {"Your password could not be saved in the class list: tell your teacher. Go on with your series; you will "
+      "choose your password next time.",
+      "Ton mot de passe n'a pas pu être enregistré dans la liste d'élèves : préviens ton enseignant. Continue ta "
+      "série ; tu choisiras ton mot de passe la prochaine fois.",
+      "Dein Passwort konnte nicht in der Schülerliste gespeichert werden: sag es deiner Lehrkraft. Mach mit deiner "
+      "Serie weiter; du wählst dein Passwort beim nächsten Mal."}},
     {"QuimbalModule.StrListToReopen",
      &State::StrListToReopen,
      {"The class list was changed since it was opened: its password or its privacy is no longer the same. Ask "

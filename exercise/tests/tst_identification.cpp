@@ -212,16 +212,38 @@ private slots:
         QCOMPARE(storedPassword(path, QString(), 0), QString("lilas"));
     }
 
-    // A rewrite that fails is reported; the pupil is identified all the same.
+    // A rewrite that fails (here the list's folder is gone) is told to the
+    // pupil in his words, not the teacher's: his password was not saved, his
+    // series goes on and he chooses it next time. He is identified.
+    void definitionNotWritten_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("English") << 0
+                                 << "Your password could not be saved in the class list: tell your teacher. Go on "
+                                    "with your series; you will choose your password next time.";
+        QTest::newRow("French") << 1
+                                << QString::fromUtf8("Ton mot de passe n'a pas pu être enregistré dans la liste "
+                                                     "d'élèves : préviens ton enseignant. Continue ta série ; tu "
+                                                     "choisiras ton mot de passe la prochaine fois.");
+        QTest::newRow("German") << 2
+                                << QString::fromUtf8("Dein Passwort konnte nicht in der Schülerliste gespeichert "
+                                                     "werden: sag es deiner Lehrkraft. Mach mit deiner Serie "
+                                                     "weiter; du wählst dein Passwort beim nächsten Mal.");
+    }
     void definitionNotWritten()
     {
-        ExerciseFixture fx;
+        QFETCH(int, langage);
+        QFETCH(QString, told);
+        ExerciseFixture fx(langage);
         const QString path = fx.OpenList(kPupils);
         const QByteArray before = ExerciseFixture::ReadFile(path);
         PupilList::state().CurrentFileAbsolutePath = fx.home.Documents() + "/Gone/List1.orv";
         QVERIFY(fx.Identify({Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword("lilas")}));
-        QCOMPARE(fx.boxes.Texts(), QStringList{"List1.orv: Destination does not exist"});
+        QCOMPARE(fx.boxes.Texts(), QStringList{told});
+        QCOMPARE(fx.boxes.shown[0].title, QuimbalModule::state().StrError);
         QCOMPARE(ExerciseFixture::ReadFile(path), before);
+        QCOMPARE(fx.window().STStudentName->text(), QString::fromUtf8("Zoé Martin"));
     }
 
     // While another program holds the class list's lock past the wait, the

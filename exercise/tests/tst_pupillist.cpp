@@ -309,23 +309,19 @@ private slots:
             QCOMPARE(shown(*CryptModule::state().CurrentPassWord), password);
     }
 
-    // A rewrite that cannot be done is reported and keeps the old file: the
-    // list's file gone with its folder, a folder in its place, a full disk.
+    // A rewrite that cannot be done keeps the old file and is told to the
+    // pupil in his words, whatever stopped it: the list's file gone with its
+    // folder, a folder in its place, a full disk.
     void rewriteFailure_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("folder gone") << "gone"
-                                     << "List1.orv: Destination does not exist";
-        QTest::newRow("a folder in the way") << "folder"
-                                             << "List1.orv: Access denied. Adjust your access right in folder {folder}";
-        QTest::newRow("full disk") << "full"
-                                   << "List1.orv: Unknown error I/O  (-36).";
+        QTest::newRow("folder gone") << "gone";
+        QTest::newRow("a folder in the way") << "folder";
+        QTest::newRow("full disk") << "full";
     }
     void rewriteFailure()
     {
         QFETCH(QString, how);
-        QFETCH(QString, message);
         ExerciseFixture fx;
         const QString path = MakeList(fx.ListFolder() + "/List1.orv", kPupils);
         PupilList::ReadBinData(path);
@@ -337,7 +333,6 @@ private slots:
             target = fx.home.Documents() + "/Taken/List1.orv";
             QDir().mkpath(target);
         }
-        message.replace("{folder}", fx.home.Documents() + "/Taken");
         std::optional<FileSizeLimit> limit;
         if (how == "full")
             limit.emplace(before.size() / 2);
@@ -345,8 +340,10 @@ private slots:
         QVERIFY(!PupilList::StorePupilPassword(0, "lilas"));
         limit.reset();
         QCOMPARE(fx.boxes.shown.size(), 1);
-        QCOMPARE(fx.boxes.shown[0].text, message);
-        QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
+        QCOMPARE(fx.boxes.shown[0].text, QString("Your password could not be saved in the class list: tell your "
+                                                 "teacher. Go on with your series; you will choose your password "
+                                                 "next time."));
+        QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
         QCOMPARE(ExerciseFixture::ReadFile(path), before);
         QCOMPARE(PupilList::state().CurrentFileAbsolutePath, target);
     }

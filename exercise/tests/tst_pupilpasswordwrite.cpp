@@ -291,33 +291,40 @@ private slots:
         }
         QCOMPARE(boxes.Texts(),
                  QStringList({"The class list already holds a password for you: it was kept, nothing was saved.",
-                              "List1.orv: Unknown error I/O  (-36)."}));
+                              "Your password could not be saved in the class list: tell your teacher. Go on with "
+                              "your series; you will choose your password next time."}));
         QCOMPARE(boxes.lockFree, QList<bool>({true, true}));
     }
 
-    // A list file the pupil's account may not write is not replaced, though
-    // its folder would let the write do it: access is refused in a box
-    // naming the file, the file stays as it was and the series goes on.
-    // Written by another account than the file's where the tests may switch
-    // (root writes any file).
-    void readOnlyListIsNotReplaced()
+    // A list the pupil's account may not replace (read-only, another
+    // account's in a shared folder, in a folder it may not write) is not
+    // replaced: the pupil is told, not in the teacher's words, that his
+    // password was not saved, that his series goes on and that he chooses
+    // it next time; the file stays as it was. Written by another account
+    // than the file's and folder's where the tests may switch (root is
+    // refused nothing).
+    void listNotToBeReplaced_data() { AccessRefusedRows(); }
+    void listNotToBeReplaced()
     {
+        QFETCH(int, folderMode);
+        QFETCH(int, fileMode);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
         ExerciseFixture fx;
         const QString path = fx.OpenList(kPupils);
         const QByteArray before = ReadFile(path);
         const QString folder = QFileInfo(path).absolutePath();
         OpenToEveryone(folder);
-        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
         const auto store = [&] {
             return fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")})
                    && fx.boxes.Texts()
-                          == QStringList{"List1.orv: Access denied. Adjust the access rights of the file " + path}
-                   && ReadFile(path) == before;
+                          == QStringList{"Your password could not be saved in the class list: tell your teacher. Go on "
+                                         "with your series; you will choose your password next time."}
+                   && fx.window().STStudentName->text() == "Zoé Martin" && ReadFile(path) == before;
         };
-        if (::geteuid() == 0)
-            QCOMPARE(AsOtherAccount(store), std::optional<bool>(true));
-        else
-            QVERIFY(store());
+        QCOMPARE(AsOtherAccount(store), std::optional<bool>(true));
         QCOMPARE(ReadFile(path), before);
     }
 
