@@ -52,8 +52,6 @@ std::optional<qsizetype> Follow(const QList<Pupil>& last, qsizetype index, const
     if (index < 0 || index >= last.size())
         return std::nullopt;
     const Pupil& pupil = last[index];
-    if (index < now.size() && sameNames(now[index], pupil))
-        return index;
     qsizetype rank = 0;
     for (qsizetype i = 0; i < index; ++i)
         rank += sameNames(last[i], pupil) ? 1 : 0;

@@ -42,9 +42,10 @@ std::optional<qsizetype> Find(const QList<TRecord>& records, const QString& name
 void MarkOrigins(QList<TRecord>& records);
 
 // The pupil of now who is the pupil at index of last (what a program last
-// read of the same file): the one at the same place when he has the same
-// name and first name there, otherwise the one of that name and first name
-// whose rank among the pupils so named is his (both as Find compares them).
+// read of the same file): the one of his name and first name (as Find
+// compares them) whose rank among the pupils so named is his, wherever
+// either stands; none when now has fewer of them. A namesake is never taken
+// for him because of his place.
 std::optional<qsizetype> Follow(const QList<Pupil>& last, qsizetype index, const QList<Pupil>& now);
 
 // A class list file read again under the list password a program holds,

@@ -148,28 +148,34 @@ private slots:
     }
 
     // The pupil a program chose in what it last read is found in the file as
-    // it is now: at his place, or by his rank among the pupils of his names.
+    // it is now by his rank among the pupils of his names, wherever they
+    // stand.
     void follow_data()
     {
+        QTest::addColumn<QList<Named>>("last");
         QTest::addColumn<QList<Named>>("now");
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("found");
         const QList<Named> twins{{"Martin", "Zoé", "-"}, {"Roux", "Lou", "-"}, {"Martin", "Zoé", "-"}};
-        QTest::newRow("same place") << twins << 2 << 2;
+        QTest::newRow("same place") << twins << twins << 2 << 2;
         QList<Named> prepended = twins;
         prepended.prepend({"Blanc", "Léo", "-"});
-        QTest::newRow("second namesake moved on") << prepended << 2 << 3;
-        QTest::newRow("first namesake moved on") << prepended << 0 << 1;
-        QTest::newRow("letter case ignored") << QList<Named>{{"MARTIN", "zoé", "-"}} << 0 << 0;
-        QTest::newRow("namesake gone") << twins.mid(0, 2) << 2 << -1;
-        QTest::newRow("pupil gone") << QList<Named>{{"Blanc", "Léo", "-"}} << 1 << -1;
+        QTest::newRow("second namesake moved on") << twins << prepended << 2 << 3;
+        QTest::newRow("first namesake moved on") << twins << prepended << 0 << 1;
+        QTest::newRow("letter case ignored") << twins << QList<Named>{{"MARTIN", "zoé", "-"}} << 0 << 0;
+        QTest::newRow("namesake gone") << twins << twins.mid(0, 2) << 2 << -1;
+        QTest::newRow("pupil gone") << twins << QList<Named>{{"Blanc", "Léo", "-"}} << 1 << -1;
+        const QList<Named> marie{{"Blanc", "Léo", "-"}, {"Dupont", "Marie", "-"}, {"Dupont", "Marie", "-"}};
+        QTest::newRow("pupil before namesakes gone, first") << marie << marie.mid(1) << 1 << 0;
+        QTest::newRow("pupil before namesakes gone, second") << marie << marie.mid(1) << 2 << 1;
+        QTest::newRow("namesake in his place now, second") << marie.mid(1) << marie << 1 << 2;
     }
     void follow()
     {
+        QFETCH(QList<Named>, last);
         QFETCH(QList<Named>, now);
         QFETCH(int, index);
         QFETCH(int, found);
-        const QList<Named> last{{"Martin", "Zoé", "-"}, {"Roux", "Lou", "-"}, {"Martin", "Zoé", "-"}};
         QCOMPARE(ClassListChanges::Follow(last, index, now),
                  found < 0 ? std::nullopt : std::optional<qsizetype>(found));
     }
