@@ -77,11 +77,16 @@ struct Comparison {
 Comparison Compare(const Content& before, const Content& disk);
 
 // How the file on disk differs from what a program last read or wrote, told
-// to the user before the file is replaced. Pupils are paired as Follow pairs
-// them (namesakes by rank): one only on disk is added, one only before
-// removed, and such a pair at the same place renamed, as is a pair whose
-// names changed letter case; a password that differs for a pupil on both
-// sides is changed (a "no password" text reads as any other).
+// to the user before the file is replaced. Each pupil before is paired with
+// the one Follow finds on disk: the k-th of his name and first name with the
+// k-th so named there, wherever they stand. The paired pupils of each side
+// part it into slots, slot s after its s-th paired pupil in its order (slot 0
+// before the first) up to the next. In each slot a pupil left unpaired
+// before and one left unpaired on disk are one pupil renamed, as often as
+// both sides have one; the others left before are removed, the others left
+// on disk added. A pair whose names differ in letter case is renamed too;
+// a password that differs within a pair is changed (a "no password" text
+// reads as any other).
 struct Differences {
     bool privacy = false;
     qsizetype added = 0;
