@@ -211,6 +211,42 @@ private slots:
         }
     }
 
+    // Two pupils of one name are told apart by their order among themselves,
+    // wherever others were removed or added around them: the box counts
+    // only what changed.
+    void namesakesAreCountedAsThemselves_data()
+    {
+        QTest::addColumn<QList<Pupil>>("read");
+        QTest::addColumn<QList<Pupil>>("onDisk");
+        QTest::addColumn<QString>("told");
+        const Pupil x{"Blanc", "Léo", "-"};
+        const Pupil m1{"Dupont", "Marie", "lys"};
+        const Pupil m2{"Dupont", "Marie", "-"};
+        const Pupil r{"Roux", "Lou", "-"};
+        QTest::newRow("removed before them") << QList<Pupil>{x, m1, m2} << QList<Pupil>{m1, m2} << "Pupils removed: 1";
+        QTest::newRow("removed before another and them")
+            << QList<Pupil>{x, r, m1, m2} << QList<Pupil>{r, m1, m2} << "Pupils removed: 1";
+        QTest::newRow("removed before them, added after")
+            << QList<Pupil>{x, m1, m2} << QList<Pupil>{m1, m2, r} << "Pupils added: 1\nPupils removed: 1";
+    }
+    void namesakesAreCountedAsThemselves()
+    {
+        QFETCH(QList<Pupil>, read);
+        QFETCH(QList<Pupil>, onDisk);
+        QFETCH(QString, told);
+        ClassListFixture fx;
+        const QString path = MakeList(fx.home.Documents() + "/CM1/List1.orv", read);
+        AListModule::state().Merge = false;
+        QVERIFY(ListDocument::ReadBinData(path));
+        MakeList(path, onDisk);
+        edit(fx);
+
+        QVERIFY(!ListDocument::SaveBin());
+        QCOMPARE(fx.boxes.dialogs.size(), 1);
+        QCOMPARE(fx.boxes.dialogs[0].message,
+                 "Another program changed or removed this class list file since you opened or saved it.\n\n" + told);
+    }
+
     // While another program holds the class list's lock past the wait, the
     // save is refused with a word and the file stays as it was.
     void saveWhileTheListIsBusy()

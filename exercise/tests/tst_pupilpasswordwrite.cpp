@@ -124,6 +124,26 @@ private slots:
         QCOMPARE(fx.window().STStudentName->text(), QString("Zoé MARTIN"));
     }
 
+    // Of two pupils of one name, the first is the one identified; the teacher
+    // removes a pupil listed before them while he types his new password: the
+    // password goes to the first of them on disk, and is his from then on.
+    void namesakeKeepsHisRank()
+    {
+        ExerciseFixture fx;
+        const QList<Pupil> pupils{{"Blanc", "Léo", "-"}, {"Dupont", "Marie", "-"}, {"Dupont", "Marie", "-"}};
+        const QString path = fx.OpenList(pupils, "alpha");
+        const ModalDialogs::Script::Action removeBlanc = [&](QDialog& d) {
+            MakeList(path, pupils.mid(1), "alpha");
+            Act::DefinePassword("lilas")(d);
+        };
+
+        QVERIFY(fx.Identify({Act::Identify("Dupont", "Marie"), removeBlanc}));
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QCOMPARE(PupilsOnDisk(path, "alpha"),
+                 (QList<ClassListChanges::Pupil>{{"Dupont", "Marie", "lilas"}, {"Dupont", "Marie", "-"}}));
+        QCOMPARE(QuimbalModule::PupilPassword(fx.window().ID), QString("lilas"));
+    }
+
     // A list whose password or privacy changed since it was opened (or that
     // no longer reads) starts no series: the pupil, who is in the list, is
     // told it must be opened again, and nothing is written.

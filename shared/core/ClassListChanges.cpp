@@ -12,6 +12,22 @@ namespace {
 
 bool sameNames(const Pupil& a, const Pupil& b) { return SameNames(a.name, a.firstName, b.name, b.firstName); }
 
+// How many pupils of one side are left unpaired in each slot: slot s lies
+// after the s-th paired pupil of that side (slot 0 before the first), up to
+// the next.
+QList<qsizetype> unpairedBySlot(const QList<bool>& paired)
+{
+    QList<qsizetype> unpaired(std::count(paired.cbegin(), paired.cend(), true) + 1, 0);
+    qsizetype slot = 0;
+    for (const bool p : paired) {
+        if (p)
+            ++slot;
+        else
+            ++unpaired[slot];
+    }
+    return unpaired;
+}
+
 } // namespace
 
 bool IsNoPassword(const QString& password)
@@ -52,8 +68,6 @@ std::optional<qsizetype> Follow(const QList<Pupil>& last, qsizetype index, const
     if (index < 0 || index >= last.size())
         return std::nullopt;
     const Pupil& pupil = last[index];
-    if (index < now.size() && sameNames(now[index], pupil))
-        return index;
     qsizetype rank = 0;
     for (qsizetype i = 0; i < index; ++i)
         rank += sameNames(last[i], pupil) ? 1 : 0;
@@ -109,14 +123,11 @@ Differences Describe(const Content& before, const Content& disk)
 {
     Differences d;
     d.privacy = before.isPrivate != disk.isPrivate;
-    // Each pupil before paired with the one he is on disk (Follow: namesakes
-    // by rank), a pupil on disk paired once; a pair whose names now differ in
-    // letter case only is renamed.
-    QList<bool> onlyOnDisk(disk.pupils.size(), true);
-    QList<bool> onlyBefore(before.pupils.size(), true);
+    QList<bool> pairedBefore(before.pupils.size(), false);
+    QList<bool> pairedOnDisk(disk.pupils.size(), false);
     for (qsizetype i = 0; i < before.pupils.size(); ++i) {
         const std::optional<qsizetype> found = Follow(before.pupils, i, disk.pupils);
-        if (!found || !onlyOnDisk[*found])
+        if (!found)
             continue;
         const Pupil& was = before.pupils[i];
         const Pupil& is = disk.pupils[*found];
@@ -124,20 +135,19 @@ Differences Describe(const Content& before, const Content& disk)
             ++d.renamed;
         if (was.password != is.password && !(IsNoPassword(was.password) && IsNoPassword(is.password)))
             ++d.passwords;
-        onlyOnDisk[*found] = false;
-        onlyBefore[i] = false;
+        pairedBefore[i] = true;
+        pairedOnDisk[*found] = true;
     }
-    for (qsizetype i = 0; i < disk.pupils.size(); ++i) {
-        if (!onlyOnDisk[i])
-            continue;
-        if (i < before.pupils.size() && onlyBefore[i]) {
-            ++d.renamed;
-            onlyBefore[i] = false;
-        } else {
-            ++d.added;
-        }
+    // The pupils left unpaired, slot by slot: one of each side with as many
+    // paired pupils ahead of him is one pupil renamed.
+    const QList<qsizetype> gone = unpairedBySlot(pairedBefore);
+    const QList<qsizetype> come = unpairedBySlot(pairedOnDisk);
+    for (qsizetype slot = 0; slot < gone.size(); ++slot) {
+        const qsizetype renamed = std::min(gone[slot], come[slot]);
+        d.renamed += renamed;
+        d.removed += gone[slot] - renamed;
+        d.added += come[slot] - renamed;
     }
-    d.removed = std::count(onlyBefore.cbegin(), onlyBefore.cend(), true);
     return d;
 }
 

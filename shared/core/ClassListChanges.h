@@ -42,9 +42,10 @@ std::optional<qsizetype> Find(const QList<TRecord>& records, const QString& name
 void MarkOrigins(QList<TRecord>& records);
 
 // The pupil of now who is the pupil at index of last (what a program last
-// read of the same file): the one at the same place when he has the same
-// name and first name there, otherwise the one of that name and first name
-// whose rank among the pupils so named is his (both as Find compares them).
+// read of the same file): the one of his name and first name (as Find
+// compares them) whose rank among the pupils so named is his, wherever
+// either stands; none when now has fewer of them. A namesake is never taken
+// for him because of his place.
 std::optional<qsizetype> Follow(const QList<Pupil>& last, qsizetype index, const QList<Pupil>& now);
 
 // A class list file read again under the list password a program holds,
@@ -76,11 +77,16 @@ struct Comparison {
 Comparison Compare(const Content& before, const Content& disk);
 
 // How the file on disk differs from what a program last read or wrote, told
-// to the user before the file is replaced. Pupils are paired as Follow pairs
-// them (namesakes by rank): one only on disk is added, one only before
-// removed, and such a pair at the same place renamed, as is a pair whose
-// names changed letter case; a password that differs for a pupil on both
-// sides is changed (a "no password" text reads as any other).
+// to the user before the file is replaced. Each pupil before is paired with
+// the one Follow finds on disk: the k-th of his name and first name with the
+// k-th so named there, wherever they stand. The paired pupils of each side
+// part it into slots, slot s after its s-th paired pupil in its order (slot 0
+// before the first) up to the next. In each slot a pupil left unpaired
+// before and one left unpaired on disk are one pupil renamed, as often as
+// both sides have one; the others left before are removed, the others left
+// on disk added. A pair whose names differ in letter case is renamed too;
+// a password that differs within a pair is changed (a "no password" text
+// reads as any other).
 struct Differences {
     bool privacy = false;
     qsizetype added = 0;

@@ -6,7 +6,11 @@
 #include "testsupport/LibraryFixture.h"
 #include "testsupport/TestLists.h"
 
+#include <QMap>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
+#include <algorithm>
 
 using ClassListChanges::Comparison;
 using ClassListChanges::Content;
@@ -30,6 +34,128 @@ QList<TRecord> records(const QList<Named>& pupils)
     for (const Named& p : pupils)
         r.append(TRecord::Make(p.name, p.firstName, p.password));
     return r;
+}
+
+// The box's counts: privacy, added, removed, renamed, passwords.
+QList<int> countsOf(const ClassListChanges::Differences& d)
+{
+    return {d.privacy, int(d.added), int(d.removed), int(d.renamed), int(d.passwords)};
+}
+
+// The same counts made another way, slowly: each name and first name (in
+// capitals) has its places on each side, the k-th before paired with the
+// k-th on disk; an unpaired pupil's slot is the number of paired pupils
+// ahead of him on his side, and a slot's unpaired pupils of both sides are
+// renamed one for one, the rest removed or added.
+QList<int> countedAnotherWay(const Content& before, const Content& disk)
+{
+    using Key = QPair<QString, QString>;
+    const auto places = [](const QList<Named>& pupils) {
+        QMap<Key, QList<qsizetype>> at;
+        for (qsizetype i = 0; i < pupils.size(); ++i)
+            at[{pupils[i].name.toUpper(), pupils[i].firstName.toUpper()}].append(i);
+        return at;
+    };
+    const QMap<Key, QList<qsizetype>> beforeAt = places(before.pupils);
+    const QMap<Key, QList<qsizetype>> diskAt = places(disk.pupils);
+    QSet<qsizetype> pairedBefore;
+    QSet<qsizetype> pairedOnDisk;
+    int renamed = 0;
+    int passwords = 0;
+    for (auto it = beforeAt.cbegin(); it != beforeAt.cend(); ++it) {
+        const QList<qsizetype> there = diskAt.value(it.key());
+        for (qsizetype k = 0; k < std::min(it->size(), there.size()); ++k) {
+            const Named& was = before.pupils[it->at(k)];
+            const Named& is = disk.pupils[there[k]];
+            renamed += was.name != is.name || was.firstName != is.firstName;
+            const bool bothNone = ClassListChanges::IsNoPassword(was.password)
+                                  && ClassListChanges::IsNoPassword(is.password);
+            passwords += was.password != is.password && !bothNone;
+            pairedBefore.insert(it->at(k));
+            pairedOnDisk.insert(there[k]);
+        }
+    }
+    const auto bySlot = [](qsizetype size, const QSet<qsizetype>& paired) {
+        QMap<qsizetype, int> unpaired;
+        for (qsizetype i = 0; i < size; ++i)
+            if (!paired.contains(i))
+                ++unpaired[std::count_if(paired.cbegin(), paired.cend(), [i](qsizetype p) { return p < i; })];
+        return unpaired;
+    };
+    const QMap<qsizetype, int> gone = bySlot(before.pupils.size(), pairedBefore);
+    const QMap<qsizetype, int> come = bySlot(disk.pupils.size(), pairedOnDisk);
+    int added = 0;
+    int removed = 0;
+    for (qsizetype slot = 0; slot <= pairedBefore.size(); ++slot) {
+        const int both = std::min(gone.value(slot), come.value(slot));
+        renamed += both;
+        removed += gone.value(slot) - both;
+        added += come.value(slot) - both;
+    }
+    return {before.isPrivate != disk.isPrivate, added, removed, renamed, passwords};
+}
+
+// A small list thick with namesakes (written in other letter case among
+// them), and the file after a few edits of it: pupils inserted,
+// removed, renamed, swapped, a password changed, a namesake put in.
+std::pair<Content, Content> randomlyEdited(QRandomGenerator& random)
+{
+    static const QList<Named> names{{"Dupont", "Marie", "-"},  {"DUPONT", "marie", "-"}, {"Dupont", "MARIE", "-"},
+                                    {"Dupont ", "Marie", "-"}, {"Dupont", "Mario", "-"}, {"Roux", "Lou", "-"},
+                                    {"Blanc", "Léo", "-"}};
+    static const QStringList passwords{"-", "", " ", "lys", "iris"};
+    const auto any = [&random](const auto& list) { return list[random.bounded(int(list.size()))]; };
+    const auto pupil = [&] {
+        Named p = any(names);
+        p.password = any(passwords);
+        return p;
+    };
+    Content before{random.bounded(2) == 0, {}};
+    for (int n = random.bounded(7); n > 0; --n)
+        before.pupils.append(pupil());
+    Content disk = before;
+    if (random.bounded(8) == 0)
+        disk.isPrivate = !disk.isPrivate;
+    for (int n = random.bounded(5); n > 0; --n) {
+        QList<Named>& p = disk.pupils;
+        const int edit = random.bounded(6);
+        const qsizetype at = random.bounded(int(p.size()) + 1);
+        if (edit == 0)
+            p.insert(at, pupil());
+        if (p.isEmpty())
+            continue;
+        const qsizetype one = random.bounded(int(p.size()));
+        if (edit == 1)
+            p.removeAt(one);
+        if (edit == 2) {
+            const Named other = any(names);
+            p[one].name = other.name;
+            p[one].firstName = other.firstName;
+        }
+        if (edit == 3)
+            p[one].password = any(passwords);
+        if (edit == 4)
+            p.swapItemsAt(one, random.bounded(int(p.size())));
+        if (edit == 5)
+            p.insert(at, {p[one].name, p[one].firstName, any(passwords)});
+    }
+    return {before, disk};
+}
+
+QString shown(const QList<int>& counts)
+{
+    QStringList numbers;
+    for (const int n : counts)
+        numbers << QString::number(n);
+    return numbers.join(' ');
+}
+
+QString shown(const Content& c)
+{
+    QStringList pupils;
+    for (const Named& p : c.pupils)
+        pupils << p.name + "/" + p.firstName + "/" + p.password;
+    return (c.isPrivate ? "private: " : "public: ") + pupils.join(", ");
 }
 
 } // namespace
@@ -148,28 +274,34 @@ private slots:
     }
 
     // The pupil a program chose in what it last read is found in the file as
-    // it is now: at his place, or by his rank among the pupils of his names.
+    // it is now by his rank among the pupils of his names, wherever they
+    // stand.
     void follow_data()
     {
+        QTest::addColumn<QList<Named>>("last");
         QTest::addColumn<QList<Named>>("now");
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("found");
         const QList<Named> twins{{"Martin", "Zoé", "-"}, {"Roux", "Lou", "-"}, {"Martin", "Zoé", "-"}};
-        QTest::newRow("same place") << twins << 2 << 2;
+        QTest::newRow("same place") << twins << twins << 2 << 2;
         QList<Named> prepended = twins;
         prepended.prepend({"Blanc", "Léo", "-"});
-        QTest::newRow("second namesake moved on") << prepended << 2 << 3;
-        QTest::newRow("first namesake moved on") << prepended << 0 << 1;
-        QTest::newRow("letter case ignored") << QList<Named>{{"MARTIN", "zoé", "-"}} << 0 << 0;
-        QTest::newRow("namesake gone") << twins.mid(0, 2) << 2 << -1;
-        QTest::newRow("pupil gone") << QList<Named>{{"Blanc", "Léo", "-"}} << 1 << -1;
+        QTest::newRow("second namesake moved on") << twins << prepended << 2 << 3;
+        QTest::newRow("first namesake moved on") << twins << prepended << 0 << 1;
+        QTest::newRow("letter case ignored") << twins << QList<Named>{{"MARTIN", "zoé", "-"}} << 0 << 0;
+        QTest::newRow("namesake gone") << twins << twins.mid(0, 2) << 2 << -1;
+        QTest::newRow("pupil gone") << twins << QList<Named>{{"Blanc", "Léo", "-"}} << 1 << -1;
+        const QList<Named> marie{{"Blanc", "Léo", "-"}, {"Dupont", "Marie", "-"}, {"Dupont", "Marie", "-"}};
+        QTest::newRow("pupil before namesakes gone, first") << marie << marie.mid(1) << 1 << 0;
+        QTest::newRow("pupil before namesakes gone, second") << marie << marie.mid(1) << 2 << 1;
+        QTest::newRow("namesake in his place now, second") << marie.mid(1) << marie << 1 << 2;
     }
     void follow()
     {
+        QFETCH(QList<Named>, last);
         QFETCH(QList<Named>, now);
         QFETCH(int, index);
         QFETCH(int, found);
-        const QList<Named> last{{"Martin", "Zoé", "-"}, {"Roux", "Lou", "-"}, {"Martin", "Zoé", "-"}};
         QCOMPARE(ClassListChanges::Follow(last, index, now),
                  found < 0 ? std::nullopt : std::optional<qsizetype>(found));
     }
@@ -208,14 +340,46 @@ private slots:
         Content firstGone = twins;
         firstGone.pupils.removeFirst();
         QTest::newRow("first namesake gone") << twins << firstGone << QList<int>{0, 0, 1, 0, 1};
+
+        const Named x{"Blanc", "Léo", "-"};
+        const Named m1{"Dupont", "Marie", "lys"};
+        const Named m2{"Dupont", "Marie", "-"};
+        const Named r{"Roux", "Lou", "-"};
+        QTest::newRow("pupil before namesakes removed")
+            << Content{false, {x, m1, m2}} << Content{false, {m1, m2}} << QList<int>{0, 0, 1, 0, 0};
+        QTest::newRow("pupil before others and namesakes removed")
+            << Content{false, {x, r, m1, m2}} << Content{false, {r, m1, m2}} << QList<int>{0, 0, 1, 0, 0};
+        QTest::newRow("pupil before namesakes removed, one added after")
+            << Content{false, {x, m1, m2}} << Content{false, {m1, m2, r}} << QList<int>{0, 1, 1, 0, 0};
+        QTest::newRow("two removed before a pupil, one added after him")
+            << Content{false, {x, r, m1}} << Content{false, {m1, {"Petit", "Paul", "-"}}} << QList<int>{0, 1, 2, 0, 0};
+        QTest::newRow("renamed between two pupils swapped")
+            << Content{false, {x, m1, r}} << Content{false, {r, {"Petit", "Paul", "lys"}, x}}
+            << QList<int>{0, 0, 0, 1, 0};
     }
     void describe()
     {
         QFETCH(Content, before);
         QFETCH(Content, disk);
         QFETCH(QList<int>, counts);
-        const ClassListChanges::Differences d = ClassListChanges::Describe(before, disk);
-        QCOMPARE((QList<int>{d.privacy, int(d.added), int(d.removed), int(d.renamed), int(d.passwords)}), counts);
+        QCOMPARE(countsOf(ClassListChanges::Describe(before, disk)), counts);
+        QCOMPARE(countedAnotherWay(before, disk), counts);
+    }
+
+    // The box's counts are those counted another way on thousands of random
+    // edits of small lists with namesakes.
+    void describeRandomEdits()
+    {
+        for (quint32 seed = 1; seed <= 5000; ++seed) {
+            QRandomGenerator random(seed);
+            const auto [before, disk] = randomlyEdited(random);
+            const QList<int> described = countsOf(ClassListChanges::Describe(before, disk));
+            const QList<int> expected = countedAnotherWay(before, disk);
+            if (described != expected)
+                QFAIL(qPrintable(QStringLiteral("seed %1\nbefore %2\ndisk %3\ncounts %4, counted another way %5")
+                                     .arg(seed)
+                                     .arg(shown(before), shown(disk), shown(described), shown(expected))));
+        }
     }
 
     // Names match as the pupil identification matches them: letter case
