@@ -158,6 +158,21 @@ bool drop(const QList<QUrl>& urls)
     return enter.isAccepted();
 }
 
+// How many pixels of cell (row, column) of the pupil table are the blue of a
+// pupil with a password, in image, a picture of the main window.
+int bluePixels(const QImage& image, int row, int column)
+{
+    QRect r = table().visualRect(table().model()->index(row, column));
+    r.translate(table().viewport()->mapTo(&window(), QPoint(0, 0)));
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.blue() > 200 && c.red() < 90 && c.green() < 90;
+        }
+    return n;
+}
+
 const QList<QStringList> kClass = {
     {"Martin", "Léa", "-"}, {"Dupont", "Hugo", "tulipe"}, {"Bernard", "Chloé", "-"}, {"Petit", "Nathan", "-"}};
 
@@ -609,22 +624,11 @@ private slots:
         showList({{"Dupont", "Hugo", "tulipe"}, {"Martin", "Léa", "-"}, {"Petit", "Nathan", ""}});
         table().clearSelection();
         const QImage image = w.grab().toImage();
-        const auto bluePixels = [&](int row, int column) {
-            QRect r = table().visualRect(table().model()->index(row, column));
-            r.translate(table().viewport()->mapTo(&w, QPoint(0, 0)));
-            int n = 0;
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                for (int x = r.left(); x <= r.right(); ++x) {
-                    const QColor c = image.pixelColor(x, y);
-                    n += c.blue() > 200 && c.red() < 90 && c.green() < 90;
-                }
-            return n;
-        };
-        QVERIFY(bluePixels(rowOf("Dupont"), PupilTable::Name) > 0);
-        QVERIFY(bluePixels(rowOf("Dupont"), PupilTable::FirstName) > 0);
-        QVERIFY(bluePixels(rowOf("Petit"), PupilTable::Name) > 0);
-        QCOMPARE(bluePixels(rowOf("Martin"), PupilTable::Name), 0);
-        QCOMPARE(bluePixels(rowOf("Martin"), PupilTable::FirstName), 0);
+        QVERIFY(bluePixels(image, rowOf("Dupont"), PupilTable::Name) > 0);
+        QVERIFY(bluePixels(image, rowOf("Dupont"), PupilTable::FirstName) > 0);
+        QVERIFY(bluePixels(image, rowOf("Petit"), PupilTable::Name) > 0);
+        QCOMPARE(bluePixels(image, rowOf("Martin"), PupilTable::Name), 0);
+        QCOMPARE(bluePixels(image, rowOf("Martin"), PupilTable::FirstName), 0);
     }
 
     void dropMergesOnlyALocalClassListFile_data()
