@@ -4,6 +4,7 @@
 #include "classlist/App.h"
 #include "classlist/FindReplaceDlg.h"
 #include "classlist/ListDocument.h"
+#include "classlist/ListFile.h"
 #include "classlist/ListToolBar.h"
 #include "classlist/MW.h"
 #include "classlist/NewItemDlg.h"
@@ -19,6 +20,9 @@
 #include "core/CryptModule.h"
 #include "core/SabirBasic.h"
 #include "services/SplashScreen.h"
+#include "testsupport/PswAnswers.h"
+#include "testsupport/TestLists.h"
+#include "widgets/ProgramMenuBar.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,6 +34,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -629,6 +634,66 @@ private slots:
         QVERIFY(bluePixels(image, rowOf("Petit"), PupilTable::Name) > 0);
         QCOMPARE(bluePixels(image, rowOf("Martin"), PupilTable::Name), 0);
         QCOMPARE(bluePixels(image, rowOf("Martin"), PupilTable::FirstName), 0);
+    }
+
+    // A pupil chose his password in the exercise program while the list was
+    // open. The window shows the list as it read it until the teacher's next
+    // save; that save takes the password in, the pupil's row is drawn again
+    // at once in the blue of a pupil with a password (seen in what the screen
+    // holds, not in a new drawing of the window) and the commands know it.
+    // Ticks stay.
+    void passwordTakenInBySaveIsShown_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("ticked");
+        QTest::newRow("public list") << QString() << QString();
+        QTest::newRow("private list") << "alpha" << QString();
+        QTest::newRow("pupil ticked") << QString() << "Martin";
+        QTest::newRow("other pupil ticked") << "alpha"
+                                            << "Petit";
+    }
+
+    void passwordTakenInBySaveIsShown()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QString, ticked);
+        ClassListFixture fx;
+        MW& w = window();
+        QList<Pupil> pupils = {{"Martin", "Léa"}, {"Dupont", "Hugo", "tulipe"}, {"Petit", "Nathan"}};
+        const QString path = MakeList(fx.home.Documents() + "/CM1/List1.orv", pupils, listPassword);
+        if (!listPassword.isEmpty())
+            fx.dialogs.actions << PswAnswers::Type(listPassword);
+        QVERIFY(ListDocument::ReadBinData(path));
+        if (!ticked.isEmpty())
+            PupilTable::SetTicked(table(), rowOf(ticked), true);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        table().clearSelection();
+        const auto onScreen = [&w] {
+            QCoreApplication::processEvents();
+            return w.screen()->grabWindow(w.winId()).toImage();
+        };
+        QVERIFY(bluePixels(onScreen(), rowOf("Dupont"), PupilTable::Name) > 0);
+
+        pupils[0].psw = "lilas";
+        MakeList(path, pupils, listPassword);
+        QCOMPARE(bluePixels(onScreen(), rowOf("Martin"), PupilTable::Name), 0);
+
+        w.Menus().Item("MenuSaveList")->trigger();
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        const QImage saved = onScreen();
+        QVERIFY(bluePixels(saved, rowOf("Martin"), PupilTable::Name) > 0);
+        QVERIFY(bluePixels(saved, rowOf("Martin"), PupilTable::FirstName) > 0);
+        QCOMPARE(bluePixels(saved, rowOf("Petit"), PupilTable::Name), 0);
+        QCOMPARE(AListModule::FindSeletedItems(), ticked.isEmpty() ? 0 : 1);
+        if (!ticked.isEmpty())
+            QVERIFY(PupilTable::IsTicked(table(), rowOf(ticked)));
+
+        clickRow(rowOf("Martin"));
+        contextual("showpsw");
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text, QString("Password: lilas"));
+        w.hide();
     }
 
     void dropMergesOnlyALocalClassListFile_data()
