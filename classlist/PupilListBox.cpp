@@ -51,6 +51,16 @@ PupilListBox::PupilListBox(QWidget* parent) : QTableWidget(parent)
 
 QColor PupilListBox::PasswordColor() { return QColor(0, 0, 255); }
 
+void PupilListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    // A row's colour follows its password cell, which lies out of sight: a
+    // change there redraws the rows whole, not only that cell.
+    if (topLeft.column() <= PupilTable::Password && bottomRight.column() >= PupilTable::Password)
+        QTableWidget::dataChanged(topLeft.siblingAtColumn(0), bottomRight.siblingAtColumn(columnCount() - 1), roles);
+    else
+        QTableWidget::dataChanged(topLeft, bottomRight, roles);
+}
+
 void PupilListBox::updateGeometries()
 {
     QTableWidget::updateGeometries();

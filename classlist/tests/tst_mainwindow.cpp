@@ -4,6 +4,7 @@
 #include "classlist/App.h"
 #include "classlist/FindReplaceDlg.h"
 #include "classlist/ListDocument.h"
+#include "classlist/ListFile.h"
 #include "classlist/ListToolBar.h"
 #include "classlist/MW.h"
 #include "classlist/NewItemDlg.h"
@@ -19,6 +20,9 @@
 #include "core/CryptModule.h"
 #include "core/SabirBasic.h"
 #include "services/SplashScreen.h"
+#include "testsupport/PswAnswers.h"
+#include "testsupport/TestLists.h"
+#include "widgets/ProgramMenuBar.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,6 +34,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -156,6 +161,21 @@ bool drop(const QList<QUrl>& urls)
     QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(&window(), &dropped);
     return enter.isAccepted();
+}
+
+// How many pixels of cell (row, column) of the pupil table are the blue of a
+// pupil with a password, in image, a picture of the main window.
+int bluePixels(const QImage& image, int row, int column)
+{
+    QRect r = table().visualRect(table().model()->index(row, column));
+    r.translate(table().viewport()->mapTo(&window(), QPoint(0, 0)));
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.blue() > 200 && c.red() < 90 && c.green() < 90;
+        }
+    return n;
 }
 
 const QList<QStringList> kClass = {
@@ -609,22 +629,71 @@ private slots:
         showList({{"Dupont", "Hugo", "tulipe"}, {"Martin", "Léa", "-"}, {"Petit", "Nathan", ""}});
         table().clearSelection();
         const QImage image = w.grab().toImage();
-        const auto bluePixels = [&](int row, int column) {
-            QRect r = table().visualRect(table().model()->index(row, column));
-            r.translate(table().viewport()->mapTo(&w, QPoint(0, 0)));
-            int n = 0;
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                for (int x = r.left(); x <= r.right(); ++x) {
-                    const QColor c = image.pixelColor(x, y);
-                    n += c.blue() > 200 && c.red() < 90 && c.green() < 90;
-                }
-            return n;
+        QVERIFY(bluePixels(image, rowOf("Dupont"), PupilTable::Name) > 0);
+        QVERIFY(bluePixels(image, rowOf("Dupont"), PupilTable::FirstName) > 0);
+        QVERIFY(bluePixels(image, rowOf("Petit"), PupilTable::Name) > 0);
+        QCOMPARE(bluePixels(image, rowOf("Martin"), PupilTable::Name), 0);
+        QCOMPARE(bluePixels(image, rowOf("Martin"), PupilTable::FirstName), 0);
+    }
+
+    // A pupil chose his password in the exercise program while the list was
+    // open. The window shows the list as it read it until the teacher's next
+    // save; that save takes the password in, the pupil's row is drawn again
+    // at once in the blue of a pupil with a password (seen in what the screen
+    // holds, not in a new drawing of the window) and the commands know it.
+    // Ticks stay.
+    void passwordTakenInBySaveIsShown_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("ticked");
+        QTest::newRow("public list") << QString() << QString();
+        QTest::newRow("private list") << "alpha" << QString();
+        QTest::newRow("pupil ticked") << QString() << "Martin";
+        QTest::newRow("other pupil ticked") << "alpha"
+                                            << "Petit";
+    }
+
+    void passwordTakenInBySaveIsShown()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QString, ticked);
+        ClassListFixture fx;
+        MW& w = window();
+        QList<Pupil> pupils = {{"Martin", "Léa"}, {"Dupont", "Hugo", "tulipe"}, {"Petit", "Nathan"}};
+        const QString path = MakeList(fx.home.Documents() + "/CM1/List1.orv", pupils, listPassword);
+        if (!listPassword.isEmpty())
+            fx.dialogs.actions << PswAnswers::Type(listPassword);
+        QVERIFY(ListDocument::ReadBinData(path));
+        if (!ticked.isEmpty())
+            PupilTable::SetTicked(table(), rowOf(ticked), true);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        table().clearSelection();
+        const auto onScreen = [&w] {
+            QCoreApplication::processEvents();
+            return w.screen()->grabWindow(w.winId()).toImage();
         };
-        QVERIFY(bluePixels(rowOf("Dupont"), PupilTable::Name) > 0);
-        QVERIFY(bluePixels(rowOf("Dupont"), PupilTable::FirstName) > 0);
-        QVERIFY(bluePixels(rowOf("Petit"), PupilTable::Name) > 0);
-        QCOMPARE(bluePixels(rowOf("Martin"), PupilTable::Name), 0);
-        QCOMPARE(bluePixels(rowOf("Martin"), PupilTable::FirstName), 0);
+        QVERIFY(bluePixels(onScreen(), rowOf("Dupont"), PupilTable::Name) > 0);
+
+        pupils[0].psw = "lilas";
+        MakeList(path, pupils, listPassword);
+        QCOMPARE(bluePixels(onScreen(), rowOf("Martin"), PupilTable::Name), 0);
+
+        w.Menus().Item("MenuSaveList")->trigger();
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        const QImage saved = onScreen();
+        QVERIFY(bluePixels(saved, rowOf("Martin"), PupilTable::Name) > 0);
+        QVERIFY(bluePixels(saved, rowOf("Martin"), PupilTable::FirstName) > 0);
+        QCOMPARE(bluePixels(saved, rowOf("Petit"), PupilTable::Name), 0);
+        QCOMPARE(AListModule::FindSeletedItems(), ticked.isEmpty() ? 0 : 1);
+        if (!ticked.isEmpty())
+            QVERIFY(PupilTable::IsTicked(table(), rowOf(ticked)));
+
+        clickRow(rowOf("Martin"));
+        contextual("showpsw");
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown[0].text, QString("Password: lilas"));
+        w.hide();
     }
 
     void dropMergesOnlyALocalClassListFile_data()
