@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <algorithm>
 #include <array>
 
 using namespace classlist;
@@ -555,10 +556,11 @@ QString ReadResultsFile(const QByteArray& bytes)
     if (c.PassWordForCrypt != key || c.EncryptBlowfish.get() != cipher || c.CurrentMarker != marker)
         return QStringLiteral("reading a results file changed the ciphers' key or the marker");
     const qsizetype records = read.series.records.size();
-    if (read.lines < 0 || read.lines > 3 || (read.count && (read.lines != 3 || records > *read.count))
-        || (!read.count && records > 0))
+    // The records the count promises: a negative count promises none.
+    const qsizetype promised = std::max<qint32>(read.count.value_or(0), 0);
+    if (read.lines < 0 || read.lines > 3 || (read.count && read.lines != 3) || records > promised)
         return QStringLiteral("a reading holds more than the file gave");
-    if (read.outcome == ResultsFile::Outcome::Ok && (!read.count || records != *read.count))
+    if (read.outcome == ResultsFile::Outcome::Ok && (!read.count || records != promised))
         return QStringLiteral("a results file taken lacks records");
     ResultsFile::Level(read.series.difficulty);
     for (const QString& record : read.series.records)

@@ -162,6 +162,10 @@ void MW::ReadingOrder()
     PBExamine->setEnabled(false);
     ExamineIndex = -1;
     LBResults->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    // As rows made anew: none selected, no cell current. Set through the
+    // view, the table keeps no cell current when it gets the focus back.
+    LBResults->setCurrentIndex(QModelIndex());
+    LBResults->clearSelection();
     LBResults->scrollToTop();
     FitDates();
 }

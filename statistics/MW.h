@@ -43,7 +43,7 @@ public:
     void ClearRows();
     // Adds rows at the end, in one step, keeping the order the user sorted by.
     void AddRows(const QList<ResultsModel::Held>& rows);
-    // The rows in reading order again, from the top, none clicked.
+    // The rows in reading order again, from the top, none chosen or selected.
     void ReadingOrder();
     // The width a cell's text has in a column.
     int CellTextWidth(int column) const;

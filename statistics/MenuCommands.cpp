@@ -4,7 +4,6 @@
 #include "statistics/App.h"
 #include "statistics/FolderScan.h"
 #include "statistics/PrefsCommand.h"
-#include "statistics/PrefsDlg.h"
 #include "statistics/Results.h"
 
 namespace statistics {
@@ -24,10 +23,7 @@ const ProgramMenuBar::Binding kPreferences[] = {{"AidePreferences", &preferences
 bool _AidePreferences_Action()
 {
     DoPrefs();
-    // Cancel leaves the table as the teacher left it (its order, the chosen
-    // row and Review); its texts are those of the language in force again.
-    if (PrefsDlg::Instance().Ok)
-        Results::RestoreList();
+    Results::RestoreList();
     return false;
 }
 

@@ -13,7 +13,8 @@ namespace statistics {
 
 namespace App {
 
-// The preferences dialog; after OK, the table rebuilt from the rows read.
+// The preferences dialog, then the table rebuilt from the rows read (after
+// OK and after Cancel alike).
 bool _AidePreferences_Action();
 
 // Every handler by item name, in the order they are bound.

@@ -56,13 +56,14 @@ public:
             ++reading.lines;
         }
         const qint32 count = in.ReadInt32();
-        if (in.ReadError() || count < 0)
+        if (in.ReadError())
             return;
+        // A negative count, kept as it stands, promises no record.
         reading.count = count;
         // A damaged count may promise more records than the bytes can hold:
         // room for no more than fit, and the records that are there read.
         const qint64 smallest = enciphered ? kEncipheredRecordBytes : kPlainRecordBytes;
-        series.records.reserve(qsizetype(std::min<qint64>(count, in.BytesLeft() / smallest)));
+        series.records.reserve(qsizetype(std::clamp<qint64>(count, 0, in.BytesLeft() / smallest)));
         for (qint32 i = 0; i < count; ++i) {
             const QString record = readString(in, ciphers);
             if (in.ReadError())

@@ -101,8 +101,9 @@ struct Reading {
     bool enciphered = false;
     // What was read before the end or a failure, in file order: lines counts
     // the three lines read (identity, difficulty, heading), count is the
-    // record count once read (a negative one is none), and records holds
-    // those read (as many as were there when the count promised more).
+    // record count once read, as it stands (a negative one promises no
+    // record), and records holds those read (as many as were there when the
+    // count promised more).
     Series series;
     int lines = 0;
     std::optional<qint32> count;

@@ -138,6 +138,23 @@ private slots:
             << withCount("00000084")
             << QStringList({date, name, first, "Standard", "", "132", "x+", "00.95", "4", "3324551527"})
             << kRecords.join('@') + '@';
+        // A negative count (damaged count bytes) promises no record: the
+        // count shows as it stands, the records after it are not read, and
+        // the file is read whole (the "none" of an enciphered file).
+        QByteArray encipheredWhole;
+        qsizetype encipheredCountAt = 0;
+        {
+            LibraryFixture keys;
+            encipheredWhole = write(series("Standard"), true);
+            encipheredCountAt = write(series("Standard", {}), true).size() - 4;
+        }
+        QTest::newRow("negative count, plain")
+            << withCount("FFFFFFFC")
+            << QStringList({date, name, first, "Standard", "", "-4", "", "", "4", "3324551527"}) << "";
+        QTest::newRow("negative count, enciphered")
+            << encipheredWhole.left(encipheredCountAt) + QByteArray::fromHex("FFFFFFFC")
+                   + encipheredWhole.mid(encipheredCountAt + 4)
+            << QStringList({date, name, first, "Standard", "", "-4", "none", "", "4", "3324551527"}) << "";
         // Three enciphered records of one byte each, the smallest that read:
         // each deciphers into an empty text.
         QByteArray oneByteRecords;

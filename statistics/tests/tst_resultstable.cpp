@@ -349,17 +349,16 @@ private slots:
         QCOMPARE(fx.dialogs.shown, QStringList({"WReview", "WReview"}));
     }
 
-    // Nothing to review: no window, never another pupil's series.
-    // Cancel in the preferences changes nothing the teacher sees: the order,
-    // the chosen row and the Examine button stay. OK rebuilds the rows in the
-    // order they were read.
-    void preferencesKeepOrRebuildTheTable_data()
+    // The preferences dialog, whichever button closes it, gives the table
+    // back as the rows were read: reading order, no row chosen, no Examine
+    // button, each row's series index its place.
+    void preferencesRebuildTheTable_data()
     {
         QTest::addColumn<bool>("ok");
         QTest::newRow("Cancel") << false;
         QTest::newRow("OK") << true;
     }
-    void preferencesKeepOrRebuildTheTable()
+    void preferencesRebuildTheTable()
     {
         QFETCH(bool, ok);
         StatisticsFixture fx;
@@ -368,29 +367,30 @@ private slots:
         const QList<QStringList> read = fx.Rows();
         w.LBResults->sortByColumn(ResultsRows::Mark, Qt::DescendingOrder);
         clickCell(w, 1, ResultsRows::Name);
-        const QList<QStringList> sorted = fx.Rows();
-        QVERIFY(sorted != read);
-        const qint32 chosen = w.ExamineIndex;
-        QVERIFY(chosen >= 0);
+        QVERIFY(fx.Rows() != read);
+        QVERIFY(w.LBResults->selectionModel()->isRowSelected(1));
+        QVERIFY(w.PBExamine->isVisibleTo(&w));
         fx.dialogs.actions << [ok](QDialog& d) {
             auto& dlg = static_cast<PrefsDlg&>(d);
             (ok ? dlg.PBOk : dlg.PBCancel)->click();
         };
         QVERIFY(!App::MenuBindings().HandlerOf("AidePreferences")());
         QCOMPARE(fx.dialogs.shown, QStringList({"PrefsDlg"}));
-        if (ok) {
-            QCOMPARE(fx.Rows(), read);
-            QVERIFY(!w.PBExamine->isVisibleTo(&w));
-            return;
-        }
-        QCOMPARE(fx.Rows(), sorted);
-        QCOMPARE(w.LBResults->horizontalHeader()->sortIndicatorSection(), int(ResultsRows::Mark));
-        QCOMPARE(w.LBResults->currentIndex().row(), 1);
-        QVERIFY(w.PBExamine->isVisibleTo(&w));
-        QVERIFY(w.PBExamine->isEnabled());
-        QCOMPARE(w.ExamineIndex, chosen);
+        QCOMPARE(fx.Rows(), read);
+        for (int r = 0; r < read.size(); ++r)
+            QCOMPARE(w.LBResults->model()->index(r, 0).data(ResultsModel::SeriesIndex).toInt(), r);
+        QCOMPARE(w.LBResults->horizontalHeader()->sortIndicatorSection(), -1);
+        QVERIFY(!w.LBResults->selectionModel()->hasSelection());
+        // Not even the keyboard's cell, when the table gets the focus back.
+        QFocusEvent focusBack(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(w.LBResults, &focusBack);
+        QVERIFY(!w.LBResults->currentIndex().isValid());
+        QVERIFY(!w.PBExamine->isVisibleTo(&w));
+        QVERIFY(!w.PBExamine->isEnabled());
+        QCOMPARE(w.ExamineIndex, -1);
     }
 
+    // Nothing to review: no window, never another pupil's series.
     void nothingToExamine()
     {
         StatisticsFixture fx;

@@ -125,7 +125,8 @@ private slots:
         QCOMPARE(held, QByteArray("another key"));
     }
 
-    // A damaged file gives what was read before the damage.
+    // A damaged file gives what was read before the damage. A count of 0,
+    // or a negative one, promises no record: the file is read whole without.
     void readRefuses_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -145,8 +146,8 @@ private slots:
                                        << 1 << none << 0;
         QTest::newRow("count past the end")
             << head + hex("7FFFFFFF") << int(ResultsFile::Outcome::Damaged) << 3 << 0x7FFFFFFF << 0;
-        QTest::newRow("negative count") << head + hex("FFFFFFFF") << int(ResultsFile::Outcome::Damaged) << 3 << none
-                                        << 0;
+        QTest::newRow("negative count, no record follows")
+            << head + hex("FFFFFFFD") + hex(kPlainRecord1) << int(ResultsFile::Outcome::Ok) << 3 << -3 << 0;
         QTest::newRow("second record cut short") << head + hex("00000002") + hex(kPlainRecord1) + hex("0000001e 3132")
                                                  << int(ResultsFile::Outcome::Damaged) << 3 << 2 << 1;
         QTest::newRow("no records") << head + hex("00000000") << int(ResultsFile::Outcome::Ok) << 3 << 0 << 0;
