@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,6 +114,29 @@ private slots:
         QVERIFY(SUUpdater::LoadFramework(SUFramework::SettingsFile(executable)));
         QCOMPARE(SUFramework::state().feeds.keys(), QStringList{program});
         QVERIFY(SUFramework::IsHttps(QUrl(SUFramework::state().feeds.value(program))));
+    }
+
+    // The README tells what the update check meets as built by default (a
+    // placeholder site, the build's default) and how a site of one's own is
+    // set: the build option, and the settings file and line of each
+    // installed program, whose feed lies where the README says.
+    void readmeTellsTheUpdateSite()
+    {
+        const QString readme = QString::fromUtf8(ReadFile(SUITE_SOURCE_DIR "/README.md")).simplified();
+        const QRegularExpression option("set\\(SUITE_UPDATE_SITE \"([^\"]+)\"");
+        const QString site = option.match(QString::fromUtf8(ReadFile(SUITE_SOURCE_DIR "/CMakeLists.txt"))).captured(1);
+        QVERIFY(!site.isEmpty());
+        for (const QString& told : {"No update site is set by default: the build's site, " + site,
+                                    QString("-DSUITE_UPDATE_SITE="), QString("<site>/Contents/<program>/appcast.xml"),
+                                    QString("`FeedURL` line of `share/koravendel/<program>/Sparkle.framework`")})
+            QVERIFY2(readme.contains(told), qPrintable(told));
+        for (const QString& program : kPrograms) {
+            const QString settings = QString::fromUtf8(
+                ReadFile(Installed("share/koravendel/" + program + "/Sparkle.framework")));
+            const QRegularExpression feed("^FeedURL=(https://[^/]+)/Contents/" + program + "/appcast.xml$",
+                                          QRegularExpression::MultilineOption);
+            QVERIFY2(feed.match(settings).hasMatch(), qPrintable(settings));
+        }
     }
 
     // Every desktop entry passes desktop-file-validate without a word.
