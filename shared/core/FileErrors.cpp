@@ -119,11 +119,16 @@ QByteArray randomSuffix()
     return suffix;
 }
 
-// The name of a temporary file of the file named name up to its random
-// letters.
+// The name of a temporary file of the file named name (its bytes) up to its
+// random letters: hidden, beside the file and its own, "." + name + the
+// mark, or, where the whole name would be longer than a file name may be
+// (255 bytes), "." + the 64 hex digits of the SHA-256 of name + the mark,
+// which always fits and still belongs to that one file.
 QByteArray temporaryStart(const QByteArray& name)
 {
-    return HiddenName(name, kTemporaryMark + QByteArray(kSuffixLength, 'X')).chopped(kSuffixLength);
+    if (1 + name.size() + qsizetype(sizeof kTemporaryMark - 1) + kSuffixLength <= NAME_MAX)
+        return '.' + name + kTemporaryMark;
+    return '.' + QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex() + kTemporaryMark;
 }
 
 // True when entry is the name of a temporary file of the file named name.
@@ -137,9 +142,9 @@ bool isTemporaryOf(const QByteArray& entry, const QByteArray& name)
 }
 
 // Puts bytes on the disk in a new temporary file of the folder open at the
-// descriptor folder, named HiddenName of name and the mark with random
-// letters: created without following or replacing any entry, permissions
-// as the umask leaves them (mode instead when not negative, where the file
+// descriptor folder, named temporaryStart of name and random letters:
+// created without following or replacing any entry, permissions as the
+// umask leaves them (mode instead when not negative, where the file
 // system keeps permissions), every byte written, synced (where the file
 // system syncs at all) and closed. 0 and temp its name, or the errno of the
 // step that failed and no temporary file.
@@ -276,13 +281,6 @@ int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes)
         return CodeOf(error, true, path);
     syncFolder(folder);
     return 0;
-}
-
-QByteArray HiddenName(const QByteArray& name, const QByteArray& end)
-{
-    if (1 + name.size() + end.size() <= NAME_MAX)
-        return '.' + name + end;
-    return '.' + QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex() + end;
 }
 
 void RemoveLeftovers(int folder, const QString& path)

@@ -95,19 +95,13 @@ int WriteWhole(const QString& path, const QByteArray& bytes);
 // path).
 int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes);
 
-// The name of a hidden entry that belongs to the file named name (its
-// bytes) and stands beside it, ending with end: "." + name + end, or, where
-// that is longer than a file name may be (255 bytes), "." + the 64 hex
-// digits of the SHA-256 of name + end, which always fits and still belongs
-// to that one file. The temporary files of a file are named so, their end
-// the mark of a write of this suite's (".~koravendel-write-") and eight
-// random letters or digits: a name no person and no other program writes.
-QByteArray HiddenName(const QByteArray& name, const QByteArray& end);
-
 // Removes the temporary files that writes of the file at path (a final
 // path) left in its folder, open at the descriptor folder, when their
 // program was killed before they ended: the regular files named exactly as
-// WriteWhole names its own for that file; nothing else. Only while no other
+// WriteWhole names its own for that file (".NAME.~koravendel-write-" and
+// eight letters or digits, the SHA-256 of NAME in its place where that is
+// too long a name: a name no person and no other program writes); nothing
+// else. Only while no other
 // write of the file can be under way: under its lock.
 void RemoveLeftovers(int folder, const QString& path);
 
