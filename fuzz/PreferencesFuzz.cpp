@@ -4,6 +4,7 @@
 #include "core/OpenRecentModule_200.h"
 #include "core/PreferenceReader.h"
 #include "core/SabirBasic.h"
+#include "core/TextTable.h"
 #include "services/Tools.h"
 #include "testsupport/TestSupport.h"
 
@@ -51,7 +52,7 @@ bool Within(qint32 value, qint32 low, qint32 high) { return value >= low && valu
 
 QString HeadOutOfRange(qint32 unit, qint32 orientation)
 {
-    return Within(SabirBasic::state().Langage, 0, 2) && Within(unit, 0, 1) && Within(orientation, 1, 2)
+    return IsKnownLangage(SabirBasic::state().Langage) && Within(unit, 0, 1) && Within(orientation, 1, 2)
                ? QString()
                : QStringLiteral("a value out of its range was kept");
 }

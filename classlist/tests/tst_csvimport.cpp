@@ -9,6 +9,7 @@
 #include "classlist/tests/ClassListFixture.h"
 #include "core/ClassListFile.h"
 #include "core/SabirBasic.h"
+#include "core/TextTable.h"
 #include "widgets/UpDownArrows.h"
 
 #include <QDir>
@@ -370,7 +371,7 @@ private slots:
 
     void snapshots()
     {
-        for (int langage = 0; langage < 3; ++langage) {
+        for (int langage = 0; langage < Langages::Count; ++langage) {
             ClassListFixture fx(langage);
             const QString path = WriteFile(fx.home.Documents() + "/snap.csv",
                                            "Nom;Pr\x8enom\rDupont;Jean\rMartin;\x83ve\rL\x8e"

@@ -10,6 +10,7 @@
 #include "classlist/tests/ClassListFixture.h"
 #include "core/CryptModule.h"
 #include "core/SabirBasic.h"
+#include "core/TextTable.h"
 #include "widgets/PswDlg.h"
 
 #include <QAbstractButton>
@@ -160,9 +161,11 @@ private slots:
             {"RenameListDlg.STOldName", {"Actual name:", "Nom actuel:", "Derzeitige"}},
             {"RenameListDlg.title", {"Rename List", "Rename List", "Rename List"}},
         };
-        for (int langage = 0; langage < 3; ++langage)
-            for (const auto& [receiver, texts] : rows)
+        for (int langage = 0; langage < Langages::Count; ++langage)
+            for (const auto& [receiver, texts] : rows) {
+                QCOMPARE(texts.size(), qsizetype(Langages::Count));
                 QTest::addRow("%d %s", langage, qPrintable(receiver)) << langage << receiver << texts[langage];
+            }
     }
     void samples()
     {
@@ -179,7 +182,7 @@ private slots:
     {
         ClassListFixture fx;
         QList<QMap<QString, QString>> byLanguage;
-        for (int langage = 0; langage < 3; ++langage) {
+        for (int langage = 0; langage < Langages::Count; ++langage) {
             ApplyLangage(langage);
             byLanguage << allTexts();
         }
@@ -262,7 +265,8 @@ private slots:
     {
         QFETCH(QString, receiver);
         QFETCH(QStringList, texts);
-        for (int langage = 0; langage < 3; ++langage) {
+        QCOMPARE(texts.size(), qsizetype(Langages::Count));
+        for (int langage = 0; langage < Langages::Count; ++langage) {
             ClassListFixture fx(langage);
             const CryptModule::State& c = CryptModule::state();
             const QMap<QString, QString> shown = {

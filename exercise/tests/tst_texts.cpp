@@ -2,6 +2,7 @@
 // the windows' texts, the result sentence, and pictures of the result and
 // identification dialogs.
 #include "core/SabirBasic.h"
+#include "core/TextTable.h"
 #include "exercise/BilanDlg.h"
 #include "exercise/GetStudentDlg.h"
 #include "exercise/MW.h"
@@ -66,7 +67,8 @@ private slots:
     {
         QFETCH(QString, which);
         QFETCH(QStringList, texts);
-        for (int langage = 0; langage < 3; ++langage) {
+        QCOMPARE(texts.size(), qsizetype(Langages::Count));
+        for (int langage = 0; langage < Langages::Count; ++langage) {
             ExerciseFixture fx(langage);
             const QuimbalModule::State& m = QuimbalModule::state();
             const MW& w = fx.window();

@@ -3,6 +3,7 @@
 #include "core/AutoLangModule.h"
 #include "core/ClassLib.h"
 #include "core/OpenRecentModule_200.h"
+#include "core/TextTable.h"
 #include "services/SparkleModule.h"
 
 namespace ShellPreferences {
@@ -27,7 +28,7 @@ Head WithinRange(Head head)
 {
     if (head.unit != 0 && head.unit != 1)
         head.unit = 0;
-    if (head.langage < 0 || head.langage > 2)
+    if (!IsKnownLangage(head.langage))
         head.langage = AutoLangModule::kAutoLangage().toInt();
     if (head.orientation != 1 && head.orientation != 2)
         head.orientation = 1;

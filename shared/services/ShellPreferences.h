@@ -27,8 +27,8 @@ struct Head {
 // automatic language in force.
 QStringList Lines(const Head& head);
 
-// head with a unit outside 0 and 1 made 0 (millimetres), a language outside
-// 0 to 2 made the system's, an orientation outside 1 and 2 made 1 (portrait).
+// head with a unit outside 0 and 1 made 0 (millimetres), a language that is
+// not one of Langages made the system's, an orientation outside 1 and 2 made 1 (portrait).
 Head WithinRange(Head head);
 
 // Reads the values of lines into head and restores the recent files and the

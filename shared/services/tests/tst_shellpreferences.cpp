@@ -1,6 +1,8 @@
-// The automatic language's line that every program's preferences file
-// holds: the line's number, compared with 1.
+// The lines every program's preferences file begins with: the stored
+// language read back, and the automatic language's line (the line's
+// number, compared with 1).
 #include "core/AutoLangModule.h"
+#include "core/TextTable.h"
 #include "services/ShellPreferences.h"
 #include "testsupport/LibraryFixture.h"
 
@@ -9,6 +11,29 @@
 class TestShellPreferences : public QObject {
     Q_OBJECT
 private slots:
+    // Every language there is comes back as stored; a number that names none
+    // becomes the system's language.
+    void storedLanguageReadBack_data()
+    {
+        QTest::addColumn<qint32>("stored");
+        QTest::addColumn<qint32>("read");
+        for (qint32 langage = 0; langage < Langages::Count; ++langage)
+            QTest::addRow("language %d", langage) << langage << langage;
+        const qint32 system = AutoLangModule::kAutoLangage().toInt();
+        QTest::newRow("below the first") << qint32(-1) << system;
+        QTest::newRow("past the last") << qint32(Langages::Count) << system;
+    }
+    void storedLanguageReadBack()
+    {
+        QFETCH(qint32, stored);
+        QFETCH(qint32, read);
+        LibraryFixture fx;
+        ShellPreferences::Head head{1, 144, 0, stored, 1, 100, 100};
+        ShellPreferences::Head back;
+        ShellPreferences::Read(ShellPreferences::Lines(head), back);
+        QCOMPARE(back.langage, stored);
+        QCOMPARE(ShellPreferences::WithinRange(back).langage, read);
+    }
     void automaticLine_data()
     {
         QTest::addColumn<QString>("line");

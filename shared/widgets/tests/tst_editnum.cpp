@@ -1,5 +1,6 @@
 // The numeric entry field and the numeric entry box.
 #include "core/SabirBasic.h"
+#include "core/TextTable.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
 #include "widgets/ContainerNumEdit.h"
@@ -321,7 +322,10 @@ private slots:
                                  "Geben Sie die Länge der roten Linie"};
         const QStringList units{"(in mm)", "(en mm)", "(in mm)"};
         const char* names[] = {"en", "fr", "de"};
-        for (int langage = 0; langage < 3; ++langage)
+        static_assert(std::size(names) == Langages::Count, "a name per language");
+        QCOMPARE(titles.size(), qsizetype(Langages::Count));
+        QCOMPARE(units.size(), qsizetype(Langages::Count));
+        for (int langage = 0; langage < Langages::Count; ++langage)
             for (int layout : {0, 1})
                 QTest::addRow("layout%d-%s", layout, names[langage])
                     << langage << layout << titles[langage] << units[langage];
