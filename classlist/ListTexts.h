@@ -1,6 +1,8 @@
 #pragma once
-// The class-list program's texts: its variant of the shared language routine
-// and the texts of its list module, commands and dialogs.
+// What the class-list program changes of the shared language routine: its
+// values of shared texts (the about text, ...), its menu captions and its
+// wording of shared texts in one language. Its module's and windows' texts
+// are SetListLangage's.
 #include "core/SabirBasic.h"
 
 namespace classlist {
