@@ -1,13 +1,17 @@
 // Times writing and reading a private class list of 10,000 pupils beside the
-// true limit of the same work, both measured in this run: Blowfish over every
-// stored field where it lies (one call a field, as the file has them), plus a
-// copy of the file's bytes. The first round runs on fresh memory (cold),
-// beside the limit run once on fresh memory too; the later rounds reuse
-// memory (warm, their median), beside the limit in memory already in use.
-// Prints each time beside its limit and their ratio; for the cold round also
-// the pages it met afresh, and what touching as many fresh pages costs on
-// this machine (in a virtual machine each first touch may be far dearer than
-// the work). Not a test: run it by hand: bench_classlistfile [rounds].
+// true limit of the same work, both measured in this run. The limit makes
+// each byte once, in one pass, where it lies: writing, each stored field
+// enciphered by Blowfish (one call a field, as the file has them) straight
+// from the laid-out bytes into the file's bytes, the counts between the
+// fields copied; reading, each field deciphered straight from the file's
+// bytes into its text's bytes. The first round runs on fresh memory (cold),
+// beside the least of a few runs of the limit, each on fresh memory too; the
+// later rounds reuse memory (warm, their median), beside the limit in memory
+// already in use. Prints each time beside its limit and their ratio; for the
+// cold round also the pages it and its limit met afresh, and what touching as
+// many fresh pages costs on this machine (in a virtual machine each first
+// touch may be far dearer than the work). Not a test: run it by hand:
+// bench_classlistfile [rounds].
 #include "classlist/AListModule.h"
 #include "core/ClassListFile.h"
 #include "core/CryptModule.h"
@@ -31,6 +35,8 @@ using namespace classlist;
 namespace {
 
 constexpr int kPupils = 10000;
+// Runs of the cold limit, each on memory just mapped: their least is printed.
+constexpr int kColdLimitRuns = 5;
 
 double median(QList<double> times)
 {
@@ -61,24 +67,38 @@ QList<Field> storedFields(const QByteArray& bytes)
     return fields;
 }
 
-// The limit: each field enciphered (or deciphered) where it lies in work,
-// then the whole file copied into copy; warm with buffers in use, cold with
-// memory just mapped (the cipher's time does not depend on the bytes it
-// works on).
-double limitMs(const QList<Field>& fields, char* work, const QByteArray& bytes, char* copy, bool encipher)
+// The limit, into out: writing, the file's bytes from the laid-out bytes in
+// (each field enciphered from in into out, the counts between the fields
+// copied); reading, the fields' texts from the file's bytes in (each field
+// deciphered from in into out, where it lies). Every byte of out is written
+// once and nothing else is: warm with out in use, cold with out just mapped.
+double limitMs(const QList<Field>& fields, const QByteArray& in, char* out, bool encipher)
 {
     const Blowfish& bf = *CryptModule::state().EncryptBlowfish;
+    const char* from = in.constData();
     QElapsedTimer timer;
     timer.start();
-    char* data = work;
+    qsizetype at = 0;
     for (const Field& f : fields) {
-        if (encipher)
-            bf.Encrypt(data + f.at, data + f.at, f.size);
-        else
-            bf.Decrypt(data + f.at, data + f.at, f.size);
+        if (encipher) {
+            std::memcpy(out + at, from + at, size_t(f.at - at));
+            bf.Encrypt(from + f.at, out + f.at, f.size);
+        } else {
+            bf.Decrypt(from + f.at, out + f.at, f.size);
+        }
+        at = f.at + f.size;
     }
-    std::memcpy(copy, bytes.constData(), size_t(bytes.size()));
+    if (encipher)
+        std::memcpy(out + at, from + at, size_t(in.size() - at));
     return timer.nsecsElapsed() / 1e6;
+}
+
+// True when out holds every field of expected where it lies.
+bool sameFields(const QList<Field>& fields, const char* out, const QByteArray& expected)
+{
+    return std::all_of(fields.begin(), fields.end(), [&](const Field& f) {
+        return std::memcmp(out + f.at, expected.constData() + f.at, size_t(f.size)) == 0;
+    });
 }
 
 // Memory just mapped, whose pages are met afresh when first touched.
@@ -132,9 +152,10 @@ double touchMs(long pages)
 constexpr double kGoal = 2.0;
 constexpr char kBeforeWrite[] = "1.29 x";
 constexpr char kBeforeRead[] = "1.35 x";
-// What the cold figures were when they were weighed against the warm limit.
-constexpr char kBeforeWriteCold[] = "4.17 x the warm limit";
-constexpr char kBeforeReadCold[] = "5.57 x the warm limit";
+// What the cold figures were beside a limit that filled two fresh buffers
+// (enciphering in one, copying the bytes into the other).
+constexpr char kBeforeWriteCold[] = "1.19 x a limit on two fresh buffers";
+constexpr char kBeforeReadCold[] = "1.34 x a limit on two fresh buffers";
 
 QString ratio(double ours, double limit)
 {
@@ -180,10 +201,10 @@ int main(int argc, char** argv)
 
     QList<double> writes, reads, writeLimits, readLimits;
     double writeColdLimit = 0, readColdLimit = 0;
-    QByteArray bytes, work, copy;
+    QByteArray bytes, laidOut, written, texts;
     QList<Field> fields;
-    bool ok = true;
-    long writePages = 0, readPages = 0;
+    bool ok = true, same = true;
+    long writePages = 0, readPages = 0, writeLimitPages = 0, readLimitPages = 0;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
         long pages = freshPages();
@@ -208,29 +229,44 @@ int main(int argc, char** argv)
             readPages = freshPages() - pages;
 
         if (round == 0) {
-            // The fields where they lie; the cold limits on fresh buffers,
-            // then buffers in use for the warm limits.
+            // The fields where they lie and the bytes laid out before they
+            // are enciphered; the cold limits, the least of a few runs each
+            // on one buffer just mapped (a single run may be slowed by the
+            // machine), whose bytes must be the file's (writing) or its
+            // fields' texts (reading); then buffers in use for the warm limits.
             fields = storedFields(bytes);
-            const auto cold = [&](bool encipher) {
-                const FreshMemory freshWork(bytes.size()), freshCopy(bytes.size());
-                if (!freshWork.Data() || !freshCopy.Data())
-                    return 0.0;
-                return limitMs(fields, freshWork.Data(), bytes, freshCopy.Data(), encipher);
+            laidOut = bytes;
+            limitMs(fields, bytes, laidOut.data(), false);
+            const auto cold = [&](bool encipher, long& limitPages) {
+                double least = 0;
+                for (int run = 0; run < kColdLimitRuns; ++run) {
+                    const FreshMemory fresh(bytes.size());
+                    if (!fresh.Data())
+                        return 0.0;
+                    const long before = freshPages();
+                    const double ms = limitMs(fields, encipher ? laidOut : bytes, fresh.Data(), encipher);
+                    limitPages = freshPages() - before;
+                    same = same
+                           && (encipher ? std::memcmp(fresh.Data(), bytes.constData(), size_t(bytes.size())) == 0
+                                        : sameFields(fields, fresh.Data(), laidOut));
+                    least = run == 0 ? ms : qMin(least, ms);
+                }
+                return least;
             };
-            writeColdLimit = cold(true);
-            readColdLimit = cold(false);
-            work = bytes;
-            copy = QByteArray(bytes.size(), '\0');
-            limitMs(fields, work.data(), bytes, copy.data(), true);
+            writeColdLimit = cold(true, writeLimitPages);
+            readColdLimit = cold(false, readLimitPages);
+            written = QByteArray(bytes.size(), '\0');
+            texts = QByteArray(bytes.size(), '\0');
         }
-        writeLimits << limitMs(fields, work.data(), bytes, copy.data(), true);
-        readLimits << limitMs(fields, work.data(), bytes, copy.data(), false);
+        writeLimits << limitMs(fields, laidOut, written.data(), true);
+        readLimits << limitMs(fields, bytes, texts.data(), false);
     }
+    same = same && written == bytes && sameFields(fields, texts.constData(), laidOut);
     const double writeLimit = median(writeLimits);
     const double readLimit = median(readLimits);
     out << "private list of " << kPupils << " pupils, " << bytes.size() << " bytes, " << fields.size()
-        << " enciphered fields; limit: Blowfish on each field where it lies plus a copy of the bytes, warm in memory"
-           " in use, cold in fresh memory\n"
+        << " enciphered fields; limit: each field enciphered (deciphered) by Blowfish straight into its place in one"
+           " buffer, the counts between copied when writing, warm in memory in use, cold in fresh memory\n"
         << "write warm (median of " << rounds - 1 << "): " << warm(median(writes.mid(1)), writeLimit, kBeforeWrite)
         << "\n"
         << "read  warm (median of " << rounds - 1 << "): " << warm(median(reads.mid(1)), readLimit, kBeforeRead) << "\n"
@@ -238,8 +274,11 @@ int main(int argc, char** argv)
         << ")\n"
         << "read  cold (first round):  " << ratio(reads.first(), readColdLimit) << " (before: " << kBeforeReadCold
         << ")" << (ok ? "" : " (FAILED)") << "\n"
-        << "fresh pages met cold: write " << writePages << ", read " << readPages
-        << "; touching as many fresh pages alone takes " << QString::number(touchMs(writePages), 'f', 2) << " ms and "
-        << QString::number(touchMs(readPages), 'f', 2) << " ms here\n";
-    return ok ? 0 : 1;
+        << "fresh pages met cold: write " << writePages << " (limit " << writeLimitPages << "), read " << readPages
+        << " (limit " << readLimitPages << "); touching as many fresh pages alone takes "
+        << QString::number(touchMs(writePages), 'f', 2) << " ms and " << QString::number(touchMs(readPages), 'f', 2)
+        << " ms here\n";
+    if (!same)
+        out << "the limit's bytes are not the file's (FAILED)\n";
+    return ok && same ? 0 : 1;
 }
