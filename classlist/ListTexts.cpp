@@ -1,5 +1,7 @@
 #include "classlist/ListTexts.h"
 
+#include "classlist/MenuItems.h"
+
 namespace classlist {
 
 namespace ListTexts {
@@ -10,20 +12,21 @@ using SabirBasic::State;
 
 // The captions of the program's own menu items.
 const SabirBasic::MenuCaptionRow kMenus[] = {
-    {"MenuNewList", {"New List", "Nouvelle liste", "Neue Liste"}},
-    {"MenuAddItem", {"Add Item", "Ajouter un Item", "Element hinzufügen"}},
-    {"MenuOpenList", {"Open List", "Ouvrir une Liste", "Öffnen einer Liste"}},
-    {"MenuSaveList", {"Save List", "Enregistrer la Liste", "Speichern der Liste"}},
-    {"MenuSaveAsItem", {"Save List As...", "Enregistrer la liste sous...", "Liste speichern unter ..."}},
-    {"MenuPrintItem", {"Print", "Imprimer", "Drucken"}},
-    {"MenuSearchNext", {"Find", "Chercher", "Suchen"}},
-    {"MenuSearchAndReplace", {"Find next and replace", "Chercher Suivant et Remplace", "Vorwärts Suchen und Ersetzen"}},
-    {"MenuReplaceAll", {"Replace All", "Tout Remplacer", "Alle Ersetzen"}},
-    {"EditSelectAll", {"Select All", "Tout Sélectionner", "Alles auswählen"}},
-    {"MenuDeselectAll", {"Deselect All", "Tout Déselectionner", "Alles deselektieren"}},
-    {"MenuChangePsw", {"Change Password", "Changer de Mot de Passe", "Passwort ändern"}},
-    {"MenuRenameListItem", {"Rename List", "Renommer la Liste", "Umbenennen der Liste"}},
-    {"MenuOpenRecent", {"Open recents(s)...", "Ouvrir récents(s)...", "Neueste Öffnen..."}},
+    {MenuItems::MenuNewList, {"New List", "Nouvelle liste", "Neue Liste"}},
+    {MenuItems::MenuAddItem, {"Add Item", "Ajouter un Item", "Element hinzufügen"}},
+    {MenuItems::MenuOpenList, {"Open List", "Ouvrir une Liste", "Öffnen einer Liste"}},
+    {MenuItems::MenuSaveList, {"Save List", "Enregistrer la Liste", "Speichern der Liste"}},
+    {MenuItems::MenuSaveAsItem, {"Save List As...", "Enregistrer la liste sous...", "Liste speichern unter ..."}},
+    {MenuItems::MenuPrintItem, {"Print", "Imprimer", "Drucken"}},
+    {MenuItems::MenuSearchNext, {"Find", "Chercher", "Suchen"}},
+    {MenuItems::MenuSearchAndReplace,
+     {"Find next and replace", "Chercher Suivant et Remplace", "Vorwärts Suchen und Ersetzen"}},
+    {MenuItems::MenuReplaceAll, {"Replace All", "Tout Remplacer", "Alle Ersetzen"}},
+    {MenuItems::EditSelectAll, {"Select All", "Tout Sélectionner", "Alles auswählen"}},
+    {MenuItems::MenuDeselectAll, {"Deselect All", "Tout Déselectionner", "Alles deselektieren"}},
+    {MenuItems::MenuChangePsw, {"Change Password", "Changer de Mot de Passe", "Passwort ändern"}},
+    {MenuItems::MenuRenameListItem, {"Rename List", "Renommer la Liste", "Umbenennen der Liste"}},
+    {MenuItems::MenuOpenRecent, {"Open recents(s)...", "Ouvrir récents(s)...", "Neueste Öffnen..."}},
 };
 
 const TextRow<State> kTexts[] = {
@@ -58,8 +61,8 @@ const TextRow<State> kTexts[] = {
 };
 
 const TextOverride kOverrides[] = {
-    {"FichierMenu", 2, "& Datei"},
-    {"AideHelp", 2, "Hilfe %1..."},
+    {MenuItems::FichierMenu, 2, "& Datei"},
+    {MenuItems::AideHelp, 2, "Hilfe %1..."},
     {"CryptModule.StrWarningForPublic", 2,
      "Die Datei wird verschlüsselt, das Sie wirklich wollen, öffentlich zugänglich zu machen?"},
     {"CryptModule.StrBadPsw", 2, "Das Passwort ist falsch. Ein anderer Versuch?"},

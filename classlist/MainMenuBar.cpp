@@ -8,34 +8,36 @@ using Kind = ProgramMenuBar::Kind;
 
 // The list's items, with their design captions (replaced by the language
 // routines but for Merge List).
-const ProgramMenuBar::Row kFileItems[] = {
-    {"FichierMenu", "MenuNewList", Kind::Item, "New Liste", "Cmd+Shift+n"},
-    {"FichierMenu", "MenuAddItem", Kind::Item, "Add Item", "Cmd+N"},
-    {"FichierMenu", "MenuOpenList", Kind::Item, "Open Liste", "Cmd+o"},
+constexpr ProgramMenuBar::Row kFileItems[] = {
+    {MenuItems::FichierMenu, MenuItems::MenuNewList, Kind::Item, "New Liste", "Cmd+Shift+n"},
+    {MenuItems::FichierMenu, MenuItems::MenuAddItem, Kind::Item, "Add Item", "Cmd+N"},
+    {MenuItems::FichierMenu, MenuItems::MenuOpenList, Kind::Item, "Open Liste", "Cmd+o"},
     ProgramMenuBar::kRecents,
-    {"FichierMenu", "MenuMergeList", Kind::Item, "Merge List", "Cmd+m"},
-    {"FichierMenu", "UntitledSeparator1", Kind::Separator, "-", ""},
-    {"FichierMenu", "MenuSaveList", Kind::Item, "Save List", "Cmd+s"},
-    {"FichierMenu", "MenuSaveAsItem", Kind::Item, "Save List As", "Cmd+Shift+s"},
-    {"FichierMenu", "UntitledSeparator2", Kind::Separator, "-", ""},
+    {MenuItems::FichierMenu, MenuItems::MenuMergeList, Kind::Item, "Merge List", "Cmd+m"},
+    {MenuItems::FichierMenu, MenuItems::UntitledSeparator1, Kind::Separator, "-", ""},
+    {MenuItems::FichierMenu, MenuItems::MenuSaveList, Kind::Item, "Save List", "Cmd+s"},
+    {MenuItems::FichierMenu, MenuItems::MenuSaveAsItem, Kind::Item, "Save List As", "Cmd+Shift+s"},
+    {MenuItems::FichierMenu, MenuItems::UntitledSeparator2, Kind::Separator, "-", ""},
     ProgramMenuBar::kPageSetup,
-    {"FichierMenu", "MenuPrintItem", Kind::Item, "Print", "Cmd+p"},
-    {"FichierMenu", "UntitledSeparator4", Kind::Separator, "-", ""},
+    {MenuItems::FichierMenu, MenuItems::MenuPrintItem, Kind::Item, "Print", "Cmd+p"},
+    {MenuItems::FichierMenu, MenuItems::UntitledSeparator4, Kind::Separator, "-", ""},
 };
-const ProgramMenuBar::Row kEditItems[] = {
-    {"EditMenu", "MenuDeselectAll", Kind::Item, "Deselect All", "Cmd+U"},
-    {"EditMenu", "UntitledSeparator3", Kind::Separator, "-", ""},
-    {"EditMenu", "MenuSearchNext", Kind::Item, "Find", "Cmd+f"},
-    {"EditMenu", "MenuSearchAndReplace", Kind::Item, "Find and replace", "Cmd+T"},
-    {"EditMenu", "MenuReplaceAll", Kind::Item, "Replace All", "Cmd+Shift+R"},
+constexpr ProgramMenuBar::Row kEditItems[] = {
+    ProgramMenuBar::kSelectAll,
+    {MenuItems::EditMenu, MenuItems::MenuDeselectAll, Kind::Item, "Deselect All", "Cmd+U"},
+    {MenuItems::EditMenu, MenuItems::UntitledSeparator3, Kind::Separator, "-", ""},
+    {MenuItems::EditMenu, MenuItems::MenuSearchNext, Kind::Item, "Find", "Cmd+f"},
+    {MenuItems::EditMenu, MenuItems::MenuSearchAndReplace, Kind::Item, "Find and replace", "Cmd+T"},
+    {MenuItems::EditMenu, MenuItems::MenuReplaceAll, Kind::Item, "Replace All", "Cmd+Shift+R"},
 };
-const ProgramMenuBar::Row kToolItems[] = {
-    {"MenuTools", "MenuRenameListItem", Kind::Item, "Rename List", "Cmd+r"},
-    {"MenuTools", "MenuChangePsw", Kind::Item, "Change password", ""},
+constexpr ProgramMenuBar::Row kToolItems[] = {
+    {MenuItems::MenuTools, MenuItems::MenuRenameListItem, Kind::Item, "Rename List", "Cmd+r"},
+    {MenuItems::MenuTools, MenuItems::MenuChangePsw, Kind::Item, "Change password", ""},
 };
 
 } // namespace
 
-const ProgramMenuBar::Design kMenuDesign{kFileItems, kEditItems, kToolItems, true};
+constexpr ProgramMenuBar::Design kMenuDesign{kFileItems, kEditItems, kToolItems, true};
+static_assert(EveryItemHasItsHandler<kMenuDesign, App::kMenuBindings>());
 
 } // namespace classlist

@@ -11,7 +11,6 @@
 #include "classlist/PupilRows.h"
 #include "classlist/PupilTable.h"
 #include "classlist/Search.h"
-#include "services/ShellCommands.h"
 
 #include <QTableWidget>
 
@@ -28,26 +27,6 @@ void tickAll(bool ticked)
     for (int row = 0; row < table().rowCount(); ++row)
         PupilTable::SetTicked(table(), row, ticked);
 }
-
-const ProgramMenuBar::Binding kPreferences[] = {{"AidePreferences", &_AidePreferences_Action}};
-
-// The list commands, bound after the shell's first ones in this order.
-const ProgramMenuBar::Binding kListCommands[] = {
-    {"MenuNewList", &_MenuNewList_Action},
-    {"MenuAddItem", &_MenuAddItem_Action},
-    {"MenuOpenList", &_MenuOpenList_Action},
-    {"MenuSaveList", &_MenuSaveList_Action},
-    {"MenuSaveAsItem", &_MenuSaveAsItem_Action},
-    {"MenuChangePsw", &_MenuChangePsw_Action},
-    {"MenuMergeList", &_MenuMergeList_Action},
-    {"MenuSearchNext", &_MenuSearchNext_Action},
-    {"MenuSearchAndReplace", &_MenuSearchAndReplace_Action},
-    {"MenuReplaceAll", &_MenuReplaceAll_Action},
-    {"EditSelectAll", &_EditSelectAll_Action},
-    {"MenuDeselectAll", &_MenuDeselectAll_Action},
-    {"MenuPrintItem", &_MenuPrintItem_Action},
-    {"MenuRenameListItem", &_MenuRenameListItem_Action},
-};
 
 } // namespace
 
@@ -148,9 +127,7 @@ bool _MenuRenameListItem_Action()
 
 const ProgramMenuBar::Bindings& MenuBindings()
 {
-    using Bound = ShellCommands::Bound<&state, &UpdateTools>;
-    static const ProgramMenuBar::Bindings bindings{kPreferences,   Bound::kFirst, Bound::kSuppress,
-                                                   Bound::kUpdate, kListCommands, Bound::kLast};
+    static const ProgramMenuBar::Bindings bindings(kMenuBindings);
     return bindings;
 }
 

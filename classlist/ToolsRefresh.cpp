@@ -1,5 +1,7 @@
 #include "classlist/ToolsRefresh.h"
 
+#include "classlist/MenuItems.h"
+
 namespace classlist {
 
 namespace ToolsRefresh {
@@ -12,23 +14,29 @@ Result Compute(const Input& in)
     // Only the empty text counts as empty: blanks are a text.
     const bool replacing = pupils && !in.find.isEmpty() && !in.replace.isEmpty();
 
-    r.menus = {{QStringLiteral("MenuAddItem"), open},        {QStringLiteral("MenuRenameListItem"), open},
-               {QStringLiteral("MenuMergeList"), open},      {QStringLiteral("MenuChangePsw"), in.CryptageActif},
-               {QStringLiteral("MenuSaveList"), pupils},     {QStringLiteral("MenuPrintItem"), pupils},
-               {QStringLiteral("MenuSearchNext"), pupils},   {QStringLiteral("MenuSearchAndReplace"), replacing},
-               {QStringLiteral("MenuReplaceAll"), replacing}};
+    r.menus = {{QString::fromLatin1(MenuItems::MenuAddItem), open},
+               {QString::fromLatin1(MenuItems::MenuRenameListItem), open},
+               {QString::fromLatin1(MenuItems::MenuMergeList), open},
+               {QString::fromLatin1(MenuItems::MenuChangePsw), in.CryptageActif},
+               {QString::fromLatin1(MenuItems::MenuSaveList), pupils},
+               {QString::fromLatin1(MenuItems::MenuPrintItem), pupils},
+               {QString::fromLatin1(MenuItems::MenuSearchNext), pupils},
+               {QString::fromLatin1(MenuItems::MenuSearchAndReplace), replacing},
+               {QString::fromLatin1(MenuItems::MenuReplaceAll), replacing}};
 
     const auto tool = [](bool enabled, const char* picture) { return Tool{enabled, QString::fromLatin1(picture)}; };
     r.tools = {
         {QStringLiteral("PublicItem"), tool(open, in.CryptageActif ? "IconePrivate32x32" : "IconePublic32x32")},
-        {QStringLiteral("MergeListItem"), tool(r.menus.value(QStringLiteral("MenuMergeList")), "IconeMerge32x32")},
+        {QStringLiteral("MergeListItem"),
+         tool(r.menus.value(QString::fromLatin1(MenuItems::MenuMergeList)), "IconeMerge32x32")},
         {QStringLiteral("AddItem"), tool(open, "NewPlus32x32")},
         {QStringLiteral("SaveListItem"), tool(in.SomeThingHasChanged, "IconeSave")},
         {QStringLiteral("SaveAsListItem"), tool(pupils, "IconeSaveAs")},
         {QStringLiteral("FindReplaceTool"), tool(pupils, "Find")},
         {QStringLiteral("ExcelImportItem"), tool(open, "ExcelImport32x32")},
         {QStringLiteral("ExcelExportItem"), tool(pupils, "ExcelExport32x32")},
-        {QStringLiteral("PrintItem"), tool(r.menus.value(QStringLiteral("MenuPrintItem")), "IconePrint32x32")},
+        {QStringLiteral("PrintItem"),
+         tool(r.menus.value(QString::fromLatin1(MenuItems::MenuPrintItem)), "IconePrint32x32")},
     };
     r.publicCaption = in.CryptageActif ? in.StrPrivate : in.StrPublic;
     r.publicHelpTag = in.CryptageActif ? in.StrPrivateHelpTag : in.StrPublicHelpTag;

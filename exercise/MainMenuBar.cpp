@@ -2,6 +2,8 @@
 
 namespace exercise {
 
-const ProgramMenuBar::Design kMenuDesign{ProgramMenuBar::kListFileItems, {}, ProgramMenuBar::kPaletteToolItems, false};
+constexpr ProgramMenuBar::Design kMenuDesign{ProgramMenuBar::kListFileItems, ProgramMenuBar::kListEditItems,
+                                             ProgramMenuBar::kPaletteToolItems, false};
+static_assert(EveryItemHasItsHandler<kMenuDesign, App::kMenuBindings>());
 
 } // namespace exercise

@@ -1,16 +1,12 @@
 #include "exercise/MenuCommands.h"
 
-#include "exercise/App.h"
-#include "services/ShellCommands.h"
-
 namespace exercise {
 
 namespace App {
 
 const ProgramMenuBar::Bindings& MenuBindings()
 {
-    using Bound = ShellCommands::Bound<&state, &UpdateMenus>;
-    static const ProgramMenuBar::Bindings bindings{Bound::kFirst, Bound::kSuppress, Bound::kUpdate, Bound::kLast};
+    static const ProgramMenuBar::Bindings bindings(kMenuBindings);
     return bindings;
 }
 

@@ -2,6 +2,8 @@
 
 namespace statistics {
 
-const ProgramMenuBar::Design kMenuDesign{ProgramMenuBar::kListFileItems, {}, ProgramMenuBar::kPaletteToolItems, true};
+constexpr ProgramMenuBar::Design kMenuDesign{ProgramMenuBar::kListFileItems, ProgramMenuBar::kListEditItems,
+                                             ProgramMenuBar::kPaletteToolItems, true};
+static_assert(EveryItemHasItsHandler<kMenuDesign, App::kMenuBindings>());
 
 } // namespace statistics

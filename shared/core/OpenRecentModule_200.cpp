@@ -33,7 +33,7 @@ QString AbsolutePath(const QString& path)
 
 } // namespace
 
-QString SubMenuName(int k) { return QStringLiteral("SubMenu%1").arg(k); }
+QString SubMenuName(int k) { return QString::fromLatin1(MenuItems::SubMenu[k]); }
 
 int EntryShownBy(int k) { return state().NbrRecents - 1 - k; }
 
@@ -91,8 +91,8 @@ void SetLangageRecent()
     State& s = state();
     ApplyTexts<State>(s, kTexts, lang, SabirBasic::Overrides());
     QMap<QString, QString>& captions = SabirBasic::state().MenuCaptions;
-    captions[QString::fromLatin1(kMenuSuppress)] = s.StrMenuSuppress;
-    captions[QString::fromLatin1(kMenuOpenRecent)] = s.StrMenuOpenRecent;
+    captions[QString::fromLatin1(MenuItems::MenuSuppress)] = s.StrMenuSuppress;
+    captions[QString::fromLatin1(MenuItems::MenuOpenRecent)] = s.StrMenuOpenRecent;
     if (s.Menu)
         s.Menu->SetCaptions();
 }

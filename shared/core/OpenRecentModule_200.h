@@ -7,20 +7,22 @@
 // attaches its File menu once at start-up (AttachMenu, RecentsMenu.h), which
 // creates the submenu's items and becomes the list's view: from then on every
 // change of the list rebuilds them.
+#include "core/MenuItems.h"
 #include "core/ModuleState.h"
 
 #include <QString>
 #include <QStringList>
+#include <iterator>
 
 namespace OpenRecentModule_200 {
 
 // Most entries the list holds: one for each recent item of the submenu.
 inline constexpr int kMaxRecents = 15;
 
-// Names of the menu items the module owns.
-inline constexpr char kMenuOpenRecent[] = "MenuOpenRecent";
-inline constexpr char kUntitledSeparator[] = "UntitledSeparator";
-inline constexpr char kMenuSuppress[] = "MenuSuppress";
+// The menu items the module owns are named in MenuItems.h: the submenu
+// MenuOpenRecent, one recent item for each entry, UntitledSeparator and
+// MenuSuppress.
+static_assert(std::size(MenuItems::SubMenu) == kMaxRecents);
 // Name of recent item k: "SubMenu0" to "SubMenu14".
 QString SubMenuName(int k);
 

@@ -1,5 +1,6 @@
 #include "core/SabirBasic.h"
 
+#include "core/MenuItems.h"
 #include "core/ProgramModule.h"
 #include "core/ToolkitTexts.h"
 
@@ -124,16 +125,16 @@ const TextRow<State> kSharedTexts[] = {
 // The captions of the menu items the programs word alike; each program's
 // menu bar shows those of the items it has.
 const MenuCaptionRow kSharedMenuCaptions[] = {
-    {"FichierMenu", {"&File", "&Fichier", "&Datei"}},
-    {"FilePrtOptions", {"Printer options...", "Mise en page...", "Seite einrichten ..."}},
-    {"EditMenu", {"Edit", "Édition", "Bearbeiten"}},
-    {"AideMenu", {"Help", "Aide", "Hilfe"}},
-    {"MenuTools", {"Tools", "Outils", "Extras"}},
-    {"MenuShowHideTools", {"Show tools", "Montrer les outils", "Zeige die Werkzeuge"}},
-    {"AidePreferences", {"Preferences...", "Préférences...", "Einstellungen ..."}},
+    {MenuItems::FichierMenu, {"&File", "&Fichier", "&Datei"}},
+    {MenuItems::FilePrtOptions, {"Printer options...", "Mise en page...", "Seite einrichten ..."}},
+    {MenuItems::EditMenu, {"Edit", "Édition", "Bearbeiten"}},
+    {MenuItems::AideMenu, {"Help", "Aide", "Hilfe"}},
+    {MenuItems::MenuTools, {"Tools", "Outils", "Extras"}},
+    {MenuItems::MenuShowHideTools, {"Show tools", "Montrer les outils", "Zeige die Werkzeuge"}},
+    {MenuItems::AidePreferences, {"Preferences...", "Préférences...", "Einstellungen ..."}},
 };
 // The help item's caption: the product name at %1.
-const MenuCaptionRow kHelpItem{"AideHelp", {"%1 help...", "Aide de %1...", "Hilfe%1..."}};
+const MenuCaptionRow kHelpItem{MenuItems::AideHelp, {"%1 help...", "Aide de %1...", "Hilfe%1..."}};
 
 void setMenuCaptions(State& s, std::span<const MenuCaptionRow> rows, int lang, std::span<const TextOverride> overrides)
 {
@@ -183,7 +184,7 @@ void SetLangage()
         s.MenuCaptions[QString::fromLatin1(kHelpItem.item)]
             = LocalizedText(kHelpItem.item, kHelpItem.texts, lang, variant.overrides).arg(product);
         setMenuCaptions(s, variant.menuCaptions, lang, variant.overrides);
-        s.MenuCaptions[QString::fromLatin1(kAboutItem)] = s.AboutDlgTitle + product + QStringLiteral("...");
+        s.MenuCaptions[QString::fromLatin1(MenuItems::AideApropos)] = s.AboutDlgTitle + product + QStringLiteral("...");
         s.HelpFileName += s.HelpDocument;
         s.URLHelpFileName += s.HelpDocument;
         ToolkitTexts::SetLangage(lang);

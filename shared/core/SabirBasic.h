@@ -110,7 +110,4 @@ std::span<const TextOverride> Overrides();
 // An empty hook that the shells call when the preferences dialog opens and closes.
 void ShowTools(bool show);
 
-// Menu item name of the About item.
-inline constexpr char kAboutItem[] = "AideApropos";
-
 } // namespace SabirBasic

@@ -1,5 +1,6 @@
 #include "services/SetLangageSparkle.h"
 
+#include "core/MenuItems.h"
 #include "core/SabirBasic.h"
 #include "services/ProgramTitle.h"
 #include "services/SparkleModule.h"
@@ -76,7 +77,7 @@ void SetLangageSparkle()
 
     Captions c;
     ApplyTexts<Captions>(c, kCaptions, langage, SabirBasic::Overrides());
-    SabirBasic::state().MenuCaptions[QString::fromLatin1(kMenuCheckUpdate)] = c.MenuCheckUpdate;
+    SabirBasic::state().MenuCaptions[QString::fromLatin1(MenuItems::MenuCheckUpdate)] = c.MenuCheckUpdate;
     // Made only when first shown: the captions wait for them.
     static const char dialog = 0, log = 0;
     UpdateDlg::Set(&dialog, [c](UpdateDlg& dlg) {

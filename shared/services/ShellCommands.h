@@ -51,19 +51,21 @@ bool _SubMenu_Action()
 template <auto appState, auto refresh>
 struct Bound {
     static constexpr ProgramMenuBar::Binding kFirst[] = {
-        {"AideApropos", &_AideApropos_Action}, {"FilePrtOptions", &_FilePrtOptions_Action<appState>},
-        {"AideHelp", &_AideHelp_Action},       {"MenuShowHideTools", &_MenuShowHideTools_Action},
-        {"SubMenu0", &_SubMenu_Action<0>},     {"SubMenu1", &_SubMenu_Action<1>},
-        {"SubMenu2", &_SubMenu_Action<2>},     {"SubMenu3", &_SubMenu_Action<3>},
-        {"SubMenu4", &_SubMenu_Action<4>},     {"SubMenu5", &_SubMenu_Action<5>},
-        {"SubMenu6", &_SubMenu_Action<6>},     {"SubMenu7", &_SubMenu_Action<7>},
-        {"SubMenu8", &_SubMenu_Action<8>},     {"SubMenu9", &_SubMenu_Action<9>},
+        {MenuItems::AideApropos, &_AideApropos_Action}, {MenuItems::FilePrtOptions, &_FilePrtOptions_Action<appState>},
+        {MenuItems::AideHelp, &_AideHelp_Action},       {MenuItems::MenuShowHideTools, &_MenuShowHideTools_Action},
+        {MenuItems::SubMenu[0], &_SubMenu_Action<0>},   {MenuItems::SubMenu[1], &_SubMenu_Action<1>},
+        {MenuItems::SubMenu[2], &_SubMenu_Action<2>},   {MenuItems::SubMenu[3], &_SubMenu_Action<3>},
+        {MenuItems::SubMenu[4], &_SubMenu_Action<4>},   {MenuItems::SubMenu[5], &_SubMenu_Action<5>},
+        {MenuItems::SubMenu[6], &_SubMenu_Action<6>},   {MenuItems::SubMenu[7], &_SubMenu_Action<7>},
+        {MenuItems::SubMenu[8], &_SubMenu_Action<8>},   {MenuItems::SubMenu[9], &_SubMenu_Action<9>},
     };
-    static constexpr ProgramMenuBar::Binding kSuppress[] = {{"MenuSuppress", &_MenuSuppress_Action<appState, refresh>}};
-    static constexpr ProgramMenuBar::Binding kUpdate[] = {{"MenuCheckUpdate", &_MenuCheckUpdate_Action}};
+    static constexpr ProgramMenuBar::Binding kSuppress[] = {
+        {MenuItems::MenuSuppress, &_MenuSuppress_Action<appState, refresh>}};
+    static constexpr ProgramMenuBar::Binding kUpdate[] = {{MenuItems::MenuCheckUpdate, &_MenuCheckUpdate_Action}};
     static constexpr ProgramMenuBar::Binding kLast[] = {
-        {"SubMenu10", &_SubMenu_Action<10>}, {"SubMenu11", &_SubMenu_Action<11>}, {"SubMenu12", &_SubMenu_Action<12>},
-        {"SubMenu13", &_SubMenu_Action<13>}, {"SubMenu14", &_SubMenu_Action<14>},
+        {MenuItems::SubMenu[10], &_SubMenu_Action<10>}, {MenuItems::SubMenu[11], &_SubMenu_Action<11>},
+        {MenuItems::SubMenu[12], &_SubMenu_Action<12>}, {MenuItems::SubMenu[13], &_SubMenu_Action<13>},
+        {MenuItems::SubMenu[14], &_SubMenu_Action<14>},
     };
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/AutoLangModule.h"
 #include "core/CryptModule.h"
+#include "core/MenuItems.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/Placement.h"
 #include "core/ProgramModule.h"
@@ -67,7 +68,7 @@ void readSettings(const Program& program, const QWidget& window)
 void initSparkle(const Program& program)
 {
     SparkleModule::InitSparkle(program.updateItem);
-    ShowItem(SparkleModule::kMenuCheckUpdate, SparkleModule::state().MenuCheckUpdateVisible);
+    ShowItem(MenuItems::MenuCheckUpdate, SparkleModule::state().MenuCheckUpdateVisible);
 }
 
 // For the start-up bench, when it asks (PaintLog): the first paints of the
@@ -126,7 +127,7 @@ void OpenEvent(const Program& program)
     SabirBasic::State& basic = SabirBasic::state();
     QWidget& window = program.mainWindow();
     app.PrefVersion = program.prefVersion;
-    ShowItem("MenuTools", program.toolsMenu);
+    ShowItem(MenuItems::MenuTools, program.toolsMenu);
     SplashScreen::Instance().SetBackdrop();
     OpenRecentModule_200::InitRecents();
     basic.PaperScaling = false;
@@ -149,7 +150,7 @@ void OpenEvent(const Program& program)
     Shell::DefaultPrinter(app);
     NetworkData::ReadLater();
     window.setWindowTitle(ProgramTitle::WindowTitle());
-    ShowItem("MenuShowHideTools", false);
+    ShowItem(MenuItems::MenuShowHideTools, false);
     initSparkle(program);
     CryptModule::ResetPasswords();
     run(program.last);

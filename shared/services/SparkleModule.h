@@ -39,8 +39,6 @@ inline State& state() { return ModuleState<State>(); }
 
 // Label line of the preference pair.
 inline constexpr char kPrefsLabel[] = "CheckAtStart";
-// Name of the update check's menu item.
-inline constexpr char kMenuCheckUpdate[] = "MenuCheckUpdate";
 
 // What a program's update item does when the framework did not load: it
 // stays as the menu bar made it (shown, and the check then tells of the

@@ -55,8 +55,8 @@ void StoredLanguageRows();
 void CheckStoredLanguageAtStart(const ShellStartup::Program& program, QStringList lines);
 
 // The names of the menus and items of the menu bar of a program that keeps
-// no document of its own (ProgramMenuBar::kListFileItems and
-// kPaletteToolItems), in display order; Help with the preferences item or not.
+// no document of its own (ProgramMenuBar::kListFileItems, kListEditItems
+// and kPaletteToolItems), in display order; Help with the preferences item or not.
 QStringList ListReaderMenuNames(bool preferences);
 // The item names such a program binds the shell's handlers to, in the order
 // they are bound; the preferences item first when it has one, the update

@@ -17,37 +17,11 @@ struct EditItem {
     const char* slot;
 };
 const EditItem kEditItems[] = {
-    {"EditUndo", "undo"}, {"EditCut", "cut"}, {"EditCopy", "copy"}, {"EditPaste", "paste"}, {"EditEffacer", nullptr},
+    {MenuItems::EditUndo, "undo"},   {MenuItems::EditCut, "cut"},       {MenuItems::EditCopy, "copy"},
+    {MenuItems::EditPaste, "paste"}, {MenuItems::EditEffacer, nullptr},
 };
 
 using Kind = ProgramMenuBar::Kind;
-
-// Every program's items, with their design captions (replaced by the
-// language routines but for Quit and the edit items).
-const ProgramMenuBar::Row kFileMenu{nullptr, "FichierMenu", Kind::Menu, "&Fichier", ""};
-const ProgramMenuBar::Row kQuit{"FichierMenu", "FileQuit", Kind::Quit, "Quitter", "Cmd+Q"};
-const ProgramMenuBar::Row kEditMenu[] = {
-    {nullptr, "EditMenu", Kind::Menu, "Édition", ""},
-    {"EditMenu", "EditUndo", Kind::Item, "Annuler", "Cmd+Z"},
-    {"EditMenu", "UntitledMenu1", Kind::Separator, "-", ""},
-    {"EditMenu", "EditCut", Kind::Item, "Couper", "Cmd+X"},
-    {"EditMenu", "EditCopy", Kind::Item, "&Copier", "Cmd+C"},
-    {"EditMenu", "EditPaste", Kind::Item, "Coller", "Cmd+V"},
-    {"EditMenu", "EditEffacer", Kind::Item, "Effacer", ""},
-    {"EditMenu", "UntitledMenu0", Kind::Separator, "-", ""},
-    {"EditMenu", "EditSelectAll", Kind::Item, "Tout Sélectionner", "Cmd+A"},
-};
-const ProgramMenuBar::Row kToolsMenu{nullptr, "MenuTools", Kind::Menu, "Tools", ""};
-const ProgramMenuBar::Row kHelpMenu[] = {
-    {nullptr, "AideMenu", Kind::Menu, "Aide", ""},
-    {"AideMenu", "AideHelp", Kind::Item, "Aide de Trovennaskel...", "F1"},
-};
-const ProgramMenuBar::Row kPreferences{"AideMenu", "AidePreferences", Kind::Preferences, "Préférences...", ""};
-const ProgramMenuBar::Row kHelpEnd[] = {
-    {"AideMenu", "UntitledSeparator0", Kind::Separator, "-", ""},
-    {"AideMenu", "AideApropos", Kind::Application, "À propos...", ""},
-    {"AideMenu", "MenuCheckUpdate", Kind::Application, "Check Update", ""},
-};
 
 ProgramMenuBar* current = nullptr;
 
@@ -55,18 +29,9 @@ ProgramMenuBar* current = nullptr;
 
 std::vector<ProgramMenuBar::Row> ProgramMenuBar::Tree(const Design& design)
 {
-    std::vector<Row> tree{kFileMenu};
-    const auto add = [&tree](std::span<const Row> rows) { tree.insert(tree.end(), rows.begin(), rows.end()); };
-    add(design.fileItems);
-    tree.push_back(kQuit);
-    add(kEditMenu);
-    add(design.editItems);
-    tree.push_back(kToolsMenu);
-    add(design.toolItems);
-    add(kHelpMenu);
-    if (design.preferences)
-        tree.push_back(kPreferences);
-    add(kHelpEnd);
+    std::vector<Row> tree;
+    for (std::span<const Row> part : Parts(design))
+        tree.insert(tree.end(), part.begin(), part.end());
     return tree;
 }
 
@@ -107,10 +72,8 @@ ProgramMenuBar::ProgramMenuBar(const Design& design, const Bindings& bindings, Q
         } else {
             item->setMenuRole(QAction::NoRole);
         }
-    }
-    for (const EditItem& edit : kEditItems) {
-        const QString name = QString::fromLatin1(edit.name);
-        connect(Item(name), &QAction::triggered, this, [this, name] { RunEditItem(name); });
+        if (row.kind == Kind::Edit)
+            connect(item, &QAction::triggered, this, [this, name] { RunEditItem(name); });
     }
     for (const Binding& b : bindings.All())
         if (QAction* item = Item(QString::fromLatin1(b.item)))
@@ -141,16 +104,15 @@ QStringList ProgramMenuBar::NamesOf(const Design& design)
             names << QString::fromLatin1(row.name);
             continue;
         }
-        names << QString::fromLatin1(OpenRecentModule_200::kMenuOpenRecent);
-        for (int k = 0; k < OpenRecentModule_200::kMaxRecents; ++k)
-            names << OpenRecentModule_200::SubMenuName(k);
-        names << QString::fromLatin1(OpenRecentModule_200::kUntitledSeparator)
-              << QString::fromLatin1(OpenRecentModule_200::kMenuSuppress);
+        names << QString::fromLatin1(MenuItems::MenuOpenRecent);
+        for (const char* recent : MenuItems::SubMenu)
+            names << QString::fromLatin1(recent);
+        names << QString::fromLatin1(MenuItems::UntitledSeparator) << QString::fromLatin1(MenuItems::MenuSuppress);
     }
     return names;
 }
 
-ProgramMenuBar::Bindings::Bindings(std::initializer_list<std::span<const Binding>> tables)
+ProgramMenuBar::Bindings::Bindings(BindingTables tables)
 {
     for (std::span<const Binding> table : tables)
         m_all.insert(m_all.end(), table.begin(), table.end());

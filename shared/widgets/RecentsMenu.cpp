@@ -96,10 +96,10 @@ RecentsMenu* attached() { return static_cast<RecentsMenu*>(state().Menu); }
 
 void AttachMenu(QMenu* fileMenu, QAction* before, bool runItems)
 {
-    auto* sub = new QMenu(OwnedCaption(kMenuOpenRecent, kDesignOpenRecent), fileMenu);
+    auto* sub = new QMenu(OwnedCaption(MenuItems::MenuOpenRecent, kDesignOpenRecent), fileMenu);
     auto* items = new RecentsMenu(sub);
     items->openRecent = fileMenu->insertMenu(before, sub);
-    items->openRecent->setObjectName(QString::fromLatin1(kMenuOpenRecent));
+    items->openRecent->setObjectName(QString::fromLatin1(MenuItems::MenuOpenRecent));
     for (int k = 0; k < kMaxRecents; ++k) {
         QAction* item = sub->addAction(QStringLiteral("M%1").arg(k));
         item->setObjectName(SubMenuName(k));
@@ -109,9 +109,9 @@ void AttachMenu(QMenu* fileMenu, QAction* before, bool runItems)
         items->recent[size_t(k)] = item;
     }
     items->separator = sub->addSeparator();
-    items->separator->setObjectName(QString::fromLatin1(kUntitledSeparator));
-    items->suppress = sub->addAction(OwnedCaption(kMenuSuppress, kDesignSuppress));
-    items->suppress->setObjectName(QString::fromLatin1(kMenuSuppress));
+    items->separator->setObjectName(QString::fromLatin1(MenuItems::UntitledSeparator));
+    items->suppress = sub->addAction(OwnedCaption(MenuItems::MenuSuppress, kDesignSuppress));
+    items->suppress->setObjectName(QString::fromLatin1(MenuItems::MenuSuppress));
     state().Menu = items;
     UpdateMenu();
 }
@@ -121,11 +121,11 @@ QAction* MenuItem(const QString& name)
     const RecentsMenu* items = attached();
     if (!items)
         return nullptr;
-    if (name == QLatin1String(kMenuOpenRecent))
+    if (name == QLatin1String(MenuItems::MenuOpenRecent))
         return items->openRecent;
-    if (name == QLatin1String(kUntitledSeparator))
+    if (name == QLatin1String(MenuItems::UntitledSeparator))
         return items->separator;
-    if (name == QLatin1String(kMenuSuppress))
+    if (name == QLatin1String(MenuItems::MenuSuppress))
         return items->suppress;
     for (int k = 0; k < kMaxRecents; ++k)
         if (name == SubMenuName(k))
