@@ -68,6 +68,8 @@ using namespace statistics;
 
 namespace {
 
+namespace Record = ResultsFile::Record;
+
 constexpr int kFiles = 10000;
 constexpr int kOperations = 10;
 const QString kPassword = QStringLiteral("tulipe");
@@ -114,14 +116,16 @@ QString makeFolder(const QString& folder)
                                                     QStringLiteral("Nom%1").arg(i % 25), moment);
         series.difficulty = ResultsFile::DifficultyLine(QStringLiteral("Difficulty"), QString::number(i % 3));
         for (int k = 1; k <= kOperations; ++k)
-            series.records << QStringLiteral("%1;x;7;%2;%3;%4;%5;%6;%7 (s);1")
-                                  .arg(k + 3)
-                                  .arg((k + 3) * 7)
-                                  .arg(k % 4 ? (k + 3) * 7 : 0)
-                                  .arg(k % 4 ? 1 : 0)
-                                  .arg(k)
-                                  .arg(ClassLib::Format(20.0 * k / kOperations, "00.0"))
-                                  .arg(k * 9);
+            series.records << ResultsFile::RecordPart({{Record::Arg1, QString::number(k + 3)},
+                                                       {Record::Op, QStringLiteral("x")},
+                                                       {Record::Arg2, QStringLiteral("7")},
+                                                       {Record::Result, QString::number((k + 3) * 7)},
+                                                       {Record::Answer, QString::number(k % 4 ? (k + 3) * 7 : 0)},
+                                                       {Record::Verdict, QString::number(k % 4 ? 1 : 0)},
+                                                       {Record::Points, QString::number(k)},
+                                                       {Record::Mark, ClassLib::Format(20.0 * k / kOperations, "00.0")},
+                                                       {Record::Elapsed, ResultsFile::ElapsedText(k * 9)},
+                                                       {Record::Tries, QStringLiteral("1")}});
         writeFile(
             QDir(folder).filePath(ResultsFile::FileName(QStringLiteral("No%1").arg(i), ResultsFile::TimeStamp(moment))),
             ResultsFile::Write(series, true));
@@ -257,8 +261,13 @@ private:
     {
         texts.clear();
         qint32 count = 0;
-        if (!openMarker(file) || !decipher(file, texts) || !decipher(file, texts) || !file.Field(count)
-            || !file.Int32(count))
+        if (!openMarker(file))
+            return false;
+        // The lines in the library's order, the heading passed over.
+        for (int line = 0; line < ResultsFile::kLines; ++line)
+            if (line == int(ResultsFile::Line::Heading) ? !file.Field(count) : !decipher(file, texts))
+                return false;
+        if (!file.Int32(count))
             return false;
         for (qint32 i = 0; i < count; ++i)
             if (!decipher(file, texts))
