@@ -23,7 +23,13 @@
 //   character, after a first run and its memory given back. The goal is
 //   weighed like for like, at the second opening, the memory of the first
 //   given back; the first opening's figure, with what the program makes
-//   once, is printed beside it.
+//   once, is printed beside it;
+// - of which, where the time of an opening goes: the same files' bytes, in
+//   memory, read by the library's reader and made into rows, file by file
+//   as the opening does, in the program of the round after its openings
+//   (its ciphers keyed with the list password once, as opening the list
+//   left them), the medians of the rounds: parts of the first opening's
+//   time, each no more than the opening spends on it.
 // Not a test: run it by hand (QT_QPA_PLATFORM=offscreen where there is no
 // display), with a folder to keep the files in for later runs:
 // bench_resultsfolder [folder [rounds]].
@@ -35,6 +41,7 @@
 #include "services/SplashScreen.h"
 #include "statistics/FolderScan.h"
 #include "statistics/MW.h"
+#include "statistics/PendraquolixModule.h"
 #include "statistics/Results.h"
 #include "statistics/ResultsRows.h"
 #include "statistics/Startup.h"
@@ -46,6 +53,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -89,6 +97,10 @@ constexpr char kBeforeAgain[] = "1.87-2.60 x, the median printed";
 constexpr char kBeforeStall[] = "106-192 ms";
 constexpr char kBeforeFirstMemory[] = "2306 bytes, 5.04 x";
 constexpr char kBeforeMemory[] = "1495 bytes, 3.27 x";
+// The parts as this bench timed them before in its own process, its
+// ciphers keyed again for every file: the reader alone some eight times
+// the whole opening.
+constexpr char kBeforeParts[] = "1212-1220 ms read, 23 ms rows, with a whole of 131-179 ms";
 // The argument that makes this bench a round's child: bench_resultsfolder --first list.
 constexpr char kFirstArgument[] = "--first";
 
@@ -351,12 +363,45 @@ QString goal(double ours, double limit, double most, const char* unit, const cha
 }
 
 // What a round's child measured: the first opening and the second, the
-// longest stall of both, the memory each grew by and the rows shown.
+// longest stall of both, the memory each grew by, the rows shown, and the
+// parts of an opening timed in memory with the files they read whole.
 struct Round {
     double firstMs = 0, againMs = 0, stallMs = 0;
     qint64 firstGrownBytes = 0, againGrownBytes = 0;
     int rows = 0;
+    double readMs = 0, rowsMs = 0;
+    int partsRead = 0;
 };
+
+// The library's reader and the rows, timed apart over the bytes of the
+// results files of folder, each file read under the open list's password
+// and made into its row as the opening does.
+void timeParts(const QString& folder, Round& round)
+{
+    QList<QByteArray> files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*).sec")}, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            files.append(file.readAll());
+    }
+    const PendraquolixModule::State& t = PendraquolixModule::state();
+    const ResultsRows::Texts texts{t.StrAt, t.StrDifficultyX, t.StrNoWeakPoints};
+    const QString password = Results::ListPassword();
+    QElapsedTimer timer;
+    qint64 readNs = 0, rowsNs = 0;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        timer.start();
+        const ResultsFile::Reading reading = ResultsFile::Read(files[i], password);
+        readNs += timer.nsecsElapsed();
+        round.partsRead += reading.outcome == ResultsFile::Outcome::Ok ? 1 : 0;
+        timer.start();
+        ResultsRows::Make(reading, qint32(i), texts);
+        rowsNs += timer.nsecsElapsed();
+    }
+    round.readMs = readNs / 1e6;
+    round.rowsMs = rowsNs / 1e6;
+}
 
 // A round's child: the program as it starts for the teacher, list opened
 // twice; the figures on one line of standard output.
@@ -425,8 +470,10 @@ int openTwice(const QString& list)
     round.againMs = open();
     round.againGrownBytes = (statusKiB("VmHWM:") - idleKiB) * 1024;
     round.stallMs = longestStallNs / 1e6;
+    timeParts(QFileInfo(list).path(), round);
     QTextStream(stdout) << round.firstMs << ' ' << round.againMs << ' ' << round.stallMs << ' ' << round.firstGrownBytes
-                        << ' ' << round.againGrownBytes << ' ' << round.rows << Qt::endl;
+                        << ' ' << round.againGrownBytes << ' ' << round.rows << ' ' << round.readMs << ' '
+                        << round.rowsMs << ' ' << round.partsRead << Qt::endl;
     return 0;
 }
 
@@ -441,7 +488,7 @@ Round runRound(const QString& list)
         return round;
     QTextStream figures(child.readAllStandardOutput());
     figures >> round.firstMs >> round.againMs >> round.stallMs >> round.firstGrownBytes >> round.againGrownBytes
-        >> round.rows;
+        >> round.rows >> round.readMs >> round.rowsMs >> round.partsRead;
     return round;
 }
 
@@ -484,9 +531,9 @@ int main(int argc, char** argv)
     // Rounds alternated: the program started afresh and the list opened,
     // then the limit.
     QElapsedTimer timer;
-    QList<double> bareMs, firstMs, againMs, firstGrown, againGrown;
+    QList<double> bareMs, firstMs, againMs, firstGrown, againGrown, readMs, rowsMs;
     double stallMs = 0;
-    bool whole = bareFiles == kFiles;
+    bool whole = bareFiles == kFiles, partsWhole = true;
     for (int round = 0; round < rounds; ++round) {
         const Round child = runRound(list);
         firstMs << child.firstMs;
@@ -494,34 +541,24 @@ int main(int argc, char** argv)
         firstGrown << double(child.firstGrownBytes);
         againGrown << double(child.againGrownBytes);
         stallMs = qMax(stallMs, child.stallMs);
+        readMs << child.readMs;
+        rowsMs << child.rowsMs;
         whole = whole && child.rows == kFiles;
+        partsWhole = partsWhole && child.partsRead == kFiles;
         timer.start();
         bare.Open(nativeList, nativeFolder, kept);
         bareMs << timer.nsecsElapsed() / 1e6;
         kept = QList<QByteArray>();
     }
 
-    // Where the time goes: the same files' bytes made into rows in memory.
-    QList<QByteArray> bytes;
     qint64 fileBytes = 0;
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("*).sec")}, QDir::Files)) {
-        QFile file(QDir(folder).filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            fileBytes += bytes.emplace_back(file.readAll()).size();
-    }
-    timer.restart();
-    QList<ResultsFile::Reading> readings;
-    for (const QByteArray& file : bytes)
-        readings.append(ResultsFile::Read(file, kPassword));
-    const qint64 parseNs = timer.nsecsElapsed();
-    timer.restart();
-    const ResultsRows::Texts texts{QStringLiteral(" at "), {"Beginner", "Standard", "Expert"}, QStringLiteral("none")};
-    for (qsizetype i = 0; i < readings.size(); ++i)
-        ResultsRows::Make(readings[i], qint32(i), texts);
-    const qint64 rowsNs = timer.nsecsElapsed();
+    for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*).sec")}, QDir::Files))
+        fileBytes += file.size();
 
     const double limit = qMax(median(bareMs), 1e-3);
+    const double first = median(firstMs);
     const double again = median(againMs);
+    const double parts = median(readMs) + median(rowsMs);
     const double firstPerFile = median(firstGrown) / kFiles;
     const double againPerFile = median(againGrown) / kFiles;
     const double bareGrownPerFile = qMax(bareGrownBytes / double(kFiles), 1.0);
@@ -530,8 +567,8 @@ int main(int argc, char** argv)
         << "the limit: the list read, the folder listed, each results file read whole and its fields deciphered "
            "where they lie, the texts kept ("
         << keptBytes << " bytes)" << (bareFiles == kFiles ? "" : " (FILES MISSING)") << "\n"
-        << "time from the click to the table full, first opening: "
-        << goal(median(firstMs), limit, kTimeGoal, "ms", kBeforeFirst) << (whole ? "" : " (ROWS MISSING)") << "\n"
+        << "time from the click to the table full, first opening: " << goal(first, limit, kTimeGoal, "ms", kBeforeFirst)
+        << (whole ? "" : " (ROWS MISSING)") << "\n"
         << "the same list opened again in that program: " << QString::number(again, 'f', 1)
         << " ms: " << QString::number(again / limit, 'f', 2) << " x (before: " << kBeforeAgain << ")\n"
         << "longest stall from the click: " << QString::number(stallMs, 'f', 1) << " ms (goal: at most " << kStallGoalMs
@@ -542,7 +579,10 @@ int main(int argc, char** argv)
         << ")\n"
         << "memory grown per file, opened again as the limit is measured (after one opening, memory given back): "
         << goal(againPerFile, bareGrownPerFile, kMemoryGoal, "bytes", kBeforeMemory) << "\n"
-        << "of which, in memory: the files read by the library's reader " << parseNs / 1e6 << " ms, made into rows "
-        << rowsNs / 1e6 << " ms\n";
-    return whole ? 0 : 1;
+        << "of which, in memory, in the same program, its ciphers keyed once: the files read by the library's reader "
+        << QString::number(median(readMs), 'f', 1) << " ms, made into rows " << QString::number(median(rowsMs), 'f', 1)
+        << " ms, together " << QString::number(100 * parts / first, 'f', 0) << " % of the first opening"
+        << (parts <= first ? "" : " (MORE THAN THE WHOLE)") << (partsWhole ? "" : " (FILES UNREAD)")
+        << " (before: " << kBeforeParts << ")\n";
+    return whole && partsWhole ? 0 : 1;
 }
