@@ -4,10 +4,15 @@
 // the event loop, the table filled), against the true limit of the same work
 // measured in this run: a bare routine, in system calls and the cipher alone,
 // that reads the list, lists the folder, reads each results file whole and
-// deciphers where it lies what the program must decipher (the list's marker
+// deciphers from where it lies what the program must decipher (the list's marker
 // and pupils; of each results file its series lines and records, its marker
 // only when it does not hold the very bytes of the list's, and never the
-// heading, which no reader uses), keeping the texts.
+// heading, which no reader uses), keeping the texts. The program reads the
+// files ahead on a thread of its own while its event loop deciphers them,
+// so the limit times the two apart, the reading (the list, the folder and
+// each file read whole) and the deciphering (of the same bytes in memory),
+// and takes the longer: no overlap of the two does better. The two one
+// after the other are printed beside it.
 // Each round starts the program afresh in a child process, which opens the
 // list once, as a teacher meets it, then once more; the limit runs between
 // the rounds. Figures, each beside its goal, the time and the memory also
@@ -90,13 +95,17 @@ constexpr double kMemoryGoal = 2.0;
 constexpr double kStallGoalMs = 2 * FolderScan::kBatchMilliseconds;
 // The figures from before the rows were held once (held twice, an object
 // per cell): the first opening, which this bench did not print then, the
-// median of the later openings in one program, which it printed, the stall,
-// and the memory at the first opening and at the second.
+// median of the later openings in one program, which it printed (both
+// beside the limit of then, the reading and the deciphering one after the
+// other), the stall, and the memory at the first opening and at the second.
 constexpr char kBeforeFirst[] = "2.45-2.65 x, not printed";
 constexpr char kBeforeAgain[] = "1.87-2.60 x, the median printed";
 constexpr char kBeforeStall[] = "106-192 ms";
 constexpr char kBeforeFirstMemory[] = "2306 bytes, 5.04 x";
 constexpr char kBeforeMemory[] = "1495 bytes, 3.27 x";
+// The limit before the reading and the deciphering were timed apart, and
+// the first opening beside it.
+constexpr char kBeforeLimit[] = "one after the other only, 79-104 ms; the first opening 1.53-1.87 x that";
 // The parts as this bench timed them before in its own process, its
 // ciphers keyed again for every file: the reader alone some eight times
 // the whole opening.
@@ -157,35 +166,44 @@ public:
     // results files that opened under the key, -1 when the list did not.
     qsizetype Open(const QByteArray& list, const QByteArray& folder, QList<QByteArray>& kept)
     {
-        m_cipher.SetKey(m_key);
-        m_buffer.resize(ResultsFile::kMostFileBytes + 1);
-        kept.clear();
-        if (!openList(list, m_texts))
+        start(kept);
+        const qsizetype listSize = readWhole(AT_FDCWD, list.constData());
+        if (!openList(Cursor{m_buffer.constData(), listSize}, kept))
             return -1;
-        kept.append(QByteArray(m_texts.constData(), m_texts.size()));
-        DIR* dir = opendir(folder.constData());
-        if (!dir)
-            return 0;
-        const int at = dirfd(dir);
+        return eachResultsFile(folder, [&](int at, const char* name) {
+            const qsizetype size = readWhole(at, name);
+            return openResults(Cursor{m_buffer.constData(), size}, kept);
+        });
+    }
+
+    // The reading alone: list and the results files of folder read whole,
+    // nothing deciphered; the number of results files read, -1 when the
+    // list was not.
+    qsizetype Read(const QByteArray& list, const QByteArray& folder)
+    {
+        m_buffer.resize(ResultsFile::kMostFileBytes + 1);
+        if (readWhole(AT_FDCWD, list.constData()) == 0)
+            return -1;
+        return eachResultsFile(folder, [&](int at, const char* name) { return readWhole(at, name) > 0; });
+    }
+
+    // The deciphering alone: the bytes of the list and of the results
+    // files, already in memory, deciphered and kept as Open keeps them.
+    qsizetype Decipher(const QByteArray& list, const QList<QByteArray>& files, QList<QByteArray>& kept)
+    {
+        start(kept);
+        if (!openList(Cursor{list.constData(), list.size()}, kept))
+            return -1;
         qsizetype opened = 0;
-        while (const dirent* entry = readdir(dir)) {
-            const size_t length = strlen(entry->d_name);
-            if (length < 5 || strcasecmp(entry->d_name + length - 5, ").sec") != 0)
-                continue;
-            Cursor file{m_buffer.data(), readWhole(at, entry->d_name)};
-            if (openResults(file, m_texts)) {
-                kept.append(QByteArray(m_texts.constData(), m_texts.size()));
-                ++opened;
-            }
-        }
-        closedir(dir);
+        for (const QByteArray& bytes : files)
+            opened += openResults(Cursor{bytes.constData(), bytes.size()}, kept) ? 1 : 0;
         return opened;
     }
 
 private:
-    // The stored fields of a file read in place.
+    // The stored fields of a file's bytes.
     struct Cursor {
-        char* data;
+        const char* data;
         qsizetype size;
         qsizetype at = 0;
 
@@ -198,15 +216,42 @@ private:
             return true;
         }
         // A field's bytes and their count, or nothing past the end.
-        char* Field(qint32& count)
+        const char* Field(qint32& count)
         {
             if (!Int32(count) || count < 0 || count > size - at)
                 return nullptr;
-            char* bytes = data + at;
+            const char* bytes = data + at;
             at += count;
             return bytes;
         }
     };
+
+    void start(QList<QByteArray>& kept)
+    {
+        m_cipher.SetKey(m_key);
+        m_buffer.resize(ResultsFile::kMostFileBytes + 1);
+        m_clear.resize(ResultsFile::kMostFileBytes);
+        kept.clear();
+    }
+
+    // Calls take(at, name) for each results file of folder; the number of
+    // calls that returned true.
+    template <typename Take>
+    qsizetype eachResultsFile(const QByteArray& folder, Take take)
+    {
+        DIR* dir = opendir(folder.constData());
+        if (!dir)
+            return 0;
+        const int at = dirfd(dir);
+        qsizetype taken = 0;
+        while (const dirent* entry = readdir(dir)) {
+            const size_t length = strlen(entry->d_name);
+            if (length >= 5 && strcasecmp(entry->d_name + length - 5, ").sec") == 0 && take(at, entry->d_name))
+                ++taken;
+        }
+        closedir(dir);
+        return taken;
+    }
 
     // The bytes of a file of folder at into the buffer; their count (0 when unread).
     qsizetype readWhole(int at, const char* name)
@@ -219,18 +264,19 @@ private:
         return n > 0 && n < m_buffer.size() ? qsizetype(n) : 0;
     }
 
-    // An enciphered field deciphered where it lies; its text appended to texts.
+    // An enciphered field deciphered from where it lies; its text appended to texts.
     bool decipher(Cursor& file, QByteArray& texts)
     {
         qint32 count = 0;
-        char* bytes = file.Field(count);
+        const char* bytes = file.Field(count);
         if (!bytes || count < 10)
             return false;
-        m_cipher.Decrypt(bytes, bytes, count / 8 * 8);
+        char* clear = m_clear.data();
+        m_cipher.Decrypt(bytes, clear, count / 8 * 8);
         qsizetype length = 0;
         for (int i = 0; i < 10; ++i)
-            length = length * 10 + (bytes[i] - '0');
-        texts.append(bytes + 10, std::clamp<qsizetype>(length, 0, count - 10)).append('\n');
+            length = length * 10 + (clear[i] - '0');
+        texts.append(clear + 10, std::clamp<qsizetype>(length, 0, count - 10)).append('\n');
         return true;
     }
 
@@ -241,7 +287,7 @@ private:
         if (!file.Int32(flag) || !file.Int32(cipher) || !file.Int32(platform) || flag != 1)
             return false;
         const qsizetype at = file.at;
-        char* bytes = file.Field(count);
+        const char* bytes = file.Field(count);
         if (!bytes)
             return false;
         if (count == m_markerField.size() && count > 0 && memcmp(bytes, m_markerField.constData(), size_t(count)) == 0)
@@ -255,42 +301,46 @@ private:
         return true;
     }
 
-    bool openList(const QByteArray& path, QByteArray& texts)
+    // The list's texts into a string of their own in kept.
+    bool openList(Cursor file, QList<QByteArray>& kept)
     {
-        texts.clear();
-        Cursor file{m_buffer.data(), readWhole(AT_FDCWD, path.constData())};
+        m_texts.clear();
         m_markerField.clear();
         qint32 count = 0;
         if (!openMarker(file) || !file.Int32(count))
             return false;
         for (qint32 i = 0; i < 3 * count; ++i)
-            if (!decipher(file, texts))
+            if (!decipher(file, m_texts))
                 return false;
+        kept.append(QByteArray(m_texts.constData(), m_texts.size()));
         return true;
     }
 
-    bool openResults(Cursor& file, QByteArray& texts)
+    // A results file's texts into a string of their own in kept.
+    bool openResults(Cursor file, QList<QByteArray>& kept)
     {
-        texts.clear();
+        m_texts.clear();
         qint32 count = 0;
         if (!openMarker(file))
             return false;
         // The lines in the library's order, the heading passed over.
         for (int line = 0; line < ResultsFile::kLines; ++line)
-            if (line == int(ResultsFile::Line::Heading) ? !file.Field(count) : !decipher(file, texts))
+            if (line == int(ResultsFile::Line::Heading) ? !file.Field(count) : !decipher(file, m_texts))
                 return false;
         if (!file.Int32(count))
             return false;
         for (qint32 i = 0; i < count; ++i)
-            if (!decipher(file, texts))
+            if (!decipher(file, m_texts))
                 return false;
+        kept.append(QByteArray(m_texts.constData(), m_texts.size()));
         return true;
     }
 
     const QByteArray m_key, m_marker;
     Blowfish m_cipher;
-    // The file read, the marker as the list holds it, a file's texts.
-    QByteArray m_buffer, m_markerField, m_texts;
+    // The file read, a field deciphered, the marker as the list holds it, a
+    // file's texts.
+    QByteArray m_buffer, m_clear, m_markerField, m_texts;
 };
 
 double median(QList<double> values)
@@ -520,8 +570,19 @@ int main(int argc, char** argv)
 
     BareOpening bare(kPassword.toLatin1(), CryptModule::ShownMarker());
     const QByteArray nativeList = QFile::encodeName(list), nativeFolder = QFile::encodeName(folder);
+    // The bytes the limit's deciphering takes from memory.
+    QByteArray listBytes;
+    QList<QByteArray> files;
+    qint64 fileBytes = 0;
+    if (QFile file(list); file.open(QIODevice::ReadOnly))
+        listBytes = file.readAll();
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*).sec")}, QDir::Files)) {
+        QFile file(QDir(folder).filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            fileBytes += files.emplace_back(file.readAll()).size();
+    }
     QList<QByteArray> kept;
-    const qsizetype bareFiles = bare.Open(nativeList, nativeFolder, kept);
+    qsizetype bareFiles = bare.Open(nativeList, nativeFolder, kept);
     qint64 keptBytes = 0;
     for (const QByteArray& texts : kept)
         keptBytes += texts.size();
@@ -529,9 +590,10 @@ int main(int argc, char** argv)
     const qint64 bareGrownBytes = bareGrowth(bare, nativeList, nativeFolder);
 
     // Rounds alternated: the program started afresh and the list opened,
-    // then the limit.
+    // then the limit: the reading and deciphering one after the other, the
+    // reading alone, the deciphering alone.
     QElapsedTimer timer;
-    QList<double> bareMs, firstMs, againMs, firstGrown, againGrown, readMs, rowsMs;
+    QList<double> serialMs, bareReadMs, bareDecipherMs, firstMs, againMs, firstGrown, againGrown, readMs, rowsMs;
     double stallMs = 0;
     bool whole = bareFiles == kFiles, partsWhole = true;
     for (int round = 0; round < rounds; ++round) {
@@ -547,15 +609,19 @@ int main(int argc, char** argv)
         partsWhole = partsWhole && child.partsRead == kFiles;
         timer.start();
         bare.Open(nativeList, nativeFolder, kept);
-        bareMs << timer.nsecsElapsed() / 1e6;
+        serialMs << timer.nsecsElapsed() / 1e6;
+        kept = QList<QByteArray>();
+        timer.start();
+        bareFiles = qMin(bareFiles, bare.Read(nativeList, nativeFolder));
+        bareReadMs << timer.nsecsElapsed() / 1e6;
+        timer.start();
+        bareFiles = qMin(bareFiles, bare.Decipher(listBytes, files, kept));
+        bareDecipherMs << timer.nsecsElapsed() / 1e6;
         kept = QList<QByteArray>();
     }
 
-    qint64 fileBytes = 0;
-    for (const QFileInfo& file : QDir(folder).entryInfoList({QStringLiteral("*).sec")}, QDir::Files))
-        fileBytes += file.size();
-
-    const double limit = qMax(median(bareMs), 1e-3);
+    const double limit = qMax(qMax(median(bareReadMs), median(bareDecipherMs)), 1e-3);
+    const double serial = median(serialMs);
     const double first = median(firstMs);
     const double again = median(againMs);
     const double parts = median(readMs) + median(rowsMs);
@@ -564,9 +630,14 @@ int main(int argc, char** argv)
     const double bareGrownPerFile = qMax(bareGrownBytes / double(kFiles), 1.0);
     out << kFiles << " results files, " << fileBytes << " bytes, in a private list's folder; medians of " << rounds
         << " rounds, each in a fresh program, alternated with the limit\n"
-        << "the limit: the list read, the folder listed, each results file read whole and its fields deciphered "
-           "where they lie, the texts kept ("
-        << keptBytes << " bytes)" << (bareFiles == kFiles ? "" : " (FILES MISSING)") << "\n"
+        << "the limit: the list read, the folder listed and each results file read whole ("
+        << QString::number(median(bareReadMs), 'f', 1)
+        << " ms), and, overlapped with that as the program's reading ahead overlaps them, the fields deciphered "
+           "from where they lie, the texts kept ("
+        << keptBytes << " bytes; " << QString::number(median(bareDecipherMs), 'f', 1) << " ms): the longer, "
+        << QString::number(limit, 'f', 1) << " ms" << (bareFiles == kFiles ? "" : " (FILES MISSING)")
+        << "; one after the other " << QString::number(serial, 'f', 1) << " ms, the first opening "
+        << QString::number(first / serial, 'f', 2) << " x that (before: " << kBeforeLimit << ")\n"
         << "time from the click to the table full, first opening: " << goal(first, limit, kTimeGoal, "ms", kBeforeFirst)
         << (whole ? "" : " (ROWS MISSING)") << "\n"
         << "the same list opened again in that program: " << QString::number(again, 'f', 1)
