@@ -1,6 +1,7 @@
 #include "exercise/Series.h"
 
 #include "core/ClassLib.h"
+#include "core/ResultsFile.h"
 #include "exercise/Marks.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 namespace exercise {
 
 namespace {
+
+namespace Record = ResultsFile::Record;
 
 const char* const kSymbols[] = {"+", "-", "x", "/"};
 
@@ -94,8 +97,10 @@ QString Series::StartExec(RandomSource& random)
         break;
     }
     const QString symbol = QString::fromLatin1(kSymbols[kind]);
-    Exercices[NbrOps] += QString::number(first) + QLatin1Char(';') + symbol + QLatin1Char(';') + QString::number(x2)
-                         + QLatin1Char(';') + QString::number(OpResult) + QLatin1Char(';');
+    Exercices[NbrOps] += ResultsFile::RecordPart({{Record::Arg1, QString::number(first)},
+                                                  {Record::Op, symbol},
+                                                  {Record::Arg2, QString::number(x2)},
+                                                  {Record::Result, QString::number(OpResult)}});
     Penality = 1.0;
     NbrErrors = 0;
     NbrTryForThisOp = 0;
@@ -157,8 +162,10 @@ Series::Step Series::Settle(const QString& answerShown)
 {
     Moyenne = NbrPoints / NbrOps;
     QString& record = Exercices[NbrOps - 1];
-    record += answerShown + QLatin1Char(';') + AppreciationShort + QLatin1Char(';') + ClassLib::FileNumber(NbrPoints)
-              + QLatin1Char(';') + Marks::WindowMark(Moyenne) + QLatin1Char(';');
+    record += ResultsFile::RecordPart({{Record::Answer, answerShown},
+                                       {Record::Verdict, AppreciationShort},
+                                       {Record::Points, ClassLib::FileNumber(NbrPoints)},
+                                       {Record::Mark, Marks::WindowMark(Moyenne)}});
     if (NbrOps == 1)
         PreviousMoyenne = Moyenne;
     const Step step{NbrOps, PreviousMoyenne, Moyenne};
@@ -168,7 +175,8 @@ Series::Step Series::Settle(const QString& answerShown)
 
 void Series::CompleteRecord()
 {
-    Exercices[NbrOps - 1] += QString::number(ElapsedTime) + QStringLiteral(" (s);") + QString::number(NbrTryForThisOp);
+    Exercices[NbrOps - 1] += ResultsFile::RecordPart(
+        {{Record::Elapsed, ResultsFile::ElapsedText(ElapsedTime)}, {Record::Tries, QString::number(NbrTryForThisOp)}});
 }
 
 } // namespace exercise

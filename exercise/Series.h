@@ -65,11 +65,11 @@ public:
     bool TryAgain();
     // Gives up the open operation (it costs Decrement points); false when none is open.
     bool GiveUp();
-    // After a close: the count, average and mark into the record (fields 5
-    // to 8, answerShown being what the answer field shows), and the step of
-    // the graph.
+    // After a close: the answer, verdict, points and mark into the record
+    // (fields Answer to Mark of ResultsFile::Record, answerShown being what
+    // the answer field shows), and the step of the graph.
     Step Settle(const QString& answerShown);
-    // The seconds and the checks made (fields 9 and 10), last of a close.
+    // The seconds and the checks made (fields Elapsed and Tries), last of a close.
     void CompleteRecord();
 
     // The whole answer as read: -1 for an empty text, else the number at its

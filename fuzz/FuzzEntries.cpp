@@ -564,7 +564,7 @@ QString ReadResultsFile(const QByteArray& bytes)
         return QStringLiteral("a results file taken lacks records");
     ResultsFile::Level(read.series.difficulty);
     for (const QString& record : read.series.records)
-        ResultsFile::ElapsedSeconds(record.section(QLatin1Char(';'), 8, 8));
+        ResultsFile::ElapsedSeconds(ResultsFile::Field(record, ResultsFile::Record::Elapsed).toString());
     if (read.outcome != ResultsFile::Outcome::Ok)
         return QString();
     const QByteArray written = ResultsFile::Write(read.series, read.enciphered);

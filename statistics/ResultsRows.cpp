@@ -18,7 +18,6 @@ namespace {
 // Seconds beyond some ten thousand years either way name no date.
 constexpr double kSecondsRange = 3.2e11;
 
-constexpr QChar kFieldSeparator(u';');
 constexpr QChar kRecordEnd(u'@');
 
 // The locale's short date with a two-digit year, so that the date column
@@ -31,26 +30,6 @@ QString dateFormat(const QLocale& locale)
     return locale.dateFormat(QLocale::ShortFormat).replace(QLatin1String("yyyy"), QLatin1String("yy"));
 }
 
-// Field n (from 1) of text, in place: one pass over short fields.
-QStringView fieldOf(QStringView text, QChar separator, int n)
-{
-    if (n < 1)
-        return QStringView();
-    const qsizetype size = text.size();
-    qsizetype from = 0;
-    for (int k = 1; k < n; ++k) {
-        while (from < size && text[from] != separator)
-            ++from;
-        if (from == size)
-            return QStringView();
-        ++from;
-    }
-    qsizetype to = from;
-    while (to < size && text[to] != separator)
-        ++to;
-    return text.sliced(from, to - from);
-}
-
 } // namespace
 
 QString TimeFormat(const QLocale& locale)
@@ -58,8 +37,6 @@ QString TimeFormat(const QLocale& locale)
     static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
     return locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed();
 }
-
-QString Field(const QString& text, QChar separator, int n) { return fieldOf(text, separator, n).toString(); }
 
 QString DateText(qint64 seconds, const QString& at, const QLocale& locale)
 {
@@ -87,9 +64,9 @@ QString FindWeakPoints(const QStringList& records)
 {
     QString weak;
     for (const QString& record : records) {
-        if (ClassLib::Val(fieldOf(record, kFieldSeparator, 6)) != 0)
+        if (ClassLib::Val(ResultsFile::Field(record, ResultsFile::Record::Verdict)) != 0)
             continue;
-        const QStringView op = fieldOf(record, kFieldSeparator, 2);
+        const QStringView op = ResultsFile::Field(record, ResultsFile::Record::Op);
         if (!weak.contains(op))
             weak += op;
     }
@@ -100,8 +77,9 @@ QString MeanTimeText(const QString& lastRecord, qint32 count)
 {
     if (count <= 0)
         return QString();
-    return ClassLib::Format(ResultsFile::ElapsedSeconds(fieldOf(lastRecord, kFieldSeparator, 9).toString()) / count,
-                            QStringLiteral("00.00"));
+    return ClassLib::Format(
+        ResultsFile::ElapsedSeconds(ResultsFile::Field(lastRecord, ResultsFile::Record::Elapsed).toString()) / count,
+        QStringLiteral("00.00"));
 }
 
 std::optional<Made> Make(const ResultsFile::Reading& reading, qint32 index, const Texts& texts, const QLocale& locale)
@@ -113,9 +91,9 @@ std::optional<Made> Make(const ResultsFile::Reading& reading, qint32 index, cons
     auto& cells = row.cells;
     const ResultsFile::Series& series = reading.series;
     cells[SeriesIndex] = QString::number(index);
-    cells[Name] = Field(series.identity, kFieldSeparator, 2);
-    cells[FirstName] = Field(series.identity, kFieldSeparator, 1);
-    cells[Seconds] = Field(series.identity, kFieldSeparator, 3);
+    cells[Name] = ResultsFile::Field(series.identity, ResultsFile::Identity::Name).toString();
+    cells[FirstName] = ResultsFile::Field(series.identity, ResultsFile::Identity::FirstName).toString();
+    cells[Seconds] = ResultsFile::Field(series.identity, ResultsFile::Identity::Seconds).toString();
     row.seconds = qint64(std::clamp(ClassLib::Val(cells[Seconds]), -kSecondsRange, kSecondsRange));
     cells[Date] = DateText(row.seconds, texts.at, locale);
     if (reading.lines < 2)
@@ -145,7 +123,7 @@ std::optional<Made> Make(const ResultsFile::Reading& reading, qint32 index, cons
     if (reading.enciphered && cells[WeakPoints].isEmpty())
         cells[WeakPoints] = texts.noWeakPoints;
     if (!series.records.isEmpty())
-        cells[Mark] = Field(series.records.last(), kFieldSeparator, 8);
+        cells[Mark] = ResultsFile::Field(series.records.last(), ResultsFile::Record::Mark).toString();
     return made;
 }
 

@@ -56,9 +56,6 @@ struct Made {
     QString series;
 };
 
-// Field n (from 1) of text split at separator; empty beyond the last separator.
-QString Field(const QString& text, QChar separator, int n);
-
 // The date and time of a moment in total seconds: the short date (two-digit
 // year), at, the time with its seconds, in locale's formats.
 QString DateText(qint64 seconds, const QString& at, const QLocale& locale);

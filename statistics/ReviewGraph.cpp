@@ -1,7 +1,7 @@
 #include "statistics/ReviewGraph.h"
 
 #include "core/ClassLib.h"
-#include "statistics/ResultsRows.h"
+#include "core/ResultsFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,13 +12,16 @@ namespace ReviewGraph {
 
 namespace {
 
-QString field(const QStringList& records, int n, int k)
+namespace Record = ResultsFile::Record;
+
+// Field of record n (from 1) of records; empty for a missing record.
+QString field(const QStringList& records, int n, Record::Field which)
 {
-    return n >= 1 && n <= records.size() ? ResultsRows::Field(records[n - 1], QLatin1Char(';'), k) : QString();
+    return n >= 1 && n <= records.size() ? ResultsFile::Field(records[n - 1], which).toString() : QString();
 }
 
 // The share of the full mark that record n's mark out of 20 is.
-double share(const QStringList& records, int n) { return ClassLib::Val(field(records, n, 8)) * 0.05; }
+double share(const QStringList& records, int n) { return ClassLib::Val(field(records, n, Record::Mark)) * 0.05; }
 
 // The height of a share of the full mark, kept inside the canvas.
 int heightOf(double share, int height)
@@ -35,13 +38,15 @@ int columnEnd(int i, int count, int width) { return ClassLib::ToInt32(double(qin
 Operation Describe(const QStringList& records, int n, const QString& fullName, const Texts& texts)
 {
     Operation op;
-    op.question = field(records, n, 1) + field(records, n, 2) + field(records, n, 3) + QStringLiteral(" =");
-    op.good = ClassLib::Val(field(records, n, 6)) != 0;
-    const QString answer = field(records, n, 5);
+    op.question = field(records, n, Record::Arg1) + field(records, n, Record::Op) + field(records, n, Record::Arg2)
+                  + QStringLiteral(" =");
+    op.good = ClassLib::Val(field(records, n, Record::Verdict)) != 0;
+    const QString answer = field(records, n, Record::Answer);
     op.answer = (answer.isEmpty() ? QStringLiteral("?") : answer) + QStringLiteral("    ")
-                + (op.good ? texts.good : texts.bad) + QStringLiteral("  (") + field(records, n, 8) + QLatin1Char(')');
+                + (op.good ? texts.good : texts.bad) + QStringLiteral("  (") + field(records, n, Record::Mark)
+                + QLatin1Char(')');
     op.fullName = fullName + texts.question + QString::number(n) + texts.numberOfTries + QLatin1Char(' ')
-                  + field(records, n, 10);
+                  + field(records, n, Record::Tries);
     return op;
 }
 

@@ -14,6 +14,11 @@ namespace ResultsFile {
 
 namespace {
 
+constexpr QChar kSeparator(u';');
+
+// The string fields before the record count, by Line.
+constexpr std::array<QString Series::*, kLines> kLineFields{&Series::identity, &Series::difficulty, &Series::heading};
+
 void writeString(BinaryStream& out, const QString& text, bool enciphered)
 {
     TCryptedString field;
@@ -49,8 +54,8 @@ public:
         if (enciphered)
             ciphers = TCryptedString::Cipher();
         Series& series = reading.series;
-        for (QString* line : {&series.identity, &series.difficulty, &series.heading}) {
-            *line = readString(in, ciphers);
+        for (QString Series::*line : kLineFields) {
+            series.*line = readString(in, ciphers);
             if (in.ReadError())
                 return;
             ++reading.lines;
@@ -78,10 +83,51 @@ public:
 
 QString IdentityLine(const QString& firstName, const QString& name, const QDateTime& moment)
 {
-    return firstName + QLatin1Char(';') + name + QLatin1Char(';') + QString::number(ClassLib::TotalSeconds(moment));
+    QStringList fields(Identity::kFields);
+    fields[Identity::FirstName] = firstName;
+    fields[Identity::Name] = name;
+    fields[Identity::Seconds] = QString::number(ClassLib::TotalSeconds(moment));
+    return fields.join(kSeparator);
 }
 
 QString DifficultyLine(const QString& caption, const QString& level) { return caption + QStringLiteral(": ") + level; }
+
+QString RecordPart(std::initializer_list<RecordValue> values)
+{
+    QString part;
+    for (const RecordValue& value : values) {
+        Q_ASSERT(&value == values.begin() || value.field == (&value - 1)->field + 1);
+        part += value.text;
+        if (value.field != Record::Tries)
+            part += kSeparator;
+    }
+    return part;
+}
+
+QString ElapsedText(qint32 seconds) { return QString::number(seconds) + QStringLiteral(" (s)"); }
+
+QStringView FieldOf(QStringView text, QChar separator, int n)
+{
+    if (n < 1)
+        return QStringView();
+    const qsizetype size = text.size();
+    qsizetype from = 0;
+    for (int k = 1; k < n; ++k) {
+        while (from < size && text[from] != separator)
+            ++from;
+        if (from == size)
+            return QStringView();
+        ++from;
+    }
+    qsizetype to = from;
+    while (to < size && text[to] != separator)
+        ++to;
+    return text.sliced(from, to - from);
+}
+
+QStringView Field(QStringView identity, Identity::Field field) { return FieldOf(identity, kSeparator, field + 1); }
+
+QStringView Field(QStringView record, Record::Field field) { return FieldOf(record, kSeparator, field + 1); }
 
 QString TimeStamp(const QDateTime& moment)
 {
@@ -128,8 +174,8 @@ QByteArray Write(const Series& series, bool enciphered)
     QByteArray bytes;
     BinaryStream out(&bytes);
     ClassListFile::WriteHeader(out, enciphered, ClassListFile::kExerciseCipher);
-    for (const QString& line : {series.identity, series.difficulty, series.heading})
-        writeString(out, line, enciphered);
+    for (QString Series::*line : kLineFields)
+        writeString(out, series.*line, enciphered);
     out.WriteInt32(qint32(series.records.size()));
     for (const QString& record : series.records)
         writeString(out, record, enciphered);

@@ -13,14 +13,63 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 
 namespace ResultsFile {
 
-// The heading that names the ten fields of an operation record; readers skip it.
-inline constexpr char kHeading[]
-    = "Arg1;Op;Arg2;result;Reponse;Appreciation;NbrPoints;Moyenne;ElapsedTime + '' (s);NbrTryForThisOp";
+// The three string fields before the record count, in their order in the file.
+enum class Line { Identity, Difficulty, Heading };
+inline constexpr int kLines = int(Line::Heading) + 1;
+
+// The fields of the series identity line, in their order, joined by ";".
+namespace Identity {
+enum Field { FirstName, Name, Seconds };
+inline constexpr int kFields = Seconds + 1;
+} // namespace Identity
+
+// The fields of an operation record, in their order, joined by ";": the
+// question (first number, the dividend of a division; the operator symbol;
+// second number), the right result, the answer shown once settled (empty
+// when given up), the verdict ("1" right, "0" given up), the points of the
+// series so far, the mark out of 20 so far, the seconds since the series
+// began (ElapsedText) and the checks made on the operation.
+namespace Record {
+enum Field { Arg1, Op, Arg2, Result, Answer, Verdict, Points, Mark, Elapsed, Tries };
+inline constexpr int kFields = Tries + 1;
+// Their names in the heading line, field by field.
+inline constexpr std::array<std::string_view, kFields> kNames{
+    "Arg1",           "Op", "Arg2", "result", "Reponse", "Appreciation", "NbrPoints", "Moyenne", "ElapsedTime + '' (s)",
+    "NbrTryForThisOp"};
+
+// The length of the heading line: the names, a ";" between each two.
+constexpr std::size_t HeadingLength()
+{
+    std::size_t length = kFields - 1;
+    for (std::string_view name : kNames)
+        length += name.size();
+    return length;
+}
+// The heading line's characters, then a NUL.
+inline constexpr std::array<char, HeadingLength() + 1> kHeadingText = [] {
+    std::array<char, HeadingLength() + 1> text{};
+    std::size_t at = 0;
+    for (int field = 0; field < kFields; ++field) {
+        if (field > 0)
+            text[at++] = ';';
+        for (char c : kNames[std::size_t(field)])
+            text[at++] = c;
+    }
+    return text;
+}();
+} // namespace Record
+
+// The heading line, which names the fields of an operation record; readers skip it.
+inline constexpr const char* kHeading = Record::kHeadingText.data();
 inline constexpr char kExtension[] = ".sec";
 // A results file larger than this is no results file and is passed over.
 inline constexpr qint64 kMostFileBytes = 1 << 20;
@@ -36,12 +85,12 @@ inline constexpr qint64 kEncipheredRecordBytes = 5;
 
 // What a results file holds, as text.
 struct Series {
-    // First name ";" name ";" the moment of writing in total seconds.
+    // First name ";" name ";" the moment of writing in total seconds (Identity).
     QString identity;
     // The level group's caption ": " the level (its caption, or its number).
     QString difficulty;
     QString heading = QString::fromLatin1(kHeading);
-    // One operation record per answered operation, ten fields joined by ";".
+    // One operation record per answered operation, its fields (Record) joined by ";".
     QStringList records;
 };
 
@@ -50,6 +99,27 @@ struct Series {
 QString IdentityLine(const QString& firstName, const QString& name, const QDateTime& moment);
 // The difficulty line: caption + ": " + level.
 QString DifficultyLine(const QString& caption, const QString& level);
+
+// One field of an operation record as it is written.
+struct RecordValue {
+    Record::Field field;
+    QString text;
+};
+// Fields of an operation record as the record holds them, each followed by
+// ";" but its last field (Tries). A record is written in parts as its
+// operation goes on: values name fields that follow one another, from Arg1
+// or from the field after the part written before.
+QString RecordPart(std::initializer_list<RecordValue> values);
+// The elapsed-time field of seconds: "95 (s)".
+QString ElapsedText(qint32 seconds);
+
+// Field n (from 1) of text split at separator; empty for n below 1 and
+// beyond the last separator.
+QStringView FieldOf(QStringView text, QChar separator, int n);
+// A field of an identity line, or of an operation record; empty when the
+// line is short of it.
+QStringView Field(QStringView identity, Identity::Field field);
+QStringView Field(QStringView record, Record::Field field);
 
 // The time stamp of a file name: "(" day-month-two-digit year, a blank, the
 // 24-hour hours "h" minutes "mn" seconds (no leading zero) "s" ")", for
@@ -86,8 +156,8 @@ inline constexpr std::array<LangageTexts, 3> kLevelCaptions{{
 // outside 0 to 2); any other text is level 0.
 qint32 Level(const QString& difficultyLine);
 
-// The seconds an operation record's elapsed-time field holds ("95 (s)"):
-// the field less its last four characters, as a number.
+// The seconds an elapsed-time field holds ("95 (s)", ElapsedText): the
+// field less its last four characters, as a number.
 double ElapsedSeconds(const QString& elapsedField);
 
 enum class Outcome { Ok, WrongFormat, Damaged, WrongPassword };

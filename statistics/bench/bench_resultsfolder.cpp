@@ -4,10 +4,15 @@
 // the event loop, the table filled), against the true limit of the same work
 // measured in this run: a bare routine, in system calls and the cipher alone,
 // that reads the list, lists the folder, reads each results file whole and
-// deciphers where it lies what the program must decipher (the list's marker
+// deciphers from where it lies what the program must decipher (the list's marker
 // and pupils; of each results file its series lines and records, its marker
 // only when it does not hold the very bytes of the list's, and never the
-// heading, which no reader uses), keeping the texts.
+// heading, which no reader uses), keeping the texts. The program reads the
+// files ahead on a thread of its own while its event loop deciphers them,
+// so the limit times the two apart, the reading (the list, the folder and
+// each file read whole) and the deciphering (of the same bytes in memory),
+// and takes the longer: no overlap of the two does better. The two one
+// after the other are printed beside it.
 // Each round starts the program afresh in a child process, which opens the
 // list once, as a teacher meets it, then once more; the limit runs between
 // the rounds. Figures, each beside its goal, the time and the memory also
@@ -23,7 +28,13 @@
 //   character, after a first run and its memory given back. The goal is
 //   weighed like for like, at the second opening, the memory of the first
 //   given back; the first opening's figure, with what the program makes
-//   once, is printed beside it.
+//   once, is printed beside it;
+// - of which, where the time of an opening goes: the same files' bytes, in
+//   memory, read by the library's reader and made into rows, file by file
+//   as the opening does, in the program of the round after its openings
+//   (its ciphers keyed with the list password once, as opening the list
+//   left them), the medians of the rounds: parts of the first opening's
+//   time, each no more than the opening spends on it.
 // Not a test: run it by hand (QT_QPA_PLATFORM=offscreen where there is no
 // display), with a folder to keep the files in for later runs:
 // bench_resultsfolder [folder [rounds]].
@@ -35,6 +46,7 @@
 #include "services/SplashScreen.h"
 #include "statistics/FolderScan.h"
 #include "statistics/MW.h"
+#include "statistics/PendraquolixModule.h"
 #include "statistics/Results.h"
 #include "statistics/ResultsRows.h"
 #include "statistics/Startup.h"
@@ -46,6 +58,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -68,6 +81,8 @@ using namespace statistics;
 
 namespace {
 
+namespace Record = ResultsFile::Record;
+
 constexpr int kFiles = 10000;
 constexpr int kOperations = 10;
 const QString kPassword = QStringLiteral("tulipe");
@@ -80,13 +95,21 @@ constexpr double kMemoryGoal = 2.0;
 constexpr double kStallGoalMs = 2 * FolderScan::kBatchMilliseconds;
 // The figures from before the rows were held once (held twice, an object
 // per cell): the first opening, which this bench did not print then, the
-// median of the later openings in one program, which it printed, the stall,
-// and the memory at the first opening and at the second.
+// median of the later openings in one program, which it printed (both
+// beside the limit of then, the reading and the deciphering one after the
+// other), the stall, and the memory at the first opening and at the second.
 constexpr char kBeforeFirst[] = "2.45-2.65 x, not printed";
 constexpr char kBeforeAgain[] = "1.87-2.60 x, the median printed";
 constexpr char kBeforeStall[] = "106-192 ms";
 constexpr char kBeforeFirstMemory[] = "2306 bytes, 5.04 x";
 constexpr char kBeforeMemory[] = "1495 bytes, 3.27 x";
+// The limit before the reading and the deciphering were timed apart, and
+// the first opening beside it.
+constexpr char kBeforeLimit[] = "one after the other only, 79-104 ms; the first opening 1.53-1.87 x that";
+// The parts as this bench timed them before in its own process, its
+// ciphers keyed again for every file: the reader alone some eight times
+// the whole opening.
+constexpr char kBeforeParts[] = "1212-1220 ms read, 23 ms rows, with a whole of 131-179 ms";
 // The argument that makes this bench a round's child: bench_resultsfolder --first list.
 constexpr char kFirstArgument[] = "--first";
 
@@ -114,14 +137,16 @@ QString makeFolder(const QString& folder)
                                                     QStringLiteral("Nom%1").arg(i % 25), moment);
         series.difficulty = ResultsFile::DifficultyLine(QStringLiteral("Difficulty"), QString::number(i % 3));
         for (int k = 1; k <= kOperations; ++k)
-            series.records << QStringLiteral("%1;x;7;%2;%3;%4;%5;%6;%7 (s);1")
-                                  .arg(k + 3)
-                                  .arg((k + 3) * 7)
-                                  .arg(k % 4 ? (k + 3) * 7 : 0)
-                                  .arg(k % 4 ? 1 : 0)
-                                  .arg(k)
-                                  .arg(ClassLib::Format(20.0 * k / kOperations, "00.0"))
-                                  .arg(k * 9);
+            series.records << ResultsFile::RecordPart({{Record::Arg1, QString::number(k + 3)},
+                                                       {Record::Op, QStringLiteral("x")},
+                                                       {Record::Arg2, QStringLiteral("7")},
+                                                       {Record::Result, QString::number((k + 3) * 7)},
+                                                       {Record::Answer, QString::number(k % 4 ? (k + 3) * 7 : 0)},
+                                                       {Record::Verdict, QString::number(k % 4 ? 1 : 0)},
+                                                       {Record::Points, QString::number(k)},
+                                                       {Record::Mark, ClassLib::Format(20.0 * k / kOperations, "00.0")},
+                                                       {Record::Elapsed, ResultsFile::ElapsedText(k * 9)},
+                                                       {Record::Tries, QStringLiteral("1")}});
         writeFile(
             QDir(folder).filePath(ResultsFile::FileName(QStringLiteral("No%1").arg(i), ResultsFile::TimeStamp(moment))),
             ResultsFile::Write(series, true));
@@ -141,35 +166,44 @@ public:
     // results files that opened under the key, -1 when the list did not.
     qsizetype Open(const QByteArray& list, const QByteArray& folder, QList<QByteArray>& kept)
     {
-        m_cipher.SetKey(m_key);
-        m_buffer.resize(ResultsFile::kMostFileBytes + 1);
-        kept.clear();
-        if (!openList(list, m_texts))
+        start(kept);
+        const qsizetype listSize = readWhole(AT_FDCWD, list.constData());
+        if (!openList(Cursor{m_buffer.constData(), listSize}, kept))
             return -1;
-        kept.append(QByteArray(m_texts.constData(), m_texts.size()));
-        DIR* dir = opendir(folder.constData());
-        if (!dir)
-            return 0;
-        const int at = dirfd(dir);
+        return eachResultsFile(folder, [&](int at, const char* name) {
+            const qsizetype size = readWhole(at, name);
+            return openResults(Cursor{m_buffer.constData(), size}, kept);
+        });
+    }
+
+    // The reading alone: list and the results files of folder read whole,
+    // nothing deciphered; the number of results files read, -1 when the
+    // list was not.
+    qsizetype Read(const QByteArray& list, const QByteArray& folder)
+    {
+        m_buffer.resize(ResultsFile::kMostFileBytes + 1);
+        if (readWhole(AT_FDCWD, list.constData()) == 0)
+            return -1;
+        return eachResultsFile(folder, [&](int at, const char* name) { return readWhole(at, name) > 0; });
+    }
+
+    // The deciphering alone: the bytes of the list and of the results
+    // files, already in memory, deciphered and kept as Open keeps them.
+    qsizetype Decipher(const QByteArray& list, const QList<QByteArray>& files, QList<QByteArray>& kept)
+    {
+        start(kept);
+        if (!openList(Cursor{list.constData(), list.size()}, kept))
+            return -1;
         qsizetype opened = 0;
-        while (const dirent* entry = readdir(dir)) {
-            const size_t length = strlen(entry->d_name);
-            if (length < 5 || strcasecmp(entry->d_name + length - 5, ").sec") != 0)
-                continue;
-            Cursor file{m_buffer.data(), readWhole(at, entry->d_name)};
-            if (openResults(file, m_texts)) {
-                kept.append(QByteArray(m_texts.constData(), m_texts.size()));
-                ++opened;
-            }
-        }
-        closedir(dir);
+        for (const QByteArray& bytes : files)
+            opened += openResults(Cursor{bytes.constData(), bytes.size()}, kept) ? 1 : 0;
         return opened;
     }
 
 private:
-    // The stored fields of a file read in place.
+    // The stored fields of a file's bytes.
     struct Cursor {
-        char* data;
+        const char* data;
         qsizetype size;
         qsizetype at = 0;
 
@@ -182,15 +216,42 @@ private:
             return true;
         }
         // A field's bytes and their count, or nothing past the end.
-        char* Field(qint32& count)
+        const char* Field(qint32& count)
         {
             if (!Int32(count) || count < 0 || count > size - at)
                 return nullptr;
-            char* bytes = data + at;
+            const char* bytes = data + at;
             at += count;
             return bytes;
         }
     };
+
+    void start(QList<QByteArray>& kept)
+    {
+        m_cipher.SetKey(m_key);
+        m_buffer.resize(ResultsFile::kMostFileBytes + 1);
+        m_clear.resize(ResultsFile::kMostFileBytes);
+        kept.clear();
+    }
+
+    // Calls take(at, name) for each results file of folder; the number of
+    // calls that returned true.
+    template <typename Take>
+    qsizetype eachResultsFile(const QByteArray& folder, Take take)
+    {
+        DIR* dir = opendir(folder.constData());
+        if (!dir)
+            return 0;
+        const int at = dirfd(dir);
+        qsizetype taken = 0;
+        while (const dirent* entry = readdir(dir)) {
+            const size_t length = strlen(entry->d_name);
+            if (length >= 5 && strcasecmp(entry->d_name + length - 5, ").sec") == 0 && take(at, entry->d_name))
+                ++taken;
+        }
+        closedir(dir);
+        return taken;
+    }
 
     // The bytes of a file of folder at into the buffer; their count (0 when unread).
     qsizetype readWhole(int at, const char* name)
@@ -203,18 +264,19 @@ private:
         return n > 0 && n < m_buffer.size() ? qsizetype(n) : 0;
     }
 
-    // An enciphered field deciphered where it lies; its text appended to texts.
+    // An enciphered field deciphered from where it lies; its text appended to texts.
     bool decipher(Cursor& file, QByteArray& texts)
     {
         qint32 count = 0;
-        char* bytes = file.Field(count);
+        const char* bytes = file.Field(count);
         if (!bytes || count < 10)
             return false;
-        m_cipher.Decrypt(bytes, bytes, count / 8 * 8);
+        char* clear = m_clear.data();
+        m_cipher.Decrypt(bytes, clear, count / 8 * 8);
         qsizetype length = 0;
         for (int i = 0; i < 10; ++i)
-            length = length * 10 + (bytes[i] - '0');
-        texts.append(bytes + 10, std::clamp<qsizetype>(length, 0, count - 10)).append('\n');
+            length = length * 10 + (clear[i] - '0');
+        texts.append(clear + 10, std::clamp<qsizetype>(length, 0, count - 10)).append('\n');
         return true;
     }
 
@@ -225,7 +287,7 @@ private:
         if (!file.Int32(flag) || !file.Int32(cipher) || !file.Int32(platform) || flag != 1)
             return false;
         const qsizetype at = file.at;
-        char* bytes = file.Field(count);
+        const char* bytes = file.Field(count);
         if (!bytes)
             return false;
         if (count == m_markerField.size() && count > 0 && memcmp(bytes, m_markerField.constData(), size_t(count)) == 0)
@@ -239,37 +301,46 @@ private:
         return true;
     }
 
-    bool openList(const QByteArray& path, QByteArray& texts)
+    // The list's texts into a string of their own in kept.
+    bool openList(Cursor file, QList<QByteArray>& kept)
     {
-        texts.clear();
-        Cursor file{m_buffer.data(), readWhole(AT_FDCWD, path.constData())};
+        m_texts.clear();
         m_markerField.clear();
         qint32 count = 0;
         if (!openMarker(file) || !file.Int32(count))
             return false;
         for (qint32 i = 0; i < 3 * count; ++i)
-            if (!decipher(file, texts))
+            if (!decipher(file, m_texts))
                 return false;
+        kept.append(QByteArray(m_texts.constData(), m_texts.size()));
         return true;
     }
 
-    bool openResults(Cursor& file, QByteArray& texts)
+    // A results file's texts into a string of their own in kept.
+    bool openResults(Cursor file, QList<QByteArray>& kept)
     {
-        texts.clear();
+        m_texts.clear();
         qint32 count = 0;
-        if (!openMarker(file) || !decipher(file, texts) || !decipher(file, texts) || !file.Field(count)
-            || !file.Int32(count))
+        if (!openMarker(file))
+            return false;
+        // The lines in the library's order, the heading passed over.
+        for (int line = 0; line < ResultsFile::kLines; ++line)
+            if (line == int(ResultsFile::Line::Heading) ? !file.Field(count) : !decipher(file, m_texts))
+                return false;
+        if (!file.Int32(count))
             return false;
         for (qint32 i = 0; i < count; ++i)
-            if (!decipher(file, texts))
+            if (!decipher(file, m_texts))
                 return false;
+        kept.append(QByteArray(m_texts.constData(), m_texts.size()));
         return true;
     }
 
     const QByteArray m_key, m_marker;
     Blowfish m_cipher;
-    // The file read, the marker as the list holds it, a file's texts.
-    QByteArray m_buffer, m_markerField, m_texts;
+    // The file read, a field deciphered, the marker as the list holds it, a
+    // file's texts.
+    QByteArray m_buffer, m_clear, m_markerField, m_texts;
 };
 
 double median(QList<double> values)
@@ -342,12 +413,45 @@ QString goal(double ours, double limit, double most, const char* unit, const cha
 }
 
 // What a round's child measured: the first opening and the second, the
-// longest stall of both, the memory each grew by and the rows shown.
+// longest stall of both, the memory each grew by, the rows shown, and the
+// parts of an opening timed in memory with the files they read whole.
 struct Round {
     double firstMs = 0, againMs = 0, stallMs = 0;
     qint64 firstGrownBytes = 0, againGrownBytes = 0;
     int rows = 0;
+    double readMs = 0, rowsMs = 0;
+    int partsRead = 0;
 };
+
+// The library's reader and the rows, timed apart over the bytes of the
+// results files of folder, each file read under the open list's password
+// and made into its row as the opening does.
+void timeParts(const QString& folder, Round& round)
+{
+    QList<QByteArray> files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("*).sec")}, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            files.append(file.readAll());
+    }
+    const PendraquolixModule::State& t = PendraquolixModule::state();
+    const ResultsRows::Texts texts{t.StrAt, t.StrDifficultyX, t.StrNoWeakPoints};
+    const QString password = Results::ListPassword();
+    QElapsedTimer timer;
+    qint64 readNs = 0, rowsNs = 0;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        timer.start();
+        const ResultsFile::Reading reading = ResultsFile::Read(files[i], password);
+        readNs += timer.nsecsElapsed();
+        round.partsRead += reading.outcome == ResultsFile::Outcome::Ok ? 1 : 0;
+        timer.start();
+        ResultsRows::Make(reading, qint32(i), texts);
+        rowsNs += timer.nsecsElapsed();
+    }
+    round.readMs = readNs / 1e6;
+    round.rowsMs = rowsNs / 1e6;
+}
 
 // A round's child: the program as it starts for the teacher, list opened
 // twice; the figures on one line of standard output.
@@ -416,8 +520,10 @@ int openTwice(const QString& list)
     round.againMs = open();
     round.againGrownBytes = (statusKiB("VmHWM:") - idleKiB) * 1024;
     round.stallMs = longestStallNs / 1e6;
+    timeParts(QFileInfo(list).path(), round);
     QTextStream(stdout) << round.firstMs << ' ' << round.againMs << ' ' << round.stallMs << ' ' << round.firstGrownBytes
-                        << ' ' << round.againGrownBytes << ' ' << round.rows << Qt::endl;
+                        << ' ' << round.againGrownBytes << ' ' << round.rows << ' ' << round.readMs << ' '
+                        << round.rowsMs << ' ' << round.partsRead << Qt::endl;
     return 0;
 }
 
@@ -432,7 +538,7 @@ Round runRound(const QString& list)
         return round;
     QTextStream figures(child.readAllStandardOutput());
     figures >> round.firstMs >> round.againMs >> round.stallMs >> round.firstGrownBytes >> round.againGrownBytes
-        >> round.rows;
+        >> round.rows >> round.readMs >> round.rowsMs >> round.partsRead;
     return round;
 }
 
@@ -464,8 +570,19 @@ int main(int argc, char** argv)
 
     BareOpening bare(kPassword.toLatin1(), CryptModule::ShownMarker());
     const QByteArray nativeList = QFile::encodeName(list), nativeFolder = QFile::encodeName(folder);
+    // The bytes the limit's deciphering takes from memory.
+    QByteArray listBytes;
+    QList<QByteArray> files;
+    qint64 fileBytes = 0;
+    if (QFile file(list); file.open(QIODevice::ReadOnly))
+        listBytes = file.readAll();
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*).sec")}, QDir::Files)) {
+        QFile file(QDir(folder).filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            fileBytes += files.emplace_back(file.readAll()).size();
+    }
     QList<QByteArray> kept;
-    const qsizetype bareFiles = bare.Open(nativeList, nativeFolder, kept);
+    qsizetype bareFiles = bare.Open(nativeList, nativeFolder, kept);
     qint64 keptBytes = 0;
     for (const QByteArray& texts : kept)
         keptBytes += texts.size();
@@ -473,11 +590,12 @@ int main(int argc, char** argv)
     const qint64 bareGrownBytes = bareGrowth(bare, nativeList, nativeFolder);
 
     // Rounds alternated: the program started afresh and the list opened,
-    // then the limit.
+    // then the limit: the reading and deciphering one after the other, the
+    // reading alone, the deciphering alone.
     QElapsedTimer timer;
-    QList<double> bareMs, firstMs, againMs, firstGrown, againGrown;
+    QList<double> serialMs, bareReadMs, bareDecipherMs, firstMs, againMs, firstGrown, againGrown, readMs, rowsMs;
     double stallMs = 0;
-    bool whole = bareFiles == kFiles;
+    bool whole = bareFiles == kFiles, partsWhole = true;
     for (int round = 0; round < rounds; ++round) {
         const Round child = runRound(list);
         firstMs << child.firstMs;
@@ -485,44 +603,43 @@ int main(int argc, char** argv)
         firstGrown << double(child.firstGrownBytes);
         againGrown << double(child.againGrownBytes);
         stallMs = qMax(stallMs, child.stallMs);
+        readMs << child.readMs;
+        rowsMs << child.rowsMs;
         whole = whole && child.rows == kFiles;
+        partsWhole = partsWhole && child.partsRead == kFiles;
         timer.start();
         bare.Open(nativeList, nativeFolder, kept);
-        bareMs << timer.nsecsElapsed() / 1e6;
+        serialMs << timer.nsecsElapsed() / 1e6;
+        kept = QList<QByteArray>();
+        timer.start();
+        bareFiles = qMin(bareFiles, bare.Read(nativeList, nativeFolder));
+        bareReadMs << timer.nsecsElapsed() / 1e6;
+        timer.start();
+        bareFiles = qMin(bareFiles, bare.Decipher(listBytes, files, kept));
+        bareDecipherMs << timer.nsecsElapsed() / 1e6;
         kept = QList<QByteArray>();
     }
 
-    // Where the time goes: the same files' bytes made into rows in memory.
-    QList<QByteArray> bytes;
-    qint64 fileBytes = 0;
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("*).sec")}, QDir::Files)) {
-        QFile file(QDir(folder).filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            fileBytes += bytes.emplace_back(file.readAll()).size();
-    }
-    timer.restart();
-    QList<ResultsFile::Reading> readings;
-    for (const QByteArray& file : bytes)
-        readings.append(ResultsFile::Read(file, kPassword));
-    const qint64 parseNs = timer.nsecsElapsed();
-    timer.restart();
-    const ResultsRows::Texts texts{QStringLiteral(" at "), {"Beginner", "Standard", "Expert"}, QStringLiteral("none")};
-    for (qsizetype i = 0; i < readings.size(); ++i)
-        ResultsRows::Make(readings[i], qint32(i), texts);
-    const qint64 rowsNs = timer.nsecsElapsed();
-
-    const double limit = qMax(median(bareMs), 1e-3);
+    const double limit = qMax(qMax(median(bareReadMs), median(bareDecipherMs)), 1e-3);
+    const double serial = median(serialMs);
+    const double first = median(firstMs);
     const double again = median(againMs);
+    const double parts = median(readMs) + median(rowsMs);
     const double firstPerFile = median(firstGrown) / kFiles;
     const double againPerFile = median(againGrown) / kFiles;
     const double bareGrownPerFile = qMax(bareGrownBytes / double(kFiles), 1.0);
     out << kFiles << " results files, " << fileBytes << " bytes, in a private list's folder; medians of " << rounds
         << " rounds, each in a fresh program, alternated with the limit\n"
-        << "the limit: the list read, the folder listed, each results file read whole and its fields deciphered "
-           "where they lie, the texts kept ("
-        << keptBytes << " bytes)" << (bareFiles == kFiles ? "" : " (FILES MISSING)") << "\n"
-        << "time from the click to the table full, first opening: "
-        << goal(median(firstMs), limit, kTimeGoal, "ms", kBeforeFirst) << (whole ? "" : " (ROWS MISSING)") << "\n"
+        << "the limit: the list read, the folder listed and each results file read whole ("
+        << QString::number(median(bareReadMs), 'f', 1)
+        << " ms), and, overlapped with that as the program's reading ahead overlaps them, the fields deciphered "
+           "from where they lie, the texts kept ("
+        << keptBytes << " bytes; " << QString::number(median(bareDecipherMs), 'f', 1) << " ms): the longer, "
+        << QString::number(limit, 'f', 1) << " ms" << (bareFiles == kFiles ? "" : " (FILES MISSING)")
+        << "; one after the other " << QString::number(serial, 'f', 1) << " ms, the first opening "
+        << QString::number(first / serial, 'f', 2) << " x that (before: " << kBeforeLimit << ")\n"
+        << "time from the click to the table full, first opening: " << goal(first, limit, kTimeGoal, "ms", kBeforeFirst)
+        << (whole ? "" : " (ROWS MISSING)") << "\n"
         << "the same list opened again in that program: " << QString::number(again, 'f', 1)
         << " ms: " << QString::number(again / limit, 'f', 2) << " x (before: " << kBeforeAgain << ")\n"
         << "longest stall from the click: " << QString::number(stallMs, 'f', 1) << " ms (goal: at most " << kStallGoalMs
@@ -533,7 +650,10 @@ int main(int argc, char** argv)
         << ")\n"
         << "memory grown per file, opened again as the limit is measured (after one opening, memory given back): "
         << goal(againPerFile, bareGrownPerFile, kMemoryGoal, "bytes", kBeforeMemory) << "\n"
-        << "of which, in memory: the files read by the library's reader " << parseNs / 1e6 << " ms, made into rows "
-        << rowsNs / 1e6 << " ms\n";
-    return whole ? 0 : 1;
+        << "of which, in memory, in the same program, its ciphers keyed once: the files read by the library's reader "
+        << QString::number(median(readMs), 'f', 1) << " ms, made into rows " << QString::number(median(rowsMs), 'f', 1)
+        << " ms, together " << QString::number(100 * parts / first, 'f', 0) << " % of the first opening"
+        << (parts <= first ? "" : " (MORE THAN THE WHOLE)") << (partsWhole ? "" : " (FILES UNREAD)")
+        << " (before: " << kBeforeParts << ")\n";
+    return whole && partsWhole ? 0 : 1;
 }

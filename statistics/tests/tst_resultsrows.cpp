@@ -331,9 +331,9 @@ private slots:
 
     void fields()
     {
-        QCOMPARE(ResultsRows::Field("a;b;c", ';', 2), QString("b"));
-        QCOMPARE(ResultsRows::Field("a;b;c", ';', 4), QString());
-        QCOMPARE(ResultsRows::Field("a;b;c", ';', 0), QString());
+        QCOMPARE(ResultsFile::FieldOf(u"a;b;c", u';', 2).toString(), QString("b"));
+        QCOMPARE(ResultsFile::FieldOf(u"a;b;c", u';', 4).toString(), QString());
+        QCOMPARE(ResultsFile::FieldOf(u"a;b;c", u';', 0).toString(), QString());
         QCOMPARE(ResultsRows::Records("a@b@"), QStringList({"a", "b"}));
         QCOMPARE(ResultsRows::Records(""), QStringList());
     }

@@ -300,6 +300,109 @@ private slots:
         QCOMPARE(ResultsFile::ElapsedSeconds(field), seconds);
     }
 
+    // Each field of an operation record by its name: its name in the
+    // heading, and its text in a record of a right answer (45 - 17 right at
+    // the first check after 12 seconds) and of a give-up (12 x 7 after two
+    // checks, 1.8 points before it, at the standard level).
+    void recordFields_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("givenUp");
+        using namespace ResultsFile::Record;
+        QTest::newRow("first number") << int(Arg1) << "Arg1"
+                                      << "45"
+                                      << "12";
+        QTest::newRow("operator") << int(Op) << "Op"
+                                  << "-"
+                                  << "x";
+        QTest::newRow("second number") << int(Arg2) << "Arg2"
+                                       << "17"
+                                       << "7";
+        QTest::newRow("right result") << int(Result) << "result"
+                                      << "28"
+                                      << "84";
+        QTest::newRow("answer") << int(Answer) << "Reponse"
+                                << "28"
+                                << "";
+        QTest::newRow("verdict") << int(Verdict) << "Appreciation"
+                                 << "1"
+                                 << "0";
+        QTest::newRow("points") << int(Points) << "NbrPoints"
+                                << "1"
+                                << "0.8";
+        QTest::newRow("mark") << int(Mark) << "Moyenne"
+                              << "20.0"
+                              << "05.3";
+        QTest::newRow("elapsed time") << int(Elapsed) << "ElapsedTime + '' (s)"
+                                      << "12 (s)"
+                                      << "95 (s)";
+        QTest::newRow("checks") << int(Tries) << "NbrTryForThisOp"
+                                << "1"
+                                << "2";
+    }
+    void recordFields()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, name);
+        QFETCH(QString, right);
+        QFETCH(QString, givenUp);
+        const auto named = ResultsFile::Record::Field(field);
+        QCOMPARE(ResultsFile::Field(QString::fromLatin1(ResultsFile::kHeading), named).toString(), name);
+        QCOMPARE(ResultsFile::Field(u"45;-;17;28;28;1;1;20.0;12 (s);1", named).toString(), right);
+        QCOMPARE(ResultsFile::Field(u"12;x;7;84;;0;0.8;05.3;95 (s);2", named).toString(), givenUp);
+        // A record cut short lacks the fields after the cut.
+        QCOMPARE(ResultsFile::Field(u"45;-;17;28;", named).toString(),
+                 field <= ResultsFile::Record::Result ? right : QString());
+    }
+
+    // A record written in the parts its operation goes through: the question
+    // and its result, the close, the time and checks.
+    void recordParts_data()
+    {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("right") << QStringList{"45", "-", "17", "28", "28", "1", "1", "20.0", "1"} << 12
+                               << QStringList{"45;-;17;28;", "28;1;1;20.0;", "12 (s);1"};
+        QTest::newRow("given up") << QStringList{"12", "x", "7", "84", "", "0", "0.8", "05.3", "2"} << 95
+                                  << QStringList{"12;x;7;84;", ";0;0.8;05.3;", "95 (s);2"};
+    }
+    void recordParts()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(int, seconds);
+        QFETCH(QStringList, parts);
+        using namespace ResultsFile::Record;
+        QCOMPARE(ResultsFile::RecordPart({{Arg1, fields[0]}, {Op, fields[1]}, {Arg2, fields[2]}, {Result, fields[3]}}),
+                 parts[0]);
+        QCOMPARE(ResultsFile::RecordPart(
+                     {{Answer, fields[4]}, {Verdict, fields[5]}, {Points, fields[6]}, {Mark, fields[7]}}),
+                 parts[1]);
+        QCOMPARE(ResultsFile::RecordPart({{Elapsed, ResultsFile::ElapsedText(seconds)}, {Tries, fields[8]}}), parts[2]);
+        QCOMPARE(ResultsFile::ElapsedSeconds(ResultsFile::Field(parts.join(QString()), Elapsed).toString()),
+                 double(seconds));
+    }
+
+    // The identity line's fields by name, as it is written.
+    void identityFields_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first name") << int(ResultsFile::Identity::FirstName) << "Jean";
+        QTest::newRow("name") << int(ResultsFile::Identity::Name) << "Dupont";
+        QTest::newRow("seconds") << int(ResultsFile::Identity::Seconds) << "3324551527";
+    }
+    void identityFields()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        const QString line = ResultsFile::IdentityLine("Jean", "Dupont",
+                                                       QDateTime(QDate(2009, 5, 7), QTime(14, 32, 7)));
+        QCOMPARE(ResultsFile::Field(line, ResultsFile::Identity::Field(field)).toString(), text);
+    }
+
     void lines()
     {
         const QDateTime moment(QDate(2009, 5, 7), QTime(14, 32, 7));
