@@ -219,10 +219,12 @@ Attempt attempt(const QString& file, const std::optional<QByteArray>& answered)
 {
     const AListModule::State& t = AListModule::state();
     const ClassListLock lock(file);
-    if (lock.Busy())
-        return {Attempt::Refused, t.StrListBusy, 0, {}};
-    if (lock.Code() != 0)
-        return {Attempt::WriteFailed, {}, lock.Code(), {}};
+    switch (lock.Taken()) {
+    case ClassListLock::Status::Held: lock.RemoveLeftovers(); break;
+    case ClassListLock::Status::NoLocks: break;
+    case ClassListLock::Status::Busy: return {Attempt::Refused, t.StrListBusy, 0, {}};
+    case ClassListLock::Status::FolderRefused: return {Attempt::WriteFailed, {}, lock.Code(), {}};
+    }
     DiskCheck check = checkDisk(file, lock);
     if (!check.mayWrite && !(answered && *answered == check.digest))
         return {Attempt::Changed, {}, 0, std::move(check)};

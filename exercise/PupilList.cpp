@@ -205,10 +205,12 @@ bool StorePupilPassword(qsizetype record, const QString& password)
     Outcome outcome;
     {
         const ClassListLock lock(path);
-        if (lock.Busy())
-            outcome.refusal = QuimbalModule::state().StrListBusy;
-        else
-            outcome = storeLocked(lock, record, password);
+        switch (lock.Taken()) {
+        case ClassListLock::Status::Held: lock.RemoveLeftovers(); [[fallthrough]];
+        case ClassListLock::Status::NoLocks: outcome = storeLocked(lock, record, password); break;
+        case ClassListLock::Status::Busy: outcome.refusal = QuimbalModule::state().StrListBusy; break;
+        case ClassListLock::Status::FolderRefused: outcome.refusal = QuimbalModule::state().StrPswNotSaved; break;
+        }
     }
     if (!outcome.refusal.isEmpty())
         refuse(outcome.refusal);
