@@ -10,6 +10,7 @@
 #include "classlist/PupilRows.h"
 #include "classlist/PupilTable.h"
 #include "classlist/Storable.h"
+#include "core/FileErrors.h"
 #include "core/MyFiles.h"
 #include "core/SabirBasic.h"
 #include "core/TextEncoding.h"
@@ -46,7 +47,7 @@ void DoImportExcel()
     const QString name = QFileInfo(path).fileName();
     const FileErrors::Reading file = FileErrors::ReadWhole(path, kMostCsvBytes);
     if (file.status == FileErrors::Reading::Failed) {
-        FileErrors::ReadFailed(path, file.code);
+        FileErrorBox::ReadFailed(path, file.code);
         return;
     }
     const QString text = TextEncoding::macRoman().decodeImported(file.bytes);

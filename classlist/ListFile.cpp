@@ -11,6 +11,7 @@
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/CryptModule.h"
+#include "core/FileErrors.h"
 #include "core/MyFiles.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/SabirBasic.h"
@@ -57,11 +58,11 @@ void setHidden(TPsw& holder, const QString& password)
 bool level(bool found, const QString& parent, const QString& name)
 {
     if (!found)
-        FileErrors::AfficheFileError(name,
-                                     !AListModule::IsFolderName(name) ? FileErrors::InvalidName
-                                     : QFileInfo(parent).isDir()      ? FileErrors::AccessDenied
-                                                                      : FileErrors::DestinationMissing,
-                                     parent);
+        FileErrorBox::AfficheFileError(name,
+                                       !AListModule::IsFolderName(name) ? FileErrors::InvalidName
+                                       : QFileInfo(parent).isDir()      ? FileErrors::AccessDenied
+                                                                        : FileErrors::DestinationMissing,
+                                       parent);
     return found;
 }
 
@@ -246,7 +247,7 @@ bool writeChecked(const QString& file)
         case Attempt::Refused:
             MsgBox(done.refusal, MessageBoxes::kCautionOk, SabirBasic::state().Warning + QStringLiteral(" !"));
             return false;
-        case Attempt::WriteFailed: FileErrors::WriteFailed(file, done.code); return false;
+        case Attempt::WriteFailed: FileErrorBox::WriteFailed(file, done.code); return false;
         case Attempt::Changed:
             if (!mayReplace(done.check))
                 return false;
@@ -290,7 +291,7 @@ bool ReadBinData(const QString& file)
 
     const FileErrors::Reading onDisk = FileErrors::ReadWhole(file, ClassListFile::kMostFileBytes);
     if (onDisk.status == FileErrors::Reading::Failed) {
-        FileErrors::ReadFailed(file, onDisk.code);
+        FileErrorBox::ReadFailed(file, onDisk.code);
         return false;
     }
     if (onDisk.status == FileErrors::Reading::Refused) {

@@ -1,5 +1,6 @@
 #include "widgets/PreferencesStore.h"
 
+#include "core/FileErrors.h"
 #include "core/Folders.h"
 #include "core/PreferenceReader.h"
 #include "core/SabirBasic.h"
@@ -23,7 +24,7 @@ void Locate(File& file, const QString& fileName)
 void Read(File& prefs, const std::function<void(const QStringList&)>& readLines, const std::function<bool()>& write)
 {
     if (!QFileInfo(prefs.PrefsFolder).isDir()) {
-        FileErrors::AfficheFileError(prefs.PreferencesFileName, FileErrors::DestinationMissing, prefs.PrefsFolder);
+        FileErrorBox::AfficheFileError(prefs.PreferencesFileName, FileErrors::DestinationMissing, prefs.PrefsFolder);
         return;
     }
     QFile file(prefs.PrefFile);
@@ -53,7 +54,7 @@ bool Write(File& prefs, const QStringList& lines)
     const int code = FileErrors::WriteWhole(prefs.PrefFile, bytes);
     prefs.PreferencesFileInUse = false;
     if (code != 0)
-        FileErrors::AfficheFileError(prefs.PreferencesFileName, code, prefs.PrefsFolder);
+        FileErrorBox::AfficheFileError(prefs.PreferencesFileName, code, prefs.PrefsFolder);
     return code == 0;
 }
 
