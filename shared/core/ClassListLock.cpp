@@ -1,5 +1,7 @@
 #include "core/ClassListLock.h"
 
+#include "core/FileNames.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +21,7 @@ constexpr int kTryEveryMs = 1;
 
 } // namespace
 
-ClassListLock::ClassListLock(const QString& listPath, int waitMs) : m_listPath(FileErrors::FinalPath(listPath))
+ClassListLock::ClassListLock(const QString& listPath, int waitMs) : m_listPath(FileNames::FinalPath(listPath))
 {
     // Read access is what a lock is taken on; a folder opens without waiting.
     const QByteArray folder = QFile::encodeName(QFileInfo(m_listPath).absolutePath());
@@ -62,7 +64,7 @@ ClassListLock::~ClassListLock()
 void ClassListLock::RemoveLeftovers() const
 {
     if (m_status == Status::Held)
-        FileErrors::RemoveLeftovers(m_folder, m_listPath);
+        FileNames::RemoveLeftovers(m_folder, m_listPath);
 }
 
 FileErrors::Reading ClassListLock::Read(qint64 most) const

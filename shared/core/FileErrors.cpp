@@ -1,19 +1,15 @@
 #include "core/FileErrors.h"
 
+#include "core/FileNames.h"
 #include "core/FolderEntries.h"
 #include "core/SabirBasic.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
-#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,7 +53,7 @@ int CodeOf(int error, bool writing, const QString& path)
 
 bool FileRefuses(const QString& path, bool writing)
 {
-    const QString target = FinalPath(path);
+    const QString target = FileNames::FinalPath(path);
     const QByteArray file = QFile::encodeName(target);
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     struct stat fileStat;
@@ -100,59 +96,16 @@ int writeAll(int fd, const QByteArray& bytes)
     return 0;
 }
 
-// What a temporary file's name holds after the name of its file: the mark
-// of this suite's writes, then random letters and digits, how many.
-constexpr char kTemporaryMark[] = ".~koravendel-write-";
-constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr qsizetype kSuffixLength = 8;
-
-// How many links a path is followed through before FinalPath gives up (a
-// loop of links).
-constexpr int kMostLinks = 40;
-
-// Random letters and digits, the end of a temporary file's name.
-QByteArray randomSuffix()
-{
-    QByteArray suffix(kSuffixLength, Qt::Uninitialized);
-    for (char& c : suffix)
-        c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
-    return suffix;
-}
-
-// The name of a temporary file of the file named name (its bytes) up to its
-// random letters: hidden, beside the file and its own, "." + name + the
-// mark, or, where the whole name would be longer than a file name may be
-// (255 bytes), "." + the 64 hex digits of the SHA-256 of name + the mark,
-// which always fits and still belongs to that one file.
-QByteArray temporaryStart(const QByteArray& name)
-{
-    if (1 + name.size() + qsizetype(sizeof kTemporaryMark - 1) + kSuffixLength <= NAME_MAX)
-        return '.' + name + kTemporaryMark;
-    return '.' + QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex() + kTemporaryMark;
-}
-
-// True when entry is the name of a temporary file of the file named name.
-bool isTemporaryOf(const QByteArray& entry, const QByteArray& name)
-{
-    const QByteArray start = temporaryStart(name);
-    if (entry.size() != start.size() + kSuffixLength || !entry.startsWith(start))
-        return false;
-    const QByteArray suffix = entry.mid(start.size());
-    return std::all_of(suffix.begin(), suffix.end(), [](char c) { return c != 0 && std::strchr(kLetters, c); });
-}
-
 // Puts bytes on the disk in a new temporary file of the folder open at the
-// descriptor folder, named temporaryStart of name and random letters:
-// created without following or replacing any entry, permissions as the
-// umask leaves them (mode instead when not negative, where the file
-// system keeps permissions), every byte written, synced (where the file
-// system syncs at all) and closed. 0 and temp its name, or the errno of the
-// step that failed and no temporary file.
+// descriptor folder, named FileNames::TemporaryName of name: created without following or replacing any entry,
+// permissions as the umask leaves them (mode instead when not negative, where the file system keeps permissions), every
+// byte written, synced (where the file system syncs at all) and closed. 0 and temp its name, or the errno of the step
+// that failed and no temporary file.
 int writeTemporary(int folder, const QByteArray& name, const QByteArray& bytes, int mode, QByteArray& temp)
 {
     int fd = -1;
     for (int tries = 0; fd < 0 && tries < kMostNames; ++tries) {
-        temp = temporaryStart(name) + randomSuffix();
+        temp = FileNames::TemporaryName(name);
         fd = ::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return errno;
@@ -235,25 +188,9 @@ Reading ReadWholeIn(int folder, const QString& path, qint64 most)
     return reading(std::move(bytes), error, path);
 }
 
-QString FinalPath(const QString& path)
-{
-    QString at = QFileInfo(path).absoluteFilePath();
-    for (int links = 0; links < kMostLinks; ++links) {
-        const QFileInfo info(at);
-        if (info.exists())
-            return info.canonicalFilePath();
-        if (!info.isSymLink())
-            break;
-        at = info.symLinkTarget();
-    }
-    const QFileInfo info(at);
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? at : FolderEntries::Path(folder, info.fileName());
-}
-
 int WriteWhole(const QString& path, const QByteArray& bytes)
 {
-    const QString target = FinalPath(path);
+    const QString target = FileNames::FinalPath(path);
     const int folder = openFolder(QFileInfo(target).absolutePath());
     if (folder < 0)
         return CodeOf(errno, true, path);
@@ -281,17 +218,6 @@ int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes)
         return CodeOf(error, true, path);
     syncFolder(folder);
     return 0;
-}
-
-void RemoveLeftovers(int folder, const QString& path)
-{
-    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    for (const QByteArray& entry : FolderEntries::NativeEntriesIn(folder)) {
-        struct stat st;
-        if (isTemporaryOf(entry, name) && ::fstatat(folder, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(st.st_mode))
-            ::unlinkat(folder, entry.constData(), 0);
-    }
 }
 
 int WriteNew(const QString& folder, const QByteArray& bytes, const std::function<QString()>& freeName,

@@ -69,41 +69,26 @@ struct Reading {
 // bytes refused before it is read, and a read that ends before the file's
 // size failed (IoError), never a cut file.
 Reading ReadWhole(const QString& path, qint64 most);
-// The same for the file FinalPath names path, read by its name in the
-// folder open at the descriptor folder: the file of that folder, whatever
-// is renamed above it meanwhile.
+// The same for the file FileNames::FinalPath names path, read by its name
+// in the folder open at the descriptor folder: the file of that folder,
+// whatever is renamed above it meanwhile.
 Reading ReadWholeIn(int folder, const QString& path, qint64 most);
 
-// The file path finally names: absolute, every link followed (a chain of
-// links too, one to a missing file up to that file), in its folder's own
-// path (no link, "." or ".." left), so that every way of writing one file's
-// path gives one path. A path whose folder is missing stays absolute.
-QString FinalPath(const QString& path);
-
 // Writes bytes as the whole new content of the file at path (for a link,
-// of the file FinalPath says it finally is), in one step: the bytes go to a
-// new temporary file of the same folder, written whole and on the disk,
-// which then replaces the file, with the permissions the file had (a new
-// file gets those the umask leaves). A file the user may not write is not
-// replaced (AccessDenied). Any failure (a short write, a full disk, a failed
-// sync or rename) leaves the old file byte for byte as it was, or no file
-// when there was none, and no temporary file. 0, or the code of the
-// failure. Every program writes its files through it.
+// of the file FileNames::FinalPath says it finally is), in one step: the
+// bytes go to a new temporary file of the same folder (named
+// FileNames::TemporaryName), written whole and on the disk, which then
+// replaces the file, with the permissions the file had (a new file gets
+// those the umask leaves). A file the user may not write is not replaced
+// (AccessDenied). Any failure (a short write, a full disk, a failed sync or
+// rename) leaves the old file byte for byte as it was, or no file when there
+// was none, and no temporary file. 0, or the code of the failure. Every
+// program writes its files through it.
 int WriteWhole(const QString& path, const QByteArray& bytes);
-// The same for the file FinalPath names path, written by its name in the
-// folder open at the descriptor folder (open for reading, or only as a
-// path).
+// The same for the file FileNames::FinalPath names path, written by its
+// name in the folder open at the descriptor folder (open for reading, or
+// only as a path).
 int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes);
-
-// Removes the temporary files that writes of the file at path (a final
-// path) left in its folder, open at the descriptor folder, when their
-// program was killed before they ended: the regular files named exactly as
-// WriteWhole names its own for that file (".NAME.~koravendel-write-" and
-// eight letters or digits, the SHA-256 of NAME in its place where that is
-// too long a name: a name no person and no other program writes); nothing
-// else. Only while no other
-// write of the file can be under way: under its lock.
-void RemoveLeftovers(int folder, const QString& path);
 
 // Writes bytes as a new file of folder, never through a link nor over any
 // entry: the bytes go to a temporary file of folder, written whole and on

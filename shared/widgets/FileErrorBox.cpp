@@ -1,6 +1,7 @@
 #include "widgets/FileErrorBox.h"
 
 #include "core/FileErrors.h"
+#include "core/FileNames.h"
 #include "core/SabirBasic.h"
 #include "widgets/MessageBox.h"
 
@@ -21,7 +22,7 @@ void show(const QString& displayName, const QString& text)
 // access refused names the file when the file refuses, else its folder.
 void failed(const QString& displayName, int code, const QString& path, bool writing)
 {
-    const QString target = FileErrors::FinalPath(path);
+    const QString target = FileNames::FinalPath(path);
     if (code == FileErrors::AccessDenied && FileErrors::FileRefuses(target, writing))
         show(displayName, SabirBasic::state().StrAccessDeniedFile + QDir::toNativeSeparators(target));
     else

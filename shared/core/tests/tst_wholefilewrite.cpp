@@ -7,6 +7,7 @@
 // leftovers of a killed write are removed under the list's lock. And the new
 // file, which never goes through a link.
 #include "core/FileErrors.h"
+#include "core/FileNames.h"
 #include "core/FolderEntries.h"
 #include "core/ResultsFile.h"
 #include "testsupport/FullDisk.h"
@@ -41,7 +42,7 @@ void removeLeftovers(const QString& path)
 {
     const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
     QVERIFY(folder >= 0);
-    FileErrors::RemoveLeftovers(folder, path);
+    FileNames::RemoveLeftovers(folder, path);
     ::close(folder);
 }
 
