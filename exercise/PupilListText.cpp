@@ -1,7 +1,7 @@
 #include "exercise/PupilListText.h"
 
-#include "core/FileErrors.h"
 #include "core/TextEncoding.h"
+#include "core/WholeFiles.h"
 #include "exercise/App.h"
 #include "exercise/MW.h"
 #include "exercise/QuimbalModule.h"

@@ -12,7 +12,7 @@
 // is renamed above it meanwhile.
 // A file system that has no locks (some network shares) lets every program
 // write as if it held the lock: two programs are not kept apart there.
-#include "core/FileErrors.h"
+#include "core/WholeFiles.h"
 
 #include <QString>
 

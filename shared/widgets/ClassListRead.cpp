@@ -2,10 +2,10 @@
 
 #include "core/ClassListFile.h"
 #include "core/CryptModule.h"
-#include "core/FileErrors.h"
 #include "core/ListNames.h"
 #include "core/MyFiles.h"
 #include "core/SabirBasic.h"
+#include "core/WholeFiles.h"
 #include "widgets/Dialogs.h"
 #include "widgets/MessageBox.h"
 

@@ -1,8 +1,8 @@
 #include "widgets/FileErrorBox.h"
 
-#include "core/FileErrors.h"
 #include "core/FileNames.h"
 #include "core/SabirBasic.h"
+#include "core/WholeFiles.h"
 #include "widgets/MessageBox.h"
 
 #include <QDir>

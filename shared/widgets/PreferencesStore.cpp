@@ -1,9 +1,9 @@
 #include "widgets/PreferencesStore.h"
 
-#include "core/FileErrors.h"
 #include "core/Folders.h"
 #include "core/PreferenceReader.h"
 #include "core/SabirBasic.h"
+#include "core/WholeFiles.h"
 #include "widgets/FileErrorBox.h"
 #include "widgets/MessageBox.h"
 

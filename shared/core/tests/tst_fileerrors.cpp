@@ -1,6 +1,6 @@
 // The codes of failed file operations: each from the system's own error, as
 // the failing call gave it, whoever runs the test (root included).
-#include "core/FileErrors.h"
+#include "core/WholeFiles.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/TestSupport.h"

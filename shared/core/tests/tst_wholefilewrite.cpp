@@ -6,10 +6,10 @@
 // is, the links kept; a file its user may not write is not replaced; the
 // leftovers of a killed write are removed under the list's lock. And the new
 // file, which never goes through a link.
-#include "core/FileErrors.h"
 #include "core/FileNames.h"
 #include "core/FolderEntries.h"
 #include "core/ResultsFile.h"
+#include "core/WholeFiles.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/TestLists.h"

@@ -1,4 +1,4 @@
-#include "core/FileErrors.h"
+#include "core/WholeFiles.h"
 
 #include "core/FileNames.h"
 #include "core/FolderEntries.h"
