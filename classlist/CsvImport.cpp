@@ -45,13 +45,13 @@ void DoImportExcel()
         return;
 
     const QString name = QFileInfo(path).fileName();
-    const FileErrors::Reading file = FileErrors::ReadWhole(path, kMostCsvBytes);
-    if (file.status == FileErrors::Reading::Failed) {
+    const WholeFiles::Reading file = WholeFiles::ReadWhole(path, kMostCsvBytes);
+    if (file.status == WholeFiles::Reading::Failed) {
         FileErrorBox::ReadFailed(path, file.code);
         return;
     }
     const QString text = TextEncoding::macRoman().decodeImported(file.bytes);
-    if (file.status == FileErrors::Reading::Refused
+    if (file.status == WholeFiles::Reading::Refused
         || pupilLines(text) > ClassListFile::kMostPupils - AListModule::state().MyRecord.size()) {
         ReadError(name);
         return;

@@ -11,6 +11,7 @@
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/CryptModule.h"
+#include "core/FileErrors.h"
 #include "core/MyFiles.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/SabirBasic.h"
@@ -114,8 +115,8 @@ DiskCheck checkDisk(const QString& file, const ClassListLock& lock)
     const QString path = QFileInfo(file).absoluteFilePath();
     if (was.path.isEmpty() || path != was.path || path != doc.CurrentFileAbsolutePath)
         return {true, {}, {}};
-    const FileErrors::Reading read = lock.Read(ClassListFile::kMostFileBytes);
-    if (read.status != FileErrors::Reading::Read)
+    const WholeFiles::Reading read = lock.Read(ClassListFile::kMostFileBytes);
+    if (read.status != WholeFiles::Reading::Read)
         return {};
     DiskCheck check{false, digest(read.bytes), {}};
     const QFileInfo info(lock.ListPath());
@@ -289,12 +290,12 @@ bool ReadBinData(const QString& file)
     if (name.indexOf(QLatin1String(kOrv), 1, Qt::CaseInsensitive) > 0)
         doc.Extension = QString::fromLatin1(kOrv);
 
-    const FileErrors::Reading onDisk = FileErrors::ReadWhole(file, ClassListFile::kMostFileBytes);
-    if (onDisk.status == FileErrors::Reading::Failed) {
+    const WholeFiles::Reading onDisk = WholeFiles::ReadWhole(file, ClassListFile::kMostFileBytes);
+    if (onDisk.status == WholeFiles::Reading::Failed) {
         FileErrorBox::ReadFailed(file, onDisk.code);
         return false;
     }
-    if (onDisk.status == FileErrors::Reading::Refused) {
+    if (onDisk.status == WholeFiles::Reading::Refused) {
         ReadError(name);
         return false;
     }

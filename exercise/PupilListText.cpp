@@ -39,7 +39,7 @@ void WriteListbox(const ListBoxText& box, const QString& path)
         }
         bytes += cp1252.encode(line) + '\n';
     }
-    if (FileErrors::WriteWhole(path, bytes) != 0)
+    if (WholeFiles::WriteWhole(path, bytes) != 0)
         WriteErrorBox(QFileInfo(path).fileName());
 }
 

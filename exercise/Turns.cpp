@@ -97,7 +97,7 @@ void WriteExercices()
     if (turn.enciphered)
         PupilList::StampCryptedFile(turn.listPassword);
     QString name;
-    const int code = FileErrors::WriteNew(
+    const int code = WholeFiles::WriteNew(
         turn.folder, ResultsFile::Write(series, turn.enciphered),
         [&] { return ResultsFile::FreeName(turn.folder, fileName); }, name);
     state().ExeFile = FolderEntries::Path(turn.folder, name);

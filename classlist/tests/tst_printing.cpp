@@ -8,7 +8,7 @@
 #include "classlist/Printing.h"
 #include "classlist/PupilRows.h"
 #include "classlist/tests/ClassListFixture.h"
-#include "core/WholeFiles.h"
+#include "core/FileErrors.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/TestSupport.h"
 #include "widgets/PrintDialogs.h"

@@ -1,6 +1,8 @@
 #include "core/ClassListLock.h"
 
+#include "core/FileErrors.h"
 #include "core/FileNames.h"
+#include "core/WholeFiles.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -67,16 +69,16 @@ void ClassListLock::RemoveLeftovers() const
         FileNames::RemoveLeftovers(m_folder, m_listPath);
 }
 
-FileErrors::Reading ClassListLock::Read(qint64 most) const
+WholeFiles::Reading ClassListLock::Read(qint64 most) const
 {
     if (m_folder < 0)
-        return {FileErrors::Reading::Failed, {}, m_status == Status::Busy ? int(FileErrors::FileInUse) : m_code};
-    return FileErrors::ReadWholeIn(m_folder, m_listPath, most);
+        return {WholeFiles::Reading::Failed, {}, m_status == Status::Busy ? int(FileErrors::FileInUse) : m_code};
+    return WholeFiles::ReadWholeIn(m_folder, m_listPath, most);
 }
 
 int ClassListLock::Write(const QByteArray& bytes) const
 {
     if (m_folder < 0)
         return m_status == Status::Busy ? int(FileErrors::FileInUse) : m_code;
-    return FileErrors::WriteWholeIn(m_folder, m_listPath, bytes);
+    return WholeFiles::WriteWholeIn(m_folder, m_listPath, bytes);
 }

@@ -56,10 +56,10 @@ public:
     // another program's write may be under way.
     void RemoveLeftovers() const;
 
-    // The list file read whole (FileErrors::ReadWhole), by its name in the
+    // The list file read whole (WholeFiles::ReadWhole), by its name in the
     // folder locked; failed, with FileInUse, when the lock was busy.
-    FileErrors::Reading Read(qint64 most) const;
-    // The list file written whole (FileErrors::WriteWhole), by its name in
+    WholeFiles::Reading Read(qint64 most) const;
+    // The list file written whole (WholeFiles::WriteWhole), by its name in
     // the folder locked. 0, or the code of the failure.
     int Write(const QByteArray& bytes) const;
 

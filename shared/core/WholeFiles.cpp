@@ -1,10 +1,9 @@
 #include "core/WholeFiles.h"
 
+#include "core/FileErrors.h"
 #include "core/FileNames.h"
 #include "core/FolderEntries.h"
-#include "core/SabirBasic.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,64 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace FileErrors {
-
-QString Text(int code, const QString& folder)
-{
-    const SabirBasic::State& t = SabirBasic::state();
-    switch (code) {
-    case DestinationMissing: return t.StrDestDoesNotExistError;
-    case FileNotFound: return t.StrFileNotFound;
-    case AccessDenied: return t.StrAccessDenied + folder;
-    case AccessDeniedOld: return t.StrAccessDenied;
-    case NotEnoughMemory: return t.StrNotEnoughMemory;
-    case FileInUse: return t.StrFileInUse;
-    case InvalidName: return t.StrInvalidName;
-    default: return t.UnKnownError + QStringLiteral(" (") + QString::number(code) + QStringLiteral(").");
-    }
-}
-
-int CodeOf(int error, bool writing, const QString& path)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR: return AccessDenied;
-    case ENOSPC:
-    case EDQUOT: return DiskFull;
-    case ENOENT:
-    case ENOTDIR: return writing || !QFileInfo(path).dir().exists() ? DestinationMissing : FileNotFound;
-    case ENOMEM: return NotEnoughMemory;
-    case EBUSY:
-    case ETXTBSY: return FileInUse;
-    case ENAMETOOLONG:
-    case EINVAL: return InvalidName;
-    default: return IoError;
-    }
-}
-
-bool FileRefuses(const QString& path, bool writing)
-{
-    const QString target = FileNames::FinalPath(path);
-    const QByteArray file = QFile::encodeName(target);
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
-    struct stat fileStat;
-    struct stat folderStat;
-    if (::lstat(file.constData(), &fileStat) != 0 || ::stat(folder.constData(), &folderStat) != 0)
-        return false;
-    const auto may = [](const QByteArray& at, int rights) {
-        return ::faccessat(AT_FDCWD, at.constData(), rights, AT_EACCESS) == 0;
-    };
-    if (!writing)
-        return may(folder, X_OK) && !may(file, R_OK);
-    if (!may(folder, W_OK | X_OK))
-        return false;
-    if (!may(file, W_OK))
-        return true;
-    const uid_t user = ::geteuid();
-    return (folderStat.st_mode & S_ISVTX) != 0 && user != 0 && fileStat.st_uid != user && folderStat.st_uid != user;
-}
+namespace WholeFiles {
 
 namespace {
 
@@ -167,7 +109,7 @@ Reading reading(std::optional<QByteArray>&& bytes, int error, const QString& pat
     if (bytes)
         return {Reading::Read, std::move(*bytes), 0};
     if (error != 0)
-        return {Reading::Failed, {}, CodeOf(error, false, path)};
+        return {Reading::Failed, {}, FileErrors::CodeOf(error, false, path)};
     return {};
 }
 
@@ -193,7 +135,7 @@ int WriteWhole(const QString& path, const QByteArray& bytes)
     const QString target = FileNames::FinalPath(path);
     const int folder = openFolder(QFileInfo(target).absolutePath());
     if (folder < 0)
-        return CodeOf(errno, true, path);
+        return FileErrors::CodeOf(errno, true, path);
     const int code = WriteWholeIn(folder, target, bytes);
     ::close(folder);
     return code;
@@ -206,7 +148,7 @@ int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes)
     const bool regular = ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
     // The rename needs only the folder's right: the file's own is asked here.
     if (regular && ::faccessat(folder, name.constData(), W_OK, AT_EACCESS) != 0)
-        return CodeOf(errno, true, path);
+        return FileErrors::CodeOf(errno, true, path);
     const int mode = regular ? int(st.st_mode & 07777) : -1;
     QByteArray temp;
     int error = writeTemporary(folder, name, bytes, mode, temp);
@@ -215,7 +157,7 @@ int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes)
         ::unlinkat(folder, temp.constData(), 0);
     }
     if (error != 0)
-        return CodeOf(error, true, path);
+        return FileErrors::CodeOf(error, true, path);
     syncFolder(folder);
     return 0;
 }
@@ -226,7 +168,7 @@ int WriteNew(const QString& folder, const QByteArray& bytes, const std::function
     nameTaken = freeName();
     const int fd = openFolder(folder);
     if (fd < 0)
-        return CodeOf(errno, true, FolderEntries::Path(folder, nameTaken));
+        return FileErrors::CodeOf(errno, true, FolderEntries::Path(folder, nameTaken));
     QByteArray temp;
     int error = writeTemporary(fd, QFile::encodeName(nameTaken), bytes, -1, temp);
     if (error == 0) {
@@ -242,7 +184,7 @@ int WriteNew(const QString& folder, const QByteArray& bytes, const std::function
             syncFolder(fd);
     }
     ::close(fd);
-    return error == 0 ? 0 : CodeOf(error, true, FolderEntries::Path(folder, nameTaken));
+    return error == 0 ? 0 : FileErrors::CodeOf(error, true, FolderEntries::Path(folder, nameTaken));
 }
 
-} // namespace FileErrors
+} // namespace WholeFiles

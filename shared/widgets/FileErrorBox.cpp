@@ -1,5 +1,6 @@
 #include "widgets/FileErrorBox.h"
 
+#include "core/FileErrors.h"
 #include "core/FileNames.h"
 #include "core/SabirBasic.h"
 #include "core/WholeFiles.h"
@@ -45,7 +46,7 @@ void WriteFailed(const QString& path, int code, const QString& displayName)
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, const QString& displayName)
 {
-    const int code = FileErrors::WriteWhole(path, bytes);
+    const int code = WholeFiles::WriteWhole(path, bytes);
     if (code != 0)
         WriteFailed(path, code, displayName);
     return code == 0;

@@ -21,7 +21,7 @@ void ReadFailed(const QString& path, int code);
 void WriteFailed(const QString& path, int code, const QString& displayName = QString());
 
 // Writes bytes as the whole new content of the file at path through
-// FileErrors::WriteWhole (a failure leaves the old file as it was) and
+// WholeFiles::WriteWhole (a failure leaves the old file as it was) and
 // reports a failure with WriteFailed; true when the file was written.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, const QString& displayName = QString());
 

@@ -1,5 +1,6 @@
 #include "widgets/PreferencesStore.h"
 
+#include "core/FileErrors.h"
 #include "core/Folders.h"
 #include "core/PreferenceReader.h"
 #include "core/SabirBasic.h"
@@ -51,7 +52,7 @@ bool Write(File& prefs, const QStringList& lines)
 {
     const QByteArray bytes = PreferenceReader::Bytes(lines);
     prefs.PreferencesFileInUse = true;
-    const int code = FileErrors::WriteWhole(prefs.PrefFile, bytes);
+    const int code = WholeFiles::WriteWhole(prefs.PrefFile, bytes);
     prefs.PreferencesFileInUse = false;
     if (code != 0)
         FileErrorBox::AfficheFileError(prefs.PreferencesFileName, code, prefs.PrefsFolder);

@@ -4,6 +4,7 @@
 // entry made, removed or replaced in the folder. The list is read and
 // written in the folder locked.
 #include "core/ClassListLock.h"
+#include "core/FileErrors.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"

@@ -6,6 +6,7 @@
 // is, the links kept; a file its user may not write is not replaced; the
 // leftovers of a killed write are removed under the list's lock. And the new
 // file, which never goes through a link.
+#include "core/FileErrors.h"
 #include "core/FileNames.h"
 #include "core/FolderEntries.h"
 #include "core/ResultsFile.h"
@@ -111,7 +112,7 @@ private slots:
         const QString path = dir.filePath("List.orv");
         if (existing)
             QVERIFY(write(path, old));
-        QCOMPARE(FileErrors::WriteWhole(path, now), 0);
+        QCOMPARE(WholeFiles::WriteWhole(path, now), 0);
         QCOMPARE(bytesOf(path), now);
     }
 
@@ -145,7 +146,7 @@ private slots:
         } else {
             QVERIFY(disk.Fill());
         }
-        QCOMPARE(FileErrors::WriteWhole(path, now), int(FileErrors::DiskFull));
+        QCOMPARE(WholeFiles::WriteWhole(path, now), int(FileErrors::DiskFull));
         checkNothingChanged(disk.Folder(), path, old, existing, others);
     }
 
@@ -162,7 +163,7 @@ private slots:
         int code = 0;
         {
             FileSizeLimit limit(32);
-            code = FileErrors::WriteWhole(path, now);
+            code = WholeFiles::WriteWhole(path, now);
         }
         QCOMPARE(code, int(FileErrors::IoError));
         checkNothingChanged(dir.path(), path, old, existing);
@@ -188,7 +189,7 @@ private slots:
             QVERIFY(write(path, "old"));
             QCOMPARE(::chmod(native.constData(), 0604), 0);
         }
-        QCOMPARE(FileErrors::WriteWhole(path, "now"), 0);
+        QCOMPARE(WholeFiles::WriteWhole(path, "now"), 0);
         struct stat st;
         QCOMPARE(::stat(native.constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, existing ? 0604u : 0666u & ~umask);
@@ -218,7 +219,7 @@ private slots:
         QVERIFY(QFile::link(path, dir.filePath("Link.orv")));
         QVERIFY(QFile::link(dir.filePath("Link.orv"), dir.filePath("Chain.orv")));
         QVERIFY(QFile::link(dir.filePath("Class"), dir.filePath("LinkedFolder")));
-        QCOMPARE(FileErrors::WriteWhole(dir.filePath(reached), "now"), 0);
+        QCOMPARE(WholeFiles::WriteWhole(dir.filePath(reached), "now"), 0);
         QCOMPARE(bytesOf(path), QByteArray("now"));
         QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
         QCOMPARE(QFileInfo(dir.filePath("Link.orv")).symLinkTarget(), path);
@@ -248,7 +249,7 @@ private slots:
         QVERIFY(write(path, "old"));
         OpenToEveryone(dir.path());
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
-        const auto writeNow = [&] { return FileErrors::WriteWhole(path, "now") == code; };
+        const auto writeNow = [&] { return WholeFiles::WriteWhole(path, "now") == code; };
         if (::geteuid() == 0)
             QCOMPARE(AsOtherAccount(writeNow), std::optional<bool>(true));
         else
@@ -317,8 +318,8 @@ private slots:
         const QString name = LongListName(bytes, accented);
         QCOMPARE(QFile::encodeName(name).size(), bytes);
         const QString path = dir.filePath(name);
-        QCOMPARE(FileErrors::WriteWhole(path, "first"), 0);
-        QCOMPARE(FileErrors::WriteWhole(path, "second"), 0);
+        QCOMPARE(WholeFiles::WriteWhole(path, "first"), 0);
+        QCOMPARE(WholeFiles::WriteWhole(path, "second"), 0);
         QCOMPARE(bytesOf(path), QByteArray("second"));
         QCOMPARE(entriesOf(dir.path()), QStringList{name});
     }
@@ -379,7 +380,7 @@ private slots:
             return free;
         };
         QString taken;
-        QCOMPARE(FileErrors::WriteNew(folder, "results", freeName, taken), 0);
+        QCOMPARE(WholeFiles::WriteNew(folder, "results", freeName, taken), 0);
         QCOMPARE(taken, QString("DuAn(07-05-09 14h32mn7s)(2).sec"));
         QCOMPARE(bytesOf(FolderEntries::Path(folder, taken)), QByteArray("results"));
         QCOMPARE(QFile::exists(outside), targetExists);
@@ -397,7 +398,7 @@ private slots:
         const QString taken = dir.filePath("taken");
         QVERIFY(write(taken, "taken"));
         QString name;
-        QCOMPARE(FileErrors::WriteNew(
+        QCOMPARE(WholeFiles::WriteNew(
                      dir.path(), "results", [] { return QString("taken"); }, name),
                  int(FileErrors::IoError));
         QCOMPARE(name, QString("taken"));

@@ -1,0 +1,48 @@
+#pragma once
+// File errors: the codes a failed file operation is reported with, their
+// texts in the current language, the code of a system error, and whether
+// the file itself or its folder refused an access.
+#include <QString>
+
+namespace FileErrors {
+
+enum Code {
+    DestinationMissing = 100,
+    FileNotFound = 101,
+    AccessDenied = 102,
+    NotEnoughMemory = 103,
+    FileInUse = 104,
+    InvalidName = 105,
+    // The older code for a refused access; reported like AccessDenied.
+    AccessDeniedOld = -5000,
+    // The disk is full: no space or no entry left for the bytes.
+    DiskFull = -34,
+    // A read or write that failed without a code of its own: an input/output
+    // error, a short write (fewer bytes reached the file than were given), a
+    // file past the process's size limit.
+    IoError = -36,
+};
+
+// The text of a code: the localized text of a known code, or the
+// unknown-error text followed by " (", the code and ")."; AccessDenied names
+// folder after its text when one is given (AccessDeniedOld never does).
+QString Text(int code, const QString& folder = QString());
+
+// The code of the system error (an errno value, taken right where the call
+// failed) of an operation on the file at path, reading it or writing it:
+// an access refused (permissions, a read-only file or file system, a folder
+// where a file was expected) is AccessDenied; no space or no entry left,
+// DiskFull; a missing entry, DestinationMissing when writing or when the
+// file's folder is missing, else FileNotFound; no memory, NotEnoughMemory;
+// a busy file, FileInUse; a name too long or invalid, InvalidName; any other
+// error, IoError. Never 0.
+int CodeOf(int error, bool writing, const QString& path);
+
+// True when an access to the file at path that failed with AccessDenied
+// was refused by the file itself, not by its folder: reading, a file its
+// user may not read in a folder he may look into; writing, in a folder he
+// may write, a file he may not write, or another account's file in a
+// shared folder where each account replaces only its own (the sticky bit).
+bool FileRefuses(const QString& path, bool writing);
+
+} // namespace FileErrors
