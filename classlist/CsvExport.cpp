@@ -58,7 +58,7 @@ void DoExportExcel()
 bool SaveCVSData(const QString& file)
 {
     // A failed export leaves no file behind and an existing one as it was.
-    return FileErrors::WriteWholeFile(file, lines());
+    return FileErrorBox::WriteWholeFile(file, lines());
 }
 
 } // namespace ListDocument

@@ -13,6 +13,7 @@
 #include "core/MyFiles.h"
 #include "core/SabirBasic.h"
 #include "core/TextEncoding.h"
+#include "core/WholeFiles.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FileErrorBox.h"
 #include "widgets/MessageBox.h"
@@ -44,13 +45,13 @@ void DoImportExcel()
         return;
 
     const QString name = QFileInfo(path).fileName();
-    const FileErrors::Reading file = FileErrors::ReadWhole(path, kMostCsvBytes);
-    if (file.status == FileErrors::Reading::Failed) {
-        FileErrors::ReadFailed(path, file.code);
+    const WholeFiles::Reading file = WholeFiles::ReadWhole(path, kMostCsvBytes);
+    if (file.status == WholeFiles::Reading::Failed) {
+        FileErrorBox::ReadFailed(path, file.code);
         return;
     }
     const QString text = TextEncoding::macRoman().decodeImported(file.bytes);
-    if (file.status == FileErrors::Reading::Refused
+    if (file.status == WholeFiles::Reading::Refused
         || pupilLines(text) > ClassListFile::kMostPupils - AListModule::state().MyRecord.size()) {
         ReadError(name);
         return;

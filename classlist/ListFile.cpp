@@ -11,9 +11,11 @@
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/CryptModule.h"
+#include "core/FileErrors.h"
 #include "core/MyFiles.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/SabirBasic.h"
+#include "core/WholeFiles.h"
 #include "widgets/ClassListRead.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FileErrorBox.h"
@@ -57,11 +59,11 @@ void setHidden(TPsw& holder, const QString& password)
 bool level(bool found, const QString& parent, const QString& name)
 {
     if (!found)
-        FileErrors::AfficheFileError(name,
-                                     !AListModule::IsFolderName(name) ? FileErrors::InvalidName
-                                     : QFileInfo(parent).isDir()      ? FileErrors::AccessDenied
-                                                                      : FileErrors::DestinationMissing,
-                                     parent);
+        FileErrorBox::AfficheFileError(name,
+                                       !AListModule::IsFolderName(name) ? FileErrors::InvalidName
+                                       : QFileInfo(parent).isDir()      ? FileErrors::AccessDenied
+                                                                        : FileErrors::DestinationMissing,
+                                       parent);
     return found;
 }
 
@@ -113,8 +115,8 @@ DiskCheck checkDisk(const QString& file, const ClassListLock& lock)
     const QString path = QFileInfo(file).absoluteFilePath();
     if (was.path.isEmpty() || path != was.path || path != doc.CurrentFileAbsolutePath)
         return {true, {}, {}};
-    const FileErrors::Reading read = lock.Read(ClassListFile::kMostFileBytes);
-    if (read.status != FileErrors::Reading::Read)
+    const WholeFiles::Reading read = lock.Read(ClassListFile::kMostFileBytes);
+    if (read.status != WholeFiles::Reading::Read)
         return {};
     DiskCheck check{false, digest(read.bytes), {}};
     const QFileInfo info(lock.ListPath());
@@ -219,10 +221,12 @@ Attempt attempt(const QString& file, const std::optional<QByteArray>& answered)
 {
     const AListModule::State& t = AListModule::state();
     const ClassListLock lock(file);
-    if (lock.Busy())
-        return {Attempt::Refused, t.StrListBusy, 0, {}};
-    if (lock.Code() != 0)
-        return {Attempt::WriteFailed, {}, lock.Code(), {}};
+    switch (lock.Taken()) {
+    case ClassListLock::Status::Held: lock.RemoveLeftovers(); break;
+    case ClassListLock::Status::NoLocks: break;
+    case ClassListLock::Status::Busy: return {Attempt::Refused, t.StrListBusy, 0, {}};
+    case ClassListLock::Status::FolderRefused: return {Attempt::WriteFailed, {}, lock.Code(), {}};
+    }
     DiskCheck check = checkDisk(file, lock);
     if (!check.mayWrite && !(answered && *answered == check.digest))
         return {Attempt::Changed, {}, 0, std::move(check)};
@@ -244,7 +248,7 @@ bool writeChecked(const QString& file)
         case Attempt::Refused:
             MsgBox(done.refusal, MessageBoxes::kCautionOk, SabirBasic::state().Warning + QStringLiteral(" !"));
             return false;
-        case Attempt::WriteFailed: FileErrors::WriteFailed(file, done.code); return false;
+        case Attempt::WriteFailed: FileErrorBox::WriteFailed(file, done.code); return false;
         case Attempt::Changed:
             if (!mayReplace(done.check))
                 return false;
@@ -286,12 +290,12 @@ bool ReadBinData(const QString& file)
     if (name.indexOf(QLatin1String(kOrv), 1, Qt::CaseInsensitive) > 0)
         doc.Extension = QString::fromLatin1(kOrv);
 
-    const FileErrors::Reading onDisk = FileErrors::ReadWhole(file, ClassListFile::kMostFileBytes);
-    if (onDisk.status == FileErrors::Reading::Failed) {
-        FileErrors::ReadFailed(file, onDisk.code);
+    const WholeFiles::Reading onDisk = WholeFiles::ReadWhole(file, ClassListFile::kMostFileBytes);
+    if (onDisk.status == WholeFiles::Reading::Failed) {
+        FileErrorBox::ReadFailed(file, onDisk.code);
         return false;
     }
-    if (onDisk.status == FileErrors::Reading::Refused) {
+    if (onDisk.status == WholeFiles::Reading::Refused) {
         ReadError(name);
         return false;
     }

@@ -5,7 +5,6 @@
 #include "classlist/ListDocument.h"
 #include "classlist/PrintLayout.h"
 #include "classlist/PupilTable.h"
-#include "core/FileErrors.h"
 #include "core/FolderEntries.h"
 #include "core/Folders.h"
 #include "core/ResultsFile.h"
@@ -134,7 +133,7 @@ void PrintListBox(const QTableWidget& list)
     QPainter painter(&writer);
     paintList(painter, writer, writer.resolution(), list);
     painter.end();
-    FileErrors::WriteWholeFile(printer.outputFileName(), pdf.data());
+    FileErrorBox::WriteWholeFile(printer.outputFileName(), pdf.data());
 }
 
 } // namespace App

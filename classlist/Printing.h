@@ -33,7 +33,7 @@ QString OfferedPdfFile();
 // Prints list through the print dialog (nothing when it is cancelled), titled
 // with the open list's name, in App's print size kept within 7 to 99. The job
 // is named after the list, and a printer that prints to a PDF file offers
-// OfferedPdfFile(). A PDF file is written whole (FileErrors::WriteWholeFile):
+// OfferedPdfFile(). A PDF file is written whole (FileErrorBox::WriteWholeFile):
 // one that cannot be (a full disk, a folder missing) is told with the file
 // error box and leaves the old file as it was.
 void PrintListBox(const QTableWidget& list);

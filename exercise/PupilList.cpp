@@ -8,6 +8,7 @@
 #include "core/ListNames.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/SabirBasic.h"
+#include "core/WholeFiles.h"
 #include "exercise/App.h"
 #include "exercise/MW.h"
 #include "exercise/QuimbalModule.h"
@@ -56,14 +57,14 @@ std::optional<ClassListChanges::Reading> readHeld(const QByteArray& bytes)
 
 // The open list's file read again under the list password held; nothing
 // when it cannot be read or no longer reads so.
-std::optional<ClassListChanges::Reading> readAgain(const FileErrors::Reading& file)
+std::optional<ClassListChanges::Reading> readAgain(const WholeFiles::Reading& file)
 {
-    return file.status == FileErrors::Reading::Read ? readHeld(file.bytes) : std::nullopt;
+    return file.status == WholeFiles::Reading::Read ? readHeld(file.bytes) : std::nullopt;
 }
 
-FileErrors::Reading listFile()
+WholeFiles::Reading listFile()
 {
-    return FileErrors::ReadWhole(state().CurrentFileAbsolutePath, ClassListFile::kMostFileBytes);
+    return WholeFiles::ReadWhole(state().CurrentFileAbsolutePath, ClassListFile::kMostFileBytes);
 }
 
 } // namespace
@@ -120,8 +121,8 @@ void StampCryptedFile(const TPsw& listPassword)
 
 Follow FollowFile()
 {
-    const FileErrors::Reading file = listFile();
-    if (file.status != FileErrors::Reading::Read)
+    const WholeFiles::Reading file = listFile();
+    if (file.status != WholeFiles::Reading::Read)
         return Follow::Unreadable;
     std::optional<ClassListChanges::Reading> now = readHeld(file.bytes);
     if (!now)
@@ -163,8 +164,8 @@ Outcome writeList(const ClassListLock& lock)
 Outcome storeLocked(const ClassListLock& lock, qsizetype record, const QString& password)
 {
     const QuimbalModule::State& module = QuimbalModule::state();
-    const FileErrors::Reading file = lock.Read(ClassListFile::kMostFileBytes);
-    if (file.status == FileErrors::Reading::Failed)
+    const WholeFiles::Reading file = lock.Read(ClassListFile::kMostFileBytes);
+    if (file.status == WholeFiles::Reading::Failed)
         return {false, module.StrPswNotSaved};
     std::optional<ClassListChanges::Reading> now = readAgain(file);
     if (!now)
@@ -205,10 +206,12 @@ bool StorePupilPassword(qsizetype record, const QString& password)
     Outcome outcome;
     {
         const ClassListLock lock(path);
-        if (lock.Busy())
-            outcome.refusal = QuimbalModule::state().StrListBusy;
-        else
-            outcome = storeLocked(lock, record, password);
+        switch (lock.Taken()) {
+        case ClassListLock::Status::Held: lock.RemoveLeftovers(); [[fallthrough]];
+        case ClassListLock::Status::NoLocks: outcome = storeLocked(lock, record, password); break;
+        case ClassListLock::Status::Busy: outcome.refusal = QuimbalModule::state().StrListBusy; break;
+        case ClassListLock::Status::FolderRefused: outcome.refusal = QuimbalModule::state().StrPswNotSaved; break;
+        }
     }
     if (!outcome.refusal.isEmpty())
         refuse(outcome.refusal);

@@ -1,7 +1,7 @@
 #include "exercise/PupilListText.h"
 
-#include "core/FileErrors.h"
 #include "core/TextEncoding.h"
+#include "core/WholeFiles.h"
 #include "exercise/App.h"
 #include "exercise/MW.h"
 #include "exercise/QuimbalModule.h"
@@ -39,7 +39,7 @@ void WriteListbox(const ListBoxText& box, const QString& path)
         }
         bytes += cp1252.encode(line) + '\n';
     }
-    if (FileErrors::WriteWhole(path, bytes) != 0)
+    if (WholeFiles::WriteWhole(path, bytes) != 0)
         WriteErrorBox(QFileInfo(path).fileName());
 }
 

@@ -3,10 +3,10 @@
 #include "core/AutoLangModule.h"
 #include "core/ClassLib.h"
 #include "core/CryptModule.h"
-#include "core/FileErrors.h"
 #include "core/FolderEntries.h"
 #include "core/ResultsFile.h"
 #include "core/SabirBasic.h"
+#include "core/WholeFiles.h"
 #include "exercise/App.h"
 #include "exercise/BilanDlg.h"
 #include "exercise/GetStudentDlg.h"
@@ -97,7 +97,7 @@ void WriteExercices()
     if (turn.enciphered)
         PupilList::StampCryptedFile(turn.listPassword);
     QString name;
-    const int code = FileErrors::WriteNew(
+    const int code = WholeFiles::WriteNew(
         turn.folder, ResultsFile::Write(series, turn.enciphered),
         [&] { return ResultsFile::FreeName(turn.folder, fileName); }, name);
     state().ExeFile = FolderEntries::Path(turn.folder, name);

@@ -256,7 +256,7 @@ private slots:
         const QByteArray disk = ReadFile(path);
         edit(fx);
         std::optional<ClassListLock> other(std::in_place, path, 0);
-        QVERIFY(other->Held());
+        QCOMPARE(other->Taken(), ClassListLock::Status::Held);
         QVERIFY(!ListDocument::SaveBin());
         QCOMPARE(fx.boxes.Texts(), QStringList{"Another program is writing a class list file of this folder: the list "
                                                "is not saved. Save it again in a moment."});
@@ -282,7 +282,7 @@ private slots:
         const QByteArray disk = ReadFile(path);
         edit(fx);
         std::optional<ClassListLock> other(std::in_place, path, 0);
-        QVERIFY(other->Held());
+        QCOMPARE(other->Taken(), ClassListLock::Status::Held);
         QVERIFY(!ListDocument::SaveBin());
         QCOMPARE(fx.boxes.Texts(), QStringList{AListModule::state().StrListBusy});
         QCOMPARE(ReadFile(path), disk);
@@ -415,7 +415,7 @@ private slots:
         fx.AddPupil("Blanc", "Léo");
         App::state().SomeThingHasChanged = true;
         const ClassListLock other(real, 0);
-        QVERIFY(other.Held());
+        QCOMPARE(other.Taken(), ClassListLock::Status::Held);
         QVERIFY(!ListDocument::SaveBin());
         QCOMPARE(fx.boxes.Texts(), QStringList{AListModule::state().StrListBusy});
         QCOMPARE(PupilsOnDisk(real, QString()).size(), 4);

@@ -301,7 +301,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, text);
         ClassListFixture fx;
-        FileErrors::AfficheFileError("prefs.txt", code, "/home/t/.config/Koravendel");
+        FileErrorBox::AfficheFileError("prefs.txt", code, "/home/t/.config/Koravendel");
         QCOMPARE(fx.boxes.shown[0].text, text);
         QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
         QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);

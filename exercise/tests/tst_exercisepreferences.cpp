@@ -250,7 +250,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, title);
         ExerciseFixture fx(langage);
-        FileErrors::AfficheFileError(App::state().PreferencesFileName, code, App::state().PrefsFolder);
+        FileErrorBox::AfficheFileError(App::state().PreferencesFileName, code, App::state().PrefsFolder);
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text,
                  "MacPrefsQuimbalestradon.txt: " + QString(text).replace("{folder}", App::state().PrefsFolder));

@@ -275,7 +275,7 @@ private slots:
         const QByteArray before = ExerciseFixture::ReadFile(path);
         {
             const ClassListLock other(path, 0);
-            QVERIFY(other.Held());
+            QCOMPARE(other.Taken(), ClassListLock::Status::Held);
             QVERIFY(fx.Identify({Act::Identify("Martin", QString::fromUtf8("Zoé")), Act::DefinePassword("lilas")}));
             QCOMPARE(fx.boxes.Texts(), QStringList{told});
             QCOMPARE(ExerciseFixture::ReadFile(path), before);

@@ -279,8 +279,8 @@ private slots:
         const auto store = [&] {
             QElapsedTimer timer;
             timer.start();
-            return fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")})
-                   && timer.elapsed() < 1000 && fx.boxes.shown.isEmpty();
+            return fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}) && timer.elapsed() < 1000
+                   && fx.boxes.shown.isEmpty();
         };
         if (elsewhere)
             QCOMPARE(AsOtherAccount(store), std::optional<bool>(true));
@@ -363,7 +363,7 @@ private slots:
         const QByteArray before = ReadFile(path);
         {
             const ClassListLock other(path, 0);
-            QVERIFY(other.Held());
+            QCOMPARE(other.Taken(), ClassListLock::Status::Held);
             QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
             QCOMPARE(fx.boxes.Texts(), QStringList{QuimbalModule::state().StrListBusy});
             QCOMPARE(ReadFile(path), before);

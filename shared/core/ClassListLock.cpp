@@ -1,5 +1,9 @@
 #include "core/ClassListLock.h"
 
+#include "core/FileErrors.h"
+#include "core/FileNames.h"
+#include "core/WholeFiles.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -19,12 +23,13 @@ constexpr int kTryEveryMs = 1;
 
 } // namespace
 
-ClassListLock::ClassListLock(const QString& listPath, int waitMs) : m_listPath(FileErrors::FinalPath(listPath))
+ClassListLock::ClassListLock(const QString& listPath, int waitMs) : m_listPath(FileNames::FinalPath(listPath))
 {
     // Read access is what a lock is taken on; a folder opens without waiting.
     const QByteArray folder = QFile::encodeName(QFileInfo(m_listPath).absolutePath());
     m_folder = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0) {
+        m_status = Status::FolderRefused;
         m_code = FileErrors::CodeOf(errno, true, m_listPath);
         return;
     }
@@ -36,18 +41,19 @@ ClassListLock::ClassListLock(const QString& listPath, int waitMs) : m_listPath(F
         if (error == EINTR)
             continue;
         // A file system without locks is not busy: the write goes on.
-        if (error != EWOULDBLOCK)
+        if (error != EWOULDBLOCK) {
+            m_status = Status::NoLocks;
             return;
+        }
         if (deadline.hasExpired()) {
-            m_busy = true;
+            m_status = Status::Busy;
             ::close(m_folder);
             m_folder = -1;
             return;
         }
         QThread::msleep(kTryEveryMs);
     }
-    m_held = true;
-    FileErrors::RemoveLeftovers(m_folder, m_listPath);
+    m_status = Status::Held;
 }
 
 ClassListLock::~ClassListLock()
@@ -57,16 +63,22 @@ ClassListLock::~ClassListLock()
         ::close(m_folder);
 }
 
-FileErrors::Reading ClassListLock::Read(qint64 most) const
+void ClassListLock::RemoveLeftovers() const
+{
+    if (m_status == Status::Held)
+        FileNames::RemoveLeftovers(m_folder, m_listPath);
+}
+
+WholeFiles::Reading ClassListLock::Read(qint64 most) const
 {
     if (m_folder < 0)
-        return {FileErrors::Reading::Failed, {}, m_busy ? int(FileErrors::FileInUse) : m_code};
-    return FileErrors::ReadWholeIn(m_folder, m_listPath, most);
+        return {WholeFiles::Reading::Failed, {}, m_status == Status::Busy ? int(FileErrors::FileInUse) : m_code};
+    return WholeFiles::ReadWholeIn(m_folder, m_listPath, most);
 }
 
 int ClassListLock::Write(const QByteArray& bytes) const
 {
     if (m_folder < 0)
-        return m_busy ? int(FileErrors::FileInUse) : m_code;
-    return FileErrors::WriteWholeIn(m_folder, m_listPath, bytes);
+        return m_status == Status::Busy ? int(FileErrors::FileInUse) : m_code;
+    return WholeFiles::WriteWholeIn(m_folder, m_listPath, bytes);
 }

@@ -12,7 +12,7 @@
 // is renamed above it meanwhile.
 // A file system that has no locks (some network shares) lets every program
 // write as if it held the lock: two programs are not kept apart there.
-#include "core/FileErrors.h"
+#include "core/WholeFiles.h"
 
 #include <QString>
 
@@ -22,36 +22,50 @@ public:
     // read and a write of a class list.
     static constexpr int kWaitMs = 4000;
 
+    // What taking the lock came to.
+    enum class Status {
+        // This program holds the lock.
+        Held,
+        // The list's file system has no locks: the list is read and written
+        // as if the lock were held, and other programs are not kept out.
+        NoLocks,
+        // Another program held the lock all the while: nothing is read or
+        // written under it (FileInUse).
+        Busy,
+        // The list's folder could not be opened (missing, or not to be read
+        // by this user): nothing is read or written under it, Code() says why.
+        FolderRefused,
+    };
+
     // Waits at most waitMs for the lock of the class list file at listPath.
-    // Once held, the temporary files an earlier write of the list left
-    // behind (a program killed while it wrote) are removed.
     explicit ClassListLock(const QString& listPath, int waitMs = kWaitMs);
     ~ClassListLock();
     ClassListLock(const ClassListLock&) = delete;
     ClassListLock& operator=(const ClassListLock&) = delete;
 
-    // This program holds the lock.
-    bool Held() const { return m_held; }
-    // Another program held the lock all the while.
-    bool Busy() const { return m_busy; }
-    // 0, or the code of the file error that kept the list's folder from
-    // being opened (missing, or not to be read by this user): nothing can be
-    // read or written under the lock.
+    Status Taken() const { return m_status; }
+    // The code of the file error that kept the list's folder from being
+    // opened when FolderRefused; 0 otherwise.
     int Code() const { return m_code; }
     // The class list file the lock is for, every link followed.
     const QString& ListPath() const { return m_listPath; }
 
-    // The list file read whole (FileErrors::ReadWhole), by its name in the
+    // Removes the temporary files that earlier writes of the list left
+    // behind (a program killed while it wrote): the step a writer takes once
+    // the lock is Held, before it reads the list. Does nothing otherwise, as
+    // another program's write may be under way.
+    void RemoveLeftovers() const;
+
+    // The list file read whole (WholeFiles::ReadWhole), by its name in the
     // folder locked; failed, with FileInUse, when the lock was busy.
-    FileErrors::Reading Read(qint64 most) const;
-    // The list file written whole (FileErrors::WriteWhole), by its name in
+    WholeFiles::Reading Read(qint64 most) const;
+    // The list file written whole (WholeFiles::WriteWhole), by its name in
     // the folder locked. 0, or the code of the failure.
     int Write(const QByteArray& bytes) const;
 
 private:
     QString m_listPath;
     int m_folder = -1;
-    bool m_held = false;
-    bool m_busy = false;
+    Status m_status = Status::NoLocks;
     int m_code = 0;
 };

@@ -1,19 +1,13 @@
 #include "core/FileErrors.h"
 
-#include "core/FolderEntries.h"
+#include "core/FileNames.h"
 #include "core/SabirBasic.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
-#include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,7 +51,7 @@ int CodeOf(int error, bool writing, const QString& path)
 
 bool FileRefuses(const QString& path, bool writing)
 {
-    const QString target = FinalPath(path);
+    const QString target = FileNames::FinalPath(path);
     const QByteArray file = QFile::encodeName(target);
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     struct stat fileStat;
@@ -75,248 +69,6 @@ bool FileRefuses(const QString& path, bool writing)
         return true;
     const uid_t user = ::geteuid();
     return (folderStat.st_mode & S_ISVTX) != 0 && user != 0 && fileStat.st_uid != user && folderStat.st_uid != user;
-}
-
-namespace {
-
-// How many names a new file tries before it gives up: names of temporary
-// files (random, all taken only by chance or by design) and free names taken
-// since they were found free.
-constexpr int kMostNames = 64;
-
-// Writes every byte to fd. 0, or the errno of the write that failed (EIO for
-// a write that wrote nothing and gave no error).
-int writeAll(int fd, const QByteArray& bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n > 0)
-            done += n;
-        else if (n == 0)
-            return EIO;
-        else if (errno != EINTR)
-            return errno;
-    }
-    return 0;
-}
-
-// What a temporary file's name holds after the name of its file: the mark
-// of this suite's writes, then random letters and digits, how many.
-constexpr char kTemporaryMark[] = ".~koravendel-write-";
-constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-constexpr qsizetype kSuffixLength = 8;
-
-// How many links a path is followed through before FinalPath gives up (a
-// loop of links).
-constexpr int kMostLinks = 40;
-
-// Random letters and digits, the end of a temporary file's name.
-QByteArray randomSuffix()
-{
-    QByteArray suffix(kSuffixLength, Qt::Uninitialized);
-    for (char& c : suffix)
-        c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
-    return suffix;
-}
-
-// The name of a temporary file of the file named name (its bytes) up to its
-// random letters: hidden, beside the file and its own, "." + name + the
-// mark, or, where the whole name would be longer than a file name may be
-// (255 bytes), "." + the 64 hex digits of the SHA-256 of name + the mark,
-// which always fits and still belongs to that one file.
-QByteArray temporaryStart(const QByteArray& name)
-{
-    if (1 + name.size() + qsizetype(sizeof kTemporaryMark - 1) + kSuffixLength <= NAME_MAX)
-        return '.' + name + kTemporaryMark;
-    return '.' + QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex() + kTemporaryMark;
-}
-
-// True when entry is the name of a temporary file of the file named name.
-bool isTemporaryOf(const QByteArray& entry, const QByteArray& name)
-{
-    const QByteArray start = temporaryStart(name);
-    if (entry.size() != start.size() + kSuffixLength || !entry.startsWith(start))
-        return false;
-    const QByteArray suffix = entry.mid(start.size());
-    return std::all_of(suffix.begin(), suffix.end(), [](char c) { return c != 0 && std::strchr(kLetters, c); });
-}
-
-// Puts bytes on the disk in a new temporary file of the folder open at the
-// descriptor folder, named temporaryStart of name and random letters:
-// created without following or replacing any entry, permissions as the
-// umask leaves them (mode instead when not negative, where the file
-// system keeps permissions), every byte written, synced (where the file
-// system syncs at all) and closed. 0 and temp its name, or the errno of the
-// step that failed and no temporary file.
-int writeTemporary(int folder, const QByteArray& name, const QByteArray& bytes, int mode, QByteArray& temp)
-{
-    int fd = -1;
-    for (int tries = 0; fd < 0 && tries < kMostNames; ++tries) {
-        temp = temporaryStart(name) + randomSuffix();
-        fd = ::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return errno;
-    }
-    if (fd < 0)
-        return EEXIST;
-    if (mode >= 0)
-        ::fchmod(fd, mode_t(mode));
-    int error = writeAll(fd, bytes);
-    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
-        error = errno;
-    if (::close(fd) != 0 && error == 0 && errno != EINTR)
-        error = errno;
-    if (error != 0)
-        ::unlinkat(folder, temp.constData(), 0);
-    return error;
-}
-
-// Gives the file named from the name to, both in the folder open at the
-// descriptor folder, replacing no entry there (a link included). 0, or the
-// errno of the failure: EEXIST when to is taken.
-int renameNoReplace(int folder, const QByteArray& from, const QByteArray& to)
-{
-    if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-    // A file system that cannot rename so: a second link, which no entry at
-    // the name lets be made, then the first one removed.
-    if (::linkat(folder, from.constData(), folder, to.constData(), 0) != 0)
-        return errno;
-    ::unlinkat(folder, from.constData(), 0);
-    return 0;
-}
-
-// Syncs the entries of the folder open at the descriptor folder, where it
-// can be read and synced: a renamed file keeps its name through a crash.
-void syncFolder(int folder)
-{
-    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// Opens the folder at path only as a path, for the calls that name an entry
-// in it: its own right to be read is not needed. The descriptor, or -1 with
-// errno set.
-int openFolder(const QString& path)
-{
-    return ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-}
-
-// The reading of the file at path that ReadRegular gave as bytes, or failed
-// with error.
-Reading reading(std::optional<QByteArray>&& bytes, int error, const QString& path)
-{
-    if (bytes)
-        return {Reading::Read, std::move(*bytes), 0};
-    if (error != 0)
-        return {Reading::Failed, {}, CodeOf(error, false, path)};
-    return {};
-}
-
-} // namespace
-
-Reading ReadWhole(const QString& path, qint64 most)
-{
-    int error = 0;
-    std::optional<QByteArray> bytes = FolderEntries::ReadRegular(QFile::encodeName(path), most, &error);
-    return reading(std::move(bytes), error, path);
-}
-
-Reading ReadWholeIn(int folder, const QString& path, qint64 most)
-{
-    int error = 0;
-    std::optional<QByteArray> bytes = FolderEntries::ReadRegularIn(
-        folder, QFile::encodeName(QFileInfo(path).fileName()), most, &error);
-    return reading(std::move(bytes), error, path);
-}
-
-QString FinalPath(const QString& path)
-{
-    QString at = QFileInfo(path).absoluteFilePath();
-    for (int links = 0; links < kMostLinks; ++links) {
-        const QFileInfo info(at);
-        if (info.exists())
-            return info.canonicalFilePath();
-        if (!info.isSymLink())
-            break;
-        at = info.symLinkTarget();
-    }
-    const QFileInfo info(at);
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? at : FolderEntries::Path(folder, info.fileName());
-}
-
-int WriteWhole(const QString& path, const QByteArray& bytes)
-{
-    const QString target = FinalPath(path);
-    const int folder = openFolder(QFileInfo(target).absolutePath());
-    if (folder < 0)
-        return CodeOf(errno, true, path);
-    const int code = WriteWholeIn(folder, target, bytes);
-    ::close(folder);
-    return code;
-}
-
-int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes)
-{
-    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    struct stat st;
-    const bool regular = ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
-    // The rename needs only the folder's right: the file's own is asked here.
-    if (regular && ::faccessat(folder, name.constData(), W_OK, AT_EACCESS) != 0)
-        return CodeOf(errno, true, path);
-    const int mode = regular ? int(st.st_mode & 07777) : -1;
-    QByteArray temp;
-    int error = writeTemporary(folder, name, bytes, mode, temp);
-    if (error == 0 && ::renameat(folder, temp.constData(), folder, name.constData()) != 0) {
-        error = errno;
-        ::unlinkat(folder, temp.constData(), 0);
-    }
-    if (error != 0)
-        return CodeOf(error, true, path);
-    syncFolder(folder);
-    return 0;
-}
-
-void RemoveLeftovers(int folder, const QString& path)
-{
-    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    for (const QByteArray& entry : FolderEntries::NativeEntriesIn(folder)) {
-        struct stat st;
-        if (isTemporaryOf(entry, name) && ::fstatat(folder, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(st.st_mode))
-            ::unlinkat(folder, entry.constData(), 0);
-    }
-}
-
-int WriteNew(const QString& folder, const QByteArray& bytes, const std::function<QString()>& freeName,
-             QString& nameTaken)
-{
-    nameTaken = freeName();
-    const int fd = openFolder(folder);
-    if (fd < 0)
-        return CodeOf(errno, true, FolderEntries::Path(folder, nameTaken));
-    QByteArray temp;
-    int error = writeTemporary(fd, QFile::encodeName(nameTaken), bytes, -1, temp);
-    if (error == 0) {
-        for (int tries = 1;; ++tries) {
-            error = renameNoReplace(fd, temp, QFile::encodeName(nameTaken));
-            if (error != EEXIST || tries == kMostNames)
-                break;
-            nameTaken = freeName();
-        }
-        if (error != 0)
-            ::unlinkat(fd, temp.constData(), 0);
-        else
-            syncFolder(fd);
-    }
-    ::close(fd);
-    return error == 0 ? 0 : CodeOf(error, true, FolderEntries::Path(folder, nameTaken));
 }
 
 } // namespace FileErrors

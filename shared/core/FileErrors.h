@@ -1,11 +1,8 @@
 #pragma once
 // File errors: the codes a failed file operation is reported with, their
-// texts in the current language, the code of a system error, and the
-// reading and writing of whole files that report their failures so.
-#include <QByteArray>
+// texts in the current language, the code of a system error, and whether
+// the file itself or its folder refused an access.
 #include <QString>
-
-#include <functional>
 
 namespace FileErrors {
 
@@ -47,72 +44,5 @@ int CodeOf(int error, bool writing, const QString& path);
 // may write, a file he may not write, or another account's file in a
 // shared folder where each account replaces only its own (the sticky bit).
 bool FileRefuses(const QString& path, bool writing);
-
-// A whole file as ReadWhole read it.
-struct Reading {
-    enum Status {
-        Read,
-        // Looking at, opening or reading it failed, or it is a folder: code
-        // tells why.
-        Failed,
-        // A FIFO, device or socket, or a file larger than asked for.
-        Refused,
-    };
-    Status status = Refused;
-    QByteArray bytes;
-    int code = 0;
-};
-
-// Reads the whole regular file at path (a link followed to its target) as
-// every program reads a file it opens: without ever waiting (a FIFO or a
-// device is refused, not opened for reading), a file of more than most
-// bytes refused before it is read, and a read that ends before the file's
-// size failed (IoError), never a cut file.
-Reading ReadWhole(const QString& path, qint64 most);
-// The same for the file FinalPath names path, read by its name in the
-// folder open at the descriptor folder: the file of that folder, whatever
-// is renamed above it meanwhile.
-Reading ReadWholeIn(int folder, const QString& path, qint64 most);
-
-// The file path finally names: absolute, every link followed (a chain of
-// links too, one to a missing file up to that file), in its folder's own
-// path (no link, "." or ".." left), so that every way of writing one file's
-// path gives one path. A path whose folder is missing stays absolute.
-QString FinalPath(const QString& path);
-
-// Writes bytes as the whole new content of the file at path (for a link,
-// of the file FinalPath says it finally is), in one step: the bytes go to a
-// new temporary file of the same folder, written whole and on the disk,
-// which then replaces the file, with the permissions the file had (a new
-// file gets those the umask leaves). A file the user may not write is not
-// replaced (AccessDenied). Any failure (a short write, a full disk, a failed
-// sync or rename) leaves the old file byte for byte as it was, or no file
-// when there was none, and no temporary file. 0, or the code of the
-// failure. Every program writes its files through it.
-int WriteWhole(const QString& path, const QByteArray& bytes);
-// The same for the file FinalPath names path, written by its name in the
-// folder open at the descriptor folder (open for reading, or only as a
-// path).
-int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes);
-
-// Removes the temporary files that writes of the file at path (a final
-// path) left in its folder, open at the descriptor folder, when their
-// program was killed before they ended: the regular files named exactly as
-// WriteWhole names its own for that file (".NAME.~koravendel-write-" and
-// eight letters or digits, the SHA-256 of NAME in its place where that is
-// too long a name: a name no person and no other program writes); nothing
-// else. Only while no other
-// write of the file can be under way: under its lock.
-void RemoveLeftovers(int folder, const QString& path);
-
-// Writes bytes as a new file of folder, never through a link nor over any
-// entry: the bytes go to a temporary file of folder, written whole and on
-// the disk, which then takes the name freeName() gives without replacing
-// whatever is there; when an entry took that name meanwhile (a link made
-// there included), freeName() is asked again, a bounded number of times.
-// A failure leaves no file. nameTaken: the name of the file, or the last
-// name tried. 0, or the code of the failure.
-int WriteNew(const QString& folder, const QByteArray& bytes, const std::function<QString()>& freeName,
-             QString& nameTaken);
 
 } // namespace FileErrors

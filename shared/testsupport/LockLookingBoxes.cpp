@@ -16,4 +16,4 @@ int LockLookingBoxes::dialog(const MessageBoxes::DialogContent& content)
     return Script::dialog(content);
 }
 
-void LockLookingBoxes::look() { lockFree << ClassListLock(m_listPath, 0).Held(); }
+void LockLookingBoxes::look() { lockFree << (ClassListLock(m_listPath, 0).Taken() == ClassListLock::Status::Held); }

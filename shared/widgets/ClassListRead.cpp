@@ -2,10 +2,10 @@
 
 #include "core/ClassListFile.h"
 #include "core/CryptModule.h"
-#include "core/FileErrors.h"
 #include "core/ListNames.h"
 #include "core/MyFiles.h"
 #include "core/SabirBasic.h"
+#include "core/WholeFiles.h"
 #include "widgets/Dialogs.h"
 #include "widgets/MessageBox.h"
 
@@ -71,8 +71,8 @@ Result ReadListFile(const QString& path, ListFile& file, const QString& wrongFor
     const QString name = QFileInfo(path).fileName();
     if (ListNames::HasListExtension(name))
         file.Extension = QString::fromLatin1(ListNames::kListExtension);
-    const FileErrors::Reading bytes = FileErrors::ReadWhole(path, ClassListFile::kMostFileBytes);
-    if (bytes.status != FileErrors::Reading::Read)
+    const WholeFiles::Reading bytes = WholeFiles::ReadWhole(path, ClassListFile::kMostFileBytes);
+    if (bytes.status != WholeFiles::Reading::Read)
         return Result();
     Result read = Read(bytes.bytes, name, last);
     file.ComputerSourceID = read.platform;

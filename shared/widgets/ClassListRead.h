@@ -58,7 +58,7 @@ struct ListFile {
 // holding ".orv" sets file's extension, the header's platform number is kept
 // in file, and a platform that is not the suite's is told in a box with
 // wrongFormat. A file that cannot be read, or is no class list file at all
-// (FileErrors::ReadWhole), is Damaged. The list's names in file change only with TakeNames.
+// (WholeFiles::ReadWhole), is Damaged. The list's names in file change only with TakeNames.
 Result ReadListFile(const QString& path, ListFile& file, const QString& wrongFormat, ListPassword::LastTry last);
 
 // The names of the list read at path: its absolute path, its name and its folder.

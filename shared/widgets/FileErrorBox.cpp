@@ -1,12 +1,15 @@
 #include "widgets/FileErrorBox.h"
 
+#include "core/FileErrors.h"
+#include "core/FileNames.h"
 #include "core/SabirBasic.h"
+#include "core/WholeFiles.h"
 #include "widgets/MessageBox.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace FileErrors {
+namespace FileErrorBox {
 
 namespace {
 
@@ -20,8 +23,8 @@ void show(const QString& displayName, const QString& text)
 // access refused names the file when the file refuses, else its folder.
 void failed(const QString& displayName, int code, const QString& path, bool writing)
 {
-    const QString target = FinalPath(path);
-    if (code == AccessDenied && FileRefuses(target, writing))
+    const QString target = FileNames::FinalPath(path);
+    if (code == FileErrors::AccessDenied && FileErrors::FileRefuses(target, writing))
         show(displayName, SabirBasic::state().StrAccessDeniedFile + QDir::toNativeSeparators(target));
     else
         AfficheFileError(displayName, code, QFileInfo(target).absolutePath());
@@ -31,7 +34,7 @@ void failed(const QString& displayName, int code, const QString& path, bool writ
 
 void AfficheFileError(const QString& displayName, int code, const QString& folder)
 {
-    show(displayName, Text(code, folder));
+    show(displayName, FileErrors::Text(code, folder));
 }
 
 void ReadFailed(const QString& path, int code) { failed(QFileInfo(path).fileName(), code, path, false); }
@@ -43,10 +46,10 @@ void WriteFailed(const QString& path, int code, const QString& displayName)
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, const QString& displayName)
 {
-    const int code = WriteWhole(path, bytes);
+    const int code = WholeFiles::WriteWhole(path, bytes);
     if (code != 0)
         WriteFailed(path, code, displayName);
     return code == 0;
 }
 
-} // namespace FileErrors
+} // namespace FileErrorBox

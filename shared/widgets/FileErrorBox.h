@@ -3,9 +3,10 @@
 // write: the file's name, ": " and the text of the error code (an access
 // refused names the folder, or the file when the file refuses), in a caution
 // box titled with the warning word and " !".
-#include "core/FileErrors.h"
+#include <QByteArray>
+#include <QString>
 
-namespace FileErrors {
+namespace FileErrorBox {
 
 void AfficheFileError(const QString& displayName, int code, const QString& folder = QString());
 
@@ -20,8 +21,8 @@ void ReadFailed(const QString& path, int code);
 void WriteFailed(const QString& path, int code, const QString& displayName = QString());
 
 // Writes bytes as the whole new content of the file at path through
-// WriteWhole (a failure leaves the old file as it was) and reports a failure
-// with WriteFailed; true when the file was written.
+// WholeFiles::WriteWhole (a failure leaves the old file as it was) and
+// reports a failure with WriteFailed; true when the file was written.
 bool WriteWholeFile(const QString& path, const QByteArray& bytes, const QString& displayName = QString());
 
-} // namespace FileErrors
+} // namespace FileErrorBox

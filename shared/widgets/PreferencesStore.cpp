@@ -1,8 +1,10 @@
 #include "widgets/PreferencesStore.h"
 
+#include "core/FileErrors.h"
 #include "core/Folders.h"
 #include "core/PreferenceReader.h"
 #include "core/SabirBasic.h"
+#include "core/WholeFiles.h"
 #include "widgets/FileErrorBox.h"
 #include "widgets/MessageBox.h"
 
@@ -23,7 +25,7 @@ void Locate(File& file, const QString& fileName)
 void Read(File& prefs, const std::function<void(const QStringList&)>& readLines, const std::function<bool()>& write)
 {
     if (!QFileInfo(prefs.PrefsFolder).isDir()) {
-        FileErrors::AfficheFileError(prefs.PreferencesFileName, FileErrors::DestinationMissing, prefs.PrefsFolder);
+        FileErrorBox::AfficheFileError(prefs.PreferencesFileName, FileErrors::DestinationMissing, prefs.PrefsFolder);
         return;
     }
     QFile file(prefs.PrefFile);
@@ -50,10 +52,10 @@ bool Write(File& prefs, const QStringList& lines)
 {
     const QByteArray bytes = PreferenceReader::Bytes(lines);
     prefs.PreferencesFileInUse = true;
-    const int code = FileErrors::WriteWhole(prefs.PrefFile, bytes);
+    const int code = WholeFiles::WriteWhole(prefs.PrefFile, bytes);
     prefs.PreferencesFileInUse = false;
     if (code != 0)
-        FileErrors::AfficheFileError(prefs.PreferencesFileName, code, prefs.PrefsFolder);
+        FileErrorBox::AfficheFileError(prefs.PreferencesFileName, code, prefs.PrefsFolder);
     return code == 0;
 }
 

@@ -4,6 +4,7 @@
 // entry made, removed or replaced in the folder. The list is read and
 // written in the folder locked.
 #include "core/ClassListLock.h"
+#include "core/FileErrors.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"
@@ -29,7 +30,7 @@ bool lockThenEnd(const QString& path, bool killed)
     const pid_t child = ::fork();
     if (child == 0) {
         const ClassListLock lock(path, 0);
-        if (!lock.Held())
+        if (lock.Taken() != ClassListLock::Status::Held)
             ::_exit(1);
         if (killed)
             ::raise(SIGKILL);
@@ -60,22 +61,21 @@ private slots:
         const QString path = dir.filePath("List1.orv");
         QVERIFY(!WriteFile(path, "list").isEmpty());
         std::optional<ClassListLock> first(std::in_place, path);
-        QVERIFY(first->Held());
-        QVERIFY(!first->Busy());
+        QCOMPARE(first->Taken(), ClassListLock::Status::Held);
         QCOMPARE(first->Code(), 0);
         QElapsedTimer timer;
         timer.start();
         {
             const ClassListLock second(path, 200);
-            QVERIFY(!second.Held());
-            QVERIFY(second.Busy());
+            QCOMPARE(second.Taken(), ClassListLock::Status::Busy);
+            QCOMPARE(second.Code(), 0);
             QVERIFY(timer.elapsed() >= 200);
             QCOMPARE(second.Read(100).code, int(FileErrors::FileInUse));
             QCOMPARE(second.Write("other"), int(FileErrors::FileInUse));
         }
         first.reset();
         const ClassListLock third(path, 0);
-        QVERIFY(third.Held());
+        QCOMPARE(third.Taken(), ClassListLock::Status::Held);
         QCOMPARE(entriesOf(dir.path()), QStringList{"List1.orv"});
     }
 
@@ -103,7 +103,7 @@ private slots:
         QVERIFY(!WriteFile(path, "list").isEmpty());
         QVERIFY(!WriteFile(oldLock, QByteArray()).isEmpty());
         std::optional<ClassListLock> first(std::in_place, path, 0);
-        QVERIFY(first->Held());
+        QCOMPARE(first->Taken(), ClassListLock::Status::Held);
 
         if (done == "old lock file removed") {
             QVERIFY(QFile::remove(oldLock));
@@ -127,12 +127,12 @@ private slots:
             QVERIFY(MakeOddEntry(done, oldLock));
         }
         const QString entryBefore = EntryState(oldLock);
-        QVERIFY(ClassListLock(path, 100).Busy());
+        QCOMPARE(ClassListLock(path, 100).Taken(), ClassListLock::Status::Busy);
         first.reset();
         QElapsedTimer timer;
         timer.start();
         const ClassListLock second(path);
-        QVERIFY(second.Held());
+        QCOMPARE(second.Taken(), ClassListLock::Status::Held);
         QVERIFY(timer.elapsed() < 1000);
         QCOMPARE(EntryState(oldLock), entryBefore);
     }
@@ -163,7 +163,7 @@ private slots:
         const QString path = dir.filePath("List1.orv");
         QVERIFY(!WriteFile(path, "list").isEmpty());
         OpenToEveryone(dir.path());
-        const auto take = [&path] { return ClassListLock(path, 0).Held(); };
+        const auto take = [&path] { return ClassListLock(path, 0).Taken() == ClassListLock::Status::Held; };
         if (holderElsewhere)
             QCOMPARE(AsOtherAccount([&] { return lockThenEnd(path, killed); }), std::optional<bool>(true));
         else
@@ -207,9 +207,9 @@ private slots:
         QVERIFY(QFile::link(dir.filePath("Class"), dir.filePath("LinkedFolder")));
 
         const ClassListLock lock(dir.filePath(reached), 0);
-        QVERIFY(lock.Held());
+        QCOMPARE(lock.Taken(), ClassListLock::Status::Held);
         QCOMPARE(lock.ListPath(), QFileInfo(path).absolutePath() + "/" + list);
-        QVERIFY(ClassListLock(path, 100).Busy());
+        QCOMPARE(ClassListLock(path, 100).Taken(), ClassListLock::Status::Busy);
     }
 
     // A list of a name up to the longest a file may have is locked, read and
@@ -225,8 +225,8 @@ private slots:
         const QString path = dir.filePath(name);
         QVERIFY(!WriteFile(path, "list").isEmpty());
         const ClassListLock lock(path, 0);
-        QVERIFY(lock.Held());
-        QVERIFY(ClassListLock(path, 50).Busy());
+        QCOMPARE(lock.Taken(), ClassListLock::Status::Held);
+        QCOMPARE(ClassListLock(path, 50).Taken(), ClassListLock::Status::Busy);
         QCOMPARE(lock.Read(100).bytes, QByteArray("list"));
         QCOMPARE(lock.Write("written"), 0);
         QCOMPARE(ReadFile(path), QByteArray("written"));
@@ -243,14 +243,47 @@ private slots:
         const QString path = dir.filePath("Class/List1.orv");
         QVERIFY(!WriteFile(path, "list").isEmpty());
         const ClassListLock lock(path, 0);
-        QVERIFY(lock.Held());
+        QCOMPARE(lock.Taken(), ClassListLock::Status::Held);
         QVERIFY(QDir(dir.path()).rename("Class", "Moved"));
         QVERIFY(!WriteFile(path, "other list").isEmpty());
-        QVERIFY(ClassListLock(path, 0).Held());
+        QCOMPARE(ClassListLock(path, 0).Taken(), ClassListLock::Status::Held);
         QCOMPARE(lock.Read(100).bytes, QByteArray("list"));
         QCOMPARE(lock.Write("written"), 0);
         QCOMPARE(ReadFile(dir.filePath("Moved/List1.orv")), QByteArray("written"));
         QCOMPARE(ReadFile(path), QByteArray("other list"));
+    }
+
+    // The temporary files a killed write left beside the list are removed by
+    // the holder's own step, not by taking the lock; a program that waited in
+    // vain removes nothing (the holder's write may be under way).
+    void leftoversRemovedByTheHolderOnly_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("removing");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("held, lock taken only") << false << false << false;
+        QTest::newRow("held, leftovers removed") << false << true << true;
+        QTest::newRow("busy, leftovers removed") << true << true << false;
+    }
+    void leftoversRemovedByTheHolderOnly()
+    {
+        QFETCH(bool, busy);
+        QFETCH(bool, removing);
+        QFETCH(bool, removed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("List1.orv");
+        const QString leftover = ".List1.orv.~koravendel-write-Ab3xYz12";
+        QVERIFY(!WriteFile(path, "list").isEmpty());
+        QVERIFY(!WriteFile(dir.filePath(leftover), "cut").isEmpty());
+        std::optional<ClassListLock> holder;
+        if (busy)
+            holder.emplace(path, 0);
+        const ClassListLock lock(path, 0);
+        QCOMPARE(lock.Taken(), busy ? ClassListLock::Status::Busy : ClassListLock::Status::Held);
+        if (removing)
+            lock.RemoveLeftovers();
+        const QStringList left = removed ? QStringList{"List1.orv"} : QStringList{leftover, "List1.orv"};
+        QCOMPARE(entriesOf(dir.path()), left);
     }
 
     // A folder that cannot be opened gives no lock and no file: missing, or
@@ -279,8 +312,8 @@ private slots:
         }
         const auto tried = [&] {
             const ClassListLock lock(path, 0);
-            return !lock.Held() && !lock.Busy() && lock.Code() == code && lock.Read(100).code == code
-                   && lock.Write("written") == code;
+            return lock.Taken() == ClassListLock::Status::FolderRefused && lock.Code() == code
+                   && lock.Read(100).code == code && lock.Write("written") == code;
         };
         if (missing)
             QVERIFY(tried());

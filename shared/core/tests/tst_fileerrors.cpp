@@ -1,6 +1,7 @@
 // The codes of failed file operations: each from the system's own error, as
 // the failing call gave it, whoever runs the test (root included).
 #include "core/FileErrors.h"
+#include "core/WholeFiles.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/TestSupport.h"
@@ -81,8 +82,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("code");
         QTest::addColumn<QByteArray>("bytes");
-        const int read = FileErrors::Reading::Read, failed = FileErrors::Reading::Failed,
-                  refused = FileErrors::Reading::Refused;
+        const int read = WholeFiles::Reading::Read, failed = WholeFiles::Reading::Failed,
+                  refused = WholeFiles::Reading::Refused;
         QTest::newRow("file") << "List.orv" << qint64(5) << read << 0 << QByteArray("pupil");
         QTest::newRow("larger file") << "List.orv" << qint64(4) << refused << 0 << QByteArray();
         QTest::newRow("missing file") << "Other.orv" << qint64(5) << failed << int(FileErrors::FileNotFound)
@@ -125,7 +126,7 @@ private slots:
             QVERIFY(QFile::link(dir.filePath(target), dir.filePath("Link to " + target)));
         QElapsedTimer timer;
         timer.start();
-        const FileErrors::Reading reading = FileErrors::ReadWhole(dir.filePath(name), most);
+        const WholeFiles::Reading reading = WholeFiles::ReadWhole(dir.filePath(name), most);
         QVERIFY(timer.elapsed() < 1000);
         QCOMPARE(int(reading.status), status);
         QCOMPARE(reading.code, code);
@@ -153,7 +154,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
         }
         QVERIFY(disk.MakeReadOnly());
-        QCOMPARE(FileErrors::WriteWhole(path, QByteArray(70, 'n')), int(FileErrors::AccessDenied));
+        QCOMPARE(WholeFiles::WriteWhole(path, QByteArray(70, 'n')), int(FileErrors::AccessDenied));
         QCOMPARE(QDir(disk.Folder()).entryList(QDir::Files | QDir::Hidden),
                  existing ? QStringList{"List.orv"} : QStringList());
         if (existing)

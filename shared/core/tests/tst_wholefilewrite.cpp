@@ -7,8 +7,10 @@
 // leftovers of a killed write are removed under the list's lock. And the new
 // file, which never goes through a link.
 #include "core/FileErrors.h"
+#include "core/FileNames.h"
 #include "core/FolderEntries.h"
 #include "core/ResultsFile.h"
+#include "core/WholeFiles.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/TestLists.h"
@@ -41,7 +43,7 @@ void removeLeftovers(const QString& path)
 {
     const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
     QVERIFY(folder >= 0);
-    FileErrors::RemoveLeftovers(folder, path);
+    FileNames::RemoveLeftovers(folder, path);
     ::close(folder);
 }
 
@@ -110,7 +112,7 @@ private slots:
         const QString path = dir.filePath("List.orv");
         if (existing)
             QVERIFY(write(path, old));
-        QCOMPARE(FileErrors::WriteWhole(path, now), 0);
+        QCOMPARE(WholeFiles::WriteWhole(path, now), 0);
         QCOMPARE(bytesOf(path), now);
     }
 
@@ -144,7 +146,7 @@ private slots:
         } else {
             QVERIFY(disk.Fill());
         }
-        QCOMPARE(FileErrors::WriteWhole(path, now), int(FileErrors::DiskFull));
+        QCOMPARE(WholeFiles::WriteWhole(path, now), int(FileErrors::DiskFull));
         checkNothingChanged(disk.Folder(), path, old, existing, others);
     }
 
@@ -161,7 +163,7 @@ private slots:
         int code = 0;
         {
             FileSizeLimit limit(32);
-            code = FileErrors::WriteWhole(path, now);
+            code = WholeFiles::WriteWhole(path, now);
         }
         QCOMPARE(code, int(FileErrors::IoError));
         checkNothingChanged(dir.path(), path, old, existing);
@@ -187,7 +189,7 @@ private slots:
             QVERIFY(write(path, "old"));
             QCOMPARE(::chmod(native.constData(), 0604), 0);
         }
-        QCOMPARE(FileErrors::WriteWhole(path, "now"), 0);
+        QCOMPARE(WholeFiles::WriteWhole(path, "now"), 0);
         struct stat st;
         QCOMPARE(::stat(native.constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, existing ? 0604u : 0666u & ~umask);
@@ -217,7 +219,7 @@ private slots:
         QVERIFY(QFile::link(path, dir.filePath("Link.orv")));
         QVERIFY(QFile::link(dir.filePath("Link.orv"), dir.filePath("Chain.orv")));
         QVERIFY(QFile::link(dir.filePath("Class"), dir.filePath("LinkedFolder")));
-        QCOMPARE(FileErrors::WriteWhole(dir.filePath(reached), "now"), 0);
+        QCOMPARE(WholeFiles::WriteWhole(dir.filePath(reached), "now"), 0);
         QCOMPARE(bytesOf(path), QByteArray("now"));
         QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
         QCOMPARE(QFileInfo(dir.filePath("Link.orv")).symLinkTarget(), path);
@@ -247,7 +249,7 @@ private slots:
         QVERIFY(write(path, "old"));
         OpenToEveryone(dir.path());
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
-        const auto writeNow = [&] { return FileErrors::WriteWhole(path, "now") == code; };
+        const auto writeNow = [&] { return WholeFiles::WriteWhole(path, "now") == code; };
         if (::geteuid() == 0)
             QCOMPARE(AsOtherAccount(writeNow), std::optional<bool>(true));
         else
@@ -316,8 +318,8 @@ private slots:
         const QString name = LongListName(bytes, accented);
         QCOMPARE(QFile::encodeName(name).size(), bytes);
         const QString path = dir.filePath(name);
-        QCOMPARE(FileErrors::WriteWhole(path, "first"), 0);
-        QCOMPARE(FileErrors::WriteWhole(path, "second"), 0);
+        QCOMPARE(WholeFiles::WriteWhole(path, "first"), 0);
+        QCOMPARE(WholeFiles::WriteWhole(path, "second"), 0);
         QCOMPARE(bytesOf(path), QByteArray("second"));
         QCOMPARE(entriesOf(dir.path()), QStringList{name});
     }
@@ -378,7 +380,7 @@ private slots:
             return free;
         };
         QString taken;
-        QCOMPARE(FileErrors::WriteNew(folder, "results", freeName, taken), 0);
+        QCOMPARE(WholeFiles::WriteNew(folder, "results", freeName, taken), 0);
         QCOMPARE(taken, QString("DuAn(07-05-09 14h32mn7s)(2).sec"));
         QCOMPARE(bytesOf(FolderEntries::Path(folder, taken)), QByteArray("results"));
         QCOMPARE(QFile::exists(outside), targetExists);
@@ -396,7 +398,7 @@ private slots:
         const QString taken = dir.filePath("taken");
         QVERIFY(write(taken, "taken"));
         QString name;
-        QCOMPARE(FileErrors::WriteNew(
+        QCOMPARE(WholeFiles::WriteNew(
                      dir.path(), "results", [] { return QString("taken"); }, name),
                  int(FileErrors::IoError));
         QCOMPARE(name, QString("taken"));

@@ -1,0 +1,64 @@
+#pragma once
+// Whole files: a file read whole without ever waiting, written whole in one
+// step (a temporary file beside it renamed over it), or written as a new
+// file that replaces nothing; a failure is told with a code of FileErrors.
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace WholeFiles {
+
+// A whole file as ReadWhole read it.
+struct Reading {
+    enum Status {
+        Read,
+        // Looking at, opening or reading it failed, or it is a folder: code
+        // tells why.
+        Failed,
+        // A FIFO, device or socket, or a file larger than asked for.
+        Refused,
+    };
+    Status status = Refused;
+    QByteArray bytes;
+    int code = 0;
+};
+
+// Reads the whole regular file at path (a link followed to its target) as
+// every program reads a file it opens: without ever waiting (a FIFO or a
+// device is refused, not opened for reading), a file of more than most
+// bytes refused before it is read, and a read that ends before the file's
+// size failed (FileErrors::IoError), never a cut file.
+Reading ReadWhole(const QString& path, qint64 most);
+// The same for the file FileNames::FinalPath names path, read by its name
+// in the folder open at the descriptor folder: the file of that folder,
+// whatever is renamed above it meanwhile.
+Reading ReadWholeIn(int folder, const QString& path, qint64 most);
+
+// Writes bytes as the whole new content of the file at path (for a link,
+// of the file FileNames::FinalPath says it finally is), in one step: the
+// bytes go to a new temporary file of the same folder (named
+// FileNames::TemporaryName), written whole and on the disk, which then
+// replaces the file, with the permissions the file had (a new file gets
+// those the umask leaves). A file the user may not write is not replaced
+// (FileErrors::AccessDenied). Any failure (a short write, a full disk, a
+// failed sync or rename) leaves the old file byte for byte as it was, or no
+// file when there was none, and no temporary file. 0, or the code of the
+// failure. Every program writes its files through it.
+int WriteWhole(const QString& path, const QByteArray& bytes);
+// The same for the file FileNames::FinalPath names path, written by its
+// name in the folder open at the descriptor folder (open for reading, or
+// only as a path).
+int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes);
+
+// Writes bytes as a new file of folder, never through a link nor over any
+// entry: the bytes go to a temporary file of folder, written whole and on
+// the disk, which then takes the name freeName() gives without replacing
+// whatever is there; when an entry took that name meanwhile (a link made
+// there included), freeName() is asked again, a bounded number of times.
+// A failure leaves no file. nameTaken: the name of the file, or the last
+// name tried. 0, or the code of the failure.
+int WriteNew(const QString& folder, const QByteArray& bytes, const std::function<QString()>& freeName,
+             QString& nameTaken);
+
+} // namespace WholeFiles
