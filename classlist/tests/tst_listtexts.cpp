@@ -80,6 +80,18 @@ const QList<QPair<const char*, QString State::*>> kProperties = {
     {"StrChangedOnDiskChoice", &State::StrChangedOnDiskChoice},
     {"StrReplaceFile", &State::StrReplaceFile},
     {"StrKeepFile", &State::StrKeepFile},
+    {"StrDiskAdded", &State::StrDiskAdded},
+    {"StrDiskPasswords", &State::StrDiskPasswords},
+    {"StrDiskPrivacy", &State::StrDiskPrivacy},
+    {"StrDiskRemoved", &State::StrDiskRemoved},
+    {"StrDiskRenamed", &State::StrDiskRenamed},
+    {"StrListBusy", &State::StrListBusy},
+    {"StrOneResultUnderPassword", &State::StrOneResultUnderPassword},
+    {"StrResultsUnderPassword", &State::StrResultsUnderPassword},
+    {"StrResultsChoice", &State::StrResultsChoice},
+    {"StrGoOn", &State::StrGoOn},
+    {"StrUnstorableLetters", &State::StrUnstorableLetters},
+    {"StrUnstorableNames", &State::StrUnstorableNames},
 };
 
 const QStringList kMenuItems = {"MenuNewList",       "MenuAddItem",   "MenuOpenList",    "MenuSaveList",
@@ -206,7 +218,7 @@ private slots:
     void unknownLanguageChangesNoText_data()
     {
         QTest::addColumn<int>("langage");
-        QTest::newRow("3") << 3;
+        QTest::newRow("past the last") << int(Langages::Count);
         QTest::newRow("-1") << -1;
     }
     void unknownLanguageChangesNoText()
