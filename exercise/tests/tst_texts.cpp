@@ -97,7 +97,7 @@ private slots:
     void unknownLanguage()
     {
         ExerciseFixture fx(1);
-        SabirBasic::state().Langage = 3;
+        SabirBasic::state().Langage = Langages::Count;
         GetStudentDlg::Instance().PBOk->setText("x");
         fx.window().STLangage->setText("y");
         QuimbalModule::SetLangageQuimbal();

@@ -4,6 +4,7 @@
 // the program's order.
 #include "core/ProgramModule.h"
 #include "core/SabirBasic.h"
+#include "core/TextTable.h"
 #include "statistics/MW.h"
 #include "statistics/PendraquolixModule.h"
 #include "statistics/WReview.h"
@@ -84,7 +85,7 @@ private slots:
     {
         StatisticsFixture fx(1);
         ApplyLangage(2);
-        ApplyLangage(3);
+        ApplyLangage(Langages::Count);
         QCOMPARE(fx.window().PBExamine->text(), QString::fromUtf8("Prüfen"));
         QCOMPARE(PendraquolixModule::state().StrNoWeakPoints, QString("keine"));
         QCOMPARE(headings().value(0), QString("Datum"));

@@ -3,6 +3,7 @@
 #include "core/CryptModule.h"
 #include "core/MyFiles.h"
 #include "core/SabirBasic.h"
+#include "core/TextTable.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
 #include "widgets/LanguagePopup.h"
@@ -130,7 +131,7 @@ private slots:
         QCOMPARE(s.ProgBarHeight, 20);
 
         ApplyLangage(2);
-        ApplyLangage(3);
+        ApplyLangage(Langages::Count);
         QCOMPARE(s.Warning, QString("Warnung"));
         QCOMPARE(CryptModule::state().StrPswTitle, QString("Neues Passwort"));
     }

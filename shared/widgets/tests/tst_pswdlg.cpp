@@ -1,6 +1,7 @@
 // The password dialog in its three modes, driven offscreen.
 #include "core/CryptModule.h"
 #include "core/SabirBasic.h"
+#include "core/TextTable.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
 #include "widgets/Dialogs.h"
@@ -286,7 +287,7 @@ private slots:
     {
         ApplyLangage(1);
         SabirBasic::state().StrCancel = "Fermer";
-        SabirBasic::state().Langage = 3;
+        SabirBasic::state().Langage = Langages::Count;
         dlg().SetPswLangage();
         QCOMPARE(dlg().PBCancel->text(), QString("Fermer"));
         QCOMPARE(dlg().StrShowPsw, QString("Afficher le mot de passe"));

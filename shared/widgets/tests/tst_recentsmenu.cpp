@@ -1,6 +1,7 @@
 // The recent-files submenu, its captions, and opening a recent file.
 #include "core/OpenRecentModule_200.h"
 #include "core/SabirBasic.h"
+#include "core/TextTable.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
 #include "widgets/MessageBox.h"
@@ -219,7 +220,7 @@ private slots:
     {
         QTest::addColumn<int>("langage");
         QTest::newRow("-1") << -1;
-        QTest::newRow("3") << 3;
+        QTest::newRow("past the last") << int(Langages::Count);
         QTest::newRow("99") << 99;
     }
     void unknownLanguageChangesNothing()

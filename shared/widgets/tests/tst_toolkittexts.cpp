@@ -2,6 +2,7 @@
 // the real message boxes and the real open dialog, switched by the language
 // routine at run time. Qt's translations come from the Debian package
 // qt6-translations-l10n, which suite.sh installs.
+#include "core/TextTable.h"
 #include "core/ToolkitTexts.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
@@ -82,7 +83,7 @@ private slots:
         QCOMPARE(ToolkitTexts::FileName(0), QString());
         QCOMPARE(ToolkitTexts::FileName(1), QString("qtbase_fr.qm"));
         QCOMPARE(ToolkitTexts::FileName(2), QString("qtbase_de.qm"));
-        QCOMPARE(ToolkitTexts::FileName(3), QString());
+        QCOMPARE(ToolkitTexts::FileName(Langages::Count), QString());
     }
 
     // The standard buttons of a real box, by its flags, in each language.
