@@ -39,10 +39,12 @@ int writeAll(int fd, const QByteArray& bytes)
 }
 
 // Puts bytes on the disk in a new temporary file of the folder open at the
-// descriptor folder, named FileNames::TemporaryName of name: created without following or replacing any entry,
-// permissions as the umask leaves them (mode instead when not negative, where the file system keeps permissions), every
-// byte written, synced (where the file system syncs at all) and closed. 0 and temp its name, or the errno of the step
-// that failed and no temporary file.
+// descriptor folder, named FileNames::TemporaryName of name: created without
+// following or replacing any entry, permissions as the umask leaves them
+// (mode instead when not negative, where the file system keeps permissions),
+// every byte written, synced (where the file system syncs at all) and
+// closed. 0 and temp its name, or the errno of the step that failed and no
+// temporary file.
 int writeTemporary(int folder, const QByteArray& name, const QByteArray& bytes, int mode, QByteArray& temp)
 {
     int fd = -1;

@@ -423,10 +423,8 @@ struct Round {
     int partsRead = 0;
 };
 
-// The library's reader and the rows, timed apart over the bytes of the
-// results files of folder, each file read under the open list's password
-// and made into its row as the opening does.
-void timeParts(const QString& folder, Round& round)
+// The bytes of the results files of folder, each read whole.
+QList<QByteArray> resultsFilesIn(const QString& folder)
 {
     QList<QByteArray> files;
     const QDir dir(folder);
@@ -435,6 +433,15 @@ void timeParts(const QString& folder, Round& round)
         if (file.open(QIODevice::ReadOnly))
             files.append(file.readAll());
     }
+    return files;
+}
+
+// The library's reader and the rows, timed apart over the bytes of the
+// results files of folder, each file read under the open list's password
+// and made into its row as the opening does.
+void timeParts(const QString& folder, Round& round)
+{
+    const QList<QByteArray> files = resultsFilesIn(folder);
     const PendraquolixModule::State& t = PendraquolixModule::state();
     const ResultsRows::Texts texts{t.StrAt, t.StrDifficultyX, t.StrNoWeakPoints};
     const QString password = Results::ListPassword();
@@ -572,15 +579,12 @@ int main(int argc, char** argv)
     const QByteArray nativeList = QFile::encodeName(list), nativeFolder = QFile::encodeName(folder);
     // The bytes the limit's deciphering takes from memory.
     QByteArray listBytes;
-    QList<QByteArray> files;
-    qint64 fileBytes = 0;
     if (QFile file(list); file.open(QIODevice::ReadOnly))
         listBytes = file.readAll();
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("*).sec")}, QDir::Files)) {
-        QFile file(QDir(folder).filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            fileBytes += files.emplace_back(file.readAll()).size();
-    }
+    const QList<QByteArray> files = resultsFilesIn(folder);
+    qint64 fileBytes = 0;
+    for (const QByteArray& bytes : files)
+        fileBytes += bytes.size();
     QList<QByteArray> kept;
     qsizetype bareFiles = bare.Open(nativeList, nativeFolder, kept);
     qint64 keptBytes = 0;
