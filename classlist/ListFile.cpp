@@ -12,6 +12,7 @@
 #include "core/ClassListLock.h"
 #include "core/CryptModule.h"
 #include "core/FileErrors.h"
+#include "core/FileNames.h"
 #include "core/MyFiles.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/SabirBasic.h"
@@ -222,7 +223,7 @@ Attempt attempt(const QString& file, const std::optional<QByteArray>& answered)
     const AListModule::State& t = AListModule::state();
     const ClassListLock lock(file);
     switch (lock.Taken()) {
-    case ClassListLock::Status::Held: lock.RemoveLeftovers(); break;
+    case ClassListLock::Status::Held:
     case ClassListLock::Status::NoLocks: break;
     case ClassListLock::Status::Busy: return {Attempt::Refused, t.StrListBusy, 0, {}};
     case ClassListLock::Status::FolderRefused: return {Attempt::WriteFailed, {}, lock.Code(), {}};
@@ -239,6 +240,7 @@ Attempt attempt(const QString& file, const std::optional<QByteArray>& answered)
 // was asked about.
 bool writeChecked(const QString& file)
 {
+    FileNames::RemoveLeftovers(file);
     std::optional<QByteArray> answered;
     for (;;) {
         const Attempt done = attempt(file, answered);

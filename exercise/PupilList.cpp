@@ -5,6 +5,7 @@
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/CryptModule.h"
+#include "core/FileNames.h"
 #include "core/ListNames.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/SabirBasic.h"
@@ -203,11 +204,12 @@ void written(const QString& path)
 bool StorePupilPassword(qsizetype record, const QString& password)
 {
     const QString path = state().CurrentFileAbsolutePath;
+    FileNames::RemoveLeftovers(path);
     Outcome outcome;
     {
         const ClassListLock lock(path);
         switch (lock.Taken()) {
-        case ClassListLock::Status::Held: lock.RemoveLeftovers(); [[fallthrough]];
+        case ClassListLock::Status::Held:
         case ClassListLock::Status::NoLocks: outcome = storeLocked(lock, record, password); break;
         case ClassListLock::Status::Busy: outcome.refusal = QuimbalModule::state().StrListBusy; break;
         case ClassListLock::Status::FolderRefused: outcome.refusal = QuimbalModule::state().StrPswNotSaved; break;

@@ -13,6 +13,7 @@
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/CryptModule.h"
+#include "core/FileNames.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/KillDuringWrite.h"
 #include "testsupport/LockLookingBoxes.h"
@@ -20,6 +21,7 @@
 #include "testsupport/PswAnswers.h"
 #include "testsupport/RealBox.h"
 #include "testsupport/TestLists.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -290,8 +292,10 @@ private slots:
         QVERIFY(ListDocument::SaveBin());
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(PupilsOnDisk(path, QString()).size(), 4);
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{QFileInfo(path).fileName()});
+        // Nothing is left beside it but its lock file.
+        const QString name = QFileInfo(path).fileName();
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 QStringList({QFile::decodeName(FileNames::LockName(QFile::encodeName(name))), name}));
     }
 
     // The caution box as the teacher sees it, in each language: Return keeps
@@ -337,15 +341,18 @@ private slots:
         QCOMPARE(PupilsOnDisk(path, "alpha").value(0).password, QString("lilas"));
     }
 
-    // Whatever stands at the name of the lock file of an earlier build
-    // (".NAME.lock": a FIFO, a link, a folder, another account's file the
-    // teacher may not open, a hard link to a private file) neither refuses
-    // nor holds up the save, and is left exactly as it was. Saved by another
+    // Whatever stands at the name of the list's lock file or of the lock
+    // file of an earlier build (".NAME.lock": a FIFO, a link, a folder,
+    // another account's file the teacher may not open, a hard link to a
+    // private file) neither refuses nor holds up the save, and is left
+    // exactly as it was (the lock of the folder keeps the programs of one
+    // computer apart without a lock file). Saved by another
     // account than the one that made the entries where the tests may switch.
-    void entryAtTheOldLockNameIsLeftAlone_data() { OldLockEntryRows(); }
-    void entryAtTheOldLockNameIsLeftAlone()
+    void entryAtALockNameIsLeftAlone_data() { LockEntryRows(); }
+    void entryAtALockNameIsLeftAlone()
     {
         QFETCH(QString, entry);
+        QFETCH(QString, name);
         const bool elsewhere = OtherAccountReason().isEmpty();
         if (entry == "another account's file" && !elsewhere)
             QSKIP(qPrintable(OtherAccountReason()));
@@ -354,7 +361,7 @@ private slots:
         edit(fx);
         const QString folder = QFileInfo(path).absolutePath();
         OpenToEveryone(folder);
-        const QString lockPath = folder + "/.List1.orv.lock";
+        const QString lockPath = folder + "/" + name;
         QVERIFY(MakeOddEntry(entry, lockPath));
         const QString entryBefore = EntryState(lockPath);
         const QString privateBefore = EntryState(folder + "/private");
@@ -456,9 +463,10 @@ private slots:
     }
 
     // The hidden copy a save killed in its write left beside the list is
-    // removed by the next save; nothing else in the folder is touched: not a
-    // teacher's copy, another list's or another program's temporary file,
-    // nor a copy of the earlier build's shape.
+    // removed by a save once it is old (until then it may be a write under
+    // way on another computer sharing the folder); nothing else in the folder
+    // is touched: not a teacher's copy, another list's or another program's
+    // temporary file, nor a copy of the earlier build's shape.
     void killedSaveLeavesNoCopyBehind()
     {
         ClassListFixture fx;
@@ -468,19 +476,29 @@ private slots:
         for (const QString& name : others)
             QVERIFY(!WriteFile(folder + "/" + name, name.toUtf8()).isEmpty());
         edit(fx);
-        QVERIFY(KillDuringWrite(rlim_t(ReadFile(path).size() / 2), [] { ListDocument::SaveBin(); }));
-        // Beside the copy this kill left, the cut copy of an earlier one.
-        QVERIFY(!WriteFile(folder + "/.List1.orv.~koravendel-write-Q7zK2p4d", ReadFile(path).left(10)).isEmpty());
         const auto entries = [&folder] {
             QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             names.sort();
             return names;
         };
-        // Those copies, the list and the others.
-        QCOMPARE(entries().size(), others.size() + 3);
-        QVERIFY(ListDocument::SaveBin());
-        QStringList expected = others + QStringList{"List1.orv"};
+        const QStringList before = entries();
+        QVERIFY(KillDuringWrite(rlim_t(ReadFile(path).size() / 2), [] { ListDocument::SaveBin(); }));
+        QStringList killed = entries();
+        for (const QString& name : before)
+            killed.removeOne(name);
+        killed.removeOne(".List1.orv.~koravendel-lock");
+        QCOMPARE(killed.size(), 1);
+        // Beside the copy this kill left, the cut copy of one long ago.
+        const QString earlier = folder + "/.List1.orv.~koravendel-write-Q7zK2p4d";
+        QVERIFY(!WriteFile(earlier, ReadFile(path).left(10)).isEmpty());
+        QVERIFY(WrittenAgo(earlier, FileNames::kLeftoverSeconds));
+        QStringList expected = others + QStringList{"List1.orv", ".List1.orv.~koravendel-lock"} + killed;
         expected.sort();
+        QVERIFY(ListDocument::SaveBin());
+        QCOMPARE(entries(), expected);
+        QVERIFY(WrittenAgo(folder + "/" + killed[0], FileNames::kLeftoverSeconds));
+        QVERIFY(ListDocument::SaveBin());
+        expected.removeOne(killed[0]);
         QCOMPARE(entries(), expected);
         for (const QString& name : others)
             QCOMPARE(ReadFile(folder + "/" + name), name.toUtf8());

@@ -7,6 +7,7 @@
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/CryptModule.h"
+#include "core/FileNames.h"
 #include "exercise/GetStudentDlg.h"
 #include "exercise/MW.h"
 #include "exercise/PupilList.h"
@@ -255,16 +256,19 @@ private slots:
         QVERIFY(!identified);
     }
 
-    // Whatever stands at the name of the lock file of an earlier build
-    // (".NAME.lock": a FIFO, a link, a folder, another account's file the
-    // pupil's account may not open, a hard link to a private file) neither
-    // refuses nor holds up the password, and is left exactly as it was.
+    // Whatever stands at the name of the list's lock file or of the lock
+    // file of an earlier build (".NAME.lock": a FIFO, a link, a folder,
+    // another account's file the pupil's account may not open, a hard link
+    // to a private file) neither refuses nor holds up the password, and is
+    // left exactly as it was (the lock of the folder keeps the programs of
+    // one computer apart without a lock file).
     // Stored by another account than the one that made the entries where
     // the tests may switch.
-    void entryAtTheOldLockNameIsLeftAlone_data() { OldLockEntryRows(); }
-    void entryAtTheOldLockNameIsLeftAlone()
+    void entryAtALockNameIsLeftAlone_data() { LockEntryRows(); }
+    void entryAtALockNameIsLeftAlone()
     {
         QFETCH(QString, entry);
+        QFETCH(QString, name);
         const bool elsewhere = OtherAccountReason().isEmpty();
         if (entry == "another account's file" && !elsewhere)
             QSKIP(qPrintable(OtherAccountReason()));
@@ -272,7 +276,7 @@ private slots:
         const QString path = fx.OpenList(kPupils);
         const QString folder = QFileInfo(path).absolutePath();
         OpenToEveryone(folder);
-        const QString lockPath = folder + "/.List1.orv.lock";
+        const QString lockPath = folder + "/" + name;
         QVERIFY(MakeOddEntry(entry, lockPath));
         const QString entryBefore = EntryState(lockPath);
         const QString privateBefore = EntryState(folder + "/private");
@@ -371,14 +375,17 @@ private slots:
         QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(PupilsOnDisk(path, QString()).value(0).password, QString("lilas"));
-        QCOMPARE(QDir(fx.ListFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{QFileInfo(path).fileName()});
+        // Nothing is left beside it but its lock file.
+        const QString name = QFileInfo(path).fileName();
+        QCOMPARE(QDir(fx.ListFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 QStringList({QFile::decodeName(FileNames::LockName(QFile::encodeName(name))), name}));
     }
 
     // The hidden copy a write killed in its middle left beside the list is
-    // removed by the next write; nothing else in the folder is touched: not
-    // a teacher's copy, another list's or another program's temporary file,
-    // nor a copy of the earlier build's shape.
+    // removed by a write once it is old (until then it may be a write under
+    // way on another computer sharing the folder); nothing else in the folder
+    // is touched: not a teacher's copy, another list's or another program's
+    // temporary file, nor a copy of the earlier build's shape.
     void killedWriteLeavesNoCopyBehind()
     {
         ExerciseFixture fx;
@@ -392,16 +399,27 @@ private slots:
             names.sort();
             return names;
         };
+        const QStringList before = entries();
         QVERIFY(KillDuringWrite(rlim_t(ReadFile(path).size() / 2), [&fx] {
             fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
         }));
-        // Beside the copy this kill left, the cut copy of an earlier one.
-        QVERIFY(!WriteFile(folder + "/.List1.orv.~koravendel-write-Q7zK2p4d", ReadFile(path).left(10)).isEmpty());
-        QCOMPARE(entries().size(), others.size() + 3);
+        QStringList killed = entries();
+        for (const QString& name : before)
+            killed.removeOne(name);
+        killed.removeOne(".List1.orv.~koravendel-lock");
+        QCOMPARE(killed.size(), 1);
+        // Beside the copy this kill left, the cut copy of one long ago.
+        const QString earlier = folder + "/.List1.orv.~koravendel-write-Q7zK2p4d";
+        QVERIFY(!WriteFile(earlier, ReadFile(path).left(10)).isEmpty());
+        QVERIFY(WrittenAgo(earlier, FileNames::kLeftoverSeconds));
+        QStringList expected = others + QStringList{"List1.orv", ".List1.orv.~koravendel-lock"} + killed;
+        expected.sort();
         QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
         QCOMPARE(PupilsOnDisk(path, QString()).value(0).password, QString("lilas"));
-        QStringList expected = others + QStringList{"List1.orv"};
-        expected.sort();
+        QCOMPARE(entries(), expected);
+        QVERIFY(WrittenAgo(folder + "/" + killed[0], FileNames::kLeftoverSeconds));
+        QVERIFY(fx.Identify({Act::Identify("Petit", "Paul"), Act::DefinePassword("chêne")}));
+        expected.removeOne(killed[0]);
         QCOMPARE(entries(), expected);
         for (const QString& name : others)
             QCOMPARE(ReadFile(folder + "/" + name), name.toUtf8());

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -21,52 +22,144 @@ namespace {
 // as little between two writes of one program.
 constexpr int kTryEveryMs = 1;
 
+// What a try of a lock came to.
+enum class Try {
+    Got,
+    Busy,
+    // The file system has no such lock: it is done without.
+    None,
+};
+
+Try tryLock(int fd)
+{
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return Try::Got;
+        if (errno == EWOULDBLOCK)
+            return Try::Busy;
+        if (errno != EINTR)
+            return Try::None;
+    }
+}
+
+void closeAt(int& fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+// True when st and other are one file.
+bool sameFile(const struct stat& st, const struct stat& other)
+{
+    return st.st_dev == other.st_dev && st.st_ino == other.st_ino;
+}
+
+// Opens the lock file lockName of the folder open at the descriptor folder
+// for writing (what a lock passed on to a server needs), making it when
+// missing; never blocking, never through a link, never anything but a
+// regular file (a FIFO or a device at its name is not opened). The
+// descriptor, or -1 when it cannot be had.
+int openLockFile(int folder, const QByteArray& lockName)
+{
+    for (int tries = 0; tries < 2; ++tries) {
+        struct stat st;
+        if (::fstatat(folder, lockName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
+            return -1;
+        const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        int fd = ::openat(folder, lockName.constData(), flags);
+        if (fd < 0 && errno == ENOENT)
+            fd = ::openat(folder, lockName.constData(), flags | O_CREAT | O_EXCL, 0666);
+        if (fd < 0) {
+            // Made or removed by another program meanwhile: once more.
+            if (errno == EEXIST || errno == ENOENT)
+                continue;
+            return -1;
+        }
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+            return fd;
+        ::close(fd);
+        return -1;
+    }
+    return -1;
+}
+
 } // namespace
 
-ClassListLock::ClassListLock(const QString& listPath, int waitMs) : m_listPath(FileNames::FinalPath(listPath))
+ClassListLock::ClassListLock(const QString& listPath, int waitMs)
+    : m_listPath(FileNames::FinalPath(listPath)),
+      m_lockName(FileNames::LockName(QFile::encodeName(QFileInfo(m_listPath).fileName())))
 {
-    // Read access is what a lock is taken on; a folder opens without waiting.
-    const QByteArray folder = QFile::encodeName(QFileInfo(m_listPath).absolutePath());
-    m_folder = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Opened only as a path, the folder needs no right to be read.
+    m_folder = ::open(QFile::encodeName(QFileInfo(m_listPath).absolutePath()).constData(),
+                      O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0) {
         m_status = Status::FolderRefused;
         m_code = FileErrors::CodeOf(errno, true, m_listPath);
         return;
     }
+    // Read access is what a folder's lock is taken on.
+    m_folderLock = ::openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const auto lockFolder = [this] {
+        const Try folder = m_folderLock >= 0 ? tryLock(m_folderLock) : Try::None;
+        if (folder == Try::None)
+            closeAt(m_folderLock);
+        return folder;
+    };
+    bool lockFileRefused = false;
+    const auto lockFile = [this, &lockFileRefused] {
+        if (!lockFileRefused && m_lockFile < 0)
+            m_lockFile = openLockFile(m_folder, m_lockName);
+        const Try file = m_lockFile >= 0 ? tryLock(m_lockFile) : Try::None;
+        if (file == Try::None) {
+            closeAt(m_lockFile);
+            lockFileRefused = true;
+        } else if (file == Try::Got && !lockFileAtItsName()) {
+            // Removed or replaced before it was locked: the one at its name
+            // is the lock, tried at the next round.
+            closeAt(m_lockFile);
+            return Try::Busy;
+        }
+        return file;
+    };
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
-        if (::flock(m_folder, LOCK_EX | LOCK_NB) == 0)
-            break;
-        const int error = errno;
-        if (error == EINTR)
-            continue;
-        // A file system without locks is not busy: the write goes on.
-        if (error != EWOULDBLOCK) {
-            m_status = Status::NoLocks;
-            return;
+        // The folder first, then the lock file: every program takes them in
+        // that order, and waits holding neither.
+        const Try folder = lockFolder();
+        if (folder != Try::Busy) {
+            if (lockFile() != Try::Busy)
+                break;
+            if (folder == Try::Got)
+                ::flock(m_folderLock, LOCK_UN);
         }
         if (deadline.hasExpired()) {
             m_status = Status::Busy;
-            ::close(m_folder);
-            m_folder = -1;
+            closeAt(m_lockFile);
+            closeAt(m_folderLock);
+            closeAt(m_folder);
             return;
         }
         QThread::msleep(kTryEveryMs);
     }
-    m_status = Status::Held;
+    m_status = m_folderLock >= 0 || m_lockFile >= 0 ? Status::Held : Status::NoLocks;
 }
 
 ClassListLock::~ClassListLock()
 {
-    // Closing the folder lets the lock go.
-    if (m_folder >= 0)
-        ::close(m_folder);
+    // Closing the files lets the locks go; the lock file stays for the next
+    // one (removing it would let two programs lock two files of one name).
+    closeAt(m_lockFile);
+    closeAt(m_folderLock);
+    closeAt(m_folder);
 }
 
-void ClassListLock::RemoveLeftovers() const
+bool ClassListLock::lockFileAtItsName() const
 {
-    if (m_status == Status::Held)
-        FileNames::RemoveLeftovers(m_folder, m_listPath);
+    struct stat held;
+    struct stat named;
+    return ::fstat(m_lockFile, &held) == 0
+           && ::fstatat(m_folder, m_lockName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(held, named);
 }
 
 WholeFiles::Reading ClassListLock::Read(qint64 most) const
@@ -80,5 +173,7 @@ int ClassListLock::Write(const QByteArray& bytes) const
 {
     if (m_folder < 0)
         return m_status == Status::Busy ? int(FileErrors::FileInUse) : m_code;
-    return WholeFiles::WriteWholeIn(m_folder, m_listPath, bytes);
+    return WholeFiles::WriteWholeIn(m_folder, m_listPath, bytes, [this] {
+        return m_lockFile < 0 || lockFileAtItsName() ? 0 : int(FileErrors::FileInUse);
+    });
 }

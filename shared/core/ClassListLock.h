@@ -1,19 +1,32 @@
 #pragma once
 // The lock the programs hold on a class list file from the read that checks
 // what the file holds to the end of the write that replaces it, so that no
-// other program writes the file in between: a lock of the system's on the
-// list's folder itself, which the system lets go when the process that held
-// it ends, whoever ran it. The folder cannot be removed while the list is in
-// it, and no entry made, removed or replaced in it touches the lock: there
-// is no lock file. One lock for every list of a folder, taken for the
-// milliseconds of a read and a write. The list's path is followed through
-// every link first, so every way of reaching one list takes one lock; the
-// list is then read and written by its name in the folder locked, whatever
-// is renamed above it meanwhile.
+// other program writes the file in between, on this computer or on another
+// one sharing the class folder. Two locks of the system's, which it lets go
+// when the process that held them ends, whoever ran it:
+// - the lock of the list's folder itself, which no entry made, removed or
+//   replaced in the folder touches: one program of this computer at a time
+//   for every list of the folder. The clients of network file systems keep
+//   a folder's lock on the computer that took it.
+// - the lock of the list's lock file beside it (FileNames::LockName), a
+//   regular file that is made when missing and never removed, opened for
+//   writing: the clients of network file systems pass it on to the server,
+//   so it keeps two computers apart. It is checked, once held and again
+//   right before the written list takes the list's name, to be the file at
+//   its name: a write whose lock file was removed or replaced meanwhile is
+//   not made (another computer may hold the new one).
+// Where the folder cannot be opened for reading (a folder whose users may
+// write in it but not list it), the lock file alone; where the lock file
+// cannot be opened or locked (another account's, something else at its
+// name), the folder lock alone, and two computers are not kept apart.
+// The list's path is followed through every link first, so every way of
+// reaching one list takes one lock; the list is then read and written by
+// its name in the folder locked, whatever is renamed above it meanwhile.
 // A file system that has no locks (some network shares) lets every program
 // write as if it held the lock: two programs are not kept apart there.
 #include "core/WholeFiles.h"
 
+#include <QByteArray>
 #include <QString>
 
 class ClassListLock {
@@ -26,14 +39,16 @@ public:
     enum class Status {
         // This program holds the lock.
         Held,
-        // The list's file system has no locks: the list is read and written
-        // as if the lock were held, and other programs are not kept out.
+        // Neither lock can be had (a file system without locks): the list is
+        // read and written as if the lock were held, and other programs are
+        // not kept out.
         NoLocks,
         // Another program held the lock all the while: nothing is read or
         // written under it (FileInUse).
         Busy,
-        // The list's folder could not be opened (missing, or not to be read
-        // by this user): nothing is read or written under it, Code() says why.
+        // The list's folder could not be opened (missing, or not to be
+        // entered by this user): nothing is read or written under it, Code()
+        // says why.
         FolderRefused,
     };
 
@@ -50,22 +65,25 @@ public:
     // The class list file the lock is for, every link followed.
     const QString& ListPath() const { return m_listPath; }
 
-    // Removes the temporary files that earlier writes of the list left
-    // behind (a program killed while it wrote): the step a writer takes once
-    // the lock is Held, before it reads the list. Does nothing otherwise, as
-    // another program's write may be under way.
-    void RemoveLeftovers() const;
-
     // The list file read whole (WholeFiles::ReadWhole), by its name in the
     // folder locked; failed, with FileInUse, when the lock was busy.
     WholeFiles::Reading Read(qint64 most) const;
     // The list file written whole (WholeFiles::WriteWhole), by its name in
-    // the folder locked. 0, or the code of the failure.
+    // the folder locked, unless the lock file is no longer the one at its
+    // name (FileInUse). 0, or the code of the failure.
     int Write(const QByteArray& bytes) const;
 
 private:
+    bool lockFileAtItsName() const;
+
     QString m_listPath;
+    QByteArray m_lockName;
+    // The list's folder, open only to name its entries.
     int m_folder = -1;
+    // The folder open for reading, locked; -1 where it cannot be.
+    int m_folderLock = -1;
+    // The lock file, locked; -1 where it cannot be.
+    int m_lockFile = -1;
     Status m_status = Status::NoLocks;
     int m_code = 0;
 };

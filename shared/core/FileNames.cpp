@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,8 +21,10 @@ namespace FileNames {
 namespace {
 
 // What a temporary file's name holds after the name of its file: the mark
-// of this suite's writes, then random letters and digits, how many.
+// of this suite's writes, then random letters and digits, how many. What a
+// lock file's name holds after it.
 constexpr char kTemporaryMark[] = ".~koravendel-write-";
+constexpr char kLockMark[] = ".~koravendel-lock";
 constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr qsizetype kSuffixLength = 8;
 
@@ -37,26 +41,30 @@ QByteArray randomSuffix()
     return suffix;
 }
 
-// The name of a temporary file of the file named name (its bytes) up to its
-// random letters: hidden, beside the file and its own, "." + name + the
-// mark, or, where the whole name would be longer than a file name may be
-// (255 bytes), "." + the 64 hex digits of the SHA-256 of name + the mark,
-// which always fits and still belongs to that one file.
-QByteArray temporaryStart(const QByteArray& name)
+// The name of an entry of the file named name (its bytes) that holds mark
+// and then ending more bytes: hidden, beside the file and its own, "." +
+// name + mark, or, where the whole name would be longer than a file name
+// may be (255 bytes), "." + the 64 hex digits of the SHA-256 of name +
+// mark, which always fits and still belongs to that one file.
+QByteArray markedName(const QByteArray& name, const char* mark, qsizetype ending)
 {
-    if (1 + name.size() + qsizetype(sizeof kTemporaryMark - 1) + kSuffixLength <= NAME_MAX)
-        return '.' + name + kTemporaryMark;
-    return '.' + QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex() + kTemporaryMark;
+    if (1 + name.size() + qsizetype(std::strlen(mark)) + ending <= NAME_MAX)
+        return '.' + name + mark;
+    return '.' + QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex() + mark;
 }
 
-// True when entry is the name of a temporary file of the file named name.
-bool isTemporaryOf(const QByteArray& entry, const QByteArray& name)
+// The name of a temporary file of the file named name up to its random
+// letters.
+QByteArray temporaryStart(const QByteArray& name) { return markedName(name, kTemporaryMark, kSuffixLength); }
+
+// True when entry, a name of length bytes, is the name of a temporary file
+// whose name begins with start.
+bool isTemporary(const char* entry, size_t length, const QByteArray& start)
 {
-    const QByteArray start = temporaryStart(name);
-    if (entry.size() != start.size() + kSuffixLength || !entry.startsWith(start))
+    if (length != size_t(start.size() + kSuffixLength)
+        || std::memcmp(entry, start.constData(), size_t(start.size())) != 0)
         return false;
-    const QByteArray suffix = entry.mid(start.size());
-    return std::all_of(suffix.begin(), suffix.end(), [](char c) { return c != 0 && std::strchr(kLetters, c); });
+    return std::all_of(entry + start.size(), entry + length, [](char c) { return c != 0 && std::strchr(kLetters, c); });
 }
 
 } // namespace
@@ -79,15 +87,31 @@ QString FinalPath(const QString& path)
 
 QByteArray TemporaryName(const QByteArray& name) { return temporaryStart(name) + randomSuffix(); }
 
-void RemoveLeftovers(int folder, const QString& path)
+QByteArray LockName(const QByteArray& name) { return markedName(name, kLockMark, 0); }
+
+void RemoveLeftovers(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    for (const QByteArray& entry : FolderEntries::NativeEntriesIn(folder)) {
-        struct stat st;
-        if (isTemporaryOf(entry, name) && ::fstatat(folder, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISREG(st.st_mode))
-            ::unlinkat(folder, entry.constData(), 0);
+    const QFileInfo file(FinalPath(path));
+    const int fd = ::open(QFile::encodeName(file.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR* folder = ::fdopendir(fd);
+    if (!folder) {
+        ::close(fd);
+        return;
     }
+    // A folder of thousands of results files: each name is only compared
+    // with the start its temporary files' names share.
+    const QByteArray start = temporaryStart(QFile::encodeName(file.fileName()));
+    const time_t latest = ::time(nullptr) - kLeftoverSeconds;
+    while (const dirent* entry = ::readdir(folder)) {
+        struct stat st;
+        if (isTemporary(entry->d_name, std::strlen(entry->d_name), start)
+            && ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_mtime <= latest)
+            ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(folder);
 }
 
 } // namespace FileNames

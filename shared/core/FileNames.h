@@ -1,8 +1,8 @@
 #pragma once
 // The names of a file and of the entries beside it that are its own: the
 // path a file finally is (every link followed), the names of the temporary
-// files a whole write of it goes through, and the removal of those a killed
-// write left behind.
+// files a whole write of it goes through and of its lock file, and the
+// removal of the temporary files a killed write left behind.
 #include <QByteArray>
 #include <QString>
 
@@ -22,11 +22,23 @@ QString FinalPath(const QString& path);
 // file.
 QByteArray TemporaryName(const QByteArray& name);
 
-// Removes the temporary files that writes of the file at path (a final
-// path) left in its folder, open at the descriptor folder, when their
-// program was killed before they ended: the regular files named exactly as
-// TemporaryName names them for that file; nothing else. Only while no other
-// write of the file can be under way: under its lock.
-void RemoveLeftovers(int folder, const QString& path);
+// The name of the lock file of the file named name (its bytes), beside it
+// in its folder: ".NAME.~koravendel-lock", the SHA-256 of NAME in its place
+// as for TemporaryName. Hidden, and the file's own.
+QByteArray LockName(const QByteArray& name);
+
+// How old a temporary file of a write is, at least, before it is taken for
+// the leftover of a write that was killed: far longer than any write takes,
+// and longer than the clocks of two computers sharing a folder drift apart.
+constexpr int kLeftoverSeconds = 10 * 60;
+
+// Removes the temporary files that writes of the file at path (every link
+// followed: FinalPath) left in its folder when their program was killed before they
+// ended: the regular files named exactly as TemporaryName names them for
+// that file, last written kLeftoverSeconds ago or more; nothing else. A
+// write under way, on this computer or on another one sharing the folder,
+// is never that old: no lock is needed, and none should be held meanwhile,
+// as the whole folder is looked through.
+void RemoveLeftovers(const QString& path);
 
 } // namespace FileNames

@@ -143,7 +143,7 @@ int WriteWhole(const QString& path, const QByteArray& bytes)
     return code;
 }
 
-int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes)
+int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes, const std::function<int()>& beforeRename)
 {
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
     struct stat st;
@@ -154,6 +154,11 @@ int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes)
     const int mode = regular ? int(st.st_mode & 07777) : -1;
     QByteArray temp;
     int error = writeTemporary(folder, name, bytes, mode, temp);
+    if (error == 0 && beforeRename)
+        if (const int code = beforeRename(); code != 0) {
+            ::unlinkat(folder, temp.constData(), 0);
+            return code;
+        }
     if (error == 0 && ::renameat(folder, temp.constData(), folder, name.constData()) != 0) {
         error = errno;
         ::unlinkat(folder, temp.constData(), 0);

@@ -48,8 +48,11 @@ Reading ReadWholeIn(int folder, const QString& path, qint64 most);
 int WriteWhole(const QString& path, const QByteArray& bytes);
 // The same for the file FileNames::FinalPath names path, written by its
 // name in the folder open at the descriptor folder (open for reading, or
-// only as a path).
-int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes);
+// only as a path). beforeRename, when given, runs once the temporary file
+// is written, right before it takes the file's name: 0 to go on, or the
+// code the write then fails with.
+int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes,
+                 const std::function<int()>& beforeRename = {});
 
 // Writes bytes as a new file of folder, never through a link nor over any
 // entry: the bytes go to a temporary file of folder, written whole and on

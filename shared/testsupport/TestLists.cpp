@@ -89,7 +89,14 @@ QStringList OldLockEntryKinds()
             "hard link to a private file"};
 }
 
-void OldLockEntryRows() { OddEntryRows(OldLockEntryKinds()); }
+void LockEntryRows()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("name");
+    for (const QString& name : {QStringLiteral(".List1.orv.~koravendel-lock"), QStringLiteral(".List1.orv.lock")})
+        for (const QString& kind : OldLockEntryKinds())
+            QTest::addRow("%s at %s", qPrintable(kind), qPrintable(name)) << kind << name;
+}
 
 QStringList BesideAList()
 {

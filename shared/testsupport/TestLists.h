@@ -34,11 +34,12 @@ void ListPasswordRows();
 QString LongListName(int bytes, bool accented);
 
 // What may stand beside a class list "List1.orv" in its folder at the name
-// of the lock file of an earlier build (".List1.orv.lock"), none of which
-// a write of the list may touch or wait on: MakeOddEntry's kinds, and rows
-// of them, column "entry".
+// of its lock file (".List1.orv.~koravendel-lock") or of the lock file of
+// an earlier build (".List1.orv.lock"), none of which a write of the list
+// may change, refuse or wait on: MakeOddEntry's kinds, and rows of each
+// kind at each name, columns "entry" (the kind) and "name".
 QStringList OldLockEntryKinds();
-void OldLockEntryRows();
+void LockEntryRows();
 
 // The names of files beside a class list "List1.orv" that look like its
 // temporary files and are not: a teacher's copies, another file's or

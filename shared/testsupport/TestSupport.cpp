@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -86,6 +87,13 @@ void OddEntryRows(const QStringList& kinds)
     QTest::addColumn<QString>("entry");
     for (const QString& kind : kinds)
         QTest::newRow(kind.toUtf8().constData()) << kind;
+}
+
+bool WrittenAgo(const QString& path, int seconds)
+{
+    const time_t when = ::time(nullptr) - seconds;
+    const timespec times[2] = {{when, 0}, {when, 0}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool MakeOddEntry(const QString& kind, const QString& path)

@@ -50,6 +50,9 @@ void OddEntryRows(const QStringList& kinds = {"FIFO", "link to /dev/zero", "dang
 // "nobody" of AsOtherAccount may not open) or "hard link to a private file"
 // (to "private" beside it, mode 0600). True when made.
 bool MakeOddEntry(const QString& kind, const QString& path);
+// Makes the entry at path (not what a link points to) last written seconds
+// ago (a negative number: later than now). True when done.
+bool WrittenAgo(const QString& path, int seconds);
 // What lstat says of the entry at path that a program must leave as it is:
 // its kind and permissions, owner, inode, links and size; and the bytes of
 // a regular file. Empty when there is no entry.

@@ -1,10 +1,12 @@
-// The lock of a class list file: the lock of its folder, one for every way
-// of writing the list's path, held by one program at a time, let go by the
-// system when its holder ends (whatever account ran it), and broken by no
-// entry made, removed or replaced in the folder. The list is read and
-// written in the folder locked.
+// The lock of a class list file: the lock of its folder and of its lock
+// file, one for every way of writing the list's path, held by one program
+// at a time, let go by the system when its holder ends (whatever account
+// ran it), and broken by no entry made, removed or replaced in the folder.
+// The list is read and written in the folder locked. (Two computers sharing
+// the folder: tests/sharedfolder.)
 #include "core/ClassListLock.h"
 #include "core/FileErrors.h"
+#include "core/FileNames.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"
@@ -17,6 +19,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,13 +52,33 @@ QStringList entriesOf(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// The lock file of "List1.orv".
+const QString kLockFile = ".List1.orv.~koravendel-lock";
+
+// Holds the system's lock of the file at path, as a program of another
+// computer does through a network file system, which passes on the locks of
+// regular files and keeps those of folders; let go when destroyed.
+class LockedElsewhere {
+public:
+    explicit LockedElsewhere(const QString& path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666))
+    {
+    }
+    ~LockedElsewhere() { ::close(m_fd); }
+    bool Held() const { return m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0; }
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
 class TestClassListLock : public QObject {
     Q_OBJECT
 private slots:
     // One program at a time: the second waits its time, is busy, and takes
-    // the lock once the first let it go. No entry is made beside the list.
+    // the lock once the first let it go. The one entry made beside the list
+    // is its lock file, an empty file that stays.
     void heldByOneAtATime()
     {
         QTemporaryDir dir;
@@ -76,42 +100,50 @@ private slots:
         first.reset();
         const ClassListLock third(path, 0);
         QCOMPARE(third.Taken(), ClassListLock::Status::Held);
-        QCOMPARE(entriesOf(dir.path()), QStringList{"List1.orv"});
+        QCOMPARE(entriesOf(dir.path()), QStringList({kLockFile, "List1.orv"}));
+        QCOMPARE(ReadFile(dir.filePath(kLockFile)), QByteArray());
     }
 
     // Whatever is done in the folder while a program holds the lock (by a
     // person, a clean-up, a synchronised folder, a program of an earlier
     // build that locked a file ".NAME.lock"), a second program cannot take
-    // it until the first lets it go, and then takes it at once.
+    // it until the first lets it go, and then takes it at once; what stands
+    // at the lock file's name or the old lock's is left as it is.
     void nothingInTheFolderBreaksTheLock_data()
     {
         QTest::addColumn<QString>("done");
-        for (const char* done : {"old lock file removed", "old lock file replaced", "old lock file renamed away",
-                                 "list removed", "list replaced", "list renamed", "every entry removed"})
-            QTest::newRow(done) << QString(done);
-        for (const QString& kind : OldLockEntryKinds())
-            QTest::addRow("%s at the old lock's name", qPrintable(kind)) << kind;
+        QTest::addColumn<QString>("entry");
+        for (const QString& entry : {QString(".List1.orv.lock"), kLockFile}) {
+            const QString which = entry == kLockFile ? "lock file" : "old lock file";
+            for (const char* done : {"removed", "replaced", "renamed away"})
+                QTest::addRow("%s %s", qPrintable(which), done) << QString(done) << entry;
+            for (const QString& kind : OldLockEntryKinds())
+                QTest::addRow("%s at the %s's name", qPrintable(kind), qPrintable(which)) << kind << entry;
+        }
+        for (const char* done : {"list removed", "list replaced", "list renamed", "every entry removed"})
+            QTest::newRow(done) << QString(done) << kLockFile;
     }
     void nothingInTheFolderBreaksTheLock()
     {
         QFETCH(QString, done);
+        QFETCH(QString, entry);
         if (done == "another account's file" && !OtherAccountReason().isEmpty())
             QSKIP(qPrintable(OtherAccountReason()));
         QTemporaryDir dir;
         const QString path = dir.filePath("List1.orv");
-        const QString oldLock = dir.filePath(".List1.orv.lock");
+        const QString lock = dir.filePath(entry);
         QVERIFY(!WriteFile(path, "list").isEmpty());
-        QVERIFY(!WriteFile(oldLock, QByteArray()).isEmpty());
+        QVERIFY(!WriteFile(dir.filePath(".List1.orv.lock"), QByteArray()).isEmpty());
         std::optional<ClassListLock> first(std::in_place, path, 0);
         QCOMPARE(first->Taken(), ClassListLock::Status::Held);
 
-        if (done == "old lock file removed") {
-            QVERIFY(QFile::remove(oldLock));
-        } else if (done == "old lock file replaced") {
-            QVERIFY(QFile::remove(oldLock));
-            QVERIFY(!WriteFile(oldLock, QByteArray()).isEmpty());
-        } else if (done == "old lock file renamed away") {
-            QVERIFY(QFile::rename(oldLock, dir.filePath("elsewhere")));
+        if (done == "removed") {
+            QVERIFY(QFile::remove(lock));
+        } else if (done == "replaced") {
+            QVERIFY(QFile::remove(lock));
+            QVERIFY(!WriteFile(lock, QByteArray()).isEmpty());
+        } else if (done == "renamed away") {
+            QVERIFY(QFile::rename(lock, dir.filePath("elsewhere")));
         } else if (done == "list removed") {
             QVERIFY(QFile::remove(path));
         } else if (done == "list replaced") {
@@ -123,10 +155,10 @@ private slots:
             for (const QString& name : entriesOf(dir.path()))
                 QVERIFY(QFile::remove(dir.filePath(name)));
         } else {
-            QVERIFY(QFile::remove(oldLock));
-            QVERIFY(MakeOddEntry(done, oldLock));
+            QVERIFY(QFile::remove(lock));
+            QVERIFY(MakeOddEntry(done, lock));
         }
-        const QString entryBefore = EntryState(oldLock);
+        const QString entryBefore = EntryState(lock);
         QCOMPARE(ClassListLock(path, 100).Taken(), ClassListLock::Status::Busy);
         first.reset();
         QElapsedTimer timer;
@@ -134,7 +166,9 @@ private slots:
         const ClassListLock second(path);
         QCOMPARE(second.Taken(), ClassListLock::Status::Held);
         QVERIFY(timer.elapsed() < 1000);
-        QCOMPARE(EntryState(oldLock), entryBefore);
+        // The lock file removed or replaced is made again; nothing else is.
+        if (entry != kLockFile || OldLockEntryKinds().contains(done))
+            QCOMPARE(EntryState(lock), entryBefore);
     }
 
     // A lock whose holder ended (killed while it held the lock, or ended
@@ -230,7 +264,12 @@ private slots:
         QCOMPARE(lock.Read(100).bytes, QByteArray("list"));
         QCOMPARE(lock.Write("written"), 0);
         QCOMPARE(ReadFile(path), QByteArray("written"));
-        QCOMPARE(entriesOf(dir.path()), QStringList{name});
+        const QStringList entries = entriesOf(dir.path());
+        QCOMPARE(entries.size(), 2);
+        QVERIFY(entries.contains(name));
+        const QString lockFile = entries.value(entries.indexOf(name) == 0 ? 1 : 0);
+        QVERIFY(lockFile.endsWith(".~koravendel-lock"));
+        QCOMPARE(lockFile == "." + name + ".~koravendel-lock", bytes + 18 <= 255);
     }
 
     // The list is read and written in the folder that was locked, though
@@ -253,75 +292,144 @@ private slots:
         QCOMPARE(ReadFile(path), QByteArray("other list"));
     }
 
-    // The temporary files a killed write left beside the list are removed by
-    // the holder's own step, not by taking the lock; a program that waited in
-    // vain removes nothing (the holder's write may be under way).
-    void leftoversRemovedByTheHolderOnly_data()
+    // Another computer sharing the folder: its program's lock of the lock
+    // file, which the network file system passes on, keeps this computer's
+    // program waiting (the lock of the folder stays on each computer), until
+    // it lets it go.
+    void lockFileKeepsOtherComputersOut()
     {
-        QTest::addColumn<bool>("busy");
-        QTest::addColumn<bool>("removing");
-        QTest::addColumn<bool>("removed");
-        QTest::newRow("held, lock taken only") << false << false << false;
-        QTest::newRow("held, leftovers removed") << false << true << true;
-        QTest::newRow("busy, leftovers removed") << true << true << false;
-    }
-    void leftoversRemovedByTheHolderOnly()
-    {
-        QFETCH(bool, busy);
-        QFETCH(bool, removing);
-        QFETCH(bool, removed);
         QTemporaryDir dir;
         const QString path = dir.filePath("List1.orv");
-        const QString leftover = ".List1.orv.~koravendel-write-Ab3xYz12";
         QVERIFY(!WriteFile(path, "list").isEmpty());
-        QVERIFY(!WriteFile(dir.filePath(leftover), "cut").isEmpty());
-        std::optional<ClassListLock> holder;
-        if (busy)
-            holder.emplace(path, 0);
+        std::optional<LockedElsewhere> elsewhere(std::in_place, dir.filePath(kLockFile));
+        QVERIFY(elsewhere->Held());
+        {
+            const ClassListLock lock(path, 100);
+            QCOMPARE(lock.Taken(), ClassListLock::Status::Busy);
+            QCOMPARE(lock.Write("other"), int(FileErrors::FileInUse));
+        }
+        elsewhere.reset();
         const ClassListLock lock(path, 0);
-        QCOMPARE(lock.Taken(), busy ? ClassListLock::Status::Busy : ClassListLock::Status::Held);
-        if (removing)
-            lock.RemoveLeftovers();
-        const QStringList left = removed ? QStringList{"List1.orv"} : QStringList{leftover, "List1.orv"};
-        QCOMPARE(entriesOf(dir.path()), left);
+        QCOMPARE(lock.Taken(), ClassListLock::Status::Held);
+        QVERIFY(!LockedElsewhere(dir.filePath(kLockFile)).Held());
     }
 
-    // A folder that cannot be opened gives no lock and no file: missing, or
-    // one the user may write in but not read (another account's, mode
-    // 0733), where no lock can be taken. Its code says why; nothing is made.
-    void folderThatCannotBeOpened_data()
+    // A lock file removed or replaced while the lock is held (by a person, a
+    // clean-up) may be another computer's lock by the time the list is
+    // written: the list is not written, the old one stays whole, nothing of
+    // the write is left; the next lock takes the file at its name.
+    void lockFileLostMeanwhile_data()
     {
-        QTest::addColumn<bool>("missing");
-        QTest::addColumn<int>("code");
-        QTest::newRow("missing") << true << int(FileErrors::DestinationMissing);
-        QTest::newRow("not readable") << false << int(FileErrors::AccessDenied);
+        QTest::addColumn<QString>("done");
+        for (const char* done : {"removed", "replaced", "renamed away"})
+            QTest::newRow(done) << QString(done);
     }
-    void folderThatCannotBeOpened()
+    void lockFileLostMeanwhile()
     {
-        QFETCH(bool, missing);
-        QFETCH(int, code);
+        QFETCH(QString, done);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("List1.orv");
+        const QString lockFile = dir.filePath(kLockFile);
+        QVERIFY(!WriteFile(path, "list").isEmpty());
+        std::optional<ClassListLock> lock(std::in_place, path, 0);
+        QCOMPARE(lock->Taken(), ClassListLock::Status::Held);
+        if (done == "renamed away")
+            QVERIFY(QFile::rename(lockFile, dir.filePath("elsewhere")));
+        else
+            QVERIFY(QFile::remove(lockFile));
+        if (done == "replaced")
+            QVERIFY(!WriteFile(lockFile, QByteArray()).isEmpty());
+        QCOMPARE(lock->Write("written"), int(FileErrors::FileInUse));
+        QCOMPARE(ReadFile(path), QByteArray("list"));
+        QStringList left{"List1.orv"};
+        if (done == "renamed away")
+            left.append("elsewhere");
+        if (done == "replaced")
+            left.prepend(kLockFile);
+        QCOMPARE(entriesOf(dir.path()), left);
+        lock.reset();
+        const ClassListLock next(path, 0);
+        QCOMPARE(next.Taken(), ClassListLock::Status::Held);
+        QCOMPARE(next.Write("written"), 0);
+        QCOMPARE(ReadFile(path), QByteArray("written"));
+    }
+
+    // A folder the user may write in and enter but not list (a hand-in
+    // folder, by its mode or through its group; a shared one where each
+    // account replaces only its own files) cannot be locked itself:
+    // the lock file alone keeps two programs apart there, and the list is
+    // read and written. Done by another account, to whom the folder refuses
+    // its listing (root is refused nothing).
+    void handInFolder_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("throughGroup");
+        QTest::newRow("0733") << 0733 << false;
+        QTest::newRow("1733, the user's own list") << 01733 << false;
+        QTest::newRow("0333") << 0333 << false;
+        QTest::newRow("0730, the user's group") << 0730 << true;
+    }
+    void handInFolder()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, throughGroup);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
         QTemporaryDir dir;
         const QString folder = dir.filePath("Class");
         const QString path = folder + "/List1.orv";
-        if (!missing) {
-            if (!OtherAccountReason().isEmpty())
-                QSKIP(qPrintable(OtherAccountReason()));
-            QVERIFY(!WriteFile(path, "list").isEmpty());
-            OpenToEveryone(folder);
-            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0733), 0);
-        }
+        QVERIFY(!WriteFile(path, "list").isEmpty());
+        OpenToEveryone(folder);
+        const QByteArray native = QFile::encodeName(folder);
+        if (throughGroup)
+            QCOMPARE(::chown(native.constData(), 0, 65534), 0);
+        // Where each account replaces only its own files.
+        if (mode & S_ISVTX)
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
         const auto tried = [&] {
             const ClassListLock lock(path, 0);
-            return lock.Taken() == ClassListLock::Status::FolderRefused && lock.Code() == code
-                   && lock.Read(100).code == code && lock.Write("written") == code;
+            return lock.Taken() == ClassListLock::Status::Held && !LockedElsewhere(folder + "/" + kLockFile).Held()
+                   && ClassListLock(path, 50).Taken() == ClassListLock::Status::Busy && lock.Read(100).bytes == "list"
+                   && lock.Write("written") == 0;
         };
-        if (missing)
-            QVERIFY(tried());
-        else
-            QCOMPARE(AsOtherAccount(tried), std::optional<bool>(true));
-        QCOMPARE(ReadFile(path), missing ? QByteArray("<unreadable>") : QByteArray("list"));
-        if (!missing)
-            QCOMPARE(entriesOf(folder), QStringList{"List1.orv"});
+        QCOMPARE(AsOtherAccount(tried), std::optional<bool>(true));
+        QCOMPARE(ReadFile(path), QByteArray("written"));
+        QCOMPARE(entriesOf(folder), QStringList({kLockFile, "List1.orv"}));
+    }
+
+    // The lock file's name: hidden, the list's name and the mark of the
+    // suite's lock, or the SHA-256 of a name too long to hold them (251 "a"s
+    // and ".orv" here), as its temporary files are named.
+    void lockFileNames_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QByteArray>("lockFile");
+        QTest::newRow("list") << QByteArray("List1.orv") << QByteArray(".List1.orv.~koravendel-lock");
+        QTest::newRow("237 bytes, the longest held") << QByteArray(233, 'a') + ".orv"
+                                                     << "." + QByteArray(233, 'a') + ".orv.~koravendel-lock";
+        QTest::newRow("255 bytes")
+            << QByteArray(251, 'a') + ".orv"
+            << QByteArray(".fb66cdf5559dbd85ad49b2706e1ce2825d1244e94aef9c6c47b1f98e39f107e7.~koravendel-lock");
+    }
+    void lockFileNames()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(QByteArray, lockFile);
+        QCOMPARE(FileNames::LockName(list), lockFile);
+    }
+
+    // A folder that is missing gives no lock and no file, and its code.
+    void missingFolder()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Class/List1.orv");
+        const ClassListLock lock(path, 0);
+        QCOMPARE(lock.Taken(), ClassListLock::Status::FolderRefused);
+        QCOMPARE(lock.Code(), int(FileErrors::DestinationMissing));
+        QCOMPARE(lock.Read(100).code, int(FileErrors::DestinationMissing));
+        QCOMPARE(lock.Write("written"), int(FileErrors::DestinationMissing));
+        QVERIFY(!QFileInfo::exists(dir.filePath("Class")));
     }
 };
 

@@ -14,6 +14,7 @@
 #include "testsupport/FullDisk.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/TestLists.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,13 +39,15 @@ bool write(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
 }
 
-// Removes the leftovers of the file at path as a holder of its lock does.
+// Removes the leftovers of the file at path once every entry of its folder
+// was last written long ago, as those of a write killed long ago are.
 void removeLeftovers(const QString& path)
 {
-    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    QVERIFY(folder >= 0);
-    FileNames::RemoveLeftovers(folder, path);
-    ::close(folder);
+    const QString folder = QFileInfo(path).absolutePath();
+    for (const QString& name :
+         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        QVERIFY(WrittenAgo(folder + "/" + name, FileNames::kLeftoverSeconds));
+    FileNames::RemoveLeftovers(path);
 }
 
 // Every entry of a folder, hidden ones too, by name.
@@ -304,6 +307,33 @@ private slots:
         for (const QString& name : kept)
             if (name != "List1.orv" && QFileInfo(dir.filePath(name)).isFile())
                 QCOMPARE(bytesOf(dir.filePath(name)), name == mark + "Linked12" ? "outside" : name.toUtf8());
+    }
+
+    // A temporary file is taken for a killed write's leftover only once it
+    // is old: until then it may be a write under way, on this computer or on
+    // another one sharing the folder, which needs no lock to be kept.
+    void leftoversRemovedOnceOld_data()
+    {
+        QTest::addColumn<int>("age");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("just written") << 0 << false;
+        QTest::newRow("a minute short") << FileNames::kLeftoverSeconds - 60 << false;
+        QTest::newRow("old enough") << FileNames::kLeftoverSeconds << true;
+        QTest::newRow("a day old") << 86400 << true;
+        QTest::newRow("written later than now") << -3600 << false;
+    }
+    void leftoversRemovedOnceOld()
+    {
+        QFETCH(int, age);
+        QFETCH(bool, removed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("List1.orv");
+        const QString leftover = ".List1.orv.~koravendel-write-Ab3xYz12";
+        QVERIFY(write(path, "list"));
+        QVERIFY(write(dir.filePath(leftover), "cut"));
+        QVERIFY(WrittenAgo(dir.filePath(leftover), age));
+        FileNames::RemoveLeftovers(path);
+        QCOMPARE(entriesOf(dir.path()), removed ? QStringList{"List1.orv"} : QStringList({leftover, "List1.orv"}));
     }
 
     // A file of a name up to the longest a file may have (in UTF-8 bytes) is
