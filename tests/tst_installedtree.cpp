@@ -3,6 +3,8 @@
 // share/koravendel/<program>/, where the installed program finds them; the
 // desktop entries valid; the type of class list files known by its name and
 // by its header, opened with Orvantelline.
+#include "core/FileNames.h"
+#include "core/FileNames.h"
 #include "core/Folders.h"
 #include "core/HelpFiles.h"
 #include "services/SUFramework.h"
@@ -126,9 +128,10 @@ private slots:
         const QRegularExpression option("set\\(SUITE_UPDATE_SITE \"([^\"]+)\"");
         const QString site = option.match(QString::fromUtf8(ReadFile(SUITE_SOURCE_DIR "/CMakeLists.txt"))).captured(1);
         QVERIFY(!site.isEmpty());
-        for (const QString& told : {"No update site is set by default: the build's site, " + site,
-                                    QString("-DSUITE_UPDATE_SITE="), QString("<site>/Contents/<program>/appcast.xml"),
-                                    QString("`FeedURL` line of `share/koravendel/<program>/Sparkle.framework`")})
+        for (const QString& told :
+             {"No update site is set by default: the build's site, " + site, QString("so Help > Check for update (and"),
+              QString("-DSUITE_UPDATE_SITE="), QString("<site>/Contents/<program>/appcast.xml"),
+              QString("`FeedURL` line of `share/koravendel/<program>/Sparkle.framework`")})
             QVERIFY2(readme.contains(told), qPrintable(told));
         for (const QString& program : kPrograms) {
             const QString settings = QString::fromUtf8(
@@ -137,6 +140,18 @@ private slots:
                                           QRegularExpression::MultilineOption);
             QVERIFY2(feed.match(settings).hasMatch(), qPrintable(settings));
         }
+    }
+
+    // The README names the files a write of a class list makes beside it as
+    // the writer names them.
+    void readmeNamesTheFilesBesideAList()
+    {
+        const QString readme = QString::fromUtf8(ReadFile(SUITE_SOURCE_DIR "/README.md")).simplified();
+        const QRegularExpression temporary("^\\.NAME\\.~koravendel-write-[A-Za-z0-9]{8}$");
+        QVERIFY(temporary.match(QString::fromLatin1(FileNames::TemporaryName("NAME"))).hasMatch());
+        QVERIFY(readme.contains("(\".NAME.~koravendel-write-\" and eight letters or digits)"));
+        QCOMPARE(FileNames::LockName("NAME"), QByteArray(".NAME.~koravendel-lock"));
+        QVERIFY(readme.contains("(\".NAME.~koravendel-lock\","));
     }
 
     // Every desktop entry passes desktop-file-validate without a word.
