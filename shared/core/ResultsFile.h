@@ -37,14 +37,15 @@ inline constexpr int kFields = Seconds + 1;
 // second number), the right result, the answer shown once settled (empty
 // when given up), the verdict ("1" right, "0" given up), the points of the
 // series so far, the mark out of 20 so far, the seconds since the series
-// began (ElapsedText) and the checks made on the operation.
+// began (ElapsedText) and the checks made on the operation. kFields, after
+// the last, is their count: the writer (RecordPart) and the heading follow it.
 namespace Record {
-enum Field { Arg1, Op, Arg2, Result, Answer, Verdict, Points, Mark, Elapsed, Tries };
-inline constexpr int kFields = Tries + 1;
+enum Field { Arg1, Op, Arg2, Result, Answer, Verdict, Points, Mark, Elapsed, Tries, kFields };
 // Their names in the heading line, field by field.
-inline constexpr std::array<std::string_view, kFields> kNames{
+inline constexpr std::string_view kNames[] = {
     "Arg1",           "Op", "Arg2", "result", "Reponse", "Appreciation", "NbrPoints", "Moyenne", "ElapsedTime + '' (s)",
     "NbrTryForThisOp"};
+static_assert(std::size(kNames) == kFields, "a name in the heading for each field of Record");
 
 // The length of the heading line: the names, a ";" between each two.
 constexpr std::size_t HeadingLength()
@@ -106,7 +107,7 @@ struct RecordValue {
     QString text;
 };
 // Fields of an operation record as the record holds them, each followed by
-// ";" but its last field (Tries). A record is written in parts as its
+// ";" but the last field of Record. A record is written in parts as its
 // operation goes on: values name fields that follow one another, from Arg1
 // or from the field after the part written before.
 QString RecordPart(std::initializer_list<RecordValue> values);

@@ -385,6 +385,23 @@ private slots:
                  double(seconds));
     }
 
+    // Every field of Record written a part at a time: a ";" between each two
+    // and none after the last, whichever field is last, and each field read
+    // back by its name.
+    void recordOfEveryField()
+    {
+        using ResultsFile::Record::Field;
+        QStringList texts;
+        QString record;
+        for (int k = 0; k < ResultsFile::Record::kFields; ++k) {
+            texts << QStringLiteral("f%1").arg(k);
+            record += ResultsFile::RecordPart({{Field(k), texts.last()}});
+        }
+        QCOMPARE(record, texts.join(';'));
+        for (int k = 0; k < ResultsFile::Record::kFields; ++k)
+            QCOMPARE(ResultsFile::Field(record, Field(k)).toString(), texts[k]);
+    }
+
     // The identity line's fields by name, as it is written.
     void identityFields_data()
     {
