@@ -26,10 +26,10 @@ namespace ResultsFile {
 enum class Line { Identity, Difficulty, Heading };
 inline constexpr int kLines = int(Line::Heading) + 1;
 
-// The fields of the series identity line, in their order, joined by ";".
+// The fields of the series identity line, in their order, joined by ";";
+// kFields, after the last, is their count.
 namespace Identity {
-enum Field { FirstName, Name, Seconds };
-inline constexpr int kFields = Seconds + 1;
+enum Field { FirstName, Name, Seconds, kFields };
 } // namespace Identity
 
 // The fields of an operation record, in their order, joined by ";": the
