@@ -45,7 +45,8 @@ namespace ResultsRows {
 struct Texts {
     // Between the date and the time.
     QString at;
-    std::array<QString, 3> levels;
+    // The level captions, by level.
+    std::array<QString, ResultsFile::kLevelCaptions.size()> levels;
     // The weak points of an enciphered file without a wrong answer.
     QString noWeakPoints;
 };
