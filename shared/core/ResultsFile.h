@@ -142,9 +142,10 @@ QString FreeName(const QString& folder, const QString& name);
 // or plain. The cipher flags become Blowfish alone.
 QByteArray Write(const Series& series, bool enciphered);
 
-// The captions of the three levels in the three languages (rows: levels 0
-// Beginner, 1 Standard, 2 Expert; columns: English, French, German). The
-// exercise program writes its level caption into a plain file's difficulty line.
+// The captions of the levels in every language (rows: levels 0 Beginner,
+// 1 Standard, 2 Expert; columns: the languages of LangageTexts). The
+// exercise program writes its level caption into a plain file's difficulty
+// line.
 inline constexpr std::array<LangageTexts, 3> kLevelCaptions{{
     {"Beginner", "Débutant", "Anfänger"},
     {"Standard", "Standard", "Standard"},
@@ -153,8 +154,8 @@ inline constexpr std::array<LangageTexts, 3> kLevelCaptions{{
 
 // The level a difficulty line names: the text after its first ":" (up to a
 // second one), blanks aside, is a level caption of any language (letter case
-// ignored), or a number, whose whole part is taken as it stands (it may lie
-// outside 0 to 2); any other text is level 0.
+// ignored), or a number, whose whole part is taken as it stands (it may
+// name no level of kLevelCaptions); any other text is level 0.
 qint32 Level(const QString& difficultyLine);
 
 // The seconds an elapsed-time field holds ("95 (s)", ElapsedText): the
