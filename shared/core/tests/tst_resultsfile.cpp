@@ -134,8 +134,11 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("records");
-        const QByteArray heading = QByteArray::fromHex(QByteArray("0000005F")
-                                                       + QByteArray(ResultsFile::kHeading).toHex());
+        // The heading as a plain field: its length, then its text, whatever fields it names.
+        const QByteArray headingText(ResultsFile::kHeading);
+        QByteArray heading(4, '\0');
+        qToBigEndian(qint32(headingText.size()), heading.data());
+        heading += headingText;
         const QByteArray head = hex(kPlainHeader) + hex(kPlainIdentity) + hex(kPlainDifficulty) + heading;
         const int none = -1;
         QTest::newRow("unknown platform")
