@@ -1,6 +1,6 @@
 #pragma once
-// The list toolbar across the top of the main window: eleven picture buttons,
-// each named after its command. The main window dispatches a click on the
+// The list toolbar across the top of the main window: picture buttons, each
+// named after its command. The main window dispatches a click on the
 // button's name; the refresh sets the buttons' enabled states and pictures,
 // the language routine their captions and help tags.
 #include <QToolBar>

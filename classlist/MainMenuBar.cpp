@@ -39,5 +39,10 @@ constexpr ProgramMenuBar::Row kToolItems[] = {
 
 constexpr ProgramMenuBar::Design kMenuDesign{kFileItems, kEditItems, kToolItems, true};
 static_assert(EveryItemHasItsHandler<kMenuDesign, App::kMenuBindings>());
+// Exempt: the tool palette's item, which this bar does not have (the
+// palette is never shown). Its handler stays bound all the same, never
+// reached: the shell's first bindings (ShellCommands::Bound::kFirst) are
+// every program's alike, bound in one order.
+static_assert(EveryHandlerHasItsItem<kMenuDesign, App::kMenuBindings, MenuItems::MenuShowHideTools>());
 
 } // namespace classlist

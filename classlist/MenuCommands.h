@@ -8,7 +8,8 @@
 // recent items and their deletion are every program's (ShellCommands.h).
 // The items whose rows say they run no handler (the menus, separators, Quit
 // and the standard edit items) run no program code; an item that runs one
-// and has none bound fails the build (MainMenuBar.cpp).
+// and has none bound fails the build, and so does a handler bound to a name
+// no item runs it for, but the tool palette's (MainMenuBar.cpp).
 #include "classlist/App.h"
 #include "classlist/MenuItems.h"
 #include "services/ShellCommands.h"

@@ -9,9 +9,9 @@
 //   CheckAtStart / true|false / 1|0 (automatic language) / FormattedNames /
 //   1|0 / PrintSize / PrintSize
 //
-// Values are taken as they come (a language outside 0 to 2, a print size of
-// 0); the code that uses them guards them. Only the window position is
-// raised: its top to 100 at least, its left to the tool palette's width.
+// Values are taken as they come (a language Langages does not know, a print
+// size of 0); the code that uses them guards them. Only the window position
+// is raised: its top to 100 at least, its left to the tool palette's width.
 // No widgets and no file here: Preferences.h reads and writes the file.
 #include <QStringList>
 

@@ -31,9 +31,9 @@ struct Tool {
 };
 
 struct Result {
-    // The nine toolbar buttons the refresh sets, by name.
+    // The toolbar buttons the refresh sets, by name.
     QMap<QString, Tool> tools;
-    // The nine list menu items, by name: shown or hidden.
+    // The list menu items the refresh sets, by name: shown or hidden.
     QMap<QString, bool> menus;
     QString publicCaption, publicHelpTag;
     // The picture of the changed-state button.

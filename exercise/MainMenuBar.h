@@ -1,7 +1,7 @@
 #pragma once
 // The exercise program's menu bar: File (recent class lists, page setup,
 // quit), Edit, Tools (never shown) and Help (help, about, the update check),
-// 37 items reached by name (ProgramMenuBar.h); its handlers are the menu
+// its items reached by name (ProgramMenuBar.h); its handlers are the menu
 // commands (MenuCommands.h).
 #include "exercise/MenuCommands.h"
 

@@ -7,7 +7,8 @@
 // application's own windows (about, page setup, help). The items whose rows
 // say they run no handler (the menus, separators, Quit, the standard edit
 // items and Select All) run no program code; an item that runs one and has
-// none bound fails the build (MainMenuBar.cpp).
+// none bound fails the build, and so does a handler bound to a name no item
+// runs it for (MainMenuBar.cpp).
 #include "exercise/App.h"
 #include "services/ShellCommands.h"
 

@@ -13,7 +13,7 @@ namespace Pictures {
 
 // The picture of a mark band, or the hedgehog shown before the first answer.
 QPixmap Mark(Marks::Picture picture);
-// The next-pupil button: plain, and with "Go" in language 0, 1 or 2.
+// The next-pupil button: plain, and with "Go" in a language of Langages.
 QIcon IconGo128x128();
 QIcon IconGoText128x128(int langage);
 QIcon IconStop128x128();

@@ -12,11 +12,11 @@
 // Files of versions 1 to 5 are read as far as they go: the automatic line
 // from 3, the competition flag from 4, the operations from 5, the maxima
 // from 6. A value out of its range falls back to its default: operations
-// outside 1 to 50, a maximum outside 10 to 99, a language outside 0 to 2
-// (the system's then),
-// an orientation other than 1 or 2, a unit other than 0 or 1, a reference
-// length of 0 or less (or too small for the five decimals it is written with). The window's top is raised to 100, its
-// left kept. No widgets and no file here: Preferences.h reads and writes the file.
+// outside 1 to 50, a maximum outside 10 to 99, a language Langages does not
+// know (the system's then), an orientation other than 1 or 2, a unit other
+// than 0 or 1, a reference length of 0 or less (or too small for the five
+// decimals it is written with). The window's top is raised to 100, its left
+// kept. No widgets and no file here: Preferences.h reads and writes the file.
 #include <QStringList>
 
 namespace exercise {

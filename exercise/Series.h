@@ -56,7 +56,8 @@ public:
     // Points and count back to 0, no operation open.
     void Reset();
 
-    // Draws a new operation, starts its record and opens it; the question.
+    // Draws a new operation, starts its record (fields Arg1 to Result of
+    // ResultsFile::Record) and opens it; the question.
     QString StartExec(RandomSource& random);
     // Checks the answer typed: right or wrong while an operation is open (a
     // right answer earns Penality and closes it), NotOpen otherwise.

@@ -11,10 +11,11 @@ namespace QuimbalModule {
 // Cancel captions and language label, then SetLangageQuimbal.
 void SetProgramLangage();
 
-// For SabirBasic's language 0, 1 or 2, the module's texts and the windows'
-// texts (creating any window not made yet); any other index sets none. In
-// every case, last, the main window's language label takes the settings
-// dialog's, and the identification dialog's buttons the OK and Cancel words.
+// For a SabirBasic language that Langages knows, the module's texts and the
+// windows' texts (creating any window not made yet); any other index sets
+// none. In every case, last, the main window's language label takes the
+// settings dialog's, and the identification dialog's buttons the OK and
+// Cancel words.
 void SetLangageQuimbal();
 
 } // namespace QuimbalModule

@@ -60,8 +60,8 @@ QString Read(const QByteArray& bytes, const MessageBoxes::Script& boxes, const R
 // Whether value lies in low to high.
 bool Within(qint32 value, qint32 low, qint32 high);
 // The ranges every program that brings the head's values into range
-// (ShellPreferences::WithinRange) promises: the language 0 to 2, the unit 0
-// or 1, the orientation 1 or 2. The promise broken, or an empty text.
+// (ShellPreferences::WithinRange) promises: a language Langages knows, the
+// unit 0 or 1, the orientation 1 or 2. The promise broken, or an empty text.
 QString HeadOutOfRange(qint32 unit, qint32 orientation);
 
 // Lines of a file replaced: index and new text.

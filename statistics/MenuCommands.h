@@ -8,7 +8,8 @@
 // every program's (ShellCommands.h). The items whose rows say they run no
 // handler (the menus, separators, Quit, the standard edit items and Select
 // All) run no program code; an item that runs one and has none bound fails
-// the build (MainMenuBar.cpp).
+// the build, and so does a handler bound to a name no item runs it for
+// (MainMenuBar.cpp).
 #include "services/ShellCommands.h"
 #include "statistics/App.h"
 

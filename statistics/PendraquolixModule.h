@@ -25,7 +25,7 @@ struct State : ListModule::WithPupilTable {
 
     // The help text of each visible column of the results table.
     std::array<QString, ResultsRows::kVisibleCells> HelpCololumn;
-    std::array<QString, 3> StrDifficultyX;
+    std::array<QString, ResultsFile::kLevelCaptions.size()> StrDifficultyX;
 
     // StrError and StrForfile with them.
     QString StrSelectAList, StrSelect, StrNoFolderList, StrWrongFileFormat, StrInitFileName, StrDate, StrName,

@@ -10,10 +10,10 @@
 //   1|0 (automatic language)
 //
 // A file of version 2 or less ends at the update check pair: the automatic
-// choice stays as it was. A language outside 0 to 2 falls back to the
-// system's, a unit other than 0 or 1 to millimetres, an orientation other
-// than 1 or 2 to portrait. The window's top is raised to 100, its left to
-// the tool palette's width; nothing moves the window to them.
+// choice stays as it was. A language Langages does not know falls back to
+// the system's, a unit other than 0 or 1 to millimetres, an orientation
+// other than 1 or 2 to portrait. The window's top is raised to 100, its left
+// to the tool palette's width; nothing moves the window to them.
 // No widgets and no file here: Preferences.h reads and writes the file.
 #include <QStringList>
 

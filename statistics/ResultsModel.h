@@ -1,10 +1,11 @@
 #pragma once
 // The rows of the results table, held here alone, in reading order, as the
-// table shows them (ResultsSort orders them): ten cells a row
-// (the last two hidden by the table), the headings, the centred columns, the
-// font of the dates, and the key each cell sorts by. A folder's thousands of
-// rows go in a batch at a time, each held as one block of its cells' texts
-// in UTF-8, without an object per cell.
+// table shows them (ResultsSort orders them): the cells of a row
+// (ResultsRows::Cell, those from SeriesIndex on hidden by the table), the
+// headings, the centred columns, the font of the dates, and the key each
+// cell sorts by. A folder's thousands of rows go in a batch at a time, each
+// held as one block of its cells' texts in UTF-8, without an object per
+// cell.
 #include "statistics/ResultsRows.h"
 
 #include <QAbstractTableModel>

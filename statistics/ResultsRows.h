@@ -1,10 +1,10 @@
 #pragma once
 // The rows of the results table, made from the results files read: one row
-// of ten text cells per series (date and time, name, first name, level, mark
-// out of 20, number of operations, weak points, mean time per operation, and
-// two hidden cells: the index of the row's series text and the moment of the
-// series in seconds), with its series text, the operation records each
-// followed by "@". No widgets here.
+// of text cells per series (Cell: date and time, name, first name, level,
+// mark out of 20, number of operations, weak points, mean time per
+// operation, then the hidden cells, the index of the row's series text and
+// the moment of the series in seconds), with its series text, the operation
+// records each followed by "@". No widgets here.
 #include "core/ResultsFile.h"
 
 #include <QLocale>
@@ -28,7 +28,8 @@ struct Row {
     std::array<QString, kCells> cells;
     // The moment of the series in total seconds: the date's sort key.
     qint64 seconds = 0;
-    // The level of the series, 0 to 2, the level's sort key; -1 when the row has none.
+    // The level of the series, a row of ResultsFile::kLevelCaptions, the
+    // level's sort key; -1 when the row has none.
     qint32 level = -1;
 };
 
@@ -45,7 +46,8 @@ namespace ResultsRows {
 struct Texts {
     // Between the date and the time.
     QString at;
-    std::array<QString, 3> levels;
+    // The level captions, by level.
+    std::array<QString, ResultsFile::kLevelCaptions.size()> levels;
     // The weak points of an enciphered file without a wrong answer.
     QString noWeakPoints;
 };
@@ -73,9 +75,10 @@ QString MeanTimeText(const QString& lastRecord, qint32 count);
 
 // The row of a results file whose reading gave at least its identity line,
 // added as row index; nothing for a file that gave none. The row is filled as
-// far as the file was read: a level outside 0 to 2 stops it after the
-// identity cells, and the mark and the "none" of the weak points come only
-// with a whole file. Every row knows its series from the start.
+// far as the file was read: a level without a caption
+// (ResultsFile::kLevelCaptions) stops it after the identity cells, and the
+// mark and the "none" of the weak points come only with a whole file. Every
+// row knows its series from the start.
 std::optional<Made> Make(const ResultsFile::Reading& reading, qint32 index, const Texts& texts,
                          const QLocale& locale = QLocale::system());
 

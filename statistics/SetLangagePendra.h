@@ -7,12 +7,12 @@ namespace statistics {
 // English, French and German.
 namespace PendraquolixModule {
 
-// For SabirBasic's language 0, 1 or 2, the module's texts and the windows'
-// texts (creating any window not made yet); any other index sets none. In
-// every case, then, the OK captions of the review window and the preferences
-// dialog, the latter's Cancel and update check box captions, the centring of
-// the results table's columns and its headings are applied from the current
-// texts.
+// For a SabirBasic language that Langages knows, the module's texts and the
+// windows' texts (creating any window not made yet); any other index sets
+// none. In every case, then, the OK captions of the review window and the
+// preferences dialog, the latter's Cancel and update check box captions, the
+// centring of the results table's columns and its headings are applied from
+// the current texts.
 void SetLangagePendra();
 
 } // namespace PendraquolixModule

@@ -1,4 +1,4 @@
-// The preferences file "MacPrefsQuimbalestradon.txt": the 36 lines of a first
+// The preferences file "MacPrefsQuimbalestradon.txt": the lines of a first
 // start, a round trip, files of older versions, values read by position and
 // those out of their range, and the file that is missing or cannot be read.
 #include "core/AutoLangModule.h"

@@ -1,6 +1,7 @@
 // The exercise main window driven through its controls: the start state,
 // operations and answers, trying again and giving up, the end of a series,
 // the level buttons, the blinking, the language popup, and its pictures.
+#include "core/ResultsFile.h"
 #include "core/SabirBasic.h"
 #include "exercise/App.h"
 #include "exercise/BilanDlg.h"
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(w.EFResult->text().isEmpty());
         fx.Answer("7");
         QCOMPARE(w.series.NbrPoints, 0.8);
-        QCOMPARE(w.series.Records().at(0).section(';', -1), QString("3"));
+        QCOMPARE(ResultsFile::Field(w.series.Records().at(0), ResultsFile::Record::Tries).toString(), QString("3"));
     }
 
     void giveUp()

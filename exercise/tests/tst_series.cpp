@@ -1,5 +1,6 @@
 // The rules of a series, headless: the draw, the check, trying again, giving
 // up, the points, the average and the operation records.
+#include "core/ResultsFile.h"
 #include "exercise/App.h"
 #include "exercise/QuimbalModule.h"
 #include "exercise/Series.h"
@@ -272,7 +273,7 @@ private slots:
         QCOMPARE(steps[2].column, 3);
         QCOMPARE(steps[2].from, 1.0);
         QCOMPARE(steps[2].to, 0.0);
-        QCOMPARE(s.Records().at(2).section(';', 7, 7), QString("00.0"));
+        QCOMPARE(ResultsFile::Field(s.Records().at(2), ResultsFile::Record::Mark).toString(), QString("00.0"));
     }
 
     // No operation open: a check, a try again or a give-up does nothing, and

@@ -98,7 +98,7 @@ QString RecordPart(std::initializer_list<RecordValue> values)
     for (const RecordValue& value : values) {
         Q_ASSERT(&value == values.begin() || value.field == (&value - 1)->field + 1);
         part += value.text;
-        if (value.field != Record::Tries)
+        if (value.field + 1 < Record::kFields)
             part += kSeparator;
     }
     return part;

@@ -26,10 +26,10 @@ namespace ResultsFile {
 enum class Line { Identity, Difficulty, Heading };
 inline constexpr int kLines = int(Line::Heading) + 1;
 
-// The fields of the series identity line, in their order, joined by ";".
+// The fields of the series identity line, in their order, joined by ";";
+// kFields, after the last, is their count.
 namespace Identity {
-enum Field { FirstName, Name, Seconds };
-inline constexpr int kFields = Seconds + 1;
+enum Field { FirstName, Name, Seconds, kFields };
 } // namespace Identity
 
 // The fields of an operation record, in their order, joined by ";": the
@@ -37,14 +37,15 @@ inline constexpr int kFields = Seconds + 1;
 // second number), the right result, the answer shown once settled (empty
 // when given up), the verdict ("1" right, "0" given up), the points of the
 // series so far, the mark out of 20 so far, the seconds since the series
-// began (ElapsedText) and the checks made on the operation.
+// began (ElapsedText) and the checks made on the operation. kFields, after
+// the last, is their count: the writer (RecordPart) and the heading follow it.
 namespace Record {
-enum Field { Arg1, Op, Arg2, Result, Answer, Verdict, Points, Mark, Elapsed, Tries };
-inline constexpr int kFields = Tries + 1;
+enum Field { Arg1, Op, Arg2, Result, Answer, Verdict, Points, Mark, Elapsed, Tries, kFields };
 // Their names in the heading line, field by field.
-inline constexpr std::array<std::string_view, kFields> kNames{
+inline constexpr std::string_view kNames[] = {
     "Arg1",           "Op", "Arg2", "result", "Reponse", "Appreciation", "NbrPoints", "Moyenne", "ElapsedTime + '' (s)",
     "NbrTryForThisOp"};
+static_assert(std::size(kNames) == kFields, "a name in the heading for each field of Record");
 
 // The length of the heading line: the names, a ";" between each two.
 constexpr std::size_t HeadingLength()
@@ -106,7 +107,7 @@ struct RecordValue {
     QString text;
 };
 // Fields of an operation record as the record holds them, each followed by
-// ";" but its last field (Tries). A record is written in parts as its
+// ";" but the last field of Record. A record is written in parts as its
 // operation goes on: values name fields that follow one another, from Arg1
 // or from the field after the part written before.
 QString RecordPart(std::initializer_list<RecordValue> values);
@@ -141,9 +142,10 @@ QString FreeName(const QString& folder, const QString& name);
 // or plain. The cipher flags become Blowfish alone.
 QByteArray Write(const Series& series, bool enciphered);
 
-// The captions of the three levels in the three languages (rows: levels 0
-// Beginner, 1 Standard, 2 Expert; columns: English, French, German). The
-// exercise program writes its level caption into a plain file's difficulty line.
+// The captions of the levels in every language (rows: levels 0 Beginner,
+// 1 Standard, 2 Expert; columns: the languages of LangageTexts). The
+// exercise program writes its level caption into a plain file's difficulty
+// line.
 inline constexpr std::array<LangageTexts, 3> kLevelCaptions{{
     {"Beginner", "Débutant", "Anfänger"},
     {"Standard", "Standard", "Standard"},
@@ -152,8 +154,8 @@ inline constexpr std::array<LangageTexts, 3> kLevelCaptions{{
 
 // The level a difficulty line names: the text after its first ":" (up to a
 // second one), blanks aside, is a level caption of any language (letter case
-// ignored), or a number, whose whole part is taken as it stands (it may lie
-// outside 0 to 2); any other text is level 0.
+// ignored), or a number, whose whole part is taken as it stands (it may
+// name no level of kLevelCaptions); any other text is level 0.
 qint32 Level(const QString& difficultyLine);
 
 // The seconds an elapsed-time field holds ("95 (s)", ElapsedText): the

@@ -10,8 +10,8 @@ namespace SparkleModule {
 // programs call it once at start-up.
 void Register();
 
-// For SabirBasic's language 0, 1 or 2; any other changes nothing and creates
-// no window.
+// For a SabirBasic language that Langages knows; any other changes nothing
+// and creates no window.
 void SetLangageSparkle();
 
 } // namespace SparkleModule

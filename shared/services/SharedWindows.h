@@ -1,8 +1,9 @@
 #pragma once
 // The part of the shared language routine that reaches the shared windows:
 // the about box's contact name (every run) and its suggestions line, and the
-// tool palette's title (for a language 0, 1 or 2). Its first run creates the
-// about box, and the tool palette in a program that has one, both hidden.
+// tool palette's title (for a language Langages knows). Its first run
+// creates the about box, and the tool palette in a program that has one,
+// both hidden.
 namespace SharedWindows {
 
 // Registers the routine as SabirBasic's SharedWindows routine; toolPalette:

@@ -6,7 +6,7 @@ class QComboBox;
 
 namespace AutoLangModule {
 
-// Refills popup with the automatic row and the three languages, in the
+// Refills popup with the automatic row and every language, in the
 // current language, and selects the current choice without signalling it.
 void SetPrefsLangage(QComboBox& popup);
 

@@ -8,10 +8,11 @@
 // every window, the main window deciding whether the program ends; the
 // standard edit items act on the text field that has the focus), or nothing
 // (menus, separators, an item the program leaves without a command). A
-// program whose bindings miss the handler of one of its items does not build
-// (EveryItemHasItsHandler). Shortcuts written "Cmd" in the design are Ctrl
-// here. The recent-files row stands for the whole submenu
-// (OpenRecentModule_200's items).
+// program whose bindings miss the handler of one of its items does not
+// build (EveryItemHasItsHandler), nor one that binds a handler to a name
+// whose item its bar lacks or runs no handler (EveryHandlerHasItsItem).
+// Shortcuts written "Cmd" in the design are Ctrl here. The recent-files row
+// stands for the whole submenu (OpenRecentModule_200's items).
 #include "core/MenuItems.h"
 
 #include <QMenuBar>
@@ -121,41 +122,36 @@ public:
     // The names of the menus and of their items in a bar of design, in display order.
     static QStringList NamesOf(const Design& design);
 
-    // An item's name as a value a compile error shows (NoHandlerFor); names
-    // are shorter than its text.
+    // An item's name as a value a compile error shows (NoHandlerFor,
+    // NoItemFor); names are shorter than its text.
     struct ItemName {
         char text[32]{};
         constexpr ItemName() = default;
         constexpr explicit ItemName(std::string_view name) { name.copy(text, sizeof text - 1); }
         constexpr bool IsEmpty() const { return text[0] == '\0'; }
     };
-    // The first item of a bar of design that runs the handler bound to its
-    // name and has none in tables (a recent-files row: its recent items and
-    // the deletion of the recent items), or no name when each has its handler.
-    static constexpr ItemName Unbound(const Design& design, BindingTables tables)
+    // The first name of a bar of design whose item runs the handler bound to
+    // it (a recent-files row: its recent items, then the deletion of the
+    // recent items), in display order, for which stop is true; empty when
+    // there is none.
+    template <class Stop>
+    static constexpr std::string_view FirstHandled(const Design& design, Stop stop)
     {
-        const auto bound = [tables](std::string_view name) {
-            for (std::span<const Binding> table : tables)
-                for (const Binding& b : table)
-                    if (name == b.item)
-                        return true;
-            return false;
-        };
         for (std::span<const Row> part : Parts(design)) {
             for (const Row& row : part) {
                 switch (row.kind) {
                 case Kind::Item:
                 case Kind::Preferences:
                 case Kind::Application:
-                    if (!bound(row.name))
-                        return ItemName(row.name);
+                    if (stop(row.name))
+                        return row.name;
                     break;
                 case Kind::Recents:
                     for (const char* recent : MenuItems::SubMenu)
-                        if (!bound(recent))
-                            return ItemName(recent);
-                    if (!bound(MenuItems::MenuSuppress))
-                        return ItemName(MenuItems::MenuSuppress);
+                        if (stop(recent))
+                            return recent;
+                    if (stop(MenuItems::MenuSuppress))
+                        return MenuItems::MenuSuppress;
                     break;
                 case Kind::Menu:
                 case Kind::Separator:
@@ -163,6 +159,36 @@ public:
                 case Kind::Edit:
                 case Kind::Inert: break;
                 }
+            }
+        }
+        return {};
+    }
+    // The first item of a bar of design that runs the handler bound to its
+    // name and has none in tables, or no name when each has its handler.
+    static constexpr ItemName Unbound(const Design& design, BindingTables tables)
+    {
+        return ItemName(FirstHandled(design, [tables](std::string_view name) {
+            for (std::span<const Binding> table : tables)
+                for (const Binding& b : table)
+                    if (name == b.item)
+                        return false;
+            return true;
+        }));
+    }
+    // The first name bound in tables, in binding order, whose item a bar of
+    // design lacks or runs no handler (its row says so), the names of
+    // unshown left out; or no name when every handler bound is reached.
+    static constexpr ItemName Unreached(const Design& design, BindingTables tables,
+                                        std::span<const char* const> unshown)
+    {
+        for (std::span<const Binding> table : tables) {
+            for (const Binding& b : table) {
+                const auto named = [&b](std::string_view name) { return name == b.item; };
+                bool exempt = false;
+                for (std::string_view name : unshown)
+                    exempt = exempt || named(name);
+                if (!exempt && FirstHandled(design, named).empty())
+                    return ItemName(b.item);
             }
         }
         return {};
@@ -239,6 +265,25 @@ template <const ProgramMenuBar::Design& design, const auto& tables>
 consteval bool EveryItemHasItsHandler()
 {
     return NoHandlerFor<ProgramMenuBar::Unbound(design, tables)>::none;
+}
+
+// Builds only when unreached is no name; else the compile error shows the
+// name whose handler no item runs: NoItemFor<ProgramMenuBar::ItemName{"MenuExport"}>.
+template <ProgramMenuBar::ItemName unreached>
+struct NoItemFor {
+    static_assert(unreached.IsEmpty(), "a handler is bound to a name whose item the menu bar lacks or runs no handler");
+    static constexpr bool none = true;
+};
+// True when every handler bound in tables (a program's binding tables) is
+// run by an item of the bar of design, but those bound to the names unshown
+// (items the bar leaves out on purpose, each with its reason where it is
+// asserted); a program asserts it beside its design, so that a binding to a
+// name its bar lacks fails to build, named.
+template <const ProgramMenuBar::Design& design, const auto& tables, const char*... unshown>
+consteval bool EveryHandlerHasItsItem()
+{
+    constexpr std::array<const char*, sizeof...(unshown)> exempt{unshown...};
+    return NoItemFor<ProgramMenuBar::Unreached(design, tables, exempt)>::none;
 }
 
 // A program's menu bar (its MainMenuBar): the bar of its design, its handlers

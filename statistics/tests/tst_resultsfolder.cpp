@@ -5,6 +5,7 @@
 #include "core/CryptModule.h"
 #include "statistics/FolderScan.h"
 #include "statistics/MW.h"
+#include "statistics/MenuCommands.h"
 #include "statistics/PendraquolixModule.h"
 #include "statistics/Results.h"
 #include "statistics/ResultsModel.h"
@@ -351,7 +352,9 @@ private slots:
         QCOMPARE(fx.Rows().size(), 3);
     }
 
-    // While a folder is read the commands are off and the window shows how far it is.
+    // While a folder is read the commands are off and the window shows how
+    // far it is: the list button, a list opened again, the preferences item
+    // (whose dialog would rebuild the table) and a quit, held.
     void commandsOffWhileReading()
     {
         StatisticsFixture fx;
@@ -366,6 +369,8 @@ private slots:
         QVERIFY(!w.PBSelectList->isEnabled());
         QVERIFY(w.PBReading->isVisibleTo(&w));
         QCOMPARE(w.PBReading->maximum(), 4);
+        QVERIFY(!App::MenuBindings().HandlerOf(MenuItems::AidePreferences)());
+        QVERIFY(fx.dialogs.shown.isEmpty());
         QVERIFY(!w.close());
         openAgain(fx, list);
         QVERIFY(StatisticsFixture::WaitForFolder());

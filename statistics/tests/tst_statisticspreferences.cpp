@@ -1,4 +1,4 @@
-// The preferences file "MacPrefsPendraquolix.txt": the 19 lines of a first
+// The preferences file "MacPrefsPendraquolix.txt": the lines of a first
 // start, a round trip, files of older versions, values read by position,
 // values out of their range, and the file that is missing or cannot be read.
 #include "core/AutoLangModule.h"

@@ -134,8 +134,11 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("records");
-        const QByteArray heading = QByteArray::fromHex(QByteArray("0000005F")
-                                                       + QByteArray(ResultsFile::kHeading).toHex());
+        // The heading as a plain field: its length, then its text, whatever fields it names.
+        const QByteArray headingText(ResultsFile::kHeading);
+        QByteArray heading(4, '\0');
+        qToBigEndian(qint32(headingText.size()), heading.data());
+        heading += headingText;
         const QByteArray head = hex(kPlainHeader) + hex(kPlainIdentity) + hex(kPlainDifficulty) + heading;
         const int none = -1;
         QTest::newRow("unknown platform")
@@ -383,6 +386,23 @@ private slots:
         QCOMPARE(ResultsFile::RecordPart({{Elapsed, ResultsFile::ElapsedText(seconds)}, {Tries, fields[8]}}), parts[2]);
         QCOMPARE(ResultsFile::ElapsedSeconds(ResultsFile::Field(parts.join(QString()), Elapsed).toString()),
                  double(seconds));
+    }
+
+    // Every field of Record written a part at a time: a ";" between each two
+    // and none after the last, whichever field is last, and each field read
+    // back by its name.
+    void recordOfEveryField()
+    {
+        using ResultsFile::Record::Field;
+        QStringList texts;
+        QString record;
+        for (int k = 0; k < ResultsFile::Record::kFields; ++k) {
+            texts << QStringLiteral("f%1").arg(k);
+            record += ResultsFile::RecordPart({{Field(k), texts.last()}});
+        }
+        QCOMPARE(record, texts.join(';'));
+        for (int k = 0; k < ResultsFile::Record::kFields; ++k)
+            QCOMPARE(ResultsFile::Field(record, Field(k)).toString(), texts[k]);
     }
 
     // The identity line's fields by name, as it is written.

@@ -1,5 +1,7 @@
-// Which items of a menu bar need a handler bound to their name: the first
-// one without, by its name, which the programs' builds assert is none.
+// Which items of a menu bar need a handler bound to their name, and which
+// names a handler may be bound to: the first item without its handler and
+// the first handler without its item, by name, which the programs' builds
+// assert are none.
 #include "core/MenuItems.h"
 #include "widgets/ProgramMenuBar.h"
 
@@ -47,6 +49,15 @@ QByteArrayList everyName()
     return names;
 }
 
+// Bindings of a handler to each of names, in their order.
+std::vector<ProgramMenuBar::Binding> bindingsOf(const QByteArrayList& names)
+{
+    std::vector<ProgramMenuBar::Binding> bindings;
+    for (const QByteArray& name : names)
+        bindings.push_back({name.constData(), &nothing});
+    return bindings;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(const ProgramMenuBar::Design*)
@@ -84,13 +95,67 @@ private slots:
         QFETCH(const ProgramMenuBar::Design*, design);
         QFETCH(QByteArrayList, unbound);
         QFETCH(QString, named);
-        std::vector<ProgramMenuBar::Binding> bindings;
-        const QByteArrayList names = everyName();
-        for (const QByteArray& name : names)
-            if (!unbound.contains(name))
-                bindings.push_back({name.constData(), &nothing});
+        QByteArrayList names = everyName();
+        for (const QByteArray& name : unbound)
+            names.removeAll(name);
+        const std::vector<ProgramMenuBar::Binding> bindings = bindingsOf(names);
         const std::span<const ProgramMenuBar::Binding> tables[] = {bindings};
         const ProgramMenuBar::ItemName found = ProgramMenuBar::Unbound(*design, tables);
+        QCOMPARE(QString::fromLatin1(found.text), named);
+        QCOMPARE(found.IsEmpty(), named.isEmpty());
+    }
+
+    // Names bound to handlers, in binding order, and the names exempt.
+    void firstHandlerWithoutItsItem_data()
+    {
+        QTest::addColumn<const ProgramMenuBar::Design*>("design");
+        QTest::addColumn<QByteArrayList>("bound");
+        QTest::addColumn<QByteArrayList>("unshown");
+        QTest::addColumn<QString>("named");
+        const auto row = [](const char* name, const ProgramMenuBar::Design& design, QByteArrayList bound,
+                            QByteArrayList unshown, const char* named) {
+            QTest::newRow(name) << &design << bound << unshown << QString(named);
+        };
+        QByteArrayList documentHandlers = everyName();
+        documentHandlers.removeAll(MenuItems::MenuShowHideTools);
+        row("every handler reached", kDocument, documentHandlers, {}, "");
+        row("every handler reached, a bar without documents", kReader,
+            {MenuItems::FilePrtOptions, MenuItems::MenuShowHideTools, MenuItems::AideHelp, MenuItems::AideApropos,
+             MenuItems::MenuCheckUpdate},
+            {}, "");
+        row("a name no bar has", kDocument, {"MenuImport"}, {}, "MenuImport");
+        row("an item of another bar", kReader, {"MenuExport"}, {}, "MenuExport");
+        row("the preferences item, the bar without it", kReader, {MenuItems::AidePreferences}, {}, "AidePreferences");
+        row("a recent item, the bar without recents", kReader, {"SubMenu3"}, {}, "SubMenu3");
+        row("the deletion of the recent items, the bar without recents", kReader, {MenuItems::MenuSuppress}, {},
+            "MenuSuppress");
+        row("the tool palette's item, the bar without it", kDocument, everyName(), {}, "MenuShowHideTools");
+        // Items that run no handler: a handler bound to them is never reached.
+        row("Select All left without a command", kReader, {MenuItems::EditSelectAll}, {}, "EditSelectAll");
+        row("Quit", kDocument, {MenuItems::FileQuit}, {}, "FileQuit");
+        row("a standard edit item", kDocument, {MenuItems::EditCopy}, {}, "EditCopy");
+        row("a menu", kDocument, {MenuItems::FichierMenu}, {}, "FichierMenu");
+        row("the recent-files submenu", kDocument, {MenuItems::MenuOpenRecent}, {}, "MenuOpenRecent");
+        row("a separator", kDocument, {"UntitledSeparator1"}, {}, "UntitledSeparator1");
+        row("the first in binding order", kDocument, {MenuItems::AideHelp, "MenuImport", MenuItems::FileQuit}, {},
+            "MenuImport");
+        // An item a bar leaves out on purpose, exempt by its name alone.
+        row("exempt", kDocument, {MenuItems::MenuShowHideTools}, {MenuItems::MenuShowHideTools}, "");
+        row("exempt, another named", kDocument, {MenuItems::MenuShowHideTools, "MenuImport"},
+            {MenuItems::MenuShowHideTools}, "MenuImport");
+    }
+    void firstHandlerWithoutItsItem()
+    {
+        QFETCH(const ProgramMenuBar::Design*, design);
+        QFETCH(QByteArrayList, bound);
+        QFETCH(QByteArrayList, unshown);
+        QFETCH(QString, named);
+        const std::vector<ProgramMenuBar::Binding> bindings = bindingsOf(bound);
+        const std::span<const ProgramMenuBar::Binding> tables[] = {bindings};
+        std::vector<const char*> exempt;
+        for (const QByteArray& name : unshown)
+            exempt.push_back(name.constData());
+        const ProgramMenuBar::ItemName found = ProgramMenuBar::Unreached(*design, tables, exempt);
         QCOMPARE(QString::fromLatin1(found.text), named);
         QCOMPARE(found.IsEmpty(), named.isEmpty());
     }
