@@ -47,6 +47,9 @@ struct State : ListModule::WithPupilTable {
     // password for him already; another program writes it; an entry that is
     // not a lock stands at its lock's name ("%1", its path).
     QString StrListNotReadable, StrNoLongerInList, StrPswAlreadyInList, StrListBusy, StrListToReopen, StrPswNotSaved;
+    // What a pupil is told when the results file of his series could not be
+    // written: it was not saved, and he tells his teacher.
+    QString StrSeriesNotSaved;
 
     // The texts of the windows, applied to them by SetLangageQuimbal.
     QString STNbrOps, STAverage, GBHardness, RBBasse, RBMoyenne, RBElevee, PBStartExec, PBStartVerif, PBTryAgain,

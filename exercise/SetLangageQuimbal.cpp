@@ -160,6 +160,11 @@ const TextRow<State> kTexts[] = {
       "série ; tu choisiras ton mot de passe la prochaine fois.",
       "Dein Passwort konnte nicht in der Schülerliste gespeichert werden: sag es deiner Lehrkraft. Mach mit deiner "
       "Serie weiter; du wählst dein Passwort beim nächsten Mal."}},
+    {"QuimbalModule.StrSeriesNotSaved",
+     &State::StrSeriesNotSaved,
+     {"Your series could not be saved: tell your teacher.",
+      "Ta série n'a pas pu être enregistrée : préviens ton enseignant.",
+      "Deine Serie konnte nicht gespeichert werden: sag es deiner Lehrkraft."}},
     {"QuimbalModule.StrListToReopen",
      &State::StrListToReopen,
      {"The class list was changed since it was opened: its password or its privacy is no longer the same. Ask "

@@ -101,8 +101,10 @@ void WriteExercices()
         turn.folder, ResultsFile::Write(series, turn.enciphered),
         [&] { return ResultsFile::FreeName(turn.folder, fileName); }, name);
     state().ExeFile = FolderEntries::Path(turn.folder, name);
-    if (code != 0)
-        WriteErrorBox(name);
+    if (code != 0) {
+        const QuimbalModule::State& module = QuimbalModule::state();
+        MsgBox(module.StrSeriesNotSaved, MessageBoxes::kCautionOk, module.StrError);
+    }
 }
 
 QString GetTimeStamp() { return ResultsFile::TimeStamp(Now()); }

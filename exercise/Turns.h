@@ -25,7 +25,8 @@ void LauchNewStudent();
 void CloseSeries();
 // Writes the results file of the series for the turn's pupil into his list's
 // folder; nothing without an identified pupil or an answered operation. A
-// file that cannot be written is reported.
+// file that cannot be written is told to the pupil in his words (he tells
+// his teacher), not in the teacher's.
 void WriteExercices();
 // The time stamp of a results file name for now.
 QString GetTimeStamp();

@@ -62,6 +62,11 @@ private slots:
             << QStringList{"You are no longer in the class list: nothing was saved.",
                            QString::fromUtf8("Tu n'es plus dans la liste d'élèves : rien n'a été enregistré."),
                            "Du bist nicht mehr in der Schülerliste: nichts wurde gespeichert."};
+        QTest::newRow("series not saved")
+            << "StrSeriesNotSaved"
+            << QStringList{"Your series could not be saved: tell your teacher.",
+                           QString::fromUtf8("Ta série n'a pas pu être enregistrée : préviens ton enseignant."),
+                           "Deine Serie konnte nicht gespeichert werden: sag es deiner Lehrkraft."};
     }
     void texts()
     {
@@ -87,6 +92,7 @@ private slots:
                 {"PBCancel", GetStudentDlg::Instance().PBCancel->text()},
                 {"STLangage", w.STLangage->text()},
                 {"StrNoLongerInList", m.StrNoLongerInList},
+                {"StrSeriesNotSaved", m.StrSeriesNotSaved},
             };
             QCOMPARE(shown.value(which), texts[langage]);
         }

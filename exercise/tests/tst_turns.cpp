@@ -10,11 +10,14 @@
 #include "exercise/QuimbalModule.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "testsupport/FullDisk.h"
+#include "testsupport/OtherAccount.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace exercise;
 
@@ -240,22 +243,56 @@ private slots:
         QCOMPARE(resultsFiles(fx.ListFolder()).size(), 1);
     }
 
-    // A results file that cannot be written is reported, and the result is
-    // still shown.
-    void resultsNotWritten()
+    // A series whose results file cannot be written is told to the pupil in
+    // his words, not the teacher's: it was not saved, and he tells his
+    // teacher. His mark is still shown, and nothing is left in the folder.
+    // The class folder refuses writing to the pupil's account (written by
+    // another account where the tests may switch: root is refused nothing),
+    // or is gone.
+    void seriesNotWritten_data()
     {
-        ExerciseFixture fx;
-        const QString folder = fx.home.Documents() + "/Vanishing";
-        enterEvaluation(fx, folder);
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("told");
+        const QString english = "Your series could not be saved: tell your teacher.";
+        QTest::newRow("English, folder refuses writing") << 0 << "refused" << english;
+        QTest::newRow("French, folder refuses writing")
+            << 1 << "refused" << QString::fromUtf8("Ta série n'a pas pu être enregistrée : préviens ton enseignant.");
+        QTest::newRow("German, folder refuses writing")
+            << 2 << "refused"
+            << "Deine Serie konnte nicht gespeichert werden: sag es deiner Lehrkraft.";
+        QTest::newRow("English, folder gone") << 0 << "gone" << english;
+    }
+    void seriesNotWritten()
+    {
+        QFETCH(int, langage);
+        QFETCH(QString, how);
+        QFETCH(QString, told);
+        if (how == "refused" && !OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        ExerciseFixture fx(langage);
+        const QString folder = fx.home.Documents() + "/Class";
+        const QString path = enterEvaluation(fx, folder);
         nextPupil(fx, "Dupont", "Anna", "rose");
         answerRight(fx, 1);
-        QVERIFY(QDir(folder).removeRecursively());
-        fx.window().BBStop->click();
-        QCOMPARE(fx.boxes.shown.size(), 1);
-        QCOMPARE(fx.boxes.shown[0].text, QString("DuAn(07-05-09 14h32mn7s).sec: Write error."));
-        QCOMPARE(fx.boxes.shown[0].flags, 48);
-        QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
-        QCOMPARE(fx.dialogs.shown.last(), QString("BilanDlg"));
+        const QByteArray list = ExerciseFixture::ReadFile(path);
+        const auto stop = [&] {
+            fx.window().BBStop->click();
+            return fx.boxes.Texts() == QStringList{told} && fx.boxes.shown[0].flags == 48
+                   && fx.boxes.shown[0].title == QuimbalModule::state().StrError
+                   && fx.dialogs.shown.last() == "BilanDlg";
+        };
+        if (how == "gone") {
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(stop());
+            return;
+        }
+        OpenToEveryone(folder);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+        QCOMPARE(AsOtherAccount(stop), std::optional<bool>(true));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"List1.orv"});
+        QCOMPARE(ExerciseFixture::ReadFile(path), list);
     }
 
     // Two series of one pupil in the same second make two files.
@@ -329,7 +366,7 @@ private slots:
     }
 
     // On a full disk no results file is left (not even an empty one) and the
-    // failure is reported; the result is still shown.
+    // pupil is told; the result is still shown.
     void fullDisk()
     {
         ExerciseFixture fx;
@@ -343,7 +380,7 @@ private slots:
         QCOMPARE(resultsFiles(fx.ListFolder()), QStringList());
         QCOMPARE(QDir(fx.ListFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"List1.orv"});
         QCOMPARE(fx.boxes.shown.size(), 1);
-        QCOMPARE(fx.boxes.shown[0].text, QString("DuAn(07-05-09 14h32mn7s).sec: Write error."));
+        QCOMPARE(fx.boxes.shown[0].text, QString("Your series could not be saved: tell your teacher."));
         QCOMPARE(fx.dialogs.shown.last(), QString("BilanDlg"));
     }
 
