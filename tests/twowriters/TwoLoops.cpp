@@ -14,8 +14,10 @@ namespace TwoLoops {
 
 namespace {
 
-// The longest the loops may take, from their start to their end.
-constexpr int kLoopsMs = 60000;
+// The longest the loops may take, from their start to their end: their
+// rounds and the start of the programs take seconds, their waits for each
+// other's writes at most half a minute each.
+constexpr int kLoopsMs = 120000;
 
 // Waits for the line "ready" of a looper.
 bool ready(QProcess& looper, const QDeadlineTimer& deadline)
@@ -69,15 +71,18 @@ QString MakeList(const QString& path, const QString& listPassword)
 
 QString Figures::Summary() const
 {
-    return QString("%1 passwords stored, %2 lost; %3 pupils saved in %4 saves (%5 in turns with the "
-                   "stores), %6 lost; %7 boxes")
-        .arg(stored.size())
-        .arg(lostPasswords.size())
-        .arg(saved.size())
-        .arg(saves)
-        .arg(inTurns)
-        .arg(lostPupils.size())
-        .arg(boxes.size());
+    QString summary = QString("%1 passwords stored, %2 lost; %3 pupils saved in %4 saves (%5 in turns with the "
+                              "stores), %6 lost; %7 boxes")
+                          .arg(stored.size())
+                          .arg(lostPasswords.size())
+                          .arg(saved.size())
+                          .arg(saves)
+                          .arg(inTurns)
+                          .arg(lostPupils.size())
+                          .arg(boxes.size());
+    if (!unmet.isEmpty())
+        summary += "; waited in vain for " + unmet.join(", ");
+    return summary;
 }
 
 void Run(const Paths& paths, const QString& listPassword, int pauseMs, Figures& figures)
@@ -127,6 +132,7 @@ void Run(const Paths& paths, const QString& listPassword, int pauseMs, Figures& 
         if (passwordOf.value(line.section(' ', 0, 0)) != line.section(' ', 1))
             figures.lostPasswords << line;
     figures.boxes = linesOf(classListLines, "box") + linesOf(exerciseLines, "box");
+    figures.unmet = linesOf(classListLines, "unmet") + linesOf(exerciseLines, "unmet");
 }
 
 void Check(const Figures& figures)
@@ -137,6 +143,7 @@ void Check(const Figures& figures)
     // Nothing was asked or refused: every round wrote.
     QCOMPARE(figures.stored.size(), kRounds);
     QCOMPARE(figures.saved.size(), kRounds);
+    QVERIFY2(figures.unmet.isEmpty(), qPrintable("waited in vain for " + figures.unmet.join(", ")));
     QVERIFY2(figures.inTurns > 0, "the two programs did not write in turns");
 }
 

@@ -4,6 +4,15 @@
 // the exercise program's password stores (exercise_looper), each in its own
 // process, both started at once with no pause or a short one between rounds;
 // then what each did and what the file they leave holds.
+//
+// The loops overlap by construction, whatever the machine and its load:
+// before its round 31 the class-list loop waits until the file holds a
+// pupil password, and the exercise loop until it holds "Teacher31", whom the
+// class-list loop's 31st save adds. That save reads the file after the first
+// wait, so it takes in at least one password (a password stored is never
+// taken out again), and at most 30 (the exercise loop stores its 31st only
+// once that save is in the file): at least one save falls between two
+// stores.
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +46,8 @@ struct Figures {
     qsizetype inTurns = 0;
     // The boxes and dialogs either showed.
     QStringList boxes;
+    // The waits for the other loop's writes that ended in vain.
+    QStringList unmet;
 
     // The figures, in one line.
     QString Summary() const;

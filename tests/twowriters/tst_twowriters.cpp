@@ -4,10 +4,11 @@
 // pupils store their passwords; the teacher's path to the list may go
 // through links, the two may write with no pause at all, and something
 // beside them may remove or replace, as fast as it can, the file an earlier
-// build locked (".List1.orv.lock"). The class list lock keeps every write
-// whole: every password stored and every pupil of a save done is in the
-// file they leave, and the class-list program, which takes in the passwords
-// added, never has to ask about the other's writes.
+// build locked (".List1.orv.lock"). The loops write in turns by
+// construction (TwoLoops.h). The class list lock keeps every write whole:
+// every password stored and every pupil of a save done is in the file they
+// leave, and the class-list program, which takes in the passwords added,
+// never has to ask about the other's writes.
 #include "tests/twowriters/TwoLoops.h"
 #include "testsupport/LibraryFixture.h"
 
