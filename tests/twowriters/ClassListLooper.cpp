@@ -9,8 +9,10 @@
 // pupil passwords the list holds once saved (those the exercise program
 // stored are taken in) and the pupils added since the save before; and one
 // line "box <text>" for each box a save showed, the question about a file
-// changed on disk answered "Keep the file". Exits with 1 when the list cannot
-// be opened.
+// changed on disk answered "Keep the file". Before its round 31 (of 60) it
+// waits until the file holds a pupil password that the exercise program
+// stored; a line "unmet <what>" tells when it waited in vain. Exits with 1
+// when the list cannot be opened.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
 #include "classlist/ListFile.h"
@@ -40,17 +42,23 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     Looper::WaitForStart(out);
 
+    const auto hasPassword = [](const ClassListChanges::Pupil& pupil) {
+        return !ClassListChanges::IsNoPassword(pupil.password);
+    };
+    const auto anyPassword = [&hasPassword](const QList<ClassListChanges::Pupil>& pupils) {
+        return std::any_of(pupils.begin(), pupils.end(), hasPassword);
+    };
     QStringList added;
     for (int i = 1; i <= arguments.rounds; ++i) {
+        if (i == Looper::HalfWay(arguments))
+            Looper::WaitForList(arguments, "a pupil password stored", anyPassword, out);
         added << QStringLiteral("Teacher%1").arg(i);
         fx.AddPupil(added.last(), QStringLiteral("Kim"));
         App::state().SomeThingHasChanged = true;
         fx.boxes.answers = {MessageBoxes::CancelPressed};
         if (ListDocument::SaveBin()) {
             const QList<ClassListChanges::Pupil> pupils = ClassListChanges::Pupils(AListModule::state().MyRecord);
-            const auto passwords = std::count_if(pupils.begin(), pupils.end(), [](const auto& pupil) {
-                return !ClassListChanges::IsNoPassword(pupil.password);
-            });
+            const auto passwords = std::count_if(pupils.begin(), pupils.end(), hasPassword);
             out << "saved " << passwords << ' ' << added.join(QLatin1Char(' ')) << Qt::endl;
             added.clear();
         }

@@ -7,8 +7,10 @@
 //
 // Prints "ready" once the list is open and starts on a line read from its
 // input. Then one line "stored Pupil<k> pw<k>" for each password stored, and
-// one line "box <text>" for each box a store showed. Exits with 1 when the
-// list cannot be opened.
+// one line "box <text>" for each box a store showed. Before its round 31 (of
+// 60) it waits until the file holds the pupil "Teacher31", whom the
+// class-list program's 31st save adds; a line "unmet <what>" tells when it
+// waited in vain. Exits with 1 when the list cannot be opened.
 #include "core/ClassListChanges.h"
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalModule.h"
@@ -17,6 +19,8 @@
 
 #include <QApplication>
 #include <QTextStream>
+
+#include <algorithm>
 
 using namespace exercise;
 
@@ -35,7 +39,14 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     Looper::WaitForStart(out);
 
+    const QString halfWay = QStringLiteral("Teacher%1").arg(Looper::HalfWay(arguments));
+    const auto halfWayAdded = [&halfWay](const QList<ClassListChanges::Pupil>& pupils) {
+        return std::any_of(pupils.begin(), pupils.end(),
+                           [&halfWay](const ClassListChanges::Pupil& pupil) { return pupil.name == halfWay; });
+    };
     for (int k = 1; k <= arguments.rounds; ++k) {
+        if (k == Looper::HalfWay(arguments))
+            Looper::WaitForList(arguments, "the pupil " + halfWay, halfWayAdded, out);
         PupilList::FollowFile();
         const QString name = QStringLiteral("Pupil%1").arg(k);
         const QString password = QStringLiteral("pw%1").arg(k);

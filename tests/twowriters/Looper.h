@@ -1,14 +1,19 @@
 #pragma once
 // What the two loops share: their arguments (LIST ROUNDS PAUSE_MS
-// [LIST_PASSWORD]), the start they wait for, the boxes a round showed and the
-// pause between rounds. Each loop is a program of its own, so this is all
-// inline.
+// [LIST_PASSWORD]), the start they wait for, the wait for the other's
+// writes half-way, the boxes a round showed and the pause between rounds.
+// Each loop is a program of its own, so this is all inline.
+#include "core/ClassListChanges.h"
+#include "testsupport/TestSupport.h"
 #include "widgets/MessageBox.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 #include <QThread>
+
+#include <functional>
 
 namespace Looper {
 
@@ -30,6 +35,31 @@ inline void WaitForStart(QTextStream& out)
 {
     out << "ready" << Qt::endl;
     QTextStream(stdin).readLine();
+}
+
+// The round before which each loop waits for the other's writes: the first
+// of the second half.
+inline int HalfWay(const Arguments& arguments) { return arguments.rounds / 2 + 1; }
+
+// The longest a loop waits for the other's writes: far longer than the
+// rounds of either take, even under the sanitizers on a busy machine.
+constexpr int kWaitMs = 30000;
+
+// Reads the list file at the loop's path again and again until its pupils
+// meet wanted; when they did not within kWaitMs, a line "unmet <what>" says
+// so and the loop goes on.
+inline void WaitForList(const Arguments& arguments, const QString& what,
+                        const std::function<bool(const QList<ClassListChanges::Pupil>&)>& wanted, QTextStream& out)
+{
+    const QDeadlineTimer deadline(kWaitMs);
+    do {
+        const std::optional<ClassListChanges::Reading> reading = ClassListChanges::ReadHeld(ReadFile(arguments.path),
+                                                                                            arguments.listPassword);
+        if (reading && wanted(ClassListChanges::Pupils(reading->records)))
+            return;
+        QThread::msleep(2);
+    } while (!deadline.hasExpired());
+    out << "unmet " << what << Qt::endl;
 }
 
 // One line "box <text>" for each box and dialog a round showed, which are

@@ -1,0 +1,640 @@
+// A class folder shared by two computers through a network file system, for
+// the tests: mounts FOLDER at MOUNTPOINT and passes every operation through
+// to it, caching nothing (no entry, attribute or absent name kept, reads and
+// writes straight to the file underneath), so that two mounts of one folder
+// see each other's writes, renames and removals at once, as computers do
+// through a network file system.
+//
+//   network_share flock|record FOLDER MOUNTPOINT
+//
+// Like the Linux clients of NFS and SMB, it passes the locks of regular
+// files on to the file underneath, shared by every mount, and takes no lock
+// for a folder: the kernel then keeps a folder's lock on the mount's own
+// node, so that the same folder is locked through two mounts at once. An
+// flock is passed on in one of two ways:
+//   flock   as an flock of the file opened underneath;
+//   record  as a whole-file record lock (F_OFD_SETLK) of the file opened
+//           underneath, as the NFS client does: an exclusive lock then
+//           needs a file open for writing, and fails with EBADF on one open
+//           for reading only.
+// A record lock (F_SETLK, F_OFD_SETLK) is passed on as a record lock of the
+// file underneath, opened again there for each owner of locks (a process
+// for F_SETLK, an open file for F_OFD_SETLK), and let go as the kernel lets
+// that owner's locks go. A lock that waits is tried again every millisecond
+// until it is taken or its caller gives up (a signal): no thread of the file
+// system blocks.
+//
+// Runs in the foreground and serves the account that runs it alone. Prints
+// "mounted" once mounted, then runs until the mount goes (fusermount3 -u -z)
+// or SIGTERM, SIGINT or the end of the process that started it stops it,
+// and unmounts. Exits with 2 on wrong arguments, with 3 when the system
+// refuses the mount.
+#define FUSE_USE_VERSION 312
+#include <fuse_lowlevel.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/xattr.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Handle;
+
+// A file opened again underneath for one owner of record locks, closed (its
+// locks let go) once nothing uses it.
+struct OwnerFile {
+    explicit OwnerFile(int fd) : fd(fd) {}
+    ~OwnerFile() { ::close(fd); }
+    OwnerFile(const OwnerFile&) = delete;
+    OwnerFile& operator=(const OwnerFile&) = delete;
+    const int fd;
+};
+
+// An owner's record locks of one node: its file underneath and the open
+// files it locked through.
+struct Owner {
+    std::shared_ptr<OwnerFile> file;
+    std::set<const Handle*> through;
+};
+
+// A file, folder or link underneath that the kernel knows, held by a path
+// descriptor (O_PATH): its number for the kernel is its address.
+struct Node {
+    int fd = -1;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    // How many times the kernel was given it and has not forgotten it.
+    uint64_t lookups = 0;
+    std::mutex locksMutex;
+    // By the kernel's lock owner.
+    std::map<uint64_t, Owner> owners;
+};
+
+// A regular file opened through the mount: the file opened underneath with
+// the same flags.
+struct Handle {
+    int fd = -1;
+    Node* node = nullptr;
+};
+
+// A folder opened through the mount, read in the kernel's order.
+struct Folder {
+    DIR* dir = nullptr;
+    off_t offset = 0;
+    dirent* entry = nullptr;
+};
+
+enum class FlockAs { Flock, Record };
+
+// The state of the mount.
+struct State {
+    FlockAs flockAs = FlockAs::Flock;
+    Node root;
+    std::mutex nodesMutex;
+    std::map<std::pair<dev_t, ino_t>, std::unique_ptr<Node>> nodes;
+};
+
+State state;
+
+// How long a lock that waits sleeps between two tries.
+constexpr auto kTryEvery = std::chrono::milliseconds(1);
+
+Node* nodeOf(fuse_ino_t ino) { return ino == FUSE_ROOT_ID ? &state.root : reinterpret_cast<Node*>(ino); }
+
+Handle* handleOf(const fuse_file_info* fi) { return reinterpret_cast<Handle*>(fi->fh); }
+
+Folder* folderOf(const fuse_file_info* fi) { return reinterpret_cast<Folder*>(fi->fh); }
+
+// The name under /proc that opens a path descriptor's file again.
+std::string procPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+int statOf(int fd, struct stat* st)
+{
+    return ::fstatat(fd, "", st, AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+}
+
+void replyError(fuse_req_t req, int error) { fuse_reply_err(req, error); }
+
+// Replies with what a call that returned result came to.
+void replyResult(fuse_req_t req, int result) { replyError(req, result == 0 ? 0 : errno); }
+
+// The entry for the file at the path descriptor fd, which it takes over:
+// the known node of the same file, or a new one. 0, or an error.
+int entryOf(int fd, fuse_entry_param* e)
+{
+    *e = {};
+    if (const int error = statOf(fd, &e->attr)) {
+        ::close(fd);
+        return error;
+    }
+    const std::lock_guard lock(state.nodesMutex);
+    std::unique_ptr<Node>& node = state.nodes[{e->attr.st_dev, e->attr.st_ino}];
+    if (node) {
+        ::close(fd);
+    } else {
+        node = std::make_unique<Node>();
+        node->fd = fd;
+        node->dev = e->attr.st_dev;
+        node->ino = e->attr.st_ino;
+    }
+    ++node->lookups;
+    e->ino = reinterpret_cast<fuse_ino_t>(node.get());
+    return 0;
+}
+
+// Replies with the entry name in the folder parent now leads to.
+void replyEntry(fuse_req_t req, fuse_ino_t parent, const char* name)
+{
+    const int fd = ::openat(nodeOf(parent)->fd, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    fuse_entry_param e;
+    const int error = fd < 0 ? errno : entryOf(fd, &e);
+    if (error)
+        fuse_reply_err(req, error);
+    else
+        fuse_reply_entry(req, &e);
+}
+
+void lookup(fuse_req_t req, fuse_ino_t parent, const char* name) { replyEntry(req, parent, name); }
+
+void forget(fuse_req_t req, fuse_ino_t ino, uint64_t count)
+{
+    Node* node = nodeOf(ino);
+    if (node != &state.root) {
+        const std::lock_guard lock(state.nodesMutex);
+        node->lookups -= count;
+        if (node->lookups == 0) {
+            ::close(node->fd);
+            state.nodes.erase({node->dev, node->ino});
+        }
+    }
+    fuse_reply_none(req);
+}
+
+void getattr(fuse_req_t req, fuse_ino_t ino, fuse_file_info*)
+{
+    struct stat st;
+    if (const int error = statOf(nodeOf(ino)->fd, &st))
+        fuse_reply_err(req, error);
+    else
+        fuse_reply_attr(req, &st, 0);
+}
+
+void setattr(fuse_req_t req, fuse_ino_t ino, struct stat* attr, int set, fuse_file_info* fi)
+{
+    const int fd = nodeOf(ino)->fd;
+    const std::string path = procPath(fd);
+    int result = 0;
+    if (set & FUSE_SET_ATTR_MODE)
+        result = ::chmod(path.c_str(), attr->st_mode);
+    if (result == 0 && (set & (FUSE_SET_ATTR_UID | FUSE_SET_ATTR_GID)))
+        result = ::fchownat(fd, "", (set & FUSE_SET_ATTR_UID) ? attr->st_uid : uid_t(-1),
+                            (set & FUSE_SET_ATTR_GID) ? attr->st_gid : gid_t(-1), AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW);
+    if (result == 0 && (set & FUSE_SET_ATTR_SIZE))
+        result = fi ? ::ftruncate(handleOf(fi)->fd, attr->st_size) : ::truncate(path.c_str(), attr->st_size);
+    if (result == 0 && (set & (FUSE_SET_ATTR_ATIME | FUSE_SET_ATTR_MTIME))) {
+        const auto time = [set](int given, int now, const timespec& value) {
+            return (set & now) ? timespec{0, UTIME_NOW} : (set & given) ? value : timespec{0, UTIME_OMIT};
+        };
+        const timespec times[2] = {time(FUSE_SET_ATTR_ATIME, FUSE_SET_ATTR_ATIME_NOW, attr->st_atim),
+                                   time(FUSE_SET_ATTR_MTIME, FUSE_SET_ATTR_MTIME_NOW, attr->st_mtim)};
+        result = ::utimensat(fd, "", times, AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW);
+    }
+    if (result != 0)
+        return replyError(req, errno);
+    getattr(req, ino, fi);
+}
+
+void readlink(fuse_req_t req, fuse_ino_t ino)
+{
+    char target[PATH_MAX + 1];
+    const ssize_t length = ::readlinkat(nodeOf(ino)->fd, "", target, sizeof target - 1);
+    if (length < 0)
+        return replyError(req, errno);
+    target[length] = '\0';
+    fuse_reply_readlink(req, target);
+}
+
+void mknod(fuse_req_t req, fuse_ino_t parent, const char* name, mode_t mode, dev_t rdev)
+{
+    if (::mknodat(nodeOf(parent)->fd, name, mode, rdev) != 0)
+        return replyError(req, errno);
+    replyEntry(req, parent, name);
+}
+
+void mkdir(fuse_req_t req, fuse_ino_t parent, const char* name, mode_t mode)
+{
+    if (::mkdirat(nodeOf(parent)->fd, name, mode) != 0)
+        return replyError(req, errno);
+    replyEntry(req, parent, name);
+}
+
+void symlink(fuse_req_t req, const char* target, fuse_ino_t parent, const char* name)
+{
+    if (::symlinkat(target, nodeOf(parent)->fd, name) != 0)
+        return replyError(req, errno);
+    replyEntry(req, parent, name);
+}
+
+void link(fuse_req_t req, fuse_ino_t ino, fuse_ino_t parent, const char* name)
+{
+    if (::linkat(AT_FDCWD, procPath(nodeOf(ino)->fd).c_str(), nodeOf(parent)->fd, name, AT_SYMLINK_FOLLOW) != 0)
+        return replyError(req, errno);
+    replyEntry(req, parent, name);
+}
+
+void unlink(fuse_req_t req, fuse_ino_t parent, const char* name)
+{
+    replyResult(req, ::unlinkat(nodeOf(parent)->fd, name, 0));
+}
+
+void rmdir(fuse_req_t req, fuse_ino_t parent, const char* name)
+{
+    replyResult(req, ::unlinkat(nodeOf(parent)->fd, name, AT_REMOVEDIR));
+}
+
+void rename(fuse_req_t req, fuse_ino_t parent, const char* name, fuse_ino_t newParent, const char* newName,
+            unsigned int flags)
+{
+    replyResult(req, ::renameat2(nodeOf(parent)->fd, name, nodeOf(newParent)->fd, newName, flags));
+}
+
+// Reading and writing go straight to the file underneath, never through
+// the kernel's cache.
+void replyOpen(fuse_req_t req, fuse_ino_t ino, int fd, fuse_file_info* fi)
+{
+    fi->fh = reinterpret_cast<uint64_t>(new Handle{fd, nodeOf(ino)});
+    fi->direct_io = 1;
+    fi->keep_cache = 0;
+    fuse_reply_open(req, fi);
+}
+
+void open(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi)
+{
+    const int fd = ::open(procPath(nodeOf(ino)->fd).c_str(), (fi->flags & ~O_NOFOLLOW) | O_CLOEXEC);
+    if (fd < 0)
+        return replyError(req, errno);
+    replyOpen(req, ino, fd, fi);
+}
+
+void create(fuse_req_t req, fuse_ino_t parent, const char* name, mode_t mode, fuse_file_info* fi)
+{
+    const int fd = ::openat(nodeOf(parent)->fd, name, (fi->flags | O_CREAT | O_CLOEXEC) & ~O_NOFOLLOW, mode);
+    if (fd < 0)
+        return replyError(req, errno);
+    // The entry of the file made, whatever its name leads to by now.
+    const int pathFd = ::open(procPath(fd).c_str(), O_PATH | O_CLOEXEC);
+    fuse_entry_param e;
+    const int error = pathFd < 0 ? errno : entryOf(pathFd, &e);
+    if (error) {
+        ::close(fd);
+        return replyError(req, error);
+    }
+    fi->fh = reinterpret_cast<uint64_t>(new Handle{fd, nodeOf(e.ino)});
+    fi->direct_io = 1;
+    fi->keep_cache = 0;
+    fuse_reply_create(req, &e, fi);
+}
+
+void read(fuse_req_t req, fuse_ino_t, size_t size, off_t offset, fuse_file_info* fi)
+{
+    std::vector<char> bytes(size);
+    const ssize_t got = ::pread(handleOf(fi)->fd, bytes.data(), size, offset);
+    if (got < 0)
+        return replyError(req, errno);
+    fuse_reply_buf(req, bytes.data(), size_t(got));
+}
+
+void write(fuse_req_t req, fuse_ino_t, const char* bytes, size_t size, off_t offset, fuse_file_info* fi)
+{
+    const ssize_t put = ::pwrite(handleOf(fi)->fd, bytes, size, offset);
+    if (put < 0)
+        return replyError(req, errno);
+    fuse_reply_write(req, size_t(put));
+}
+
+// Lets the record locks of owner on node go, as the kernel asks when the
+// owner closes the file (a process's F_SETLK locks), or with the open file
+// they were taken through (F_OFD_SETLK).
+void letGo(Node* node, uint64_t owner)
+{
+    const std::lock_guard lock(node->locksMutex);
+    node->owners.erase(owner);
+}
+
+void flush(fuse_req_t req, fuse_ino_t, fuse_file_info* fi)
+{
+    Handle* handle = handleOf(fi);
+    // What closing the file underneath reports.
+    const int result = ::close(::dup(handle->fd));
+    letGo(handle->node, fi->lock_owner);
+    replyResult(req, result);
+}
+
+void release(fuse_req_t req, fuse_ino_t, fuse_file_info* fi)
+{
+    Handle* handle = handleOf(fi);
+    {
+        const std::lock_guard lock(handle->node->locksMutex);
+        std::map<uint64_t, Owner>& owners = handle->node->owners;
+        for (auto owner = owners.begin(); owner != owners.end();) {
+            owner->second.through.erase(handle);
+            owner = owner->second.through.empty() ? owners.erase(owner) : std::next(owner);
+        }
+    }
+    // Closing it lets go the flock taken through it.
+    ::close(handle->fd);
+    delete handle;
+    fuse_reply_err(req, 0);
+}
+
+void fsync(fuse_req_t req, fuse_ino_t, int dataOnly, fuse_file_info* fi)
+{
+    const int fd = handleOf(fi)->fd;
+    replyResult(req, dataOnly ? ::fdatasync(fd) : ::fsync(fd));
+}
+
+void opendir(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi)
+{
+    const int fd = ::openat(nodeOf(ino)->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir) {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        return replyError(req, error);
+    }
+    fi->fh = reinterpret_cast<uint64_t>(new Folder{dir});
+    fuse_reply_open(req, fi);
+}
+
+void readdir(fuse_req_t req, fuse_ino_t, size_t size, off_t offset, fuse_file_info* fi)
+{
+    Folder* folder = folderOf(fi);
+    if (offset != folder->offset) {
+        ::seekdir(folder->dir, offset);
+        folder->entry = nullptr;
+        folder->offset = offset;
+    }
+    std::vector<char> entries(size);
+    size_t used = 0;
+    for (;;) {
+        if (!folder->entry) {
+            errno = 0;
+            folder->entry = ::readdir(folder->dir);
+            if (!folder->entry) {
+                if (errno != 0 && used == 0)
+                    return replyError(req, errno);
+                break;
+            }
+        }
+        struct stat st = {};
+        st.st_ino = folder->entry->d_ino;
+        st.st_mode = mode_t(folder->entry->d_type) << 12;
+        const off_t next = folder->entry->d_off;
+        const size_t needed = fuse_add_direntry(req, entries.data() + used, size - used, folder->entry->d_name, &st,
+                                                next);
+        if (needed > size - used)
+            break;
+        used += needed;
+        folder->entry = nullptr;
+        folder->offset = next;
+    }
+    fuse_reply_buf(req, entries.data(), used);
+}
+
+void releasedir(fuse_req_t req, fuse_ino_t, fuse_file_info* fi)
+{
+    Folder* folder = folderOf(fi);
+    ::closedir(folder->dir);
+    delete folder;
+    fuse_reply_err(req, 0);
+}
+
+void fsyncdir(fuse_req_t req, fuse_ino_t, int dataOnly, fuse_file_info* fi)
+{
+    const int fd = ::dirfd(folderOf(fi)->dir);
+    replyResult(req, dataOnly ? ::fdatasync(fd) : ::fsync(fd));
+}
+
+void statfs(fuse_req_t req, fuse_ino_t ino)
+{
+    struct statvfs st;
+    if (::fstatvfs(nodeOf(ino)->fd, &st) != 0)
+        return replyError(req, errno);
+    fuse_reply_statfs(req, &st);
+}
+
+void access(fuse_req_t req, fuse_ino_t ino, int mask)
+{
+    replyResult(req, ::faccessat(AT_FDCWD, procPath(nodeOf(ino)->fd).c_str(), mask, 0));
+}
+
+// An extended attribute's value or the list of their names: its length when
+// size is 0, or itself.
+void replyXattr(fuse_req_t req, size_t size, const std::function<ssize_t(char*, size_t)>& get)
+{
+    std::vector<char> value(size);
+    const ssize_t length = get(value.data(), size);
+    if (length < 0)
+        fuse_reply_err(req, errno);
+    else if (size == 0)
+        fuse_reply_xattr(req, size_t(length));
+    else
+        fuse_reply_buf(req, value.data(), size_t(length));
+}
+
+void getxattr(fuse_req_t req, fuse_ino_t ino, const char* name, size_t size)
+{
+    const std::string path = procPath(nodeOf(ino)->fd);
+    replyXattr(req, size, [&](char* value, size_t most) { return ::getxattr(path.c_str(), name, value, most); });
+}
+
+void listxattr(fuse_req_t req, fuse_ino_t ino, size_t size)
+{
+    const std::string path = procPath(nodeOf(ino)->fd);
+    replyXattr(req, size, [&](char* names, size_t most) { return ::listxattr(path.c_str(), names, most); });
+}
+
+void setxattr(fuse_req_t req, fuse_ino_t ino, const char* name, const char* value, size_t size, int flags)
+{
+    replyResult(req, ::setxattr(procPath(nodeOf(ino)->fd).c_str(), name, value, size, flags));
+}
+
+void removexattr(fuse_req_t req, fuse_ino_t ino, const char* name)
+{
+    replyResult(req, ::removexattr(procPath(nodeOf(ino)->fd).c_str(), name));
+}
+
+// Tries a lock until it is taken or refused for another reason than another
+// holder's; when it waits, until the caller gives up (a signal), too. Replies.
+void lockOrWait(fuse_req_t req, bool wait, const std::function<int()>& tryLock)
+{
+    for (;;) {
+        if (tryLock() == 0)
+            return replyError(req, 0);
+        const int error = errno;
+        const bool held = error == EWOULDBLOCK || error == EAGAIN || error == EACCES;
+        if (!held || !wait)
+            return replyError(req, held ? EWOULDBLOCK : error);
+        if (fuse_req_interrupted(req))
+            return replyError(req, EINTR);
+        std::this_thread::sleep_for(kTryEvery);
+    }
+}
+
+void flock(fuse_req_t req, fuse_ino_t, fuse_file_info* fi, int op)
+{
+    const int fd = handleOf(fi)->fd;
+    const int kind = op & ~LOCK_NB;
+    lockOrWait(req, !(op & LOCK_NB), [fd, kind] {
+        if (state.flockAs == FlockAs::Flock)
+            return ::flock(fd, kind | LOCK_NB);
+        struct flock whole = {};
+        whole.l_type = short(kind == LOCK_EX ? F_WRLCK : kind == LOCK_SH ? F_RDLCK : F_UNLCK);
+        whole.l_whence = SEEK_SET;
+        return ::fcntl(fd, F_OFD_SETLK, &whole);
+    });
+}
+
+// The file underneath that holds the record locks of the owner fi names,
+// opened for it on its first lock; fi's file is one it locks through.
+std::shared_ptr<OwnerFile> ownerFile(fuse_file_info* fi)
+{
+    Handle* handle = handleOf(fi);
+    const std::lock_guard lock(handle->node->locksMutex);
+    Owner& owner = handle->node->owners[fi->lock_owner];
+    if (!owner.file) {
+        // For writing when it may be, as its write locks need.
+        const std::string path = procPath(handle->node->fd);
+        int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            fd = ::open(path.c_str(), (fi->flags & O_ACCMODE) | O_CLOEXEC);
+        if (fd < 0) {
+            handle->node->owners.erase(fi->lock_owner);
+            return nullptr;
+        }
+        owner.file = std::make_shared<OwnerFile>(fd);
+    }
+    owner.through.insert(handle);
+    return owner.file;
+}
+
+void getlk(fuse_req_t req, fuse_ino_t, fuse_file_info* fi, struct flock* lock)
+{
+    const std::shared_ptr<OwnerFile> file = ownerFile(fi);
+    lock->l_pid = 0;
+    if (!file || ::fcntl(file->fd, F_OFD_GETLK, lock) != 0)
+        return replyError(req, file ? errno : EIO);
+    lock->l_pid = 0;
+    fuse_reply_lock(req, lock);
+}
+
+void setlk(fuse_req_t req, fuse_ino_t, fuse_file_info* fi, struct flock* lock, int wait)
+{
+    const std::shared_ptr<OwnerFile> file = ownerFile(fi);
+    if (!file)
+        return replyError(req, EIO);
+    lock->l_pid = 0;
+    lockOrWait(req, wait != 0, [&file, lock] { return ::fcntl(file->fd, F_OFD_SETLK, lock); });
+}
+
+constexpr fuse_lowlevel_ops kOperations = [] {
+    fuse_lowlevel_ops ops = {};
+    ops.lookup = lookup;
+    ops.forget = forget;
+    ops.getattr = getattr;
+    ops.setattr = setattr;
+    ops.readlink = readlink;
+    ops.mknod = mknod;
+    ops.mkdir = mkdir;
+    ops.unlink = unlink;
+    ops.rmdir = rmdir;
+    ops.symlink = symlink;
+    ops.rename = rename;
+    ops.link = link;
+    ops.open = open;
+    ops.read = read;
+    ops.write = write;
+    ops.flush = flush;
+    ops.release = release;
+    ops.fsync = fsync;
+    ops.opendir = opendir;
+    ops.readdir = readdir;
+    ops.releasedir = releasedir;
+    ops.fsyncdir = fsyncdir;
+    ops.statfs = statfs;
+    ops.setxattr = setxattr;
+    ops.getxattr = getxattr;
+    ops.listxattr = listxattr;
+    ops.removexattr = removexattr;
+    ops.access = access;
+    ops.create = create;
+    ops.getlk = getlk;
+    ops.setlk = setlk;
+    ops.flock = flock;
+    return ops;
+}();
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool flockAsFlock = argc == 4 && std::strcmp(argv[1], "flock") == 0;
+    if (argc != 4 || !(flockAsFlock || std::strcmp(argv[1], "record") == 0)) {
+        std::fprintf(stderr, "usage: %s flock|record FOLDER MOUNTPOINT\n", argv[0]);
+        return 2;
+    }
+    // Ends, and so unmounts, with the test that started it.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // The kernel applied the caller's umask to the modes it hands over.
+    ::umask(0);
+    state.flockAs = flockAsFlock ? FlockAs::Flock : FlockAs::Record;
+    state.root.fd = ::open(argv[2], O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (state.root.fd < 0) {
+        std::fprintf(stderr, "%s: %s\n", argv[2], std::strerror(errno));
+        return 2;
+    }
+
+    char* options[] = {argv[0], const_cast<char*>("-o"), const_cast<char*>("subtype=network_share")};
+    fuse_args args = FUSE_ARGS_INIT(3, options);
+    fuse_session* session = fuse_session_new(&args, &kOperations, sizeof kOperations, nullptr);
+    fuse_opt_free_args(&args);
+    if (!session)
+        return 2;
+    if (fuse_session_mount(session, argv[3]) != 0) {
+        fuse_session_destroy(session);
+        return 3;
+    }
+    fuse_set_signal_handlers(session);
+    std::printf("mounted\n");
+    std::fflush(stdout);
+
+    fuse_loop_config* config = fuse_loop_cfg_create();
+    // Locks that wait hold a thread each.
+    fuse_loop_cfg_set_max_threads(config, 64);
+    const int result = fuse_session_loop_mt(session, config);
+    fuse_loop_cfg_destroy(config);
+    fuse_remove_signal_handlers(session);
+    fuse_session_unmount(session);
+    fuse_session_destroy(session);
+    return result == 0 ? 0 : 1;
+}

@@ -1,0 +1,69 @@
+#include "tests/networkshare/SharedFolder.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The longest a mount may take to come or to go on a busy machine.
+constexpr int kMountMs = 30000;
+
+// The exit code of network_share when the system refuses the mount.
+constexpr int kMountRefused = 3;
+
+} // namespace
+
+SharedFolder::SharedFolder(const QString& flockAs)
+{
+    if (!QFileInfo::exists("/dev/fuse")) {
+        m_refused = true;
+        m_failure = "the system offers no FUSE here: /dev/fuse is missing";
+        return;
+    }
+    const QDir dir(m_dir.path());
+    for (const char* folder : {"folder", "computer0", "computer1"})
+        dir.mkpath(folder);
+    for (int computer = 0; computer < 2; ++computer) {
+        std::unique_ptr<QProcess>& mount = m_mounts[computer];
+        mount = std::make_unique<QProcess>();
+        mount->start(NETWORK_SHARE, {flockAs, Folder(), Computer(computer)});
+        const QDeadlineTimer deadline(kMountMs);
+        while (!mount->canReadLine() && mount->waitForReadyRead(int(deadline.remainingTime()))) {}
+        if (mount->canReadLine() && mount->readLine() == "mounted\n")
+            continue;
+        mount->waitForFinished(int(deadline.remainingTime()));
+        m_refused = mount->exitStatus() == QProcess::NormalExit && mount->exitCode() == kMountRefused;
+        m_failure = QString("%1 at %2 (%3, exit code %4): %5")
+                        .arg(m_refused ? "the system refused the FUSE mount" : "network_share did not mount",
+                             Computer(computer), mount->errorString())
+                        .arg(mount->exitCode())
+                        .arg(QString::fromLocal8Bit(mount->readAllStandardError()).trimmed());
+        return;
+    }
+}
+
+SharedFolder::~SharedFolder()
+{
+    for (int computer = 0; computer < 2; ++computer) {
+        QProcess* mount = m_mounts[computer].get();
+        if (!mount)
+            continue;
+        // Lazily, even when network_share ended: what is still open there
+        // keeps the mount alive, out of the folder's tree, until it is
+        // closed. The connection then ends and network_share with it; one
+        // stopped ends the connection itself.
+        QProcess unmount;
+        unmount.start("fusermount3", {"-u", "-z", "-q", Computer(computer)});
+        unmount.waitForFinished(kMountMs);
+        if (mount->state() != QProcess::NotRunning && !mount->waitForFinished(kMountMs)) {
+            mount->terminate();
+            if (!mount->waitForFinished(kMountMs))
+                mount->kill();
+        }
+    }
+}
+
+QString SharedFolder::Folder() const { return m_dir.filePath("folder"); }
+
+QString SharedFolder::Computer(int computer) const { return m_dir.filePath(QString("computer%1").arg(computer)); }

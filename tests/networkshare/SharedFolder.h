@@ -1,0 +1,51 @@
+#pragma once
+// A class folder that two computers share through a network file system, for
+// one test: a new folder mounted twice through network_share (the FUSE file
+// system of the tests, which passes the locks of regular files on to the
+// folder's files and keeps folder locks on each mount), each mount its own
+// process, as each computer is its own client of the server. Both mounts go
+// with it, lazily, whatever the test left open or running there, and their
+// processes end.
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <array>
+#include <memory>
+
+class SharedFolder {
+public:
+    // Mounts a new folder twice, both mounts passing an flock on as
+    // flockAs says: "flock" (as an flock) or "record" (as a whole-file
+    // record lock).
+    explicit SharedFolder(const QString& flockAs);
+    ~SharedFolder();
+    SharedFolder(const SharedFolder&) = delete;
+    SharedFolder& operator=(const SharedFolder&) = delete;
+
+    // Why the folder is not mounted twice; "" when it is.
+    const QString& Failure() const { return m_failure; }
+    // True when the system offers no FUSE here (no /dev/fuse, or the mount
+    // refused): a test is skipped then.
+    bool Refused() const { return m_refused; }
+    // The folder itself, as the server holds it.
+    QString Folder() const;
+    // The folder as computer 0 or 1 reaches it: its mount.
+    QString Computer(int computer) const;
+
+private:
+    QTemporaryDir m_dir;
+    std::array<std::unique_ptr<QProcess>, 2> m_mounts;
+    QString m_failure;
+    bool m_refused = false;
+};
+
+// Skips the test where the system offers no FUSE, and fails it where share
+// did not mount for another reason.
+#define SHARED_FOLDER_MOUNTED(share)                                                                                   \
+    do {                                                                                                               \
+        if ((share).Refused())                                                                                         \
+            QSKIP(qPrintable((share).Failure()));                                                                      \
+        QVERIFY2((share).Failure().isEmpty(), qPrintable((share).Failure()));                                          \
+    } while (false)

@@ -1,0 +1,150 @@
+#include "tests/twowriters/TwoLoops.h"
+
+#include "core/ClassListChanges.h"
+#include "testsupport/TestLists.h"
+#include "testsupport/TestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QMap>
+#include <QProcess>
+#include <QTest>
+
+namespace TwoLoops {
+
+namespace {
+
+// The longest the loops may take, from their start to their end: their
+// rounds and the start of the programs take seconds, their waits for each
+// other's writes at most half a minute each.
+constexpr int kLoopsMs = 120000;
+
+// Waits for the line "ready" of a looper.
+bool ready(QProcess& looper, const QDeadlineTimer& deadline)
+{
+    while (!looper.canReadLine())
+        if (!looper.waitForReadyRead(int(deadline.remainingTime())))
+            return false;
+    return looper.readLine() == "ready\n";
+}
+
+// The lines a looper printed that begin with word, without it.
+QStringList linesOf(const QStringList& lines, const QString& word)
+{
+    QStringList found;
+    for (const QString& line : lines)
+        if (line.section(QLatin1Char(' '), 0, 0) == word)
+            found << line.section(QLatin1Char(' '), 1);
+    return found;
+}
+
+// Why a looper did not run its rounds: its state and what it told.
+QString failure(const char* what, QProcess& looper)
+{
+    return QString("%1 (%2, exit code %3): %4")
+        .arg(what, looper.errorString())
+        .arg(looper.exitCode())
+        .arg(QString::fromUtf8(looper.readAllStandardError()));
+}
+
+// Each text once, with how many times it came when more than once.
+QString counted(const QStringList& texts)
+{
+    QMap<QString, int> times;
+    for (const QString& text : texts)
+        ++times[text];
+    QStringList lines;
+    for (auto text = times.cbegin(); text != times.cend(); ++text)
+        lines << (text.value() > 1 ? QString("%1 times: %2").arg(text.value()).arg(text.key()) : text.key());
+    return lines.join('\n');
+}
+
+} // namespace
+
+QString MakeList(const QString& path, const QString& listPassword)
+{
+    QList<Pupil> pupils;
+    for (int k = 1; k <= kRounds; ++k)
+        pupils.append({QString("Pupil%1").arg(k), "Kim"});
+    return ::MakeList(path, pupils, listPassword);
+}
+
+QString Figures::Summary() const
+{
+    QString summary = QString("%1 passwords stored, %2 lost; %3 pupils saved in %4 saves (%5 in turns with the "
+                              "stores), %6 lost; %7 boxes")
+                          .arg(stored.size())
+                          .arg(lostPasswords.size())
+                          .arg(saved.size())
+                          .arg(saves)
+                          .arg(inTurns)
+                          .arg(lostPupils.size())
+                          .arg(boxes.size());
+    if (!unmet.isEmpty())
+        summary += "; waited in vain for " + unmet.join(", ");
+    return summary;
+}
+
+void Run(const Paths& paths, const QString& listPassword, int pauseMs, Figures& figures)
+{
+    const QString rounds = QString::number(kRounds);
+    const QString pause = QString::number(pauseMs);
+
+    // Both open the list, then start their rounds together.
+    QProcess classList;
+    QProcess exercise;
+    classList.start(CLASSLIST_LOOPER, {paths.teacher, rounds, pause, listPassword});
+    exercise.start(EXERCISE_LOOPER, {paths.pupils, rounds, pause, listPassword});
+    const QDeadlineTimer deadline(kLoopsMs);
+    QVERIFY2(ready(classList, deadline), qPrintable(failure("class-list program", classList)));
+    QVERIFY2(ready(exercise, deadline), qPrintable(failure("exercise program", exercise)));
+    for (QProcess* looper : {&classList, &exercise}) {
+        looper->write("go\n");
+        QVERIFY(looper->waitForBytesWritten(int(deadline.remainingTime())));
+    }
+    QVERIFY2(classList.waitForFinished(int(deadline.remainingTime())) && classList.exitCode() == 0,
+             qPrintable(failure("class-list program", classList)));
+    QVERIFY2(exercise.waitForFinished(int(deadline.remainingTime())) && exercise.exitCode() == 0,
+             qPrintable(failure("exercise program", exercise)));
+    const QStringList classListLines = QString::fromUtf8(classList.readAllStandardOutput()).split('\n');
+    const QStringList exerciseLines = QString::fromUtf8(exercise.readAllStandardOutput()).split('\n');
+
+    const std::optional<ClassListChanges::Reading> left = ClassListChanges::ReadHeld(ReadFile(paths.list),
+                                                                                     listPassword);
+    QVERIFY(left);
+    QCOMPARE(left->isPrivate, !listPassword.isEmpty());
+    QHash<QString, QString> passwordOf;
+    for (const ClassListChanges::Pupil& p : ClassListChanges::Pupils(left->records))
+        passwordOf.insert(p.name, p.password);
+
+    const QStringList saves = linesOf(classListLines, "saved");
+    figures.saves = saves.size();
+    for (const QString& line : saves) {
+        const int passwords = line.section(' ', 0, 0).toInt();
+        figures.inTurns += passwords > 0 && passwords < kRounds;
+        figures.saved << line.section(' ', 1).split(' ');
+    }
+    for (const QString& name : std::as_const(figures.saved))
+        if (!passwordOf.contains(name))
+            figures.lostPupils << name;
+    figures.stored = linesOf(exerciseLines, "stored");
+    for (const QString& line : std::as_const(figures.stored))
+        if (passwordOf.value(line.section(' ', 0, 0)) != line.section(' ', 1))
+            figures.lostPasswords << line;
+    figures.boxes = linesOf(classListLines, "box") + linesOf(exerciseLines, "box");
+    figures.unmet = linesOf(classListLines, "unmet") + linesOf(exerciseLines, "unmet");
+}
+
+void Check(const Figures& figures)
+{
+    QVERIFY2(figures.lostPasswords.isEmpty(), qPrintable("passwords lost: " + figures.lostPasswords.join(", ")));
+    QVERIFY2(figures.lostPupils.isEmpty(), qPrintable("pupils lost: " + figures.lostPupils.join(", ")));
+    QVERIFY2(figures.boxes.isEmpty(), qPrintable(counted(figures.boxes)));
+    // Nothing was asked or refused: every round wrote.
+    QCOMPARE(figures.stored.size(), kRounds);
+    QCOMPARE(figures.saved.size(), kRounds);
+    QVERIFY2(figures.unmet.isEmpty(), qPrintable("waited in vain for " + figures.unmet.join(", ")));
+    QVERIFY2(figures.inTurns > 0, "the two programs did not write in turns");
+}
+
+} // namespace TwoLoops

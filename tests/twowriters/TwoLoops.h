@@ -1,0 +1,66 @@
+#pragma once
+// The two programs' loops on one class list file, as the tests of two
+// writers run them: the class-list program's saves (classlist_looper) and
+// the exercise program's password stores (exercise_looper), each in its own
+// process, both started at once with no pause or a short one between rounds;
+// then what each did and what the file they leave holds.
+//
+// The loops overlap by construction, whatever the machine and its load:
+// before its round 31 the class-list loop waits until the file holds a
+// pupil password, and the exercise loop until it holds "Teacher31", whom the
+// class-list loop's 31st save adds. That save reads the file after the first
+// wait, so it takes in at least one password (a password stored is never
+// taken out again), and at most 30 (the exercise loop stores its 31st only
+// once that save is in the file): at least one save falls between two
+// stores.
+#include <QString>
+#include <QStringList>
+
+namespace TwoLoops {
+
+// The rounds of each loop, and the pupils of the list they write.
+constexpr int kRounds = 60;
+
+// Makes the list the loops write at path: kRounds pupils "Pupil<k>" "Kim",
+// none with a password, plain or under listPassword. Its absolute path.
+QString MakeList(const QString& path, const QString& listPassword);
+
+// Where each program reaches the list, and where the test reads it after.
+struct Paths {
+    QString teacher;
+    QString pupils;
+    QString list;
+};
+
+// What the loops did, each item as a looper told it.
+struct Figures {
+    // "Pupil<k> pw<k>" for each password stored, and those the file lost.
+    QStringList stored;
+    QStringList lostPasswords;
+    // The pupils of the saves done, and those the file lost.
+    QStringList saved;
+    QStringList lostPupils;
+    qsizetype saves = 0;
+    // Saves that took in some of the passwords stored, not all: saves
+    // between two stores.
+    qsizetype inTurns = 0;
+    // The boxes and dialogs either showed.
+    QStringList boxes;
+    // The waits for the other loop's writes that ended in vain.
+    QStringList unmet;
+
+    // The figures, in one line.
+    QString Summary() const;
+};
+
+// Runs the loops (pauseMs between two rounds) on a list under listPassword
+// ("" for a public list) and reads the file they leave; the test fails when
+// a loop could not run its rounds or the file does not read.
+void Run(const Paths& paths, const QString& listPassword, int pauseMs, Figures& figures);
+
+// Fails the test unless every password stored and every pupil saved is in
+// the file, every round of both wrote, nothing was asked or refused and the
+// loops wrote in turns.
+void Check(const Figures& figures);
+
+} // namespace TwoLoops
