@@ -44,8 +44,9 @@ struct State : ListModule::WithPupilTable {
     QString StrPswNotStorable, StrPswReserved;
     // Why a pupil's password was not stored in the class list file: it no
     // longer reads under the list password, no longer holds him, or holds a
-    // password for him already; another program writes it; an entry that is
-    // not a lock stands at its lock's name ("%1", its path).
+    // password for him already; another program writes it; it was changed
+    // since it was opened (its password or privacy); it could not be
+    // written.
     QString StrListNotReadable, StrNoLongerInList, StrPswAlreadyInList, StrListBusy, StrListToReopen, StrPswNotSaved;
     // What a pupil is told when the results file of his series could not be
     // written: it was not saved, and he tells his teacher.
