@@ -269,6 +269,8 @@ void SetLangageQuimbal()
     });
 }
 
+std::span<const TextRow<State>> TextRows() { return kTexts; }
+
 } // namespace QuimbalModule
 
 } // namespace exercise

@@ -1,4 +1,8 @@
 #pragma once
+#include "core/TextTable.h"
+#include "exercise/QuimbalModule.h"
+
+#include <span>
 
 namespace exercise {
 
@@ -16,6 +20,10 @@ void SetProgramLangage();
 // every case, last, the main window's language label takes the settings
 // dialog's, and the identification dialog's buttons the OK and Cancel words.
 void SetLangageQuimbal();
+
+// The rows of the module's texts (ListModule::Texts and Texts) that
+// SetLangageQuimbal applies.
+std::span<const TextRow<State>> TextRows();
 
 } // namespace QuimbalModule
 

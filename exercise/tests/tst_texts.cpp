@@ -1,6 +1,6 @@
 // The exercise program's texts in its three languages: the module's texts,
-// the windows' texts, the result sentence, and pictures of the result and
-// identification dialogs.
+// the windows' texts, every text of the module set, the result sentence,
+// and pictures of the result and identification dialogs.
 #include "core/SabirBasic.h"
 #include "core/TextTable.h"
 #include "exercise/BilanDlg.h"
@@ -12,6 +12,7 @@
 #include "exercise/QuimbalModule.h"
 #include "exercise/SetLangageQuimbal.h"
 #include "exercise/tests/ExerciseFixture.h"
+#include "testsupport/TextChecks.h"
 
 #include <QTest>
 
@@ -90,6 +91,21 @@ private slots:
             };
             QCOMPARE(shown.value(which), texts[langage]);
         }
+    }
+
+    // Each text of the module has its row, none empty in any language.
+    void everyTextHasItsRow()
+    {
+        using State = QuimbalModule::State;
+        ExerciseFixture fx;
+        QStringList found = TextChecks::WithoutRow<State, ListModule::Texts, QuimbalModule::Texts>(
+            QuimbalModule::TextRows());
+        for (int langage = 0; langage < Langages::Count; ++langage) {
+            ApplyLangage(langage);
+            found += TextChecks::InLangage(langage,
+                                           TextChecks::EmptyRows(QuimbalModule::state(), QuimbalModule::TextRows()));
+        }
+        QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 
     // Another language index sets none of the texts, and still copies the

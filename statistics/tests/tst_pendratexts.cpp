@@ -7,8 +7,10 @@
 #include "core/TextTable.h"
 #include "statistics/MW.h"
 #include "statistics/PendraquolixModule.h"
+#include "statistics/SetLangagePendra.h"
 #include "statistics/WReview.h"
 #include "statistics/tests/StatisticsFixture.h"
+#include "testsupport/TextChecks.h"
 
 #include <QTest>
 
@@ -78,6 +80,29 @@ private slots:
         };
         QCOMPARE(alignment(1), 0);
         QCOMPARE(alignment(4), int(Qt::AlignHCenter));
+    }
+
+    // Each text of the module has its row, none empty in any language, nor
+    // the column help and the level names.
+    void everyTextHasItsRow()
+    {
+        using State = PendraquolixModule::State;
+        StatisticsFixture fx;
+        QStringList found = TextChecks::WithoutRow<State, ListModule::Texts, PendraquolixModule::Texts>(
+            PendraquolixModule::TextRows());
+        const State& t = PendraquolixModule::state();
+        for (int langage = 0; langage < Langages::Count; ++langage) {
+            ApplyLangage(langage);
+            QStringList empty = TextChecks::EmptyRows(t, PendraquolixModule::TextRows());
+            for (size_t c = 0; c < t.HelpCololumn.size(); ++c)
+                if (t.HelpCololumn[c].isEmpty())
+                    empty << QString("the help of column %1 is empty").arg(c);
+            for (size_t level = 0; level < t.StrDifficultyX.size(); ++level)
+                if (t.StrDifficultyX[level].isEmpty())
+                    empty << QString("the name of level %1 is empty").arg(level);
+            found += TextChecks::InLangage(langage, empty);
+        }
+        QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 
     // An unknown index keeps the texts, yet applies the OK caption and the headings again.
