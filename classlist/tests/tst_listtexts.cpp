@@ -1,11 +1,13 @@
 // The class-list texts routine: every receiver in the three languages, every
-// text of the module with its row, an unknown language, and the OK and
-// Cancel captions of the list dialogs.
+// text of the module and of the forms set, an unknown language, and the OK
+// and Cancel captions of the list dialogs.
 #include "classlist/AListModule.h"
 #include "classlist/FindReplaceDlg.h"
+#include "classlist/MW.h"
 #include "classlist/NewCSV.h"
 #include "classlist/NewItemDlg.h"
 #include "classlist/NewListDlg.h"
+#include "classlist/PrefsDlg.h"
 #include "classlist/RenameListDlg.h"
 #include "classlist/SetListLangage.h"
 #include "classlist/tests/ClassListFixture.h"
@@ -57,6 +59,19 @@ QMap<QString, QString> allTexts()
 
 // Receivers that are empty in every language.
 const QStringList kEmptyEverywhere = {"AListModule.StrPublic", "AListModule.StrPrivate"};
+
+// Captions of the forms that the language routine leaves, each for its reason.
+const QStringList kFormCaptionsLeft = {
+    // The program's title, which start-up gives it.
+    "MW.MW windowTitle",
+    // NewListDlgTitle and RenameListDlgTitle, given as the dialog is shown.
+    "NewListDlg.NewListDlg windowTitle",
+    "RenameListDlg.RenameListDlg windowTitle",
+    // No routine changes it: it reads "Taille d'impression" in every language.
+    "PrefsDlg.STPrintSize text",
+    // The count of lines to skip and StrLine, shown with the file.
+    "NewCSV.STSkipNLines text",
+};
 
 } // namespace
 
@@ -152,6 +167,20 @@ private slots:
     {
         const QStringList found = TextChecks::WithoutRow<State, ListModule::Texts, AListModule::Texts>(
             AListModule::TextRows());
+        QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
+    }
+
+    // The routine replaces every caption the forms give, in every language.
+    void everyCaptionOfTheFormsIsSet()
+    {
+        ClassListFixture fx;
+        const QList<QWidget*> windows{
+            &MW::Instance(),     &NewListDlg::Instance(),    &NewItemDlg::Instance(), &FindReplaceDlg::Instance(),
+            &NewCSV::Instance(), &RenameListDlg::Instance(), &PrefsDlg::Instance()};
+        QStringList found;
+        for (int langage = 0; langage < Langages::Count; ++langage)
+            found += TextChecks::InLangage(
+                langage, TextChecks::LeftByTheRoutine(QFINDTESTDATA("../forms"), windows, kFormCaptionsLeft, langage));
         QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 

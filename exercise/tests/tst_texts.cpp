@@ -1,6 +1,6 @@
 // The exercise program's texts in its three languages: the module's texts,
-// the windows' texts, every text of the module set, the result sentence,
-// and pictures of the result and identification dialogs.
+// the windows' texts, every text of the module and of the forms set, the
+// result sentence, and pictures of the result and identification dialogs.
 #include "core/SabirBasic.h"
 #include "core/TextTable.h"
 #include "exercise/BilanDlg.h"
@@ -17,6 +17,25 @@
 #include <QTest>
 
 using namespace exercise;
+
+namespace {
+
+// Captions of the forms that the language routine leaves, each for its reason.
+const QStringList kFormCaptionsLeft = {
+    // The program's title, which start-up gives it.
+    "MW.MW windowTitle",
+    // Nothing changes it: "Ok" is the OK caption of every language.
+    "BilanDlg.PBOk text",
+    // The mode's caption (PBEntrainemenText1 or 2), the list's name and the
+    // operation asked, which the main window shows as they change.
+    "MW.PBEntrainement text",
+    "MW.STListName text",
+    "MW.STQuestion text",
+    // The shared PrefsDlgTitle, given each time the dialog is shown.
+    "PrefsDlg.PrefsDlg windowTitle",
+};
+
+} // namespace
 
 class TestTexts : public QObject {
     Q_OBJECT
@@ -105,6 +124,19 @@ private slots:
             found += TextChecks::InLangage(langage,
                                            TextChecks::EmptyRows(QuimbalModule::state(), QuimbalModule::TextRows()));
         }
+        QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
+    }
+
+    // The routine replaces every caption the forms give, in every language.
+    void everyCaptionOfTheFormsIsSet()
+    {
+        ExerciseFixture fx;
+        const QList<QWidget*> windows{&fx.window(), &BilanDlg::Instance(), &GetStudentDlg::Instance(),
+                                      &PrefsDlg::Instance()};
+        QStringList found;
+        for (int langage = 0; langage < Langages::Count; ++langage)
+            found += TextChecks::InLangage(
+                langage, TextChecks::LeftByTheRoutine(QFINDTESTDATA("../forms"), windows, kFormCaptionsLeft, langage));
         QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 

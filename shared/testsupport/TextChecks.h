@@ -1,8 +1,9 @@
 #pragma once
 // What every program's texts test checks of its language routine, whatever
 // text a change adds: each text of the module's texts structs has its row,
-// and no row's text is empty in a language. Each check returns what it found
-// wrong, one line a text, named.
+// no row's text is empty in a language, and the routine replaces every
+// caption a program's form gives. Each check returns what it found wrong,
+// one line a text, named.
 #include "core/TextTable.h"
 
 #include <QMetaType>
@@ -13,6 +14,8 @@
 #include <span>
 #include <type_traits>
 #include <vector>
+
+class QWidget;
 
 namespace TextChecks {
 
@@ -28,6 +31,19 @@ QStringList WithoutRow(std::span<const TextRow<State>> rows);
 template <class State>
 QStringList EmptyRows(const State& state, std::span<const TextRow<State>> rows,
                       std::type_identity_t<std::initializer_list<QString State::*>> emptyByDesign = {});
+
+// What the language routine leaves of the captions the forms of a program
+// (the ".ui" files of formsFolder) give their controls: a window's title, a
+// group's title, a tool tip, a label's or button's text; not a field's text,
+// which is what is typed, nor a text without a letter ("0", "19,5"), which
+// stands for a value. Each is marked on its live control in windows (where
+// each form's window must be); then ApplyLangage(langage); then each caption
+// still marked is named with its design text, and each set empty is named,
+// as each button or group left without a caption or a picture. The captions
+// of exempt ("Window.Control property"), each left for a reason the test
+// gives, must stay marked; a name of exempt that names no caption is named.
+QStringList LeftByTheRoutine(const QString& formsFolder, const QList<QWidget*>& windows, const QStringList& exempt,
+                             int langage);
 
 // What was found in langage, each line begun with the language's name.
 QStringList InLangage(int langage, const QStringList& found);

@@ -27,6 +27,12 @@ QStringList headings()
     return shown;
 }
 
+// Captions of the forms that the language routine leaves, each for its reason.
+const QStringList kFormCaptionsLeft = {
+    // The program's title, which start-up gives it.
+    "MW.MW windowTitle",
+};
+
 } // namespace
 
 class TestPendraTexts : public QObject {
@@ -102,6 +108,18 @@ private slots:
                     empty << QString("the name of level %1 is empty").arg(level);
             found += TextChecks::InLangage(langage, empty);
         }
+        QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
+    }
+
+    // The routine replaces every caption the forms give, in every language.
+    void everyCaptionOfTheFormsIsSet()
+    {
+        StatisticsFixture fx;
+        const QList<QWidget*> windows{&fx.window(), &WReview::Instance()};
+        QStringList found;
+        for (int langage = 0; langage < Langages::Count; ++langage)
+            found += TextChecks::InLangage(
+                langage, TextChecks::LeftByTheRoutine(QFINDTESTDATA("../forms"), windows, kFormCaptionsLeft, langage));
         QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 
