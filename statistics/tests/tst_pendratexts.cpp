@@ -13,6 +13,7 @@
 #include "testsupport/TextChecks.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace statistics;
 
@@ -68,7 +69,13 @@ private slots:
         QCOMPARE(t.StrDifficultyX[2], QString("Expert"));
         QCOMPARE(headings().value(0), QString::fromUtf8(date[langage]));
         QCOMPARE(headings().value(7), QString::fromUtf8(times[langage]));
-        QCOMPARE(headings().mid(8), QStringList({"", ""}));
+        // The hidden columns, by name, have no heading; every other column has one.
+        const ResultsRows::Cell hidden[] = {ResultsRows::SeriesIndex, ResultsRows::Seconds};
+        const QStringList shown = headings();
+        QCOMPARE(shown.size(), qsizetype(ResultsRows::kCells));
+        for (int c = 0; c < ResultsRows::kCells; ++c)
+            QVERIFY2(shown[c].isEmpty() == (std::find(std::begin(hidden), std::end(hidden), c) != std::end(hidden)),
+                     qPrintable(QString("column %1's heading: \"%2\"").arg(c).arg(shown[c])));
         // The weak points' help has five lines; French and German keep "addtion".
         const QStringList lines = t.HelpCololumn[6].split('\n');
         QCOMPARE(lines.size(), 5);
