@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <array>
 
 namespace TextChecks {
@@ -15,6 +16,7 @@ namespace TextChecks {
 namespace {
 
 constexpr std::array<const char*, Langages::Count> kLangageNames{"English", "French", "German"};
+static_assert(std::ranges::find(kLangageNames, nullptr) == kLangageNames.end(), "each language's name");
 
 // The properties whose design text is a caption.
 constexpr std::array<const char*, 4> kCaptions{"windowTitle", "title", "text", "toolTip"};
