@@ -1,9 +1,10 @@
 // The class-list texts routine: every receiver in the three languages, every
-// text of the module and of the forms set, an unknown language, and the OK
-// and Cancel captions of the list dialogs.
+// text of the module, the forms and the menu bar set, an unknown language,
+// and the OK and Cancel captions of the list dialogs.
 #include "classlist/AListModule.h"
 #include "classlist/FindReplaceDlg.h"
 #include "classlist/MW.h"
+#include "classlist/MenuItems.h"
 #include "classlist/NewCSV.h"
 #include "classlist/NewItemDlg.h"
 #include "classlist/NewListDlg.h"
@@ -72,6 +73,10 @@ const QStringList kFormCaptionsLeft = {
     // The count of lines to skip and StrLine, shown with the file.
     "NewCSV.STSkipNLines text",
 };
+
+// Menu items whose design caption the language routine leaves: the
+// library's, and the merge item, which no routine names.
+const QStringList kMenuCaptionsLeft = TextChecks::LibraryMenuCaptionsLeft() << classlist::MenuItems::MenuMergeList;
 
 } // namespace
 
@@ -181,6 +186,17 @@ private slots:
         for (int langage = 0; langage < Langages::Count; ++langage)
             found += TextChecks::InLangage(
                 langage, TextChecks::LeftByTheRoutine(QFINDTESTDATA("../forms"), windows, kFormCaptionsLeft, langage));
+        QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
+    }
+
+    // The routine replaces every caption of the menu bar, in every language.
+    void everyMenuCaptionIsSet()
+    {
+        ClassListFixture fx;
+        QStringList found;
+        for (int langage = 0; langage < Langages::Count; ++langage)
+            found += TextChecks::InLangage(
+                langage, TextChecks::MenuCaptionsLeft(*MW::Instance().menuBar(), kMenuCaptionsLeft, langage));
         QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 

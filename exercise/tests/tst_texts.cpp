@@ -1,6 +1,8 @@
 // The exercise program's texts in its three languages: the module's texts,
-// the windows' texts, every text of the module and of the forms set, the
-// result sentence, and pictures of the result and identification dialogs.
+// the windows' texts, every text of the module, the forms and the menu bar
+// set, the result sentence, and pictures of the result and identification
+// dialogs.
+#include "core/MenuItems.h"
 #include "core/SabirBasic.h"
 #include "core/TextTable.h"
 #include "exercise/BilanDlg.h"
@@ -34,6 +36,10 @@ const QStringList kFormCaptionsLeft = {
     // The shared PrefsDlgTitle, given each time the dialog is shown.
     "PrefsDlg.PrefsDlg windowTitle",
 };
+
+// Menu items whose design caption the language routine leaves: the
+// library's, and Select All, which no routine of this program names.
+const QStringList kMenuCaptionsLeft = TextChecks::LibraryMenuCaptionsLeft() << MenuItems::EditSelectAll;
 
 } // namespace
 
@@ -137,6 +143,17 @@ private slots:
         for (int langage = 0; langage < Langages::Count; ++langage)
             found += TextChecks::InLangage(
                 langage, TextChecks::LeftByTheRoutine(QFINDTESTDATA("../forms"), windows, kFormCaptionsLeft, langage));
+        QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
+    }
+
+    // The routine replaces every caption of the menu bar, in every language.
+    void everyMenuCaptionIsSet()
+    {
+        ExerciseFixture fx;
+        QStringList found;
+        for (int langage = 0; langage < Langages::Count; ++langage)
+            found += TextChecks::InLangage(
+                langage, TextChecks::MenuCaptionsLeft(*fx.window().menuBar(), kMenuCaptionsLeft, langage));
         QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 

@@ -1,11 +1,14 @@
 #include "testsupport/TextChecks.h"
 
+#include "core/MenuItems.h"
 #include "testsupport/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QWidget>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -175,6 +178,51 @@ QStringList LeftByTheRoutine(const QString& formsFolder, const QList<QWidget*>& 
             control->setProperty(d.property.constData(), d.text);
     }
     return found;
+}
+
+QStringList MenuCaptionsLeft(const QMenuBar& bar, const QStringList& exempt, int langage)
+{
+    QStringList found;
+    QStringList unused = exempt;
+    QList<std::pair<QAction*, QString>> marked;
+    for (QAction* item : bar.findChildren<QAction*>()) {
+        if (item->objectName().isEmpty() || item->isSeparator() || item->text().isEmpty())
+            continue;
+        unused.removeAll(item->objectName());
+        marked.append({item, item->text()});
+        item->setText(kMark);
+    }
+    for (const QString& name : unused)
+        found << QStringLiteral("%1 is exempt, but no item of that name has a caption").arg(name);
+
+    ApplyLangage(langage);
+
+    for (const auto& [item, design] : marked) {
+        const QString name = item->objectName();
+        const QString shown = item->text();
+        if (exempt.contains(name)) {
+            if (shown != kMark)
+                found << QStringLiteral("%1 is exempt, yet the routine sets it").arg(name);
+        } else if (shown == kMark) {
+            found << QStringLiteral("%1 keeps its design caption \"%2\"").arg(name, design);
+        } else if (shown.isEmpty()) {
+            found << QStringLiteral("%1 is empty").arg(name);
+        }
+        if (shown == kMark)
+            item->setText(design);
+    }
+    return found;
+}
+
+QStringList LibraryMenuCaptionsLeft()
+{
+    QStringList left;
+    for (const char* recent : MenuItems::SubMenu)
+        left << QString::fromLatin1(recent);
+    for (const char* item : {MenuItems::FileQuit, MenuItems::EditUndo, MenuItems::EditCut, MenuItems::EditCopy,
+                             MenuItems::EditPaste, MenuItems::EditEffacer})
+        left << QString::fromLatin1(item);
+    return left;
 }
 
 QStringList InLangage(int langage, const QStringList& found)

@@ -2,8 +2,8 @@
 // What every program's texts test checks of its language routine, whatever
 // text a change adds: each text of the module's texts structs has its row,
 // no row's text is empty in a language, and the routine replaces every
-// caption a program's form gives. Each check returns what it found wrong,
-// one line a text, named.
+// caption a program's forms and menu bar give. Each check returns what it
+// found wrong, one line a text, named.
 #include "core/TextTable.h"
 
 #include <QMetaType>
@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+class QMenuBar;
 class QWidget;
 
 namespace TextChecks {
@@ -44,6 +45,20 @@ QStringList EmptyRows(const State& state, std::span<const TextRow<State>> rows,
 // gives, must stay marked; a name of exempt that names no caption is named.
 QStringList LeftByTheRoutine(const QString& formsFolder, const QList<QWidget*>& windows, const QStringList& exempt,
                              int langage);
+
+// What the language routine leaves of the captions of the items of a
+// program's menu bar (its menus too), by item name: each captioned item is
+// marked; then ApplyLangage(langage); then each item still marked is named
+// with its design caption, and each set empty is named. The items of exempt,
+// each left for a reason the test gives, must stay marked; a name of exempt
+// that names no captioned item is named.
+QStringList MenuCaptionsLeft(const QMenuBar& bar, const QStringList& exempt, int langage);
+
+// The items of the library's menus whose captions no language routine
+// sets: the recent files' entries, which show a file's name, and Quit and the
+// five standard edit items, which keep their design captions in every
+// language.
+QStringList LibraryMenuCaptionsLeft();
 
 // What was found in langage, each line begun with the language's name.
 QStringList InLangage(int langage, const QStringList& found);

@@ -1,7 +1,9 @@
 // The statistics program's texts in three languages: the module's, the
 // column help, the level names, the windows' captions and the table's
-// headings; an unknown language index keeps them; the language routines in
-// the program's order.
+// headings; every text of the module, the forms and the menu bar set; an
+// unknown language index keeps them; the language routines in the program's
+// order.
+#include "core/MenuItems.h"
 #include "core/ProgramModule.h"
 #include "core/SabirBasic.h"
 #include "core/TextTable.h"
@@ -33,6 +35,10 @@ const QStringList kFormCaptionsLeft = {
     // The program's title, which start-up gives it.
     "MW.MW windowTitle",
 };
+
+// Menu items whose design caption the language routine leaves: the
+// library's, and Select All, which no routine of this program names.
+const QStringList kMenuCaptionsLeft = TextChecks::LibraryMenuCaptionsLeft() << MenuItems::EditSelectAll;
 
 } // namespace
 
@@ -127,6 +133,17 @@ private slots:
         for (int langage = 0; langage < Langages::Count; ++langage)
             found += TextChecks::InLangage(
                 langage, TextChecks::LeftByTheRoutine(QFINDTESTDATA("../forms"), windows, kFormCaptionsLeft, langage));
+        QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
+    }
+
+    // The routine replaces every caption of the menu bar, in every language.
+    void everyMenuCaptionIsSet()
+    {
+        StatisticsFixture fx;
+        QStringList found;
+        for (int langage = 0; langage < Langages::Count; ++langage)
+            found += TextChecks::InLangage(
+                langage, TextChecks::MenuCaptionsLeft(*fx.window().menuBar(), kMenuCaptionsLeft, langage));
         QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 
