@@ -17,23 +17,10 @@ namespace classlist {
 
 namespace AListModule {
 
-// The open list, its encoding and the library's texts (ListModule.h), and:
-struct State : ListModule::State {
-    bool Merge = false;
-    bool FormattedNames = false;
-
-    QString ProgrammeName, School, Year, Grade, ClassRoom;
-    QString StrErasePsw;
-    qint32 CurrentSearchRow = 0;
-    qint32 CurrentSearchColumn = 0;
-
-    // The main window's pupil table (four columns: tick, name, first name,
-    // pupil password; the record index in column 1's Qt::UserRole), which the
-    // pupil-row routines, the list file and the CSV commands fill and read.
-    // The search and New List are handed the table they work on.
-    QTableWidget* Listbox1 = nullptr;
-
-    // Texts, set by SetListLangage (StrError and StrForfile with them).
+// The module's texts, each set by SetListLangage from its row, as the
+// library's are (ListModule::Texts). QStrings alone: the texts test walks
+// them against the rows.
+struct Texts {
     QString StrSaveLocation, StrSaveAction, StrSaveCVS, StrInitFileName, StrWrongFileFormat, NewListDlgTitle,
         RenameListDlgTitle, StrNoEmptyNames, StrNewItem, StrChangeItem, StrLine, StrNumberOfItem, StrChange0, StrSwap0,
         StrSwap1, StrSwapN, StrDelete0, StrDelete1, StrDeleteN, StrErasePsw0, StrErasePsw1, StrErasePswN, StrSelectAll,
@@ -60,6 +47,24 @@ struct State : ListModule::State {
     QString STListNameStrText, STListNameHelpTag, Listbox1InitialValue, NewListItemHelpTag, OpenListItemHelpTag,
         MergeListItemHelpTag, AddItemHelpTag, SaveListItemHelpTag, SaveAsListItemHelpTag, FindReplaceToolHelpTag,
         ExcelImportItemHelpTag, ExcelExportItemHelpTag, PrintItemHelpTag, CBFormatNameCaption;
+};
+
+// The open list, its encoding and the library's texts (ListModule.h), the
+// texts, and:
+struct State : ListModule::State, Texts {
+    bool Merge = false;
+    bool FormattedNames = false;
+
+    QString ProgrammeName, School, Year, Grade, ClassRoom;
+    QString StrErasePsw;
+    qint32 CurrentSearchRow = 0;
+    qint32 CurrentSearchColumn = 0;
+
+    // The main window's pupil table (four columns: tick, name, first name,
+    // pupil password; the record index in column 1's Qt::UserRole), which the
+    // pupil-row routines, the list file and the CSV commands fill and read.
+    // The search and New List are handed the table they work on.
+    QTableWidget* Listbox1 = nullptr;
 };
 
 inline State& state() { return ModuleState<State>(); }

@@ -22,7 +22,7 @@ QStringList Lines(qint32 top, qint32 left)
     return lines;
 }
 
-void ReadLines(const QStringList& lines, qint32 paletteWidth)
+qsizetype ReadLines(const QStringList& lines, qint32 paletteWidth)
 {
     App::State& app = App::state();
     ShellPreferences::Head head;
@@ -33,6 +33,7 @@ void ReadLines(const QStringList& lines, qint32 paletteWidth)
     AListModule::state().FormattedNames = in.NextInt() == 1;
     in.Skip();
     app.PrintSize = in.NextInt();
+    return in.Pos();
 }
 
 } // namespace PreferencesFile

@@ -351,6 +351,8 @@ void SetListLangage()
     App::SetWindowLangage();
 }
 
+std::span<const TextRow<State>> TextRows() { return kTexts; }
+
 } // namespace AListModule
 
 } // namespace classlist

@@ -1,4 +1,8 @@
 #pragma once
+#include "classlist/AListModule.h"
+#include "core/TextTable.h"
+
+#include <span>
 
 namespace classlist {
 
@@ -7,6 +11,10 @@ namespace classlist {
 namespace AListModule {
 
 void SetListLangage();
+
+// The rows of the module's texts (ListModule::Texts and Texts) that
+// SetListLangage applies.
+std::span<const TextRow<State>> TextRows();
 
 } // namespace AListModule
 

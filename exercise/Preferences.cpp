@@ -12,7 +12,7 @@ const ProgramPreferences::File kPreferencesFile{
     &Shell::StateOf<&App::state>,
     &Shell::WindowOf<MW>,
     PreferencesFile::Lines,
-    [](const QStringList& lines, qint32) { PreferencesFile::ReadLines(lines); },
+    [](const QStringList& lines, qint32) { return PreferencesFile::ReadLines(lines); },
     false};
 
 } // namespace exercise

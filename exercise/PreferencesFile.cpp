@@ -54,7 +54,7 @@ QStringList Lines(qint32 top, qint32 left)
     return lines;
 }
 
-void ReadLines(const QStringList& lines)
+qsizetype ReadLines(const QStringList& lines)
 {
     App::State& app = App::state();
     ShellPreferences::Head head;
@@ -80,6 +80,7 @@ void ReadLines(const QStringList& lines)
         for (size_t i = 0; i < entries.size(); ++i)
             *entries[i] = within(in.NextInt(), 10, 99, QuimbalModule::DefaultMaximum(qint32(i % 4), qint32(i / 4)));
     }
+    return in.Pos();
 }
 
 } // namespace PreferencesFile

@@ -25,8 +25,8 @@ namespace PreferencesFile {
 
 // The lines for the settings in force, the main window at top and left.
 QStringList Lines(qint32 top, qint32 left);
-// Takes the settings from lines.
-void ReadLines(const QStringList& lines);
+// Takes the settings from lines; returns how many lines it took.
+qsizetype ReadLines(const QStringList& lines);
 
 } // namespace PreferencesFile
 

@@ -25,17 +25,10 @@ using PupilRow = PupilIndex::Row;
 
 using LevelValues = std::array<qint32, 3>;
 
-// The open list, its encoding, the library's texts and the pupil table
-// (ListModule.h), and:
-struct State : ListModule::WithPupilTable {
-    // The open class list is private (CryptageActif: a password keys the ciphers).
-    bool FileCryptageActif = false;
-
-    // The largest operand of each operation at levels 0 (Beginner), 1
-    // (Standard) and 2 (Expert).
-    LevelValues gAddMax{}, gSubMax{}, gMulMax{}, gDivMax{};
-
-    // The module's texts (StrError and StrForfile with them).
+// The module's texts, each set by SetLangageQuimbal from its row, as the
+// library's are (ListModule::Texts). QStrings alone: the texts test walks
+// them against the rows.
+struct Texts {
     QString STBilanText1, STBilanText2, STBilanText2s, PBEntrainemenText1, PBEntrainemenText2, EFAppreciationText1,
         EFAppreciationText2, StrAppreciation, StrWrongFileFormat, StrInitFileName, StrNotFromThisClass, StrGiveYourID,
         StrSelectAList, StrSelect, StrNoFolderList, StrReadyForNewExec, StrExpectingAnswer;
@@ -57,6 +50,17 @@ struct State : ListModule::WithPupilTable {
         PBNoTryAgain, BBSuivantHelp, BBStopHelp, PBEntrainementHelp, PPLangageHelp, CnvsHelpHelp, GBHardnessHelp,
         BilanDlgTitle, GetStudentDlgTitle, STName, STPrenom, STDifficulty, STMaxAddText, STMaxSubText, STMaxMulText,
         STMaxDivText, STNbrMaxEssais, CBUpdAtStart;
+};
+
+// The open list, its encoding, the library's texts and the pupil table
+// (ListModule.h), the texts, and:
+struct State : ListModule::WithPupilTable, Texts {
+    // The open class list is private (CryptageActif: a password keys the ciphers).
+    bool FileCryptageActif = false;
+
+    // The largest operand of each operation at levels 0 (Beginner), 1
+    // (Standard) and 2 (Expert).
+    LevelValues gAddMax{}, gSubMax{}, gMulMax{}, gDivMax{};
 };
 
 inline State& state() { return ModuleState<State>(); }

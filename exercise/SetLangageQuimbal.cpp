@@ -274,6 +274,8 @@ void SetLangageQuimbal()
     });
 }
 
+std::span<const TextRow<State>> TextRows() { return kTexts; }
+
 } // namespace QuimbalModule
 
 } // namespace exercise

@@ -1,4 +1,8 @@
 #pragma once
+#include "core/TextTable.h"
+#include "exercise/QuimbalModule.h"
+
+#include <span>
 
 namespace exercise {
 
@@ -17,6 +21,10 @@ void SetProgramLangage();
 // settings dialog's, and the identification dialog's buttons the OK and
 // Cancel words.
 void SetLangageQuimbal();
+
+// The rows of the module's texts (ListModule::Texts and Texts) that
+// SetLangageQuimbal applies.
+std::span<const TextRow<State>> TextRows();
 
 } // namespace QuimbalModule
 

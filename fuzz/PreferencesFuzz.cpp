@@ -40,7 +40,7 @@ QString Read(const QByteArray& bytes, const MessageBoxes::Script& boxes, const R
     return QString();
 }
 
-Reader BesidePalette(Reader reader, void (*readLines)(const QStringList& lines, qint32 paletteWidth))
+Reader BesidePalette(Reader reader, qsizetype (*readLines)(const QStringList& lines, qint32 paletteWidth))
 {
     const qint32 paletteWidth = Tools::Instance().width();
     reader.readLines = [readLines, paletteWidth](const QStringList& lines) { readLines(lines, paletteWidth); };

@@ -45,7 +45,7 @@ struct Reader {
 // tool palette: the least left edge kept is the palette's width, and the
 // settings are taken by readLines (the program's PreferencesFile::ReadLines),
 // handed that width.
-Reader BesidePalette(Reader reader, void (*readLines)(const QStringList& lines, qint32 paletteWidth));
+Reader BesidePalette(Reader reader, qsizetype (*readLines)(const QStringList& lines, qint32 paletteWidth));
 
 // Writes bytes as the preferences file and reads it as start-up does: a file
 // that reads shows no box, the recent files hold their count, the window's

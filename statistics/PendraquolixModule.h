@@ -16,18 +16,10 @@ namespace statistics {
 
 namespace PendraquolixModule {
 
-// The open list, its encoding, the library's texts and the pupils of the
-// open list by first name, which nothing shows (ListModule.h); TE is never
-// set: stored text is read as Mac Roman, as the other programs write it.
-struct State : ListModule::WithPupilTable {
-    // Never set: the pupils read always replace the previous ones.
-    bool Merge = false;
-
-    // The help text of each visible column of the results table.
-    std::array<QString, ResultsRows::kVisibleCells> HelpCololumn;
-    std::array<QString, ResultsFile::kLevelCaptions.size()> StrDifficultyX;
-
-    // StrError and StrForfile with them.
+// The module's texts, each set by SetLangagePendra from its row, as the
+// library's are (ListModule::Texts). QStrings alone: the texts test walks
+// them against the rows.
+struct Texts {
     QString StrSelectAList, StrSelect, StrNoFolderList, StrWrongFileFormat, StrInitFileName, StrDate, StrName,
         StrFirstName, StrDifficulty, StrNote, StrNbrTry, StrWeakPoints, StrTimes, StrQuestion, StrBad, StrGood,
         StrDontMixCrypted, StrAt, StrNumberOfEssais, StrColumn, StrNoWeakPoints;
@@ -36,6 +28,20 @@ struct State : ListModule::WithPupilTable {
 
     // Texts of the windows' controls.
     QString PBSelectList, PBExamine, WReviewTitle, PBPrevious, PBNext;
+};
+
+// The open list, its encoding, the library's texts and the pupils of the
+// open list by first name, which nothing shows (ListModule.h), the texts;
+// TE is never set: stored text is read as Mac Roman, as the other programs
+// write it.
+struct State : ListModule::WithPupilTable, Texts {
+    // Never set: the pupils read always replace the previous ones.
+    bool Merge = false;
+
+    // Texts set by SetLangagePendra from tables of their own: the help text
+    // of each visible column of the results table, and the level names.
+    std::array<QString, ResultsRows::kVisibleCells> HelpCololumn;
+    std::array<QString, ResultsFile::kLevelCaptions.size()> StrDifficultyX;
 };
 
 inline State& state() { return ModuleState<State>(); }

@@ -10,13 +10,14 @@ namespace PreferencesFile {
 
 QStringList Lines(qint32 top, qint32 left) { return ShellPreferences::Lines(Shell::Head(App::state(), top, left)); }
 
-void ReadLines(const QStringList& lines, qint32 paletteWidth)
+qsizetype ReadLines(const QStringList& lines, qint32 paletteWidth)
 {
     ShellPreferences::Head head;
     PreferenceReader in = ShellPreferences::Read(lines, head);
     Shell::TakeHead(App::state(), ShellPreferences::WithinRange(head), paletteWidth);
     if (head.version > 2)
         ShellPreferences::ReadAutomatic(in, SabirBasic::state().Langage);
+    return in.Pos();
 }
 
 } // namespace PreferencesFile

@@ -24,7 +24,8 @@ namespace PreferencesFile {
 // The lines for the settings in force, the main window at top and left.
 QStringList Lines(qint32 top, qint32 left);
 // Takes the settings from lines; paletteWidth is the least left kept.
-void ReadLines(const QStringList& lines, qint32 paletteWidth);
+// Returns how many lines it took.
+qsizetype ReadLines(const QStringList& lines, qint32 paletteWidth);
 
 } // namespace PreferencesFile
 

@@ -141,6 +141,8 @@ void SetLangagePendra()
     MW::Instance().SetHeadings(headings);
 }
 
+std::span<const TextRow<State>> TextRows() { return kTexts; }
+
 } // namespace PendraquolixModule
 
 } // namespace statistics

@@ -1,4 +1,8 @@
 #pragma once
+#include "core/TextTable.h"
+#include "statistics/PendraquolixModule.h"
+
+#include <span>
 
 namespace statistics {
 
@@ -14,6 +18,11 @@ namespace PendraquolixModule {
 // centring of the results table's columns and its headings are applied from
 // the current texts.
 void SetLangagePendra();
+
+// The rows of the module's texts (ListModule::Texts and Texts) that
+// SetLangagePendra applies; the column help and level names have tables of
+// their own.
+std::span<const TextRow<State>> TextRows();
 
 } // namespace PendraquolixModule
 

@@ -1,16 +1,21 @@
-// The class-list texts routine: every receiver in the three languages, an
-// unknown language, and the OK and Cancel captions of the list dialogs.
+// The class-list texts routine: every receiver in the three languages, every
+// text of the module, the forms and the menu bar set, an unknown language,
+// and the OK and Cancel captions of the list dialogs.
 #include "classlist/AListModule.h"
 #include "classlist/FindReplaceDlg.h"
+#include "classlist/MW.h"
+#include "classlist/MenuItems.h"
 #include "classlist/NewCSV.h"
 #include "classlist/NewItemDlg.h"
 #include "classlist/NewListDlg.h"
+#include "classlist/PrefsDlg.h"
 #include "classlist/RenameListDlg.h"
 #include "classlist/SetListLangage.h"
 #include "classlist/tests/ClassListFixture.h"
 #include "core/CryptModule.h"
 #include "core/SabirBasic.h"
 #include "core/TextTable.h"
+#include "testsupport/TextChecks.h"
 #include "widgets/PswDlg.h"
 
 #include <QAbstractButton>
@@ -24,88 +29,19 @@ namespace {
 
 using State = AListModule::State;
 
-// Every text property the routine sets, by name.
-const QList<QPair<const char*, QString State::*>> kProperties = {
-    {"StrError", &State::StrError},
-    {"StrForfile", &State::StrForfile},
-    {"StrSaveLocation", &State::StrSaveLocation},
-    {"StrSaveAction", &State::StrSaveAction},
-    {"StrSaveCVS", &State::StrSaveCVS},
-    {"StrInitFileName", &State::StrInitFileName},
-    {"StrWrongFileFormat", &State::StrWrongFileFormat},
-    {"NewListDlgTitle", &State::NewListDlgTitle},
-    {"RenameListDlgTitle", &State::RenameListDlgTitle},
-    {"StrNoEmptyNames", &State::StrNoEmptyNames},
-    {"StrNewItem", &State::StrNewItem},
-    {"StrChangeItem", &State::StrChangeItem},
-    {"StrLine", &State::StrLine},
-    {"StrNumberOfItem", &State::StrNumberOfItem},
-    {"StrChange0", &State::StrChange0},
-    {"StrSwap0", &State::StrSwap0},
-    {"StrSwap1", &State::StrSwap1},
-    {"StrSwapN", &State::StrSwapN},
-    {"StrDelete0", &State::StrDelete0},
-    {"StrDelete1", &State::StrDelete1},
-    {"StrDeleteN", &State::StrDeleteN},
-    {"StrErasePsw0", &State::StrErasePsw0},
-    {"StrErasePsw1", &State::StrErasePsw1},
-    {"StrErasePswN", &State::StrErasePswN},
-    {"StrSelectAll", &State::StrSelectAll},
-    {"StrDeselectAll", &State::StrDeselectAll},
-    {"StrShowPsw", &State::StrShowPsw},
-    {"StrNoPassWord", &State::StrNoPassWord},
-    {"StrPassWordIs", &State::StrPassWordIs},
-    {"StrPublic", &State::StrPublic},
-    {"StrPrivate", &State::StrPrivate},
-    {"StrPublicHelpTag", &State::StrPublicHelpTag},
-    {"StrPrivateHelpTag", &State::StrPrivateHelpTag},
-    {"StrSchoolInitName", &State::StrSchoolInitName},
-    {"StrClassRoomInitName", &State::StrClassRoomInitName},
-    {"StrInitGrade", &State::StrInitGrade},
-    {"STListNameStrText", &State::STListNameStrText},
-    {"STListNameHelpTag", &State::STListNameHelpTag},
-    {"Listbox1InitialValue", &State::Listbox1InitialValue},
-    {"NewListItemHelpTag", &State::NewListItemHelpTag},
-    {"OpenListItemHelpTag", &State::OpenListItemHelpTag},
-    {"MergeListItemHelpTag", &State::MergeListItemHelpTag},
-    {"AddItemHelpTag", &State::AddItemHelpTag},
-    {"SaveListItemHelpTag", &State::SaveListItemHelpTag},
-    {"SaveAsListItemHelpTag", &State::SaveAsListItemHelpTag},
-    {"FindReplaceToolHelpTag", &State::FindReplaceToolHelpTag},
-    {"ExcelImportItemHelpTag", &State::ExcelImportItemHelpTag},
-    {"ExcelExportItemHelpTag", &State::ExcelExportItemHelpTag},
-    {"PrintItemHelpTag", &State::PrintItemHelpTag},
-    {"CBFormatNameCaption", &State::CBFormatNameCaption},
-    {"StrChangedOnDisk", &State::StrChangedOnDisk},
-    {"StrChangedOnDiskChoice", &State::StrChangedOnDiskChoice},
-    {"StrReplaceFile", &State::StrReplaceFile},
-    {"StrKeepFile", &State::StrKeepFile},
-    {"StrDiskAdded", &State::StrDiskAdded},
-    {"StrDiskPasswords", &State::StrDiskPasswords},
-    {"StrDiskPrivacy", &State::StrDiskPrivacy},
-    {"StrDiskRemoved", &State::StrDiskRemoved},
-    {"StrDiskRenamed", &State::StrDiskRenamed},
-    {"StrListBusy", &State::StrListBusy},
-    {"StrOneResultUnderPassword", &State::StrOneResultUnderPassword},
-    {"StrResultsUnderPassword", &State::StrResultsUnderPassword},
-    {"StrResultsChoice", &State::StrResultsChoice},
-    {"StrGoOn", &State::StrGoOn},
-    {"StrUnstorableLetters", &State::StrUnstorableLetters},
-    {"StrUnstorableNames", &State::StrUnstorableNames},
-};
-
 const QStringList kMenuItems = {"MenuNewList",       "MenuAddItem",   "MenuOpenList",    "MenuSaveList",
                                 "MenuSaveAsItem",    "MenuPrintItem", "MenuSearchNext",  "MenuSearchAndReplace",
                                 "MenuReplaceAll",    "EditSelectAll", "MenuDeselectAll", "MenuChangePsw",
                                 "MenuRenameListItem"};
 
-// Every text the routine reaches, by receiver: the module's properties, the
-// menu captions and each list dialog's title, labels and button captions.
+// Every text the routine reaches, by receiver: the module's texts by their
+// rows' keys, the menu captions and each list dialog's title, labels and
+// button captions.
 QMap<QString, QString> allTexts()
 {
     QMap<QString, QString> texts;
-    for (const auto& [name, field] : kProperties)
-        texts[QString("AListModule.") + name] = AListModule::state().*field;
+    for (const TextRow<State>& row : AListModule::TextRows())
+        texts[row.key] = AListModule::state().*row.field;
     for (const QString& item : kMenuItems)
         texts[item] = SabirBasic::state().MenuCaptions.value(item, "<none>");
     const QList<QDialog*> dialogs{&NewListDlg::Instance(), &NewItemDlg::Instance(), &FindReplaceDlg::Instance(),
@@ -124,6 +60,23 @@ QMap<QString, QString> allTexts()
 
 // Receivers that are empty in every language.
 const QStringList kEmptyEverywhere = {"AListModule.StrPublic", "AListModule.StrPrivate"};
+
+// Captions of the forms that the language routine leaves, each for its reason.
+const QStringList kFormCaptionsLeft = {
+    // The program's title, which start-up gives it.
+    "MW.MW windowTitle",
+    // NewListDlgTitle and RenameListDlgTitle, given as the dialog is shown.
+    "NewListDlg.NewListDlg windowTitle",
+    "RenameListDlg.RenameListDlg windowTitle",
+    // No routine changes it: it reads "Taille d'impression" in every language.
+    "PrefsDlg.STPrintSize text",
+    // The count of lines to skip and StrLine, shown with the file.
+    "NewCSV.STSkipNLines text",
+};
+
+// Menu items whose design caption the language routine leaves: the
+// library's, and the merge item, which no routine names.
+const QStringList kMenuCaptionsLeft = TextChecks::LibraryMenuCaptionsLeft() << classlist::MenuItems::MenuMergeList;
 
 } // namespace
 
@@ -149,10 +102,9 @@ private slots:
             {"AListModule.StrClassRoomInitName", {"Room 121", "CM1a", "MS1a"}},
             {"AListModule.StrInitGrade", {"Fourth Grade", "CM1", "Vierte Klasse"}},
             {"AListModule.StrSchoolInitName", {"Riverside School", "École Jean Moulin", "Schule Am Lindenhof "}},
-            {"AListModule.Listbox1InitialValue",
-             {"S\tName\tFirstName\tPsw", "S\tNom\tPrénom\tPsw", "S\tName\tVorname\tPSW"}},
-            {"AListModule.OpenListItemHelpTag", {"Open a List", "Ouvrir une liste", "Öffnen a List"}},
-            {"AListModule.CBFormatNameCaption", {"Format names", "Noms formatés", "Name formatiert"}},
+            {"MW.Listbox1.InitialValue", {"S\tName\tFirstName\tPsw", "S\tNom\tPrénom\tPsw", "S\tName\tVorname\tPSW"}},
+            {"ListToolBar.OpenListItem.HelpTag", {"Open a List", "Ouvrir une liste", "Öffnen a List"}},
+            {"PrefsDlg.CBFormatName", {"Format names", "Noms formatés", "Name formatiert"}},
             {"AListModule.StrKeepFile", {"Keep the file", "Garder le fichier", "Datei behalten"}},
             {"AListModule.StrReplaceFile", {"Replace", "Remplacer", "Ersetzen"}},
             {"MenuSearchAndReplace",
@@ -213,6 +165,39 @@ private slots:
         QCOMPARE(allTexts(), byLanguage[0]);
         ApplyLangage(0);
         QCOMPARE(allTexts(), byLanguage[0]);
+    }
+
+    // Each text of the module has its row (whose texts the test above reads).
+    void everyTextHasItsRow()
+    {
+        const QStringList found = TextChecks::WithoutRow<State, ListModule::Texts, AListModule::Texts>(
+            AListModule::TextRows());
+        QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
+    }
+
+    // The routine replaces every caption the forms give, in every language.
+    void everyCaptionOfTheFormsIsSet()
+    {
+        ClassListFixture fx;
+        const QList<QWidget*> windows{
+            &MW::Instance(),     &NewListDlg::Instance(),    &NewItemDlg::Instance(), &FindReplaceDlg::Instance(),
+            &NewCSV::Instance(), &RenameListDlg::Instance(), &PrefsDlg::Instance()};
+        QStringList found;
+        for (int langage = 0; langage < Langages::Count; ++langage)
+            found += TextChecks::InLangage(
+                langage, TextChecks::LeftByTheRoutine(QFINDTESTDATA("../forms"), windows, kFormCaptionsLeft, langage));
+        QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
+    }
+
+    // The routine replaces every caption of the menu bar, in every language.
+    void everyMenuCaptionIsSet()
+    {
+        ClassListFixture fx;
+        QStringList found;
+        for (int langage = 0; langage < Langages::Count; ++langage)
+            found += TextChecks::InLangage(
+                langage, TextChecks::MenuCaptionsLeft(*MW::Instance().menuBar(), kMenuCaptionsLeft, langage));
+        QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 
     void unknownLanguageChangesNoText_data()

@@ -99,7 +99,10 @@ private slots:
         QCOMPARE(lines.size(), 25);
         const QByteArray bytes = PreferenceReader::Bytes(lines);
         ResetAll();
-        PreferencesFile::ReadLines(PreferenceReader::Lines(bytes), kPalette);
+        ReadBack(
+            PreferenceReader::Lines(bytes),
+            [](const QStringList& read) { return PreferencesFile::ReadLines(read, kPalette); },
+            [] { return PreferencesFile::Lines(40, 12); });
         CheckSharedSettings(App::state(), kPalette);
         QVERIFY(!AListModule::state().FormattedNames);
         QCOMPARE(App::state().PrintSize, 14);

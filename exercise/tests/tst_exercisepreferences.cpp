@@ -88,7 +88,8 @@ private slots:
         QuimbalModule::DefaultMaxima();
         App::state().NbrMaxEssais = 10;
         OpenRecentModule_200::InitRecents();
-        PreferencesFile::ReadLines(PreferenceReader::Lines(bytes));
+        ReadBack(PreferenceReader::Lines(bytes), PreferencesFile::ReadLines,
+                 [] { return PreferencesFile::Lines(40, -30); });
         CheckSharedSettings(App::state(), -30);
         QVERIFY(App::state().OkForCompetition);
         QCOMPARE(App::state().NbrMaxEssais, 25);

@@ -1,6 +1,8 @@
 // The exercise program's texts in its three languages: the module's texts,
-// the windows' texts, the result sentence, and pictures of the result and
-// identification dialogs.
+// the windows' texts, every text of the module, the forms and the menu bar
+// set, the result sentence, and pictures of the result and identification
+// dialogs.
+#include "core/MenuItems.h"
 #include "core/SabirBasic.h"
 #include "core/TextTable.h"
 #include "exercise/BilanDlg.h"
@@ -12,10 +14,34 @@
 #include "exercise/QuimbalModule.h"
 #include "exercise/SetLangageQuimbal.h"
 #include "exercise/tests/ExerciseFixture.h"
+#include "testsupport/TextChecks.h"
 
 #include <QTest>
 
 using namespace exercise;
+
+namespace {
+
+// Captions of the forms that the language routine leaves, each for its reason.
+const QStringList kFormCaptionsLeft = {
+    // The program's title, which start-up gives it.
+    "MW.MW windowTitle",
+    // Nothing changes it: "Ok" is the OK caption of every language.
+    "BilanDlg.PBOk text",
+    // The mode's caption (PBEntrainemenText1 or 2), the list's name and the
+    // operation asked, which the main window shows as they change.
+    "MW.PBEntrainement text",
+    "MW.STListName text",
+    "MW.STQuestion text",
+    // The shared PrefsDlgTitle, given each time the dialog is shown.
+    "PrefsDlg.PrefsDlg windowTitle",
+};
+
+// Menu items whose design caption the language routine leaves: the
+// library's, and Select All, which no routine of this program names.
+const QStringList kMenuCaptionsLeft = TextChecks::LibraryMenuCaptionsLeft() << MenuItems::EditSelectAll;
+
+} // namespace
 
 class TestTexts : public QObject {
     Q_OBJECT
@@ -96,6 +122,45 @@ private slots:
             };
             QCOMPARE(shown.value(which), texts[langage]);
         }
+    }
+
+    // Each text of the module has its row, none empty in any language.
+    void everyTextHasItsRow()
+    {
+        using State = QuimbalModule::State;
+        ExerciseFixture fx;
+        QStringList found = TextChecks::WithoutRow<State, ListModule::Texts, QuimbalModule::Texts>(
+            QuimbalModule::TextRows());
+        for (int langage = 0; langage < Langages::Count; ++langage) {
+            ApplyLangage(langage);
+            found += TextChecks::InLangage(langage,
+                                           TextChecks::EmptyRows(QuimbalModule::state(), QuimbalModule::TextRows()));
+        }
+        QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
+    }
+
+    // The routine replaces every caption the forms give, in every language.
+    void everyCaptionOfTheFormsIsSet()
+    {
+        ExerciseFixture fx;
+        const QList<QWidget*> windows{&fx.window(), &BilanDlg::Instance(), &GetStudentDlg::Instance(),
+                                      &PrefsDlg::Instance()};
+        QStringList found;
+        for (int langage = 0; langage < Langages::Count; ++langage)
+            found += TextChecks::InLangage(
+                langage, TextChecks::LeftByTheRoutine(QFINDTESTDATA("../forms"), windows, kFormCaptionsLeft, langage));
+        QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
+    }
+
+    // The routine replaces every caption of the menu bar, in every language.
+    void everyMenuCaptionIsSet()
+    {
+        ExerciseFixture fx;
+        QStringList found;
+        for (int langage = 0; langage < Langages::Count; ++langage)
+            found += TextChecks::InLangage(
+                langage, TextChecks::MenuCaptionsLeft(*fx.window().menuBar(), kMenuCaptionsLeft, langage));
+        QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 
     // Another language index sets none of the texts, and still copies the

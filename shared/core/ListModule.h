@@ -13,7 +13,14 @@ class TextEncoding;
 
 namespace ListModule {
 
-struct State {
+// The texts the library's boxes take from the program, which each program's
+// language routine sets from its own rows: the title of the error boxes, and
+// the text before a file name in the password dialog. QStrings alone.
+struct Texts {
+    QString StrError, StrForfile;
+};
+
+struct State : Texts {
     QList<TRecord> MyRecord;
     qint32 NbrRecords = 0;
     bool AListIsOpen = false;
@@ -21,9 +28,6 @@ struct State {
     bool CryptageActif = false;
     // The encoding of stored text; nullptr: Mac Roman, as every stored file has it.
     const TextEncoding* TE = nullptr;
-    // The title of the library's error boxes, and the text before a file name
-    // in the password dialog.
-    QString StrError, StrForfile;
 };
 
 // The module of a program that looks its pupils up by name rather than

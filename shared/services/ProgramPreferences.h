@@ -22,8 +22,8 @@ struct File {
     // The lines for the settings in force, the main window at top and left.
     QStringList (*lines)(qint32 top, qint32 left);
     // Takes the settings from lines; leastLeft: the least left edge of the
-    // main window kept.
-    void (*readLines)(const QStringList& lines, qint32 leastLeft);
+    // main window kept. Returns how many lines it took.
+    qsizetype (*readLines)(const QStringList& lines, qint32 leastLeft);
     // The program has the tool palette, whose width is leastLeft; else no
     // left edge is raised.
     bool besidePalette;

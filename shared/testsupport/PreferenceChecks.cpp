@@ -71,6 +71,28 @@ void CheckSharedSettings(const ShellState& app, qint32 left)
     QVERIFY(!AutoLangModule::state().Automatic);
 }
 
+void ReadBack(const QStringList& written, const std::function<qsizetype(const QStringList&)>& readLines,
+              const std::function<QStringList()>& writeLines)
+{
+    const QStringList following{"NotWritten", "1", "NotWritten", "1"};
+    const qsizetype taken = readLines(written + following);
+    const qsizetype count = written.size();
+    QVERIFY2(taken >= count, qPrintable(QString("lines %1 to %2 are written but not read: \"%3\"")
+                                            .arg(taken + 1)
+                                            .arg(count)
+                                            .arg(written.mid(taken).join("\", \""))));
+    QVERIFY2(taken <= count, qPrintable(QString("%1 lines are read past the %2 written, which end with \"%3\"")
+                                            .arg(taken - count)
+                                            .arg(count)
+                                            .arg(written.mid(count - 2).join("\", \""))));
+    const QStringList again = writeLines();
+    for (qsizetype i = 0; i < qMax(count, again.size()); ++i)
+        QVERIFY2(again.value(i) == written.value(i),
+                 qPrintable(QString("line %1 is written back as \"%2\", not \"%3\", after \"%4\"")
+                                .arg(i + 1)
+                                .arg(again.value(i, "<none>"), written.value(i, "<none>"), written.value(i - 1))));
+}
+
 void CheckUnreadablePreferences(const ShellState& app, const MessageBoxes::Script& boxes, const QString& fileName,
                                 void (*read)())
 {

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 struct ShellState;
 
@@ -30,6 +31,17 @@ void SetSharedSettings(ShellState& app);
 // Checks that the settings SetSharedSettings gives were read back, the main
 // window at top 100 and left.
 void CheckSharedSettings(const ShellState& app, qint32 left);
+
+// A program's round trip, whatever its settings: reads written (the lines of
+// its writer) with readLines (its PreferencesFile::ReadLines, which says how
+// many lines it took), more lines following them, and checks that it took
+// every line written and none past them, so that a value written but not
+// read, or read but not written, fails and is named by its lines; then
+// that the settings read write the same lines again (writeLines: its
+// PreferencesFile::Lines with the main window where written says), the
+// first line that differs named.
+void ReadBack(const QStringList& written, const std::function<qsizetype(const QStringList&)>& readLines,
+              const std::function<QStringList()>& writeLines);
 
 // Checks a program's preferences file, fileName at app.PrefFile, that cannot
 // be read: with a folder in its place, read (the program's reading of it)

@@ -1,16 +1,21 @@
 // The statistics program's texts in three languages: the module's, the
 // column help, the level names, the windows' captions and the table's
-// headings; an unknown language index keeps them; the language routines in
-// the program's order.
+// headings; every text of the module, the forms and the menu bar set; an
+// unknown language index keeps them; the language routines in the program's
+// order.
+#include "core/MenuItems.h"
 #include "core/ProgramModule.h"
 #include "core/SabirBasic.h"
 #include "core/TextTable.h"
 #include "statistics/MW.h"
 #include "statistics/PendraquolixModule.h"
+#include "statistics/SetLangagePendra.h"
 #include "statistics/WReview.h"
 #include "statistics/tests/StatisticsFixture.h"
+#include "testsupport/TextChecks.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace statistics;
 
@@ -24,6 +29,16 @@ QStringList headings()
         shown << table->headerData(c, Qt::Horizontal).toString();
     return shown;
 }
+
+// Captions of the forms that the language routine leaves, each for its reason.
+const QStringList kFormCaptionsLeft = {
+    // The program's title, which start-up gives it.
+    "MW.MW windowTitle",
+};
+
+// Menu items whose design caption the language routine leaves: the
+// library's, and Select All, which no routine of this program names.
+const QStringList kMenuCaptionsLeft = TextChecks::LibraryMenuCaptionsLeft() << MenuItems::EditSelectAll;
 
 } // namespace
 
@@ -60,7 +75,13 @@ private slots:
         QCOMPARE(t.StrDifficultyX[2], QString("Expert"));
         QCOMPARE(headings().value(0), QString::fromUtf8(date[langage]));
         QCOMPARE(headings().value(7), QString::fromUtf8(times[langage]));
-        QCOMPARE(headings().mid(8), QStringList({"", ""}));
+        // The hidden columns, by name, have no heading; every other column has one.
+        const ResultsRows::Cell hidden[] = {ResultsRows::SeriesIndex, ResultsRows::Seconds};
+        const QStringList shown = headings();
+        QCOMPARE(shown.size(), qsizetype(ResultsRows::kCells));
+        for (int c = 0; c < ResultsRows::kCells; ++c)
+            QVERIFY2(shown[c].isEmpty() == (std::find(std::begin(hidden), std::end(hidden), c) != std::end(hidden)),
+                     qPrintable(QString("column %1's heading: \"%2\"").arg(c).arg(shown[c])));
         // The weak points' help has five lines; French and German keep "addtion".
         const QStringList lines = t.HelpCololumn[6].split('\n');
         QCOMPARE(lines.size(), 5);
@@ -78,6 +99,52 @@ private slots:
         };
         QCOMPARE(alignment(1), 0);
         QCOMPARE(alignment(4), int(Qt::AlignHCenter));
+    }
+
+    // Each text of the module has its row, none empty in any language, nor
+    // the column help and the level names.
+    void everyTextHasItsRow()
+    {
+        using State = PendraquolixModule::State;
+        StatisticsFixture fx;
+        QStringList found = TextChecks::WithoutRow<State, ListModule::Texts, PendraquolixModule::Texts>(
+            PendraquolixModule::TextRows());
+        const State& t = PendraquolixModule::state();
+        for (int langage = 0; langage < Langages::Count; ++langage) {
+            ApplyLangage(langage);
+            QStringList empty = TextChecks::EmptyRows(t, PendraquolixModule::TextRows());
+            for (size_t c = 0; c < t.HelpCololumn.size(); ++c)
+                if (t.HelpCololumn[c].isEmpty())
+                    empty << QString("the help of column %1 is empty").arg(c);
+            for (size_t level = 0; level < t.StrDifficultyX.size(); ++level)
+                if (t.StrDifficultyX[level].isEmpty())
+                    empty << QString("the name of level %1 is empty").arg(level);
+            found += TextChecks::InLangage(langage, empty);
+        }
+        QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
+    }
+
+    // The routine replaces every caption the forms give, in every language.
+    void everyCaptionOfTheFormsIsSet()
+    {
+        StatisticsFixture fx;
+        const QList<QWidget*> windows{&fx.window(), &WReview::Instance()};
+        QStringList found;
+        for (int langage = 0; langage < Langages::Count; ++langage)
+            found += TextChecks::InLangage(
+                langage, TextChecks::LeftByTheRoutine(QFINDTESTDATA("../forms"), windows, kFormCaptionsLeft, langage));
+        QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
+    }
+
+    // The routine replaces every caption of the menu bar, in every language.
+    void everyMenuCaptionIsSet()
+    {
+        StatisticsFixture fx;
+        QStringList found;
+        for (int langage = 0; langage < Langages::Count; ++langage)
+            found += TextChecks::InLangage(
+                langage, TextChecks::MenuCaptionsLeft(*fx.window().menuBar(), kMenuCaptionsLeft, langage));
+        QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 
     // An unknown index keeps the texts, yet applies the OK caption and the headings again.

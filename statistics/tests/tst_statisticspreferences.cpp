@@ -73,7 +73,10 @@ private slots:
         const QByteArray bytes = PreferenceReader::Bytes(PreferencesFile::Lines(40, 300));
         OpenRecentModule_200::InitRecents();
         App::state().Longueur = 135;
-        PreferencesFile::ReadLines(PreferenceReader::Lines(bytes), 85);
+        ReadBack(
+            PreferenceReader::Lines(bytes),
+            [](const QStringList& read) { return PreferencesFile::ReadLines(read, 85); },
+            [] { return PreferencesFile::Lines(40, 300); });
         CheckSharedSettings(App::state(), 300);
     }
 
