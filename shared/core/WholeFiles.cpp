@@ -39,18 +39,18 @@ int writeAll(int fd, const QByteArray& bytes)
 }
 
 // Puts bytes on the disk in a new temporary file of the folder open at the
-// descriptor folder, named FileNames::TemporaryName of name: created without
-// following or replacing any entry, permissions as the umask leaves them
-// (mode instead when not negative, where the file system keeps permissions),
-// every byte written, synced (where the file system syncs at all) and
-// closed. 0 and temp its name, or the errno of the step that failed and no
+// descriptor folderFd, named FileNames::TemporaryName of name: created
+// without following or replacing any entry, permissions as the umask leaves
+// them (mode instead when not negative, where the file system keeps
+// permissions), every byte written, synced (where the file system syncs at
+// all) and closed. 0 and temp its name, or the errno of the step that failed and no
 // temporary file.
-int writeTemporary(int folder, const QByteArray& name, const QByteArray& bytes, int mode, QByteArray& temp)
+int writeTemporary(int folderFd, const QByteArray& name, const QByteArray& bytes, int mode, QByteArray& temp)
 {
     int fd = -1;
     for (int tries = 0; fd < 0 && tries < kMostNames; ++tries) {
         temp = FileNames::TemporaryName(name);
-        fd = ::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::openat(folderFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return errno;
     }
@@ -64,44 +64,44 @@ int writeTemporary(int folder, const QByteArray& name, const QByteArray& bytes, 
     if (::close(fd) != 0 && error == 0 && errno != EINTR)
         error = errno;
     if (error != 0)
-        ::unlinkat(folder, temp.constData(), 0);
+        ::unlinkat(folderFd, temp.constData(), 0);
     return error;
 }
 
 // Gives the file named from the name to, both in the folder open at the
-// descriptor folder, replacing no entry there (a link included). 0, or the
-// errno of the failure: EEXIST when to is taken.
-int renameNoReplace(int folder, const QByteArray& from, const QByteArray& to)
+// descriptor folderFd, replacing no entry there (a link included). 0, or
+// the errno of the failure: EEXIST when to is taken.
+int renameNoReplace(int folderFd, const QByteArray& from, const QByteArray& to)
 {
-    if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(folderFd, from.constData(), folderFd, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
     // A file system that cannot rename so: a second link, which no entry at
     // the name lets be made, then the first one removed.
-    if (::linkat(folder, from.constData(), folder, to.constData(), 0) != 0)
+    if (::linkat(folderFd, from.constData(), folderFd, to.constData(), 0) != 0)
         return errno;
-    ::unlinkat(folder, from.constData(), 0);
+    ::unlinkat(folderFd, from.constData(), 0);
     return 0;
 }
 
-// Syncs the entries of the folder open at the descriptor folder, where it
+// Syncs the entries of the folder open at the descriptor folderFd, where it
 // can be read and synced: a renamed file keeps its name through a crash.
-void syncFolder(int folder)
+void syncFolder(int folderFd)
 {
-    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
 }
 
-// Opens the folder at path only as a path, for the calls that name an entry
-// in it: its own right to be read is not needed. The descriptor, or -1 with
-// errno set.
-int openFolder(const QString& path)
+// Opens the folder at folderPath only as a path, for the calls that name an
+// entry in it: its own right to be read is not needed. The descriptor, or
+// -1 with errno set.
+int openFolder(const QString& folderPath)
 {
-    return ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return ::open(QFile::encodeName(folderPath).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
 // The reading of the file at path that ReadRegular gave as bytes, or failed
@@ -124,69 +124,69 @@ Reading ReadWhole(const QString& path, qint64 most)
     return reading(std::move(bytes), error, path);
 }
 
-Reading ReadWholeIn(int folder, const QString& path, qint64 most)
+Reading ReadWholeIn(int folderFd, const QString& path, qint64 most)
 {
     int error = 0;
     std::optional<QByteArray> bytes = FolderEntries::ReadRegularIn(
-        folder, QFile::encodeName(QFileInfo(path).fileName()), most, &error);
+        folderFd, QFile::encodeName(QFileInfo(path).fileName()), most, &error);
     return reading(std::move(bytes), error, path);
 }
 
 int WriteWhole(const QString& path, const QByteArray& bytes)
 {
     const QString target = FileNames::FinalPath(path);
-    const int folder = openFolder(QFileInfo(target).absolutePath());
-    if (folder < 0)
+    const int folderFd = openFolder(QFileInfo(target).absolutePath());
+    if (folderFd < 0)
         return FileErrors::CodeOf(errno, true, path);
-    const int code = WriteWholeIn(folder, target, bytes);
-    ::close(folder);
+    const int code = WriteWholeIn(folderFd, target, bytes);
+    ::close(folderFd);
     return code;
 }
 
-int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes)
+int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes)
 {
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
     struct stat st;
-    const bool regular = ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+    const bool regular = ::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
     // The rename needs only the folder's right: the file's own is asked here.
-    if (regular && ::faccessat(folder, name.constData(), W_OK, AT_EACCESS) != 0)
+    if (regular && ::faccessat(folderFd, name.constData(), W_OK, AT_EACCESS) != 0)
         return FileErrors::CodeOf(errno, true, path);
     const int mode = regular ? int(st.st_mode & 07777) : -1;
     QByteArray temp;
-    int error = writeTemporary(folder, name, bytes, mode, temp);
-    if (error == 0 && ::renameat(folder, temp.constData(), folder, name.constData()) != 0) {
+    int error = writeTemporary(folderFd, name, bytes, mode, temp);
+    if (error == 0 && ::renameat(folderFd, temp.constData(), folderFd, name.constData()) != 0) {
         error = errno;
-        ::unlinkat(folder, temp.constData(), 0);
+        ::unlinkat(folderFd, temp.constData(), 0);
     }
     if (error != 0)
         return FileErrors::CodeOf(error, true, path);
-    syncFolder(folder);
+    syncFolder(folderFd);
     return 0;
 }
 
-int WriteNew(const QString& folder, const QByteArray& bytes, const std::function<QString()>& freeName,
+int WriteNew(const QString& folderPath, const QByteArray& bytes, const std::function<QString()>& freeName,
              QString& nameTaken)
 {
     nameTaken = freeName();
-    const int fd = openFolder(folder);
-    if (fd < 0)
-        return FileErrors::CodeOf(errno, true, FolderEntries::Path(folder, nameTaken));
+    const int folderFd = openFolder(folderPath);
+    if (folderFd < 0)
+        return FileErrors::CodeOf(errno, true, FolderEntries::Path(folderPath, nameTaken));
     QByteArray temp;
-    int error = writeTemporary(fd, QFile::encodeName(nameTaken), bytes, -1, temp);
+    int error = writeTemporary(folderFd, QFile::encodeName(nameTaken), bytes, -1, temp);
     if (error == 0) {
         for (int tries = 1;; ++tries) {
-            error = renameNoReplace(fd, temp, QFile::encodeName(nameTaken));
+            error = renameNoReplace(folderFd, temp, QFile::encodeName(nameTaken));
             if (error != EEXIST || tries == kMostNames)
                 break;
             nameTaken = freeName();
         }
         if (error != 0)
-            ::unlinkat(fd, temp.constData(), 0);
+            ::unlinkat(folderFd, temp.constData(), 0);
         else
-            syncFolder(fd);
+            syncFolder(folderFd);
     }
-    ::close(fd);
-    return error == 0 ? 0 : FileErrors::CodeOf(error, true, FolderEntries::Path(folder, nameTaken));
+    ::close(folderFd);
+    return error == 0 ? 0 : FileErrors::CodeOf(error, true, FolderEntries::Path(folderPath, nameTaken));
 }
 
 } // namespace WholeFiles

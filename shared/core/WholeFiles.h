@@ -31,9 +31,9 @@ struct Reading {
 // size failed (FileErrors::IoError), never a cut file.
 Reading ReadWhole(const QString& path, qint64 most);
 // The same for the file FileNames::FinalPath names path, read by its name
-// in the folder open at the descriptor folder: the file of that folder,
+// in the folder open at the descriptor folderFd: the file of that folder,
 // whatever is renamed above it meanwhile.
-Reading ReadWholeIn(int folder, const QString& path, qint64 most);
+Reading ReadWholeIn(int folderFd, const QString& path, qint64 most);
 
 // Writes bytes as the whole new content of the file at path (for a link,
 // of the file FileNames::FinalPath says it finally is), in one step: the
@@ -47,18 +47,18 @@ Reading ReadWholeIn(int folder, const QString& path, qint64 most);
 // failure. Every program writes its files through it.
 int WriteWhole(const QString& path, const QByteArray& bytes);
 // The same for the file FileNames::FinalPath names path, written by its
-// name in the folder open at the descriptor folder (open for reading, or
+// name in the folder open at the descriptor folderFd (open for reading, or
 // only as a path).
-int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes);
+int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes);
 
-// Writes bytes as a new file of folder, never through a link nor over any
-// entry: the bytes go to a temporary file of folder, written whole and on
-// the disk, which then takes the name freeName() gives without replacing
-// whatever is there; when an entry took that name meanwhile (a link made
-// there included), freeName() is asked again, a bounded number of times.
-// A failure leaves no file. nameTaken: the name of the file, or the last
-// name tried. 0, or the code of the failure.
-int WriteNew(const QString& folder, const QByteArray& bytes, const std::function<QString()>& freeName,
+// Writes bytes as a new file of the folder at folderPath, never through a
+// link nor over any entry: the bytes go to a temporary file of that folder,
+// written whole and on the disk, which then takes the name freeName() gives
+// without replacing whatever is there; when an entry took that name
+// meanwhile (a link made there included), freeName() is asked again, a
+// bounded number of times. A failure leaves no file. nameTaken: the name of
+// the file, or the last name tried. 0, or the code of the failure.
+int WriteNew(const QString& folderPath, const QByteArray& bytes, const std::function<QString()>& freeName,
              QString& nameTaken);
 
 } // namespace WholeFiles
