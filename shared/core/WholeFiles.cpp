@@ -41,26 +41,27 @@ int writeAll(int fd, const QByteArray& bytes)
 // Puts bytes on the disk in a new temporary file of the folder open at the
 // descriptor folderFd, named FileNames::TemporaryName of name: created
 // without following or replacing any entry, permissions as the umask leaves
-// them (mode instead when not negative, where the file system keeps
-// permissions), every byte written, synced (where the file system syncs at
-// all) and closed. 0 and temp its name, or the errno of the step that failed and no
-// temporary file.
+// them, every byte written, synced (where the file system syncs at all) and
+// closed. With a mode (not negative) it is made for its owner alone and
+// given mode only once written and synced, where the file system keeps
+// permissions: no one else opens it before it has them. 0 and temp its
+// name, or the errno of the step that failed and no temporary file.
 int writeTemporary(int folderFd, const QByteArray& name, const QByteArray& bytes, int mode, QByteArray& temp)
 {
     int fd = -1;
     for (int tries = 0; fd < 0 && tries < kMostNames; ++tries) {
         temp = FileNames::TemporaryName(name);
-        fd = ::openat(folderFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::openat(folderFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode >= 0 ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
             return errno;
     }
     if (fd < 0)
         return EEXIST;
-    if (mode >= 0)
-        ::fchmod(fd, mode_t(mode));
     int error = writeAll(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
         error = errno;
+    if (error == 0 && mode >= 0)
+        ::fchmod(fd, mode_t(mode));
     if (::close(fd) != 0 && error == 0 && errno != EINTR)
         error = errno;
     if (error != 0)

@@ -12,11 +12,13 @@
 #include "core/ResultsFile.h"
 #include "core/WholeFiles.h"
 #include "testsupport/FullDisk.h"
+#include "testsupport/KillDuringWrite.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/TestLists.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +53,20 @@ void removeLeftovers(const QString& path)
 QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The names of the temporary files of the file named name in folder.
+QStringList temporariesOf(const QString& folder, const QString& name)
+{
+    return entriesOf(folder).filter(
+        QRegularExpression("^\\." + QRegularExpression::escape(name) + "\\.~koravendel-write-"));
+}
+
+// The permission, set-id and sticky bits of the file at path.
+int modeOf(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 // A file of 61 bytes rewritten: its new bytes fit the save file's buffer and
@@ -193,6 +209,31 @@ private slots:
         struct stat st;
         QCOMPARE(::stat(native.constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, existing ? 0604u : 0666u & ~umask);
+    }
+
+    // A file that replaces another one is made for its owner alone and gets
+    // the old file's rights only once written: a write killed half-way
+    // leaves a temporary file no one else may open, whatever the old file's
+    // mode.
+    void killedWriteLeavesAPrivateTemporary_data()
+    {
+        QTest::addColumn<int>("mode");
+        for (const int mode : {0600, 0640, 0644, 0666})
+            QTest::newRow(qPrintable("list of mode " + QString::number(mode, 8))) << mode;
+    }
+    void killedWriteLeavesAPrivateTemporary()
+    {
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("List.orv");
+        QVERIFY(write(path, "old"));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        const QByteArray now(40 * 1024, 'n');
+        QVERIFY(KillDuringWrite(rlim_t(now.size() / 2), [&] { WholeFiles::WriteWhole(path, now); }));
+        const QStringList temps = temporariesOf(dir.path(), "List.orv");
+        QCOMPARE(temps.size(), 1);
+        QCOMPARE(modeOf(dir.filePath(temps[0])), 0600);
+        QCOMPARE(bytesOf(path), QByteArray("old"));
     }
 
     // A file reached through a link or a chain of links is written where it
