@@ -2,6 +2,7 @@
 
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
+#include "core/FileRights.h"
 #include "core/FolderEntries.h"
 
 #include <QFile>
@@ -42,16 +43,17 @@ int writeAll(int fd, const QByteArray& bytes)
 // descriptor folderFd, named FileNames::TemporaryName of name: created
 // without following or replacing any entry, permissions as the umask leaves
 // them, every byte written, synced (where the file system syncs at all) and
-// closed. With a mode (not negative) it is made for its owner alone and
-// given mode only once written and synced, where the file system keeps
-// permissions: no one else opens it before it has them. 0 and temp its
-// name, or the errno of the step that failed and no temporary file.
-int writeTemporary(int folderFd, const QByteArray& name, const QByteArray& bytes, int mode, QByteArray& temp)
+// closed. With rights (of the file it replaces) it is made for its owner
+// alone and given them only once written and synced: no one else opens it
+// before. 0 and temp its name, or the errno of the step that failed and no
+// temporary file.
+int writeTemporary(int folderFd, const QByteArray& name, const QByteArray& bytes,
+                   const std::optional<FileRights::Rights>& rights, QByteArray& temp)
 {
     int fd = -1;
     for (int tries = 0; fd < 0 && tries < kMostNames; ++tries) {
         temp = FileNames::TemporaryName(name);
-        fd = ::openat(folderFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode >= 0 ? 0600 : 0666);
+        fd = ::openat(folderFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rights ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
             return errno;
     }
@@ -60,8 +62,8 @@ int writeTemporary(int folderFd, const QByteArray& name, const QByteArray& bytes
     int error = writeAll(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
         error = errno;
-    if (error == 0 && mode >= 0)
-        ::fchmod(fd, mode_t(mode));
+    if (error == 0 && rights)
+        FileRights::Give(fd, *rights);
     if (::close(fd) != 0 && error == 0 && errno != EINTR)
         error = errno;
     if (error != 0)
@@ -147,14 +149,12 @@ int WriteWhole(const QString& path, const QByteArray& bytes)
 int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes)
 {
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    struct stat st;
-    const bool regular = ::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+    const std::optional<FileRights::Rights> rights = FileRights::Capture(folderFd, name);
     // The rename needs only the folder's right: the file's own is asked here.
-    if (regular && ::faccessat(folderFd, name.constData(), W_OK, AT_EACCESS) != 0)
+    if (rights && ::faccessat(folderFd, name.constData(), W_OK, AT_EACCESS) != 0)
         return FileErrors::CodeOf(errno, true, path);
-    const int mode = regular ? int(st.st_mode & 07777) : -1;
     QByteArray temp;
-    int error = writeTemporary(folderFd, name, bytes, mode, temp);
+    int error = writeTemporary(folderFd, name, bytes, rights, temp);
     if (error == 0 && ::renameat(folderFd, temp.constData(), folderFd, name.constData()) != 0) {
         error = errno;
         ::unlinkat(folderFd, temp.constData(), 0);
@@ -173,7 +173,7 @@ int WriteNew(const QString& folderPath, const QByteArray& bytes, const std::func
     if (folderFd < 0)
         return FileErrors::CodeOf(errno, true, FolderEntries::Path(folderPath, nameTaken));
     QByteArray temp;
-    int error = writeTemporary(folderFd, QFile::encodeName(nameTaken), bytes, -1, temp);
+    int error = writeTemporary(folderFd, QFile::encodeName(nameTaken), bytes, std::nullopt, temp);
     if (error == 0) {
         for (int tries = 1;; ++tries) {
             error = renameNoReplace(folderFd, temp, QFile::encodeName(nameTaken));

@@ -39,9 +39,11 @@ Reading ReadWholeIn(int folderFd, const QString& path, qint64 most);
 // of the file FileNames::FinalPath says it finally is), in one step: the
 // bytes go to a new temporary file of the same folder (named
 // FileNames::TemporaryName), written whole and on the disk, which then
-// replaces the file, with the permissions the file had, given only once it
-// is written: it is made for its owner alone (a new file gets those the
-// umask leaves). A file the user may not write is not replaced
+// replaces the file. A file that replaces one is made for its owner alone
+// and given, once written, the rights of the file it replaces
+// (FileRights: its group and access control list where the user may set
+// them, never more than it gave); a new file gets those the umask and the
+// folder's default leave. A file the user may not write is not replaced
 // (FileErrors::AccessDenied). Any failure (a short write, a full disk, a
 // failed sync or rename) leaves the old file byte for byte as it was, or no
 // file when there was none, and no temporary file. 0, or the code of the

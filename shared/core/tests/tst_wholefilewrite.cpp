@@ -4,13 +4,16 @@
 // does. The write either puts every byte in place or leaves the old file byte
 // for byte, and says why. A file reached through links is written where it
 // is, the links kept; a file its user may not write is not replaced; the
-// leftovers of a killed write are removed under the list's lock. And the new
-// file, which never goes through a link.
+// leftovers of a killed write are removed under the list's lock. The file
+// that replaces another one gets its rights (owner, group, access control
+// list), never more, and no one else may open it before. And the new file,
+// which never goes through a link.
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
 #include "core/FolderEntries.h"
 #include "core/ResultsFile.h"
 #include "core/WholeFiles.h"
+#include "testsupport/AccessLists.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/KillDuringWrite.h"
 #include "testsupport/OtherAccount.h"
@@ -62,12 +65,41 @@ QStringList temporariesOf(const QString& folder, const QString& name)
         QRegularExpression("^\\." + QRegularExpression::escape(name) + "\\.~koravendel-write-"));
 }
 
-// The permission, set-id and sticky bits of the file at path.
-int modeOf(const QString& path)
+// The owner, group, mode and access control list of the file at path.
+struct Rights {
+    uint owner = 0, group = 0;
+    int mode = 0;
+    QByteArray acl;
+    bool operator==(const Rights&) const = default;
+};
+
+QDebug operator<<(QDebug debug, const Rights& r)
+{
+    const QDebugStateSaver saver(debug);
+    return debug.nospace() << "owner " << r.owner << ", group " << r.group << ", mode " << Qt::oct << r.mode << Qt::dec
+                           << ", list " << r.acl.toHex(' ');
+}
+
+Rights rightsOf(const QString& path)
 {
     struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {st.st_uid, st.st_gid, int(st.st_mode & 07777), AccessList(path)};
 }
+
+// Access control lists (see kNamedUserList). The file "nobody" may write
+// but not read, 1234 may read.
+constexpr char kWriteOnly[] = "02000000 01000600ffffffff 02000400d2040000 02000200feff0000 04000400ffffffff "
+                              "10000600ffffffff 20000000ffffffff";
+// The same given by "nobody": his own entry as owner (write only), and the
+// group, not kept, with no right.
+constexpr char kWriteOnlyGiven[] = "02000000 01000200ffffffff 02000400d2040000 02000200feff0000 04000000ffffffff "
+                                   "10000600ffffffff 20000000ffffffff";
+// A folder's default: 1234 may do everything.
+constexpr char kFolderDefault[] = "02000000 01000700ffffffff 02000700d2040000 04000500ffffffff "
+                                  "10000700ffffffff 20000500ffffffff";
+constexpr uint kNobody = 65534;
 
 // A file of 61 bytes rewritten: its new bytes fit the save file's buffer and
 // meet the full disk only when they are flushed. A file of 40 KiB: the write
@@ -114,6 +146,8 @@ void checkNothingChanged(const QString& folder, const QString& path, const QByte
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Rights)
 
 class TestWholeFileWrite : public QObject {
     Q_OBJECT
@@ -232,8 +266,73 @@ private slots:
         QVERIFY(KillDuringWrite(rlim_t(now.size() / 2), [&] { WholeFiles::WriteWhole(path, now); }));
         const QStringList temps = temporariesOf(dir.path(), "List.orv");
         QCOMPARE(temps.size(), 1);
-        QCOMPARE(modeOf(dir.filePath(temps[0])), 0600);
+        QCOMPARE(rightsOf(dir.filePath(temps[0])).mode, 0600);
         QCOMPARE(bytesOf(path), QByteArray("old"));
+    }
+
+    // The file that replaces another one keeps its owner and group where the
+    // writer may give them (root any, a member of the group that group), and
+    // its access control list; what is not kept gives no right: a group not
+    // kept gets none, an owner not kept (another account writes) only what
+    // that account had. Never the mask as the group's rights, never a
+    // folder's default list the old file did not have. The list is read
+    // where the writer may neither read the file nor list its folder.
+    void rightsKept_data()
+    {
+        QTest::addColumn<bool>("byNobody");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<uint>("folderGroup");
+        QTest::addColumn<QByteArray>("folderDefault");
+        QTest::addColumn<Rights>("before");
+        QTest::addColumn<Rights>("after");
+        const QByteArray none;
+        QTest::newRow("access list: named user kept, group not widened to the mask")
+            << false << 0755 << 0u << none << Rights{0, 0, 0640, kNamedUserList} << Rights{0, 0, 0660, kNamedUserList};
+        QTest::newRow("owner and group kept by root")
+            << false << 0755 << 0u << none << Rights{1234, 4321, 0640, {}} << Rights{1234, 4321, 0640, {}};
+        QTest::newRow("folder's default list not given")
+            << false << 0755 << 0u << QByteArray(kFolderDefault) << Rights{0, 0, 0640, {}} << Rights{0, 0, 0640, {}};
+        QTest::newRow("group kept by a writer in it, in a folder giving another")
+            << true << 02777 << 4321u << none << Rights{0, kNobody, 0660, {}} << Rights{kNobody, kNobody, 0660, {}};
+        QTest::newRow("group not kept: no right")
+            << true << 0777 << 0u << none << Rights{0, 0, 0666, {}} << Rights{kNobody, kNobody, 0606, {}};
+        QTest::newRow("access list of a file the writer may not read, in a folder he may not list")
+            << true << 0733 << 0u << none << Rights{0, 0, 0660, kWriteOnly}
+            << Rights{kNobody, kNobody, 0260, kWriteOnlyGiven};
+    }
+    void rightsKept()
+    {
+        QFETCH(bool, byNobody);
+        QFETCH(int, folderMode);
+        QFETCH(uint, folderGroup);
+        QFETCH(QByteArray, folderDefault);
+        QFETCH(Rights, before);
+        QFETCH(Rights, after);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        QTemporaryDir dir;
+        if (!(before.acl + after.acl + folderDefault).isEmpty() && !AccessListsReason(dir.path()).isEmpty())
+            QSKIP(qPrintable(AccessListsReason(dir.path())));
+        OpenToEveryone(dir.path());
+        const QString folder = dir.filePath("class");
+        const QByteArray nativeFolder = QFile::encodeName(folder);
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(SetAccessList(folder, folderDefault, true));
+        const QString path = folder + "/List.orv";
+        const QByteArray native = QFile::encodeName(path);
+        QVERIFY(write(path, "old"));
+        QVERIFY(SetAccessList(path, {}));
+        QCOMPARE(::chown(native.constData(), before.owner, before.group), 0);
+        QCOMPARE(::chmod(native.constData(), mode_t(before.mode)), 0);
+        QVERIFY(SetAccessList(path, before.acl));
+        QCOMPARE(::chown(nativeFolder.constData(), 0, folderGroup), 0);
+        QCOMPARE(::chmod(nativeFolder.constData(), mode_t(folderMode)), 0);
+        const auto writeNow = [&] { return WholeFiles::WriteWhole(path, "now") == 0; };
+        QVERIFY(byNobody ? AsOtherAccount(writeNow) == std::optional<bool>(true) : writeNow());
+        QCOMPARE(bytesOf(path), QByteArray("now"));
+        after.acl = QByteArray::fromHex(after.acl);
+        QCOMPARE(rightsOf(path), after);
+        QCOMPARE(temporariesOf(folder, "List.orv"), QStringList());
     }
 
     // A file reached through a link or a chain of links is written where it
