@@ -39,37 +39,74 @@ int writeAll(int fd, const QByteArray& bytes)
     return 0;
 }
 
-// Puts bytes on the disk in a new temporary file of the folder open at the
-// descriptor folderFd, named FileNames::TemporaryName of name: created
-// without following or replacing any entry, permissions as the umask leaves
-// them, every byte written, synced (where the file system syncs at all) and
-// closed. With rights (of the file it replaces) it is made for its owner
-// alone and given them only once written and synced: no one else opens it
-// before. 0 and temp its name, or the errno of the step that failed and no
-// temporary file.
-int writeTemporary(int folderFd, const QByteArray& name, const QByteArray& bytes,
-                   const std::optional<FileRights::Rights>& rights, QByteArray& temp)
-{
-    int fd = -1;
-    for (int tries = 0; fd < 0 && tries < kMostNames; ++tries) {
-        temp = FileNames::TemporaryName(name);
-        fd = ::openat(folderFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rights ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST)
-            return errno;
+// A temporary file of a whole write, new in the folder open at the
+// descriptor folderFd, named FileNames::TemporaryName of a file's name:
+// created without following or replacing any entry, with mode less the
+// umask (the folder's default access control list applying), every byte
+// written and synced (where the file system syncs at all). Its descriptor
+// stays open while it lives, so that no other file takes its inode, which
+// its name, and the file's once renamed, must lead to.
+class Temporary {
+public:
+    Temporary(int folderFd, const QByteArray& name, mode_t mode, const QByteArray& bytes) : m_folderFd(folderFd)
+    {
+        for (int tries = 0; m_fd < 0 && tries < kMostNames; ++tries) {
+            m_name = FileNames::TemporaryName(name);
+            m_fd = ::openat(folderFd, m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (m_fd < 0 && errno != EEXIST) {
+                m_error = errno;
+                return;
+            }
+        }
+        if (m_fd < 0) {
+            m_error = EEXIST;
+            return;
+        }
+        if (::fstat(m_fd, &m_made) != 0) {
+            m_error = errno;
+            ::unlinkat(folderFd, m_name.constData(), 0);
+            return;
+        }
+        m_error = writeAll(m_fd, bytes);
+        if (m_error == 0 && ::fsync(m_fd) != 0 && errno != EINVAL)
+            m_error = errno;
+        if (m_error != 0)
+            Remove();
     }
-    if (fd < 0)
-        return EEXIST;
-    int error = writeAll(fd, bytes);
-    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
-        error = errno;
-    if (error == 0 && rights)
-        FileRights::Give(fd, *rights);
-    if (::close(fd) != 0 && error == 0 && errno != EINTR)
-        error = errno;
-    if (error != 0)
-        ::unlinkat(folderFd, temp.constData(), 0);
-    return error;
-}
+    ~Temporary()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    // 0 once made, written and synced; else the errno of the step that
+    // failed, and no temporary file is left.
+    int Error() const { return m_error; }
+    int Fd() const { return m_fd; }
+    const QByteArray& Name() const { return m_name; }
+    // True when the entry named name in the folder is this file.
+    bool At(const QByteArray& name) const
+    {
+        struct stat st;
+        return ::fstatat(m_folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+               && st.st_dev == m_made.st_dev && st.st_ino == m_made.st_ino;
+    }
+    // Removes its name, only while it is this file's.
+    void Remove() const
+    {
+        if (At(m_name))
+            ::unlinkat(m_folderFd, m_name.constData(), 0);
+    }
+
+private:
+    int m_folderFd;
+    int m_fd = -1;
+    int m_error = 0;
+    QByteArray m_name;
+    struct stat m_made = {};
+};
 
 // Gives the file named from the name to, both in the folder open at the
 // descriptor folderFd, replacing no entry there (a link included). 0, or
@@ -118,6 +155,40 @@ Reading reading(std::optional<QByteArray>&& bytes, int error, const QString& pat
     return {};
 }
 
+// The code of a rename of a temporary file that failed with error: a
+// missing entry is the temporary file, removed meanwhile (its folder cannot
+// go while it holds it).
+int renameCode(int error, const QString& path)
+{
+    return error == ENOENT ? int(FileErrors::TemporaryGone) : FileErrors::CodeOf(error, true, path);
+}
+
+// WriteNew in the folder open at the descriptor folderFd, whose path is
+// folderPath.
+int writeNewIn(int folderFd, const QString& folderPath, const QByteArray& bytes,
+               const std::function<QString()>& freeName, QString& nameTaken)
+{
+    const Temporary temp(folderFd, QFile::encodeName(nameTaken), 0666, bytes);
+    if (temp.Error() != 0)
+        return FileErrors::CodeOf(temp.Error(), true, FolderEntries::Path(folderPath, nameTaken));
+    for (int tries = 1;; ++tries) {
+        if (!temp.At(temp.Name()))
+            return FileErrors::TemporaryGone;
+        const int error = renameNoReplace(folderFd, temp.Name(), QFile::encodeName(nameTaken));
+        if (error == 0)
+            break;
+        if (error != EEXIST || tries == kMostNames) {
+            temp.Remove();
+            return renameCode(error, FolderEntries::Path(folderPath, nameTaken));
+        }
+        nameTaken = freeName();
+    }
+    if (!temp.At(QFile::encodeName(nameTaken)))
+        return FileErrors::NameTaken;
+    syncFolder(folderFd);
+    return 0;
+}
+
 } // namespace
 
 Reading ReadWhole(const QString& path, qint64 most)
@@ -146,21 +217,33 @@ int WriteWhole(const QString& path, const QByteArray& bytes)
     return code;
 }
 
-int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes)
+int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes, const std::function<int()>& beforeRename)
 {
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
     const std::optional<FileRights::Rights> rights = FileRights::Capture(folderFd, name);
     // The rename needs only the folder's right: the file's own is asked here.
     if (rights && ::faccessat(folderFd, name.constData(), W_OK, AT_EACCESS) != 0)
         return FileErrors::CodeOf(errno, true, path);
-    QByteArray temp;
-    int error = writeTemporary(folderFd, name, bytes, rights, temp);
-    if (error == 0 && ::renameat(folderFd, temp.constData(), folderFd, name.constData()) != 0) {
-        error = errno;
-        ::unlinkat(folderFd, temp.constData(), 0);
+    // A file that replaces one is no one else's until it has that one's
+    // rights: no one opens it whom that file does not let in.
+    const Temporary temp(folderFd, name, rights ? 0600 : 0666, bytes);
+    if (temp.Error() != 0)
+        return FileErrors::CodeOf(temp.Error(), true, path);
+    if (rights)
+        FileRights::Give(temp.Fd(), *rights);
+    if (const int code = beforeRename ? beforeRename() : 0; code != 0) {
+        temp.Remove();
+        return code;
     }
-    if (error != 0)
-        return FileErrors::CodeOf(error, true, path);
+    if (!temp.At(temp.Name()))
+        return FileErrors::TemporaryGone;
+    if (::renameat(folderFd, temp.Name().constData(), folderFd, name.constData()) != 0) {
+        const int error = errno;
+        temp.Remove();
+        return renameCode(error, path);
+    }
+    if (!temp.At(name))
+        return FileErrors::NameTaken;
     syncFolder(folderFd);
     return 0;
 }
@@ -172,22 +255,9 @@ int WriteNew(const QString& folderPath, const QByteArray& bytes, const std::func
     const int folderFd = openFolder(folderPath);
     if (folderFd < 0)
         return FileErrors::CodeOf(errno, true, FolderEntries::Path(folderPath, nameTaken));
-    QByteArray temp;
-    int error = writeTemporary(folderFd, QFile::encodeName(nameTaken), bytes, std::nullopt, temp);
-    if (error == 0) {
-        for (int tries = 1;; ++tries) {
-            error = renameNoReplace(folderFd, temp, QFile::encodeName(nameTaken));
-            if (error != EEXIST || tries == kMostNames)
-                break;
-            nameTaken = freeName();
-        }
-        if (error != 0)
-            ::unlinkat(folderFd, temp.constData(), 0);
-        else
-            syncFolder(folderFd);
-    }
+    const int code = writeNewIn(folderFd, folderPath, bytes, freeName, nameTaken);
     ::close(folderFd);
-    return error == 0 ? 0 : FileErrors::CodeOf(error, true, FolderEntries::Path(folderPath, nameTaken));
+    return code;
 }
 
 } // namespace WholeFiles

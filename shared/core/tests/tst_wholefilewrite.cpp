@@ -6,8 +6,9 @@
 // is, the links kept; a file its user may not write is not replaced; the
 // leftovers of a killed write are removed under the list's lock. The file
 // that replaces another one gets its rights (owner, group, access control
-// list), never more, and no one else may open it before. And the new file,
-// which never goes through a link.
+// list), never more, and no one else may open it before; a write is done only
+// when the file's name leads to the file written. And the new file, which
+// never goes through a link.
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
 #include "core/FolderEntries.h"
@@ -65,6 +66,39 @@ QStringList temporariesOf(const QString& folder, const QString& name)
         QRegularExpression("^\\." + QRegularExpression::escape(name) + "\\.~koravendel-write-"));
 }
 
+// How an entry at a temporary file's name takes its place: the file at that
+// name removed, and something else put there, or not.
+enum class Meanwhile { Fifo, SymbolicLink, OtherFile, LinkToTheList, Removed };
+
+// Does to the temporary file name of folder what meanwhile says, as another
+// program able to write in the folder may: a prepared entry renamed over
+// it, or the file removed. list: the file the temporary file is of; outside:
+// a file of another folder.
+void replaceTemporary(const QString& folder, const QString& temp, Meanwhile meanwhile, const QString& list,
+                      const QString& outside)
+{
+    const QString prepared = folder + "/prepared";
+    const QByteArray native = QFile::encodeName(prepared);
+    switch (meanwhile) {
+    case Meanwhile::Fifo: QCOMPARE(::mkfifo(native.constData(), 0666), 0); break;
+    case Meanwhile::SymbolicLink: QVERIFY(QFile::link(outside, prepared)); break;
+    case Meanwhile::OtherFile: QVERIFY(write(prepared, "other")); break;
+    case Meanwhile::LinkToTheList: QCOMPARE(::link(QFile::encodeName(list).constData(), native.constData()), 0); break;
+    case Meanwhile::Removed: QVERIFY(QFile::remove(folder + "/" + temp)); return;
+    }
+    QCOMPARE(::rename(native.constData(), QFile::encodeName(folder + "/" + temp).constData()), 0);
+}
+
+void meanwhileRows()
+{
+    QTest::addColumn<int>("meanwhile");
+    QTest::newRow("a FIFO at its name") << int(Meanwhile::Fifo);
+    QTest::newRow("a link at its name") << int(Meanwhile::SymbolicLink);
+    QTest::newRow("another file at its name") << int(Meanwhile::OtherFile);
+    QTest::newRow("a second name of the old file at its name") << int(Meanwhile::LinkToTheList);
+    QTest::newRow("removed") << int(Meanwhile::Removed);
+}
+
 // The owner, group, mode and access control list of the file at path.
 struct Rights {
     uint owner = 0, group = 0;
@@ -90,11 +124,13 @@ Rights rightsOf(const QString& path)
 
 // Access control lists (see kNamedUserList). The file "nobody" may write
 // but not read, 1234 may read.
-constexpr char kWriteOnly[] = "02000000 01000600ffffffff 02000400d2040000 02000200feff0000 04000400ffffffff "
+constexpr char kWriteOnly[] = "02000000 01000600ffffffff 02000400d2040000 "
+                              "02000200feff0000 04000400ffffffff "
                               "10000600ffffffff 20000000ffffffff";
 // The same given by "nobody": his own entry as owner (write only), and the
 // group, not kept, with no right.
-constexpr char kWriteOnlyGiven[] = "02000000 01000200ffffffff 02000400d2040000 02000200feff0000 04000000ffffffff "
+constexpr char kWriteOnlyGiven[] = "02000000 01000200ffffffff 02000400d2040000 "
+                                   "02000200feff0000 04000000ffffffff "
                                    "10000600ffffffff 20000000ffffffff";
 // A folder's default: 1234 may do everything.
 constexpr char kFolderDefault[] = "02000000 01000700ffffffff 02000700d2040000 04000500ffffffff "
@@ -296,7 +332,8 @@ private slots:
             << true << 02777 << 4321u << none << Rights{0, kNobody, 0660, {}} << Rights{kNobody, kNobody, 0660, {}};
         QTest::newRow("group not kept: no right")
             << true << 0777 << 0u << none << Rights{0, 0, 0666, {}} << Rights{kNobody, kNobody, 0606, {}};
-        QTest::newRow("access list of a file the writer may not read, in a folder he may not list")
+        QTest::newRow("access list of a file the writer may not read, in a folder "
+                      "he may not list")
             << true << 0733 << 0u << none << Rights{0, 0, 0660, kWriteOnly}
             << Rights{kNobody, kNobody, 0260, kWriteOnlyGiven};
     }
@@ -333,6 +370,72 @@ private slots:
         after.acl = QByteArray::fromHex(after.acl);
         QCOMPARE(rightsOf(path), after);
         QCOMPARE(temporariesOf(folder, "List.orv"), QStringList());
+    }
+
+    // A write is done only when the file's name leads to the file written: a
+    // temporary file that another program removed or replaced between its
+    // making and the rename is not renamed, and says so (not "Destination
+    // does not exist"); the old file stays whole, nothing of the write is
+    // left, and what the other program put there is left alone.
+    void temporaryReplacedBeforeTheRename_data() { meanwhileRows(); }
+    void temporaryReplacedBeforeTheRename()
+    {
+        QFETCH(int, meanwhile);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath("outside");
+        QVERIFY(write(outside, "outside"));
+        const QString path = dir.filePath("List.orv");
+        QVERIFY(write(path, "old"));
+        const int folderFd = ::open(QFile::encodeName(dir.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folderFd >= 0);
+        QStringList temps;
+        const int code = WholeFiles::WriteWholeIn(folderFd, path, "now", [&] {
+            temps = temporariesOf(dir.path(), "List.orv");
+            if (temps.size() == 1)
+                replaceTemporary(dir.path(), temps[0], Meanwhile(meanwhile), path, outside);
+            return 0;
+        });
+        ::close(folderFd);
+        QCOMPARE(temps.size(), 1);
+        QCOMPARE(code, int(FileErrors::TemporaryGone));
+        QCOMPARE(bytesOf(path), QByteArray("old"));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(bytesOf(outside), QByteArray("outside"));
+        QStringList left{"List.orv"};
+        if (Meanwhile(meanwhile) != Meanwhile::Removed)
+            left << temps[0];
+        left.sort();
+        QCOMPARE(entriesOf(dir.path()), left);
+    }
+
+    // What runs right before the rename finds the temporary file whole, with
+    // the old file's rights, and may end the write with a code of its own:
+    // the temporary file is then removed, the old file stays whole.
+    void stoppedBeforeTheRename()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("List.orv");
+        QVERIFY(write(path, "old"));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+        const int folderFd = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folderFd >= 0);
+        QByteArray seen;
+        int mode = 0;
+        const int code = WholeFiles::WriteWholeIn(folderFd, path, "now", [&] {
+            const QStringList temps = temporariesOf(dir.path(), "List.orv");
+            if (temps.size() == 1) {
+                seen = bytesOf(dir.filePath(temps[0]));
+                mode = rightsOf(dir.filePath(temps[0])).mode;
+            }
+            return int(FileErrors::FileInUse);
+        });
+        ::close(folderFd);
+        QCOMPARE(code, int(FileErrors::FileInUse));
+        QCOMPARE(seen, QByteArray("now"));
+        QCOMPARE(mode, 0640);
+        QCOMPARE(bytesOf(path), QByteArray("old"));
+        QCOMPARE(entriesOf(dir.path()), QStringList{"List.orv"});
     }
 
     // A file reached through a link or a chain of links is written where it
@@ -528,6 +631,40 @@ private slots:
             QCOMPARE(bytesOf(outside), QByteArray("outside"));
         QCOMPARE(QFileInfo(FolderEntries::Path(folder, name)).symLinkTarget(), outside);
         QCOMPARE(entriesOf(folder), QStringList({taken, name}));
+    }
+
+    // A new file too: a temporary file removed or replaced before it takes
+    // its name (here while the name first found free proves taken) gives no
+    // file, and says so; nothing of the write is left.
+    void newFileTemporaryReplaced_data() { meanwhileRows(); }
+    void newFileTemporaryReplaced()
+    {
+        QFETCH(int, meanwhile);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath("outside");
+        QVERIFY(write(outside, "outside"));
+        const QString taken = dir.filePath("taken.sec");
+        QVERIFY(write(taken, "taken"));
+        QStringList temps;
+        const auto freeName = [&] {
+            if (temps.isEmpty() && !(temps = temporariesOf(dir.path(), "taken.sec")).isEmpty()) {
+                replaceTemporary(dir.path(), temps[0], Meanwhile(meanwhile), taken, outside);
+                return QString("Free.sec");
+            }
+            return QString("taken.sec");
+        };
+        QString name;
+        QCOMPARE(WholeFiles::WriteNew(dir.path(), "results", freeName, name), int(FileErrors::TemporaryGone));
+        QCOMPARE(temps.size(), 1);
+        QCOMPARE(name, QString("Free.sec"));
+        QCOMPARE(bytesOf(taken), QByteArray("taken"));
+        QCOMPARE(bytesOf(outside), QByteArray("outside"));
+        QStringList left{"taken.sec"};
+        if (Meanwhile(meanwhile) != Meanwhile::Removed)
+            left << temps[0];
+        left.sort();
+        QCOMPARE(entriesOf(dir.path()), left);
     }
 
     // A name taken again at every try: the new file gives up, reports it and
