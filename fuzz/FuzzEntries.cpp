@@ -17,6 +17,7 @@
 #include "core/ClassLib.h"
 #include "core/ClassListFile.h"
 #include "core/CryptModule.h"
+#include "core/FileRights.h"
 #include "core/InstanceRequest.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/ResultsFile.h"
@@ -35,8 +36,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <sys/stat.h>
 
 using namespace classlist;
 
@@ -620,6 +623,70 @@ QString ReadInstanceRequest(const QByteArray& bytes)
     return QString();
 }
 
+// The permissions of the last entry of tag in the bytes of an access list,
+// or 7 where it has none.
+int permissionsOf(const QByteArray& acl, quint16 tag)
+{
+    int permissions = 7;
+    for (qsizetype at = 4; at + 8 <= acl.size(); at += 8)
+        if (qFromLittleEndian<quint16>(acl.constData() + at) == tag)
+            permissions = qFromLittleEndian<quint16>(acl.constData() + at + 2);
+    return permissions;
+}
+
+// The rights a whole write gives the file that replaces a list, from the
+// list's access control list as its file system gave it (a FUSE file system
+// passes it on from its own program): FileRights::Narrowed. The bytes: the
+// list's mode (16 bits, little-endian), a byte of whether its owner (bit 0)
+// and group (bit 1) are kept and of what the writer had (bits 2 to 4), then
+// the list. Nobody gets more than the list gave: the list given is the one
+// taken, some rights less, and is taken again as it is; the mode gives no
+// more than the list, or than the mode where the bytes are no list.
+QString GiveAccessList(const QByteArray& bytes)
+{
+    if (bytes.size() < 3)
+        return QString();
+    FileRights::Rights rights;
+    rights.mode = qFromLittleEndian<quint16>(bytes.constData()) & 07777;
+    const quint8 kept = quint8(bytes[2]);
+    const bool ownerKept = kept & 1;
+    const bool groupKept = kept & 2;
+    rights.own = kept >> 2 & 7;
+    rights.acl = bytes.mid(3);
+    const FileRights::Given given = FileRights::Narrowed(rights, ownerKept, groupKept);
+    const mode_t special = given.mode & 07000;
+    if ((given.mode & ~mode_t(07777)) != 0 || (special & ~rights.mode) != 0 || (!ownerKept && (special & S_ISUID))
+        || (!groupKept && (special & S_ISGID)))
+        return QStringLiteral("a set-id or sticky bit given that the file did not have or does not keep");
+    if ((given.mode >> 6 & 7 & ~(ownerKept ? 7 : rights.own)) != 0)
+        return QStringLiteral("an owner not kept given more than the writer had");
+    if (!groupKept && (given.mode & 070) != 0)
+        return QStringLiteral("a group not kept given rights");
+    if (given.acl.isEmpty()) {
+        if ((given.mode & 0777 & ~rights.mode) != 0 || (!rights.acl.isEmpty() && (given.mode & 070) != 0))
+            return QStringLiteral("a mode wider than the file's, or than its own group's rights");
+        return QString();
+    }
+    const QByteArray& acl = rights.acl;
+    if (given.acl.size() != acl.size() || given.acl.left(4) != acl.left(4))
+        return QStringLiteral("a list given of another size or version");
+    for (qsizetype at = 4; at < acl.size(); at += 8) {
+        const quint16 taken = qFromLittleEndian<quint16>(acl.constData() + at + 2);
+        const quint16 permissions = qFromLittleEndian<quint16>(given.acl.constData() + at + 2);
+        if (given.acl.mid(at, 2) != acl.mid(at, 2) || given.acl.mid(at + 4, 4) != acl.mid(at + 4, 4)
+            || (permissions & ~taken) != 0)
+            return QStringLiteral("a list given with another entry or more rights");
+    }
+    const int owner = permissionsOf(acl, 0x01), group = permissionsOf(acl, 0x04) & permissionsOf(acl, 0x10),
+              others = permissionsOf(acl, 0x20);
+    if ((given.mode >> 6 & 7 & ~owner) != 0 || (given.mode >> 3 & 7 & ~group) != 0 || (given.mode & 7 & ~others) != 0)
+        return QStringLiteral("a mode wider than the list");
+    const FileRights::Given again = FileRights::Narrowed({0, 0, given.mode, given.acl, 7}, true, true);
+    if (again.acl != given.acl || again.mode != given.mode)
+        return QStringLiteral("the rights given read otherwise when given again");
+    return QString();
+}
+
 const Target kTargets[] = {
     {"classlist", OpenClassList},
     {"classlist_private", OpenPrivateRecords},
@@ -631,6 +698,8 @@ const Target kTargets[] = {
     {"preferences", ReadPreferences},
     {"releasenotes", ShowReleaseNotes},
     {"instancerequest", ReadInstanceRequest},
+    // Not a file's bytes: the access list of a file a whole write replaces.
+    {"accesslist", GiveAccessList},
     {"exercise_preferences", ReadExercisePreferences},
     {"statistics_folder", ScanFolder},
     {"statistics_preferences", ReadStatisticsPreferences},

@@ -293,6 +293,8 @@ private slots:
         QTest::newRow("103") << 103 << "prefs.txt: Out of memory";
         QTest::newRow("104") << 104 << "prefs.txt: File in use";
         QTest::newRow("105") << 105 << "prefs.txt: Invalid name";
+        QTest::newRow("110") << 110 << "prefs.txt: Not written: its temporary file vanished or was replaced meanwhile";
+        QTest::newRow("111") << 111 << "prefs.txt: Not written: another entry took its place";
         QTest::newRow("-5000 alone") << -5000 << "prefs.txt: Access denied. Adjust your access right in folder ";
         QTest::newRow("42: two blanks before the code") << 42 << "prefs.txt: Unknown error I/O  (42).";
     }

@@ -241,6 +241,21 @@ private slots:
                                << "Warning !";
         QTest::newRow("fr 104") << 1 << 104 << "Fichier en cours d'utilisation"
                                 << "Attention !";
+        QTest::newRow("en 110") << 0 << 110 << "Not written: its temporary file vanished or was replaced meanwhile"
+                                << "Warning !";
+        QTest::newRow("fr 110") << 1 << 110
+                                << "Non enregistré : son fichier temporaire a disparu ou a été remplacé entre-temps"
+                                << "Attention !";
+        QTest::newRow("de 110") << 2 << 110
+                                << "Nicht geschrieben: Die temporäre Datei ist inzwischen verschwunden oder ersetzt "
+                                   "worden"
+                                << "Warnung !";
+        QTest::newRow("en 111") << 0 << 111 << "Not written: another entry took its place"
+                                << "Warning !";
+        QTest::newRow("fr 111") << 1 << 111 << "Non enregistré : une autre entrée a pris sa place"
+                                << "Attention !";
+        QTest::newRow("de 111") << 2 << 111 << "Nicht geschrieben: Ein anderer Eintrag hat seinen Platz eingenommen"
+                                << "Warnung !";
         QTest::newRow("de 101") << 2 << 101 << "Datei nicht gefunden"
                                 << "Warnung !";
     }

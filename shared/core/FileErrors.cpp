@@ -25,6 +25,8 @@ QString Text(int code, const QString& folder)
     case NotEnoughMemory: return t.StrNotEnoughMemory;
     case FileInUse: return t.StrFileInUse;
     case InvalidName: return t.StrInvalidName;
+    case TemporaryGone: return t.StrTemporaryGone;
+    case NameTaken: return t.StrNameTaken;
     default: return t.UnKnownError + QStringLiteral(" (") + QString::number(code) + QStringLiteral(").");
     }
 }

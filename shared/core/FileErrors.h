@@ -13,6 +13,12 @@ enum Code {
     NotEnoughMemory = 103,
     FileInUse = 104,
     InvalidName = 105,
+    // Codes of this suite's own, past the class library's: a whole write
+    // that did not put its file in place because, before the rename, its
+    // temporary file was removed or another entry took its name ...
+    TemporaryGone = 110,
+    // ... or because, after the rename, the file's name led to another entry.
+    NameTaken = 111,
     // The older code for a refused access; reported like AccessDenied.
     AccessDeniedOld = -5000,
     // The disk is full: no space or no entry left for the bytes.

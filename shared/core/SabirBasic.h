@@ -38,6 +38,8 @@ struct State {
         UnKnownError, Warning, ReadFileError, WriteFileError, LastWarningBeforeLiving, StrOk, StrCancel, StrYes, StrNo,
         StrAbort, StrRetry, StrIgnore, StrEditNumMax, StrEditNumMin, StrWelcome, StrToStart, StrSave, StrNoSave,
         StrNoSaveWarning;
+    // A whole write that did not put its file in place (FileErrors).
+    QString StrTemporaryGone, StrNameTaken;
 
     // The names of the file types in the open and save dialogs.
     QString StrClassListFiles, StrCsvFiles, StrResultFiles;

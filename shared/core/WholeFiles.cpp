@@ -2,6 +2,7 @@
 
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
+#include "core/FileRights.h"
 #include "core/FolderEntries.h"
 
 #include <QFile>
@@ -38,70 +39,109 @@ int writeAll(int fd, const QByteArray& bytes)
     return 0;
 }
 
-// Puts bytes on the disk in a new temporary file of the folder open at the
-// descriptor folder, named FileNames::TemporaryName of name: created without
-// following or replacing any entry, permissions as the umask leaves them
-// (mode instead when not negative, where the file system keeps permissions),
-// every byte written, synced (where the file system syncs at all) and
-// closed. 0 and temp its name, or the errno of the step that failed and no
-// temporary file.
-int writeTemporary(int folder, const QByteArray& name, const QByteArray& bytes, int mode, QByteArray& temp)
-{
-    int fd = -1;
-    for (int tries = 0; fd < 0 && tries < kMostNames; ++tries) {
-        temp = FileNames::TemporaryName(name);
-        fd = ::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return errno;
+// A temporary file of a whole write, new in the folder open at the
+// descriptor folderFd, named FileNames::TemporaryName of a file's name:
+// created without following or replacing any entry, with mode less the
+// umask (the folder's default access control list applying), every byte
+// written and synced (where the file system syncs at all). Its descriptor
+// stays open while it lives, so that no other file takes its inode, which
+// its name, and the file's once renamed, must lead to.
+class Temporary {
+public:
+    Temporary(int folderFd, const QByteArray& name, mode_t mode, const QByteArray& bytes) : m_folderFd(folderFd)
+    {
+        for (int tries = 0; m_fd < 0 && tries < kMostNames; ++tries) {
+            m_name = FileNames::TemporaryName(name);
+            m_fd = ::openat(folderFd, m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (m_fd < 0 && errno != EEXIST) {
+                m_error = errno;
+                return;
+            }
+        }
+        if (m_fd < 0) {
+            m_error = EEXIST;
+            return;
+        }
+        if (::fstat(m_fd, &m_made) != 0) {
+            m_error = errno;
+            ::unlinkat(folderFd, m_name.constData(), 0);
+            return;
+        }
+        m_error = writeAll(m_fd, bytes);
+        if (m_error == 0 && ::fsync(m_fd) != 0 && errno != EINVAL)
+            m_error = errno;
+        if (m_error != 0)
+            Remove();
     }
-    if (fd < 0)
-        return EEXIST;
-    if (mode >= 0)
-        ::fchmod(fd, mode_t(mode));
-    int error = writeAll(fd, bytes);
-    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
-        error = errno;
-    if (::close(fd) != 0 && error == 0 && errno != EINTR)
-        error = errno;
-    if (error != 0)
-        ::unlinkat(folder, temp.constData(), 0);
-    return error;
-}
+    ~Temporary()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    // 0 once made, written and synced; else the errno of the step that
+    // failed, and no temporary file is left.
+    int Error() const { return m_error; }
+    int Fd() const { return m_fd; }
+    const QByteArray& Name() const { return m_name; }
+    // True when the entry named name in the folder is this file.
+    bool At(const QByteArray& name) const
+    {
+        struct stat st;
+        return ::fstatat(m_folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+               && st.st_dev == m_made.st_dev && st.st_ino == m_made.st_ino;
+    }
+    // Removes its name, only while it is this file's.
+    void Remove() const
+    {
+        if (At(m_name))
+            ::unlinkat(m_folderFd, m_name.constData(), 0);
+    }
+
+private:
+    int m_folderFd;
+    int m_fd = -1;
+    int m_error = 0;
+    QByteArray m_name;
+    struct stat m_made = {};
+};
 
 // Gives the file named from the name to, both in the folder open at the
-// descriptor folder, replacing no entry there (a link included). 0, or the
-// errno of the failure: EEXIST when to is taken.
-int renameNoReplace(int folder, const QByteArray& from, const QByteArray& to)
+// descriptor folderFd, replacing no entry there (a link included). 0, or
+// the errno of the failure: EEXIST when to is taken.
+int renameNoReplace(int folderFd, const QByteArray& from, const QByteArray& to)
 {
-    if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(folderFd, from.constData(), folderFd, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
     // A file system that cannot rename so: a second link, which no entry at
     // the name lets be made, then the first one removed.
-    if (::linkat(folder, from.constData(), folder, to.constData(), 0) != 0)
+    if (::linkat(folderFd, from.constData(), folderFd, to.constData(), 0) != 0)
         return errno;
-    ::unlinkat(folder, from.constData(), 0);
+    ::unlinkat(folderFd, from.constData(), 0);
     return 0;
 }
 
-// Syncs the entries of the folder open at the descriptor folder, where it
+// Syncs the entries of the folder open at the descriptor folderFd, where it
 // can be read and synced: a renamed file keeps its name through a crash.
-void syncFolder(int folder)
+void syncFolder(int folderFd)
 {
-    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
 }
 
-// Opens the folder at path only as a path, for the calls that name an entry
-// in it: its own right to be read is not needed. The descriptor, or -1 with
-// errno set.
-int openFolder(const QString& path)
+// Opens the folder at folderPath only as a path, for the calls that name an
+// entry in it: its own right to be read is not needed. The descriptor, or
+// -1 with errno set.
+int openFolder(const QString& folderPath)
 {
-    return ::open(QFile::encodeName(path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return ::open(QFile::encodeName(folderPath).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
 // The reading of the file at path that ReadRegular gave as bytes, or failed
@@ -115,6 +155,40 @@ Reading reading(std::optional<QByteArray>&& bytes, int error, const QString& pat
     return {};
 }
 
+// The code of a rename of a temporary file that failed with error: a
+// missing entry is the temporary file, removed meanwhile (its folder cannot
+// go while it holds it).
+int renameCode(int error, const QString& path)
+{
+    return error == ENOENT ? int(FileErrors::TemporaryGone) : FileErrors::CodeOf(error, true, path);
+}
+
+// WriteNew in the folder open at the descriptor folderFd, whose path is
+// folderPath.
+int writeNewIn(int folderFd, const QString& folderPath, const QByteArray& bytes,
+               const std::function<QString()>& freeName, QString& nameTaken)
+{
+    const Temporary temp(folderFd, QFile::encodeName(nameTaken), 0666, bytes);
+    if (temp.Error() != 0)
+        return FileErrors::CodeOf(temp.Error(), true, FolderEntries::Path(folderPath, nameTaken));
+    for (int tries = 1;; ++tries) {
+        if (!temp.At(temp.Name()))
+            return FileErrors::TemporaryGone;
+        const int error = renameNoReplace(folderFd, temp.Name(), QFile::encodeName(nameTaken));
+        if (error == 0)
+            break;
+        if (error != EEXIST || tries == kMostNames) {
+            temp.Remove();
+            return renameCode(error, FolderEntries::Path(folderPath, nameTaken));
+        }
+        nameTaken = freeName();
+    }
+    if (!temp.At(QFile::encodeName(nameTaken)))
+        return FileErrors::NameTaken;
+    syncFolder(folderFd);
+    return 0;
+}
+
 } // namespace
 
 Reading ReadWhole(const QString& path, qint64 most)
@@ -124,74 +198,66 @@ Reading ReadWhole(const QString& path, qint64 most)
     return reading(std::move(bytes), error, path);
 }
 
-Reading ReadWholeIn(int folder, const QString& path, qint64 most)
+Reading ReadWholeIn(int folderFd, const QString& path, qint64 most)
 {
     int error = 0;
     std::optional<QByteArray> bytes = FolderEntries::ReadRegularIn(
-        folder, QFile::encodeName(QFileInfo(path).fileName()), most, &error);
+        folderFd, QFile::encodeName(QFileInfo(path).fileName()), most, &error);
     return reading(std::move(bytes), error, path);
 }
 
 int WriteWhole(const QString& path, const QByteArray& bytes)
 {
     const QString target = FileNames::FinalPath(path);
-    const int folder = openFolder(QFileInfo(target).absolutePath());
-    if (folder < 0)
+    const int folderFd = openFolder(QFileInfo(target).absolutePath());
+    if (folderFd < 0)
         return FileErrors::CodeOf(errno, true, path);
-    const int code = WriteWholeIn(folder, target, bytes);
-    ::close(folder);
+    const int code = WriteWholeIn(folderFd, target, bytes);
+    ::close(folderFd);
     return code;
 }
 
-int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes, const std::function<int()>& beforeRename)
+int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes, const std::function<int()>& beforeRename)
 {
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    struct stat st;
-    const bool regular = ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+    const std::optional<FileRights::Rights> rights = FileRights::Capture(folderFd, name);
     // The rename needs only the folder's right: the file's own is asked here.
-    if (regular && ::faccessat(folder, name.constData(), W_OK, AT_EACCESS) != 0)
+    if (rights && ::faccessat(folderFd, name.constData(), W_OK, AT_EACCESS) != 0)
         return FileErrors::CodeOf(errno, true, path);
-    const int mode = regular ? int(st.st_mode & 07777) : -1;
-    QByteArray temp;
-    int error = writeTemporary(folder, name, bytes, mode, temp);
-    if (error == 0 && beforeRename)
-        if (const int code = beforeRename(); code != 0) {
-            ::unlinkat(folder, temp.constData(), 0);
-            return code;
-        }
-    if (error == 0 && ::renameat(folder, temp.constData(), folder, name.constData()) != 0) {
-        error = errno;
-        ::unlinkat(folder, temp.constData(), 0);
+    // A file that replaces one is no one else's until it has that one's
+    // rights: no one opens it whom that file does not let in.
+    const Temporary temp(folderFd, name, rights ? 0600 : 0666, bytes);
+    if (temp.Error() != 0)
+        return FileErrors::CodeOf(temp.Error(), true, path);
+    if (rights)
+        FileRights::Give(temp.Fd(), *rights);
+    if (const int code = beforeRename ? beforeRename() : 0; code != 0) {
+        temp.Remove();
+        return code;
     }
-    if (error != 0)
-        return FileErrors::CodeOf(error, true, path);
-    syncFolder(folder);
+    if (!temp.At(temp.Name()))
+        return FileErrors::TemporaryGone;
+    if (::renameat(folderFd, temp.Name().constData(), folderFd, name.constData()) != 0) {
+        const int error = errno;
+        temp.Remove();
+        return renameCode(error, path);
+    }
+    if (!temp.At(name))
+        return FileErrors::NameTaken;
+    syncFolder(folderFd);
     return 0;
 }
 
-int WriteNew(const QString& folder, const QByteArray& bytes, const std::function<QString()>& freeName,
+int WriteNew(const QString& folderPath, const QByteArray& bytes, const std::function<QString()>& freeName,
              QString& nameTaken)
 {
     nameTaken = freeName();
-    const int fd = openFolder(folder);
-    if (fd < 0)
-        return FileErrors::CodeOf(errno, true, FolderEntries::Path(folder, nameTaken));
-    QByteArray temp;
-    int error = writeTemporary(fd, QFile::encodeName(nameTaken), bytes, -1, temp);
-    if (error == 0) {
-        for (int tries = 1;; ++tries) {
-            error = renameNoReplace(fd, temp, QFile::encodeName(nameTaken));
-            if (error != EEXIST || tries == kMostNames)
-                break;
-            nameTaken = freeName();
-        }
-        if (error != 0)
-            ::unlinkat(fd, temp.constData(), 0);
-        else
-            syncFolder(fd);
-    }
-    ::close(fd);
-    return error == 0 ? 0 : FileErrors::CodeOf(error, true, FolderEntries::Path(folder, nameTaken));
+    const int folderFd = openFolder(folderPath);
+    if (folderFd < 0)
+        return FileErrors::CodeOf(errno, true, FolderEntries::Path(folderPath, nameTaken));
+    const int code = writeNewIn(folderFd, folderPath, bytes, freeName, nameTaken);
+    ::close(folderFd);
+    return code;
 }
 
 } // namespace WholeFiles

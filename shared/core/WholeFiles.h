@@ -31,37 +31,47 @@ struct Reading {
 // size failed (FileErrors::IoError), never a cut file.
 Reading ReadWhole(const QString& path, qint64 most);
 // The same for the file FileNames::FinalPath names path, read by its name
-// in the folder open at the descriptor folder: the file of that folder,
+// in the folder open at the descriptor folderFd: the file of that folder,
 // whatever is renamed above it meanwhile.
-Reading ReadWholeIn(int folder, const QString& path, qint64 most);
+Reading ReadWholeIn(int folderFd, const QString& path, qint64 most);
 
 // Writes bytes as the whole new content of the file at path (for a link,
 // of the file FileNames::FinalPath says it finally is), in one step: the
 // bytes go to a new temporary file of the same folder (named
 // FileNames::TemporaryName), written whole and on the disk, which then
-// replaces the file, with the permissions the file had (a new file gets
-// those the umask leaves). A file the user may not write is not replaced
+// replaces the file. A file that replaces one is made for its owner alone
+// and given, once written, the rights of the file it replaces
+// (FileRights: its group and access control list where the user may set
+// them, never more than it gave); a new file gets those the umask and the
+// folder's default leave. A file the user may not write is not replaced
 // (FileErrors::AccessDenied). Any failure (a short write, a full disk, a
 // failed sync or rename) leaves the old file byte for byte as it was, or no
-// file when there was none, and no temporary file. 0, or the code of the
-// failure. Every program writes its files through it.
+// file when there was none, and no temporary file. Done only when the
+// file's name leads to the file written: a temporary file that another
+// program removed or replaced before the rename is not renamed
+// (FileErrors::TemporaryGone, the old file whole); a name that another
+// entry took right after the rename is not the file written
+// (FileErrors::NameTaken: the old file is gone, that entry in its place).
+// 0, or the code of the failure. Every program writes its files through it.
 int WriteWhole(const QString& path, const QByteArray& bytes);
 // The same for the file FileNames::FinalPath names path, written by its
-// name in the folder open at the descriptor folder (open for reading, or
+// name in the folder open at the descriptor folderFd (open for reading, or
 // only as a path). beforeRename, when given, runs once the temporary file
-// is written, right before it takes the file's name: 0 to go on, or the
-// code the write then fails with.
-int WriteWholeIn(int folder, const QString& path, const QByteArray& bytes,
+// is written, synced and given its rights, right before it is checked and
+// renamed: 0 goes on; a code of FileErrors ends the write with that code,
+// its temporary file removed, the old file whole.
+int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
                  const std::function<int()>& beforeRename = {});
 
-// Writes bytes as a new file of folder, never through a link nor over any
-// entry: the bytes go to a temporary file of folder, written whole and on
-// the disk, which then takes the name freeName() gives without replacing
-// whatever is there; when an entry took that name meanwhile (a link made
-// there included), freeName() is asked again, a bounded number of times.
-// A failure leaves no file. nameTaken: the name of the file, or the last
-// name tried. 0, or the code of the failure.
-int WriteNew(const QString& folder, const QByteArray& bytes, const std::function<QString()>& freeName,
+// Writes bytes as a new file of the folder at folderPath, never through a
+// link nor over any entry: the bytes go to a temporary file of that folder,
+// written whole and on the disk, which then takes the name freeName() gives
+// without replacing whatever is there; when an entry took that name
+// meanwhile (a link made there included), freeName() is asked again, a
+// bounded number of times. Reported done only when the name leads to the
+// file written, as WriteWhole. A failure leaves no file. nameTaken: the
+// name of the file, or the last name tried. 0, or the code of the failure.
+int WriteNew(const QString& folderPath, const QByteArray& bytes, const std::function<QString()>& freeName,
              QString& nameTaken);
 
 } // namespace WholeFiles

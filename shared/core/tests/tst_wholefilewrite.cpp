@@ -4,20 +4,26 @@
 // does. The write either puts every byte in place or leaves the old file byte
 // for byte, and says why. A file reached through links is written where it
 // is, the links kept; a file its user may not write is not replaced; the
-// leftovers of a killed write are removed under the list's lock. And the new
-// file, which never goes through a link.
+// leftovers of a killed write are removed under the list's lock. The file
+// that replaces another one gets its rights (owner, group, access control
+// list), never more, and no one else may open it before; a write is done only
+// when the file's name leads to the file written. And the new file, which
+// never goes through a link.
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
 #include "core/FolderEntries.h"
 #include "core/ResultsFile.h"
 #include "core/WholeFiles.h"
+#include "testsupport/AccessLists.h"
 #include "testsupport/FullDisk.h"
+#include "testsupport/KillDuringWrite.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +61,84 @@ QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+// The names of the temporary files of the file named name in folder.
+QStringList temporariesOf(const QString& folder, const QString& name)
+{
+    return entriesOf(folder).filter(
+        QRegularExpression("^\\." + QRegularExpression::escape(name) + "\\.~koravendel-write-"));
+}
+
+// How an entry at a temporary file's name takes its place: the file at that
+// name removed, and something else put there, or not.
+enum class Meanwhile { Fifo, SymbolicLink, OtherFile, LinkToTheList, Removed };
+
+// Does to the temporary file name of folder what meanwhile says, as another
+// program able to write in the folder may: a prepared entry renamed over
+// it, or the file removed. list: the file the temporary file is of; outside:
+// a file of another folder.
+void replaceTemporary(const QString& folder, const QString& temp, Meanwhile meanwhile, const QString& list,
+                      const QString& outside)
+{
+    const QString prepared = folder + "/prepared";
+    const QByteArray native = QFile::encodeName(prepared);
+    switch (meanwhile) {
+    case Meanwhile::Fifo: QCOMPARE(::mkfifo(native.constData(), 0666), 0); break;
+    case Meanwhile::SymbolicLink: QVERIFY(QFile::link(outside, prepared)); break;
+    case Meanwhile::OtherFile: QVERIFY(write(prepared, "other")); break;
+    case Meanwhile::LinkToTheList: QCOMPARE(::link(QFile::encodeName(list).constData(), native.constData()), 0); break;
+    case Meanwhile::Removed: QVERIFY(QFile::remove(folder + "/" + temp)); return;
+    }
+    QCOMPARE(::rename(native.constData(), QFile::encodeName(folder + "/" + temp).constData()), 0);
+}
+
+void meanwhileRows()
+{
+    QTest::addColumn<int>("meanwhile");
+    QTest::newRow("a FIFO at its name") << int(Meanwhile::Fifo);
+    QTest::newRow("a link at its name") << int(Meanwhile::SymbolicLink);
+    QTest::newRow("another file at its name") << int(Meanwhile::OtherFile);
+    QTest::newRow("a second name of the old file at its name") << int(Meanwhile::LinkToTheList);
+    QTest::newRow("removed") << int(Meanwhile::Removed);
+}
+
+// The owner, group, mode and access control list of the file at path.
+struct Rights {
+    uint owner = 0, group = 0;
+    int mode = 0;
+    QByteArray acl;
+    bool operator==(const Rights&) const = default;
+};
+
+QDebug operator<<(QDebug debug, const Rights& r)
+{
+    const QDebugStateSaver saver(debug);
+    return debug.nospace() << "owner " << r.owner << ", group " << r.group << ", mode " << Qt::oct << r.mode << Qt::dec
+                           << ", list " << r.acl.toHex(' ');
+}
+
+Rights rightsOf(const QString& path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {st.st_uid, st.st_gid, int(st.st_mode & 07777), AccessList(path)};
+}
+
+// Access control lists (see kNamedUserList). The file "nobody" may write
+// but not read, 1234 may read.
+constexpr char kWriteOnly[] = "02000000 01000600ffffffff 02000400d2040000 "
+                              "02000200feff0000 04000400ffffffff "
+                              "10000600ffffffff 20000000ffffffff";
+// The same given by "nobody": his own entry as owner (write only), and the
+// group, not kept, with no right.
+constexpr char kWriteOnlyGiven[] = "02000000 01000200ffffffff 02000400d2040000 "
+                                   "02000200feff0000 04000000ffffffff "
+                                   "10000600ffffffff 20000000ffffffff";
+// A folder's default: 1234 may do everything.
+constexpr char kFolderDefault[] = "02000000 01000700ffffffff 02000700d2040000 04000500ffffffff "
+                                  "10000700ffffffff 20000500ffffffff";
+constexpr uint kNobody = 65534;
 
 // A file of 61 bytes rewritten: its new bytes fit the save file's buffer and
 // meet the full disk only when they are flushed. A file of 40 KiB: the write
@@ -101,6 +185,8 @@ void checkNothingChanged(const QString& folder, const QString& path, const QByte
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Rights)
 
 class TestWholeFileWrite : public QObject {
     Q_OBJECT
@@ -196,6 +282,163 @@ private slots:
         struct stat st;
         QCOMPARE(::stat(native.constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, existing ? 0604u : 0666u & ~umask);
+    }
+
+    // A file that replaces another one is made for its owner alone and gets
+    // the old file's rights only once written: a write killed half-way
+    // leaves a temporary file no one else may open, whatever the old file's
+    // mode.
+    void killedWriteLeavesAPrivateTemporary_data()
+    {
+        QTest::addColumn<int>("mode");
+        for (const int mode : {0600, 0640, 0644, 0666})
+            QTest::newRow(qPrintable("list of mode " + QString::number(mode, 8))) << mode;
+    }
+    void killedWriteLeavesAPrivateTemporary()
+    {
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("List.orv");
+        QVERIFY(write(path, "old"));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        const QByteArray now(40 * 1024, 'n');
+        QVERIFY(KillDuringWrite(rlim_t(now.size() / 2), [&] { WholeFiles::WriteWhole(path, now); }));
+        const QStringList temps = temporariesOf(dir.path(), "List.orv");
+        QCOMPARE(temps.size(), 1);
+        QCOMPARE(rightsOf(dir.filePath(temps[0])).mode, 0600);
+        QCOMPARE(bytesOf(path), QByteArray("old"));
+    }
+
+    // The file that replaces another one keeps its owner and group where the
+    // writer may give them (root any, a member of the group that group), and
+    // its access control list; what is not kept gives no right: a group not
+    // kept gets none, an owner not kept (another account writes) only what
+    // that account had. Never the mask as the group's rights, never a
+    // folder's default list the old file did not have. The list is read
+    // where the writer may neither read the file nor list its folder.
+    void rightsKept_data()
+    {
+        QTest::addColumn<bool>("byNobody");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<uint>("folderGroup");
+        QTest::addColumn<QByteArray>("folderDefault");
+        QTest::addColumn<Rights>("before");
+        QTest::addColumn<Rights>("after");
+        const QByteArray none;
+        QTest::newRow("access list: named user kept, group not widened to the mask")
+            << false << 0755 << 0u << none << Rights{0, 0, 0640, kNamedUserList} << Rights{0, 0, 0660, kNamedUserList};
+        QTest::newRow("owner and group kept by root")
+            << false << 0755 << 0u << none << Rights{1234, 4321, 0640, {}} << Rights{1234, 4321, 0640, {}};
+        QTest::newRow("folder's default list not given")
+            << false << 0755 << 0u << QByteArray(kFolderDefault) << Rights{0, 0, 0640, {}} << Rights{0, 0, 0640, {}};
+        QTest::newRow("group kept by a writer in it, in a folder giving another")
+            << true << 02777 << 4321u << none << Rights{0, kNobody, 0660, {}} << Rights{kNobody, kNobody, 0660, {}};
+        QTest::newRow("group not kept: no right")
+            << true << 0777 << 0u << none << Rights{0, 0, 0666, {}} << Rights{kNobody, kNobody, 0606, {}};
+        QTest::newRow("access list of a file the writer may not read, in a folder "
+                      "he may not list")
+            << true << 0733 << 0u << none << Rights{0, 0, 0660, kWriteOnly}
+            << Rights{kNobody, kNobody, 0260, kWriteOnlyGiven};
+    }
+    void rightsKept()
+    {
+        QFETCH(bool, byNobody);
+        QFETCH(int, folderMode);
+        QFETCH(uint, folderGroup);
+        QFETCH(QByteArray, folderDefault);
+        QFETCH(Rights, before);
+        QFETCH(Rights, after);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        QTemporaryDir dir;
+        if (!(before.acl + after.acl + folderDefault).isEmpty() && !AccessListsReason(dir.path()).isEmpty())
+            QSKIP(qPrintable(AccessListsReason(dir.path())));
+        OpenToEveryone(dir.path());
+        const QString folder = dir.filePath("class");
+        const QByteArray nativeFolder = QFile::encodeName(folder);
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(SetAccessList(folder, folderDefault, true));
+        const QString path = folder + "/List.orv";
+        const QByteArray native = QFile::encodeName(path);
+        QVERIFY(write(path, "old"));
+        QVERIFY(SetAccessList(path, {}));
+        QCOMPARE(::chown(native.constData(), before.owner, before.group), 0);
+        QCOMPARE(::chmod(native.constData(), mode_t(before.mode)), 0);
+        QVERIFY(SetAccessList(path, before.acl));
+        QCOMPARE(::chown(nativeFolder.constData(), 0, folderGroup), 0);
+        QCOMPARE(::chmod(nativeFolder.constData(), mode_t(folderMode)), 0);
+        const auto writeNow = [&] { return WholeFiles::WriteWhole(path, "now") == 0; };
+        QVERIFY(byNobody ? AsOtherAccount(writeNow) == std::optional<bool>(true) : writeNow());
+        QCOMPARE(bytesOf(path), QByteArray("now"));
+        after.acl = QByteArray::fromHex(after.acl);
+        QCOMPARE(rightsOf(path), after);
+        QCOMPARE(temporariesOf(folder, "List.orv"), QStringList());
+    }
+
+    // A write is done only when the file's name leads to the file written: a
+    // temporary file that another program removed or replaced between its
+    // making and the rename is not renamed, and says so (not "Destination
+    // does not exist"); the old file stays whole, nothing of the write is
+    // left, and what the other program put there is left alone.
+    void temporaryReplacedBeforeTheRename_data() { meanwhileRows(); }
+    void temporaryReplacedBeforeTheRename()
+    {
+        QFETCH(int, meanwhile);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath("outside");
+        QVERIFY(write(outside, "outside"));
+        const QString path = dir.filePath("List.orv");
+        QVERIFY(write(path, "old"));
+        const int folderFd = ::open(QFile::encodeName(dir.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folderFd >= 0);
+        QStringList temps;
+        const int code = WholeFiles::WriteWholeIn(folderFd, path, "now", [&] {
+            temps = temporariesOf(dir.path(), "List.orv");
+            if (temps.size() == 1)
+                replaceTemporary(dir.path(), temps[0], Meanwhile(meanwhile), path, outside);
+            return 0;
+        });
+        ::close(folderFd);
+        QCOMPARE(temps.size(), 1);
+        QCOMPARE(code, int(FileErrors::TemporaryGone));
+        QCOMPARE(bytesOf(path), QByteArray("old"));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(bytesOf(outside), QByteArray("outside"));
+        QStringList left{"List.orv"};
+        if (Meanwhile(meanwhile) != Meanwhile::Removed)
+            left << temps[0];
+        left.sort();
+        QCOMPARE(entriesOf(dir.path()), left);
+    }
+
+    // What runs right before the rename finds the temporary file whole, with
+    // the old file's rights, and may end the write with a code of its own:
+    // the temporary file is then removed, the old file stays whole.
+    void stoppedBeforeTheRename()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("List.orv");
+        QVERIFY(write(path, "old"));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+        const int folderFd = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folderFd >= 0);
+        QByteArray seen;
+        int mode = 0;
+        const int code = WholeFiles::WriteWholeIn(folderFd, path, "now", [&] {
+            const QStringList temps = temporariesOf(dir.path(), "List.orv");
+            if (temps.size() == 1) {
+                seen = bytesOf(dir.filePath(temps[0]));
+                mode = rightsOf(dir.filePath(temps[0])).mode;
+            }
+            return int(FileErrors::FileInUse);
+        });
+        ::close(folderFd);
+        QCOMPARE(code, int(FileErrors::FileInUse));
+        QCOMPARE(seen, QByteArray("now"));
+        QCOMPARE(mode, 0640);
+        QCOMPARE(bytesOf(path), QByteArray("old"));
+        QCOMPARE(entriesOf(dir.path()), QStringList{"List.orv"});
     }
 
     // A file reached through a link or a chain of links is written where it
@@ -418,6 +661,40 @@ private slots:
             QCOMPARE(bytesOf(outside), QByteArray("outside"));
         QCOMPARE(QFileInfo(FolderEntries::Path(folder, name)).symLinkTarget(), outside);
         QCOMPARE(entriesOf(folder), QStringList({taken, name}));
+    }
+
+    // A new file too: a temporary file removed or replaced before it takes
+    // its name (here while the name first found free proves taken) gives no
+    // file, and says so; nothing of the write is left.
+    void newFileTemporaryReplaced_data() { meanwhileRows(); }
+    void newFileTemporaryReplaced()
+    {
+        QFETCH(int, meanwhile);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath("outside");
+        QVERIFY(write(outside, "outside"));
+        const QString taken = dir.filePath("taken.sec");
+        QVERIFY(write(taken, "taken"));
+        QStringList temps;
+        const auto freeName = [&] {
+            if (temps.isEmpty() && !(temps = temporariesOf(dir.path(), "taken.sec")).isEmpty()) {
+                replaceTemporary(dir.path(), temps[0], Meanwhile(meanwhile), taken, outside);
+                return QString("Free.sec");
+            }
+            return QString("taken.sec");
+        };
+        QString name;
+        QCOMPARE(WholeFiles::WriteNew(dir.path(), "results", freeName, name), int(FileErrors::TemporaryGone));
+        QCOMPARE(temps.size(), 1);
+        QCOMPARE(name, QString("Free.sec"));
+        QCOMPARE(bytesOf(taken), QByteArray("taken"));
+        QCOMPARE(bytesOf(outside), QByteArray("outside"));
+        QStringList left{"taken.sec"};
+        if (Meanwhile(meanwhile) != Meanwhile::Removed)
+            left << temps[0];
+        left.sort();
+        QCOMPARE(entriesOf(dir.path()), left);
     }
 
     // A name taken again at every try: the new file gives up, reports it and

@@ -62,6 +62,8 @@ private slots:
                                         &s.StrNotEnoughMemory,
                                         &s.StrFileInUse,
                                         &s.StrInvalidName,
+                                        &s.StrTemporaryGone,
+                                        &s.StrNameTaken,
                                         &s.UnKnownError,
                                         &s.Warning,
                                         &s.ReadFileError,
