@@ -2,6 +2,7 @@
 
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
+#include "core/FileRights.h"
 #include "core/WholeFiles.h"
 
 #include <QDeadlineTimer>
@@ -10,6 +11,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -57,9 +59,10 @@ bool sameFile(const struct stat& st, const struct stat& other)
 
 // Opens the lock file lockName of the folder open at the descriptor folder
 // for writing (what a lock passed on to a server needs), making it when
-// missing; never blocking, never through a link, never anything but a
-// regular file (a FIFO or a device at its name is not opened). The
-// descriptor, or -1 when it cannot be had.
+// missing with the rights a new list gets (what the umask and the folder's
+// default access list leave); never blocking, never through a link, never
+// anything but a regular file (a FIFO or a device at its name is not
+// opened). The descriptor, or -1 when it cannot be had.
 int openLockFile(int folder, const QByteArray& lockName)
 {
     for (int tries = 0; tries < 2; ++tries) {
@@ -82,6 +85,19 @@ int openLockFile(int folder, const QByteArray& lockName)
         return -1;
     }
     return -1;
+}
+
+// Gives the lock file open at lockFile, when it is this account's own (and
+// at no other name: a hard link there is not), the rights of the list named
+// listName in the folder open at folder, where there is one: every account
+// that may write the list may then open it for writing, and no other one.
+void giveListRights(int folder, const QByteArray& listName, int lockFile)
+{
+    struct stat st;
+    if (::fstat(lockFile, &st) != 0 || st.st_uid != ::geteuid() || st.st_nlink != 1)
+        return;
+    if (const std::optional<FileRights::Rights> rights = FileRights::Capture(folder, listName))
+        FileRights::Give(lockFile, *rights);
 }
 
 } // namespace
@@ -107,7 +123,8 @@ ClassListLock::ClassListLock(const QString& listPath, int waitMs)
         return folder;
     };
     bool lockFileRefused = false;
-    const auto lockFile = [this, &lockFileRefused] {
+    const QByteArray listName = QFile::encodeName(QFileInfo(m_listPath).fileName());
+    const auto lockFile = [this, &lockFileRefused, &listName] {
         if (!lockFileRefused && m_lockFile < 0)
             m_lockFile = openLockFile(m_folder, m_lockName);
         const Try file = m_lockFile >= 0 ? tryLock(m_lockFile) : Try::None;
@@ -120,6 +137,8 @@ ClassListLock::ClassListLock(const QString& listPath, int waitMs)
             closeAt(m_lockFile);
             return Try::Busy;
         }
+        if (file == Try::Got)
+            giveListRights(m_folder, listName, m_lockFile);
         return file;
     };
     const QDeadlineTimer deadline(waitMs);

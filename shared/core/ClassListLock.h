@@ -11,7 +11,9 @@
 // - the lock of the list's lock file beside it (FileNames::LockName), a
 //   regular file that is made when missing and never removed, opened for
 //   writing: the clients of network file systems pass it on to the server,
-//   so it keeps two computers apart. It is checked, once held and again
+//   so it keeps two computers apart. Its owner gives it the list's rights
+//   (FileRights) whenever he takes it, so that every account that may write
+//   the list may open it for writing. It is checked, once held and again
 //   right before the written list takes the list's name, to be the file at
 //   its name: a write whose lock file was removed or replaced meanwhile is
 //   not made (another computer may hold the new one).

@@ -7,6 +7,7 @@
 #include "core/ClassListLock.h"
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
+#include "testsupport/AccessLists.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"
@@ -167,7 +168,9 @@ private slots:
         QCOMPARE(second.Taken(), ClassListLock::Status::Held);
         QVERIFY(timer.elapsed() < 1000);
         // The lock file removed or replaced is made again; nothing else is.
-        if (entry != kLockFile || OldLockEntryKinds().contains(done))
+        // (A file of this account at its name is its lock file, which gets
+        // the list's rights: lockFileHasTheListsRights.)
+        if (entry != kLockFile || (OldLockEntryKinds().contains(done) && done != "another account's file"))
             QCOMPARE(EntryState(lock), entryBefore);
     }
 
@@ -312,6 +315,79 @@ private slots:
         const ClassListLock lock(path, 0);
         QCOMPARE(lock.Taken(), ClassListLock::Status::Held);
         QVERIFY(!LockedElsewhere(dir.filePath(kLockFile)).Held());
+    }
+
+    // The lock file has the list's rights (mode, group, access control
+    // list), given each time its owner takes the lock: every account that may
+    // write the list may open it for writing and so take the lock that
+    // reaches other computers, and no other account may. One made before
+    // its list has the rights a new list gets; another account's is left as
+    // it is.
+    void lockFileHasTheListsRights_data()
+    {
+        QTest::addColumn<int>("listMode");
+        QTest::addColumn<QByteArray>("listAcl");
+        QTest::addColumn<bool>("madeFirst");
+        QTest::addColumn<int>("lockMode");
+        QTest::addColumn<bool>("pupilMayLock");
+        // The owner and the pupils' account (65534) may read and write, the
+        // owning group only read, within a mask of read and write.
+        const QByteArray pupilList = "02000000 01000600ffffffff 02000600feff0000 04000400ffffffff "
+                                     "10000600ffffffff 20000000ffffffff";
+        QTest::newRow("list shared with a group") << 0660 << QByteArray() << false << 0660 << true;
+        QTest::newRow("list shared through an access list") << 0640 << pupilList << false << 0660 << true;
+        QTest::newRow("access list, the pupils' group may only read")
+            << 0640 << QByteArray(kNamedUserList) << false << 0660 << false;
+        QTest::newRow("lock file made before its list") << 0660 << QByteArray() << true << 0660 << true;
+        QTest::newRow("private list") << 0600 << QByteArray() << false << 0600 << false;
+    }
+    void lockFileHasTheListsRights()
+    {
+        QFETCH(int, listMode);
+        QFETCH(QByteArray, listAcl);
+        QFETCH(bool, madeFirst);
+        QFETCH(int, lockMode);
+        QFETCH(bool, pupilMayLock);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        QTemporaryDir dir;
+        if (!listAcl.isEmpty() && !AccessListsReason(dir.path()).isEmpty())
+            QSKIP(qPrintable(AccessListsReason(dir.path())));
+        OpenToEveryone(dir.path());
+        const QString path = dir.filePath("List1.orv");
+        const QString lockFile = dir.filePath(kLockFile);
+        const auto modeOf = [](const QString& at) {
+            struct stat st;
+            return ::stat(QFile::encodeName(at).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+        };
+        if (madeFirst) {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            QCOMPARE(ClassListLock(path, 0).Taken(), ClassListLock::Status::Held);
+            QCOMPARE(modeOf(lockFile), int(0666 & ~mask));
+        }
+        QVERIFY(!WriteFile(path, "list").isEmpty());
+        const QByteArray native = QFile::encodeName(path);
+        QCOMPARE(::chown(native.constData(), 0, 65534), 0);
+        QCOMPARE(::chmod(native.constData(), mode_t(listMode)), 0);
+        QVERIFY(SetAccessList(path, listAcl));
+        QCOMPARE(ClassListLock(path, 0).Taken(), ClassListLock::Status::Held);
+        QCOMPARE(modeOf(lockFile), lockMode);
+        QCOMPARE(QFileInfo(lockFile).groupId(), 65534u);
+        QCOMPARE(AccessList(lockFile), QByteArray::fromHex(listAcl));
+        // The pupils' account, in the list's group, takes the lock file's lock
+        // where the list lets it write.
+        const auto lockedByPupil = [&] {
+            const ClassListLock lock(path, 0);
+            return lock.Taken() == ClassListLock::Status::Held
+                   && ::access(QFile::encodeName(lockFile).constData(), W_OK) == 0 && !LockedElsewhere(lockFile).Held();
+        };
+        QCOMPARE(AsOtherAccount(lockedByPupil), std::optional<bool>(pupilMayLock));
+        // Another account's lock file is not this account's to change.
+        QCOMPARE(::chown(QFile::encodeName(lockFile).constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0604), 0);
+        QCOMPARE(ClassListLock(path, 0).Taken(), ClassListLock::Status::Held);
+        QCOMPARE(modeOf(lockFile), 0604);
     }
 
     // A lock file removed or replaced while the lock is held (by a person, a
