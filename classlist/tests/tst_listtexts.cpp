@@ -183,9 +183,9 @@ private slots:
             &MW::Instance(),     &NewListDlg::Instance(),    &NewItemDlg::Instance(), &FindReplaceDlg::Instance(),
             &NewCSV::Instance(), &RenameListDlg::Instance(), &PrefsDlg::Instance()};
         QStringList found;
-        for (int langage = 0; langage < Langages::Count; ++langage)
-            found += TextChecks::InLangage(
-                langage, TextChecks::LeftByTheRoutine(QFINDTESTDATA("../forms"), windows, kFormCaptionsLeft, langage));
+        found += TextChecks::InEveryLangage([&](int langage) {
+            return TextChecks::LeftByTheRoutine(QFINDTESTDATA("../forms"), windows, kFormCaptionsLeft, langage);
+        });
         QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 
@@ -194,9 +194,9 @@ private slots:
     {
         ClassListFixture fx;
         QStringList found;
-        for (int langage = 0; langage < Langages::Count; ++langage)
-            found += TextChecks::InLangage(
-                langage, TextChecks::MenuCaptionsLeft(*MW::Instance().menuBar(), kMenuCaptionsLeft, langage));
+        found += TextChecks::InEveryLangage([&](int langage) {
+            return TextChecks::MenuCaptionsLeft(*MW::Instance().menuBar(), kMenuCaptionsLeft, langage);
+        });
         QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 

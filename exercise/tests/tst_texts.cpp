@@ -131,11 +131,10 @@ private slots:
         ExerciseFixture fx;
         QStringList found = TextChecks::WithoutRow<State, ListModule::Texts, QuimbalModule::Texts>(
             QuimbalModule::TextRows());
-        for (int langage = 0; langage < Langages::Count; ++langage) {
+        found += TextChecks::InEveryLangage([](int langage) {
             ApplyLangage(langage);
-            found += TextChecks::InLangage(langage,
-                                           TextChecks::EmptyRows(QuimbalModule::state(), QuimbalModule::TextRows()));
-        }
+            return TextChecks::EmptyRows(QuimbalModule::state(), QuimbalModule::TextRows());
+        });
         QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 
@@ -146,9 +145,9 @@ private slots:
         const QList<QWidget*> windows{&fx.window(), &BilanDlg::Instance(), &GetStudentDlg::Instance(),
                                       &PrefsDlg::Instance()};
         QStringList found;
-        for (int langage = 0; langage < Langages::Count; ++langage)
-            found += TextChecks::InLangage(
-                langage, TextChecks::LeftByTheRoutine(QFINDTESTDATA("../forms"), windows, kFormCaptionsLeft, langage));
+        found += TextChecks::InEveryLangage([&](int langage) {
+            return TextChecks::LeftByTheRoutine(QFINDTESTDATA("../forms"), windows, kFormCaptionsLeft, langage);
+        });
         QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 
@@ -157,9 +156,9 @@ private slots:
     {
         ExerciseFixture fx;
         QStringList found;
-        for (int langage = 0; langage < Langages::Count; ++langage)
-            found += TextChecks::InLangage(
-                langage, TextChecks::MenuCaptionsLeft(*fx.window().menuBar(), kMenuCaptionsLeft, langage));
+        found += TextChecks::InEveryLangage([&](int langage) {
+            return TextChecks::MenuCaptionsLeft(*fx.window().menuBar(), kMenuCaptionsLeft, langage);
+        });
         QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 

@@ -225,13 +225,12 @@ QStringList LibraryMenuCaptionsLeft()
     return left;
 }
 
-QStringList InLangage(int langage, const QStringList& found)
+QStringList InEveryLangage(const std::function<QStringList(int langage)>& find)
 {
-    const QString name = IsKnownLangage(langage) ? QString::fromLatin1(kLangageNames[size_t(langage)])
-                                                 : QStringLiteral("language %1").arg(langage);
     QStringList named;
-    for (const QString& line : found)
-        named << name + QStringLiteral(": ") + line;
+    for (int langage = 0; langage < Langages::Count; ++langage)
+        for (const QString& line : find(langage))
+            named << QString::fromLatin1(kLangageNames[size_t(langage)]) + QStringLiteral(": ") + line;
     return named;
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <type_traits>
@@ -60,8 +61,9 @@ QStringList MenuCaptionsLeft(const QMenuBar& bar, const QStringList& exempt, int
 // language.
 QStringList LibraryMenuCaptionsLeft();
 
-// What was found in langage, each line begun with the language's name.
-QStringList InLangage(int langage, const QStringList& found);
+// What find finds in each language, each line begun with the language's
+// name.
+QStringList InEveryLangage(const std::function<QStringList(int langage)>& find);
 
 // Warns of each line found, for the test's log; true when there is none.
 bool NoneFound(const QStringList& found);

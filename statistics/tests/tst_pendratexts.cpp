@@ -110,7 +110,7 @@ private slots:
         QStringList found = TextChecks::WithoutRow<State, ListModule::Texts, PendraquolixModule::Texts>(
             PendraquolixModule::TextRows());
         const State& t = PendraquolixModule::state();
-        for (int langage = 0; langage < Langages::Count; ++langage) {
+        found += TextChecks::InEveryLangage([&t](int langage) {
             ApplyLangage(langage);
             QStringList empty = TextChecks::EmptyRows(t, PendraquolixModule::TextRows());
             for (size_t c = 0; c < t.HelpCololumn.size(); ++c)
@@ -119,8 +119,8 @@ private slots:
             for (size_t level = 0; level < t.StrDifficultyX.size(); ++level)
                 if (t.StrDifficultyX[level].isEmpty())
                     empty << QString("the name of level %1 is empty").arg(level);
-            found += TextChecks::InLangage(langage, empty);
-        }
+            return empty;
+        });
         QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 
@@ -130,9 +130,9 @@ private slots:
         StatisticsFixture fx;
         const QList<QWidget*> windows{&fx.window(), &WReview::Instance()};
         QStringList found;
-        for (int langage = 0; langage < Langages::Count; ++langage)
-            found += TextChecks::InLangage(
-                langage, TextChecks::LeftByTheRoutine(QFINDTESTDATA("../forms"), windows, kFormCaptionsLeft, langage));
+        found += TextChecks::InEveryLangage([&](int langage) {
+            return TextChecks::LeftByTheRoutine(QFINDTESTDATA("../forms"), windows, kFormCaptionsLeft, langage);
+        });
         QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 
@@ -141,9 +141,9 @@ private slots:
     {
         StatisticsFixture fx;
         QStringList found;
-        for (int langage = 0; langage < Langages::Count; ++langage)
-            found += TextChecks::InLangage(
-                langage, TextChecks::MenuCaptionsLeft(*fx.window().menuBar(), kMenuCaptionsLeft, langage));
+        found += TextChecks::InEveryLangage([&](int langage) {
+            return TextChecks::MenuCaptionsLeft(*fx.window().menuBar(), kMenuCaptionsLeft, langage);
+        });
         QVERIFY2(TextChecks::NoneFound(found), qPrintable(found.value(0)));
     }
 
