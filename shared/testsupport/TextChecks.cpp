@@ -80,9 +80,9 @@ QList<Design> readForm(const QString& path, QStringList& found)
                        && std::find(kCaptions.begin(), kCaptions.end(), property) != kCaptions.end()) {
                 // Read to the string's end, which the loop does not see.
                 const QString text = xml.readElementText();
-                const auto& [control, widgetClass] = widgets.last();
+                const QString control = widgets.last().first;
                 design.removeIf([&](const Design& d) { return d.control == control && d.property == property; });
-                if (!text.isEmpty() || captionOf(widgetClass) == property)
+                if (!text.isEmpty() || captionOf(widgets.last().second) == property)
                     design.append({window, control, property, text});
                 continue;
             }
