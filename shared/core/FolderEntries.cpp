@@ -41,17 +41,6 @@ QList<QByteArray> NativeEntries(const QString& folder)
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return {};
-    QList<QByteArray> listed = NativeEntriesIn(fd);
-    ::close(fd);
-    return listed;
-}
-
-QList<QByteArray> NativeEntriesIn(int folder)
-{
-    // A descriptor of its own, so that the folder's is left where it was.
-    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
     DIR* dir = ::fdopendir(fd);
     if (!dir) {
         ::close(fd);

@@ -24,8 +24,6 @@ bool Taken(const QString& path);
 // ".." left out, in the order of the names read as text (then by bytes);
 // nothing for a folder that cannot be read.
 QList<QByteArray> NativeEntries(const QString& folder);
-// The same for the folder open at the descriptor folder.
-QList<QByteArray> NativeEntriesIn(int folder);
 
 // The bytes of the regular file at the native path (a link followed to its
 // target), when it holds at most maxBytes; nothing for any other entry
