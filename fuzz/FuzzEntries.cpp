@@ -623,65 +623,71 @@ QString ReadInstanceRequest(const QByteArray& bytes)
     return QString();
 }
 
-// The permissions of the last entry of tag in the bytes of an access list,
-// or 7 where it has none.
-int permissionsOf(const QByteArray& acl, quint16 tag)
-{
-    int permissions = 7;
-    for (qsizetype at = 4; at + 8 <= acl.size(); at += 8)
-        if (qFromLittleEndian<quint16>(acl.constData() + at) == tag)
-            permissions = qFromLittleEndian<quint16>(acl.constData() + at + 2);
-    return permissions;
-}
-
 // The rights a whole write gives the file that replaces a list, from the
 // list's access control list as its file system gave it (a FUSE file system
 // passes it on from its own program): FileRights::Narrowed. The bytes: the
 // list's mode (16 bits, little-endian), a byte of whether its owner (bit 0)
-// and group (bit 1) are kept and of what the writer had (bits 2 to 4), then
-// the list. Nobody gets more than the list gave: the list given is the one
-// taken, some rights less, and is taken again as it is; the mode gives no
-// more than the list, or than the mode where the bytes are no list.
+// and group (bit 1) are kept and of the writer's other groups (bit 2: the
+// list's group, bit 3: a group of its own), then the list, of owner 1000 and
+// group 100. Nobody gets more than the list gave (AccessOf, for every
+// account of the list's users and of any of its groups), through the list
+// given or through the mode alone; what is kept whole is given again as it
+// is; set-id bits go with what is not kept.
 QString GiveAccessList(const QByteArray& bytes)
 {
     if (bytes.size() < 3)
         return QString();
-    FileRights::Rights rights;
-    rights.mode = qFromLittleEndian<quint16>(bytes.constData()) & 07777;
-    const quint8 kept = quint8(bytes[2]);
-    const bool ownerKept = kept & 1;
-    const bool groupKept = kept & 2;
-    rights.own = kept >> 2 & 7;
-    rights.acl = bytes.mid(3);
-    const FileRights::Given given = FileRights::Narrowed(rights, ownerKept, groupKept);
+    constexpr uid_t kOwner = 1000, kWriter = 1001, kStranger = 4242;
+    constexpr gid_t kGroup = 100, kWritersGroup = 200, kOtherGroup = 300;
+    const quint8 flags = quint8(bytes[2]);
+    const bool ownerKept = flags & 1;
+    const bool groupKept = flags & 2;
+    const FileRights::Rights rights{kOwner, kGroup, mode_t(qFromLittleEndian<quint16>(bytes.constData()) & 07777),
+                                    bytes.mid(3)};
+    const uid_t owner = ownerKept ? kOwner : kWriter;
+    const gid_t group = groupKept ? kGroup : kWritersGroup;
+    FileRights::Account writer{owner, {group}};
+    if (flags & 4)
+        writer.groups << kGroup;
+    if (flags & 8)
+        writer.groups << kOtherGroup;
+    const FileRights::Given given = FileRights::Narrowed(rights, owner, group, writer);
     const mode_t special = given.mode & 07000;
-    if ((given.mode & ~mode_t(07777)) != 0 || (special & ~rights.mode) != 0 || (!ownerKept && (special & S_ISUID))
-        || (!groupKept && (special & S_ISGID)))
+    if ((given.mode & ~mode_t(07777)) != 0 || (given.modeAlone & 07000) != special || (special & ~rights.mode) != 0
+        || (!ownerKept && (special & S_ISUID)) || (!groupKept && (special & S_ISGID)))
         return QStringLiteral("a set-id or sticky bit given that the file did not have or does not keep");
-    if ((given.mode >> 6 & 7 & ~(ownerKept ? 7 : rights.own)) != 0)
-        return QStringLiteral("an owner not kept given more than the writer had");
-    if (!groupKept && (given.mode & 070) != 0)
-        return QStringLiteral("a group not kept given rights");
-    if (given.acl.isEmpty()) {
-        if ((given.mode & 0777 & ~rights.mode) != 0 || (!rights.acl.isEmpty() && (given.mode & 070) != 0))
-            return QStringLiteral("a mode wider than the file's, or than its own group's rights");
-        return QString();
+    // Every user the list names, its owner, the writer and a stranger, in
+    // each set of the groups it names and of the groups of the two files.
+    QList<uid_t> users{kOwner, kWriter, kStranger};
+    QList<gid_t> groups{kGroup, kWritersGroup, kOtherGroup};
+    for (qsizetype at = 4; at + 8 <= rights.acl.size() && at < 4 + 8 * 16; at += 8) {
+        const quint16 tag = qFromLittleEndian<quint16>(rights.acl.constData() + at);
+        const quint32 id = qFromLittleEndian<quint32>(rights.acl.constData() + at + 4);
+        if (tag == 0x02 && !users.contains(id))
+            users << id;
+        if (tag == 0x08 && !groups.contains(id) && groups.size() < 6)
+            groups << id;
     }
-    const QByteArray& acl = rights.acl;
-    if (given.acl.size() != acl.size() || given.acl.left(4) != acl.left(4))
-        return QStringLiteral("a list given of another size or version");
-    for (qsizetype at = 4; at < acl.size(); at += 8) {
-        const quint16 taken = qFromLittleEndian<quint16>(acl.constData() + at + 2);
-        const quint16 permissions = qFromLittleEndian<quint16>(given.acl.constData() + at + 2);
-        if (given.acl.mid(at, 2) != acl.mid(at, 2) || given.acl.mid(at + 4, 4) != acl.mid(at + 4, 4)
-            || (permissions & ~taken) != 0)
-            return QStringLiteral("a list given with another entry or more rights");
-    }
-    const int owner = permissionsOf(acl, 0x01), group = permissionsOf(acl, 0x04) & permissionsOf(acl, 0x10),
-              others = permissionsOf(acl, 0x20);
-    if ((given.mode >> 6 & 7 & ~owner) != 0 || (given.mode >> 3 & 7 & ~group) != 0 || (given.mode & 7 & ~others) != 0)
-        return QStringLiteral("a mode wider than the list");
-    const FileRights::Given again = FileRights::Narrowed({0, 0, given.mode, given.acl, 7}, true, true);
+    const FileRights::Rights withList{owner, group, given.mode, given.acl};
+    const FileRights::Rights alone{owner, group, given.modeAlone, {}};
+    for (const uid_t user : users)
+        for (int set = 0; set < 1 << groups.size(); ++set) {
+            FileRights::Account account{user, {}};
+            for (int g = 0; g < groups.size(); ++g)
+                if (set & 1 << g)
+                    account.groups << groups[g];
+            // The writer is the one account whose groups are known.
+            if (user == owner && !ownerKept)
+                account = writer;
+            const int had = FileRights::AccessOf(rights, account);
+            if ((FileRights::AccessOf(withList, account) & ~had) != 0)
+                return QStringLiteral("an account given more through the list than it had");
+            if ((FileRights::AccessOf(alone, account) & ~had) != 0)
+                return QStringLiteral("an account given more through the mode alone than it had");
+        }
+    if (ownerKept && groupKept && !given.acl.isEmpty() && given.acl != rights.acl)
+        return QStringLiteral("a list kept whole given otherwise");
+    const FileRights::Given again = FileRights::Narrowed(withList, owner, group, writer);
     if (again.acl != given.acl || again.mode != given.mode)
         return QStringLiteral("the rights given read otherwise when given again");
     return QString();

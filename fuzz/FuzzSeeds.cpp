@@ -244,32 +244,34 @@ Seeds instanceRequestSeeds()
 }
 
 // An access list's seed: the list's mode, whether its owner and group are
-// kept and what the writer had, then the list (hex).
-QByteArray accessList(quint16 mode, bool ownerKept, bool groupKept, int own, const char* acl)
+// kept and the writer's other groups (bit 0: the list's, bit 1: one of its
+// own), then the list (hex).
+QByteArray accessList(quint16 mode, bool ownerKept, bool groupKept, int groups, const char* acl)
 {
     QByteArray bytes(2, Qt::Uninitialized);
     qToLittleEndian(mode, bytes.data());
-    return bytes + char((ownerKept ? 1 : 0) | (groupKept ? 2 : 0) | own << 2) + Hex(acl);
+    return bytes + char((ownerKept ? 1 : 0) | (groupKept ? 2 : 0) | groups << 2) + Hex(acl);
 }
 
 Seeds accessListSeeds()
 {
     const char* named = "02000000 01000600ffffffff 02000600d2040000 04000400ffffffff 10000600ffffffff 20000000ffffffff";
     return {
-        {"seed-mode-alone", accessList(06754, false, true, 6, "")},
-        {"seed-named-user", accessList(0660, true, true, 6, named)},
-        {"seed-named-user-group-not-kept", accessList(0660, true, false, 6, named)},
-        {"seed-named-user-owner-not-kept", accessList(0660, false, true, 2, named)},
-        {"seed-narrow-mask", accessList(0644, true, true, 6,
+        {"seed-mode-alone", accessList(06754, false, true, 1, "")},
+        {"seed-everyone-writes-group-not-kept", accessList(0666, false, false, 0, "")},
+        {"seed-named-user", accessList(0660, true, true, 1, named)},
+        {"seed-named-user-group-not-kept", accessList(0660, true, false, 2, named)},
+        {"seed-named-user-owner-not-kept", accessList(0660, false, true, 1, named)},
+        {"seed-narrow-mask", accessList(0644, true, true, 1,
                                         "02000000 01000600ffffffff 02000400d2040000 02000200feff0000 04000600ffffffff "
                                         "08000700e8030000 10000400ffffffff 20000400ffffffff")},
         {"seed-no-mask",
-         accessList(0640, true, true, 6, "02000000 01000600ffffffff 04000400ffffffff 20000000ffffffff")},
-        {"seed-no-mask-beside-named", accessList(0660, true, true, 6,
+         accessList(0640, true, true, 1, "02000000 01000600ffffffff 04000400ffffffff 20000000ffffffff")},
+        {"seed-no-mask-beside-named", accessList(0660, true, true, 1,
                                                  "02000000 01000600ffffffff 02000600d2040000 04000400ffffffff "
                                                  "20000000ffffffff")},
-        {"seed-version-1", accessList(0660, true, true, 6, "01000000 01000600ffffffff 04000400ffffffff")},
-        {"seed-cut", accessList(0660, true, true, 6, "02000000 01000600ffffffff 04000400ffff")},
+        {"seed-version-1", accessList(0660, true, true, 1, "01000000 01000600ffffffff 04000400ffffffff")},
+        {"seed-cut", accessList(0660, true, true, 1, "02000000 01000600ffffffff 04000400ffff")},
     };
 }
 

@@ -96,8 +96,9 @@ void giveListRights(int folder, const QByteArray& listName, int lockFile)
     struct stat st;
     if (::fstat(lockFile, &st) != 0 || st.st_uid != ::geteuid() || st.st_nlink != 1)
         return;
-    if (const std::optional<FileRights::Rights> rights = FileRights::Capture(folder, listName))
-        FileRights::Give(lockFile, *rights);
+    if (const FileRights::Captured list = FileRights::Capture(folder, listName);
+        list.status == FileRights::Captured::Read)
+        FileRights::Give(lockFile, list.rights);
 }
 
 } // namespace

@@ -27,6 +27,7 @@ QString Text(int code, const QString& folder)
     case InvalidName: return t.StrInvalidName;
     case TemporaryGone: return t.StrTemporaryGone;
     case NameTaken: return t.StrNameTaken;
+    case RightsUnread: return t.StrRightsUnread;
     default: return t.UnKnownError + QStringLiteral(" (") + QString::number(code) + QStringLiteral(").");
     }
 }

@@ -19,6 +19,9 @@ enum Code {
     TemporaryGone = 110,
     // ... or because, after the rename, the file's name led to another entry.
     NameTaken = 111,
+    // A write that would not give the file it replaces that file's rights:
+    // they could not be read.
+    RightsUnread = 112,
     // The older code for a refused access; reported like AccessDenied.
     AccessDeniedOld = -5000,
     // The disk is full: no space or no entry left for the bytes.

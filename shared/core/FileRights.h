@@ -1,18 +1,20 @@
 #pragma once
 // The rights of a file (its owner, group, mode and POSIX access control
-// list) taken from one file and given to another one of ours, never wider:
-// the file a whole write puts in a list's place gets the list's rights, and
-// so may a file made beside the list for it (its lock file).
+// list) taken from one file and given to the file of ours that replaces it,
+// so that after a write every account has the access it had to the old file
+// and none gains any, whoever wrote it.
 //
 // The access control list is the extended attribute
-// "system.posix_acl_access", copied as its bytes: a version (2, 32 bits),
-// then entries of a tag (16 bits), permissions (16 bits, rwx as 4, 2, 1)
-// and an id (32 bits), all little-endian; the tags are the owner 0x01, a
+// "system.posix_acl_access", read and written as its bytes: a version (2, 32
+// bits), then entries of a tag (16 bits), permissions (16 bits, rwx as 4, 2,
+// 1) and an id (32 bits), all little-endian; the tags are the owner 0x01, a
 // named user 0x02, the owning group 0x04, a named group 0x08, the mask 0x10
 // (what named entries and the owning group get at most) and the others 0x20.
+// The system wants the entries in that order, named ones by their id.
 #include <QByteArray>
+#include <QList>
 
-#include <optional>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace FileRights {
@@ -27,43 +29,77 @@ struct Rights {
     // The bytes of its access control list; empty when it has none (the
     // file system keeps none, or the mode says it all).
     QByteArray acl;
-    // What the process that captured the rights was allowed to do with the
-    // file: R_OK, W_OK and X_OK (4, 2, 1: the bits of rwx).
-    int own = 0;
+};
+
+// An account as the system weighs it against a file's rights: its user and
+// every group it is in.
+struct Account {
+    uid_t user = 0;
+    QList<gid_t> groups;
+
+    // The account of this process: its effective user, its effective group
+    // and its other groups.
+    static Account Current();
+};
+
+// What an account may do with a file of rights: the bits of rwx (4, 2, 1)
+// that the system grants it, as it weighs the owner, the named users, the
+// groups and the others in turn (a group's entry within the mask). Bytes
+// that are no access control list count as none, and the owning group then
+// as having no right (the mode's group bits may be a mask).
+int AccessOf(const Rights& rights, const Account& account);
+
+// What Capture found at a name.
+struct Captured {
+    enum Status {
+        // No regular file there (none, a link, a folder, a FIFO...).
+        NoFile,
+        Read,
+        // A regular file whose access control list could not be read: its
+        // rights are not known.
+        Unreadable,
+    };
+    Status status = NoFile;
+    Rights rights;
+    // The file as found: its device, inode, size and times tell it apart
+    // from a file put at its name later or written since.
+    struct stat found = {};
 };
 
 // The rights of the regular file named name (its bytes) in the folder open
-// at the descriptor folderFd (open for reading, or only as a path); nothing
-// when no regular file is there (none, a link, a folder, a FIFO...). The
-// file need not be readable by its caller. Where its access control list
-// cannot be read (but is not missing), the owning group's bits are taken as
-// none: the mode's may be the mask, more than the group's own.
-std::optional<Rights> Capture(int folderFd, const QByteArray& name);
+// at the descriptor folderFd (open for reading, or only as a path), never
+// through a link. Its list is read through the system's view of the file
+// (/proc), which needs no right to read it; where that is missing, through
+// the file opened for reading.
+Captured Capture(int folderFd, const QByteArray& name);
 
 // What a file of ours is given of rights: its mode, and the bytes of its
-// access control list (empty: it gets none).
+// access control list (empty: it gets none); modeAlone where the file
+// system refuses the list.
 struct Given {
     mode_t mode = 0;
     QByteArray acl;
+    mode_t modeAlone = 0;
 };
 
-// The rights given for rights, to a file whose owner and group are (or
-// not) those of rights: nobody gets more than rights gave. An owner that is
-// not kept (another account writes) gets the owner's rights only as far as
-// own allowed; a group that is not kept gets no right, nor does a set-id
-// bit of what is not kept. The access control list is kept, but for those
-// two entries; the mode is the one the file keeps where the list cannot be
-// set: the owning group's own rights within the mask (named entries get
-// nothing). Bytes that are no access control list (a wrong version or
-// size, an unknown tag, a missing or doubled entry, no mask beside named
-// entries) give no list, and the group no right.
-Given Narrowed(const Rights& rights, bool ownerKept, bool groupKept);
+// The rights given for rights to a file of owner and group, which writer
+// wrote. What is kept is kept whole. An owner that is not kept (another
+// account writes) is named in the list with the rights it had, and the new
+// owner gets what it had itself (AccessOf). A group that is not kept is
+// named with its rights within the mask, and the new group gets the least
+// that any of its members could have had: the others' rights, within every
+// group entry's. Set-id bits go with what is not kept; the sticky bit stays.
+// A list no wider than the mode (no named entry) is given as the mode
+// alone. Where no list can be set, the mode alone gives the owning group
+// and the others no more than every named entry had. Bytes that are no
+// access control list give no list, and the owning group no right.
+Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer);
 
-// Gives the file open at fd, one of ours (made for its owner alone), the
+// Gives the file open at fd, one of ours made for its owner alone, the
 // rights rights: the owner and group where this process may set them, then
-// the mode Narrowed gives, then its access control list (or none: one the
-// folder's default gave it is removed). What the file system cannot keep
-// leaves the file with less: the list refused, the mode stays.
+// the list Narrowed gives (or none: one the folder's default gave is
+// removed) and last the mode, so that at no step anyone may open it whom
+// the rights do not let in. Where the list is refused, the mode alone.
 void Give(int fd, const Rights& rights);
 
 } // namespace FileRights

@@ -39,7 +39,7 @@ struct State {
         StrAbort, StrRetry, StrIgnore, StrEditNumMax, StrEditNumMin, StrWelcome, StrToStart, StrSave, StrNoSave,
         StrNoSaveWarning;
     // A whole write that did not put its file in place (FileErrors).
-    QString StrTemporaryGone, StrNameTaken;
+    QString StrTemporaryGone, StrNameTaken, StrRightsUnread;
 
     // The names of the file types in the open and save dialogs.
     QString StrClassListFiles, StrCsvFiles, StrResultFiles;

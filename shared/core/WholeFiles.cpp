@@ -220,17 +220,20 @@ int WriteWhole(const QString& path, const QByteArray& bytes)
 int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes, const std::function<int()>& beforeRename)
 {
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    const std::optional<FileRights::Rights> rights = FileRights::Capture(folderFd, name);
+    const FileRights::Captured old = FileRights::Capture(folderFd, name);
+    const bool replacing = old.status != FileRights::Captured::NoFile;
+    if (old.status == FileRights::Captured::Unreadable)
+        return FileErrors::RightsUnread;
     // The rename needs only the folder's right: the file's own is asked here.
-    if (rights && ::faccessat(folderFd, name.constData(), W_OK, AT_EACCESS) != 0)
+    if (replacing && ::faccessat(folderFd, name.constData(), W_OK, AT_EACCESS) != 0)
         return FileErrors::CodeOf(errno, true, path);
     // A file that replaces one is no one else's until it has that one's
     // rights: no one opens it whom that file does not let in.
-    const Temporary temp(folderFd, name, rights ? 0600 : 0666, bytes);
+    const Temporary temp(folderFd, name, replacing ? 0600 : 0666, bytes);
     if (temp.Error() != 0)
         return FileErrors::CodeOf(temp.Error(), true, path);
-    if (rights)
-        FileRights::Give(temp.Fd(), *rights);
+    if (replacing)
+        FileRights::Give(temp.Fd(), old.rights);
     if (const int code = beforeRename ? beforeRename() : 0; code != 0) {
         temp.Remove();
         return code;

@@ -41,10 +41,11 @@ Reading ReadWholeIn(int folderFd, const QString& path, qint64 most);
 // FileNames::TemporaryName), written whole and on the disk, which then
 // replaces the file. A file that replaces one is made for its owner alone
 // and given, once written, the rights of the file it replaces
-// (FileRights: its group and access control list where the user may set
-// them, never more than it gave); a new file gets those the umask and the
-// folder's default leave. A file the user may not write is not replaced
-// (FileErrors::AccessDenied). Any failure (a short write, a full disk, a
+// (FileRights: every account keeps the access it had, none gains any); a
+// new file gets those the umask and the folder's default leave. A file the
+// user may not write is not replaced (FileErrors::AccessDenied), nor one
+// whose rights cannot be read (FileErrors::RightsUnread). Any failure (a
+// short write, a full disk, a
 // failed sync or rename) leaves the old file byte for byte as it was, or no
 // file when there was none, and no temporary file. Done only when the
 // file's name leads to the file written: a temporary file that another

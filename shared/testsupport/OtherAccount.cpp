@@ -4,14 +4,40 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
+// Runs routine in a child process after prepare, which may fail it (exit
+// code 2); the child's exit code, or -1 where it did not end by itself.
+int inChild(const std::function<bool()>& prepare, const std::function<int()>& routine)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (!prepare())
+            ::_exit(2);
+        ::_exit(routine());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+bool switchTo(const TestAccount& account)
+{
+    std::vector<gid_t> groups(account.others.begin(), account.others.end());
+    return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(account.group) == 0
+           && ::setuid(account.user) == 0;
+}
 
 } // namespace
 
@@ -20,20 +46,30 @@ QString OtherAccountReason()
     return ::geteuid() == 0 ? QString() : QStringLiteral("another account needs the tests to run as root");
 }
 
-std::optional<bool> AsOtherAccount(const std::function<bool()>& routine)
+std::optional<bool> AsAccount(const TestAccount& account, const std::function<bool()>& routine)
 {
     if (!OtherAccountReason().isEmpty())
         return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-            ::_exit(2);
-        ::_exit(routine() ? 0 : 1);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+    const int code = inChild([&account] { return switchTo(account); }, [&routine] { return routine() ? 0 : 1; });
+    if (code < 0 || code > 1)
         return std::nullopt;
-    return WEXITSTATUS(status) == 0;
+    return code == 0;
+}
+
+std::optional<bool> AsOtherAccount(const std::function<bool()>& routine) { return AsAccount(TestAccount(), routine); }
+
+int AccessAs(const TestAccount& account, const QString& path)
+{
+    if (!OtherAccountReason().isEmpty())
+        return -1;
+    const QByteArray native = QFile::encodeName(path);
+    // Bit 3 set: the switch happened.
+    const int code = inChild([&account] { return switchTo(account); },
+                             [&native] {
+                                 return 8 | (::access(native.constData(), R_OK) == 0 ? R_OK : 0)
+                                        | (::access(native.constData(), W_OK) == 0 ? W_OK : 0);
+                             });
+    return code >= 8 ? code & (R_OK | W_OK) : -1;
 }
 
 void OpenToEveryone(const QString& path)
@@ -48,4 +84,21 @@ void OpenToEveryone(const QString& path)
         if (::stat(native.constData(), &st) == 0)
             ::chmod(native.constData(), (st.st_mode & 07777) | 0111);
     }
+}
+
+std::optional<bool> WithoutProc(const std::function<bool()>& routine, QString& reason)
+{
+    reason = OtherAccountReason();
+    if (!reason.isEmpty())
+        return std::nullopt;
+    const int code = inChild(
+        [] {
+            return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                   && ::umount2("/proc", MNT_DETACH) == 0 && ::access("/proc/self/fd", F_OK) != 0;
+        },
+        [&routine] { return routine() ? 0 : 1; });
+    if (code == 0 || code == 1)
+        return code == 0;
+    reason = QStringLiteral("/proc could not be taken away in a mount namespace of the test's own here");
+    return std::nullopt;
 }

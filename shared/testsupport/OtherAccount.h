@@ -1,18 +1,40 @@
 #pragma once
-// Another account of the computer, as a pupil's beside the teacher's: a
-// routine run in a child process under the account "nobody" (user and group
-// 65534), where the tests run as root and so may switch; its effects on
-// files stay, nothing else comes back but its result.
+// Other accounts of the computer, as pupils' beside the teacher's: a routine
+// run in a child process under another account (by default "nobody", user
+// and group 65534), where the tests run as root and so may switch; its
+// effects on files stay, nothing else comes back but its result. And what
+// the system lets an account do with a file, asked as that account.
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <sys/types.h>
 
-// The routine's result in the other account; nothing where no switch is
-// possible (Reason() says why) or the child did not end by itself.
+// An account: its user, its group and the other groups it is in. The ids
+// need no entry in the system's lists of users and groups.
+struct TestAccount {
+    uid_t user = 65534;
+    gid_t group = 65534;
+    QList<gid_t> others;
+};
+
+// The routine's result in the account; nothing where no switch is possible
+// (OtherAccountReason() says why) or the child did not end by itself.
+std::optional<bool> AsAccount(const TestAccount& account, const std::function<bool()>& routine);
+// The same as "nobody".
 std::optional<bool> AsOtherAccount(const std::function<bool()>& routine);
-// Why AsOtherAccount cannot switch, or "" where it can.
+// Why AsAccount cannot switch, or "" where it can.
 QString OtherAccountReason();
+// What the system lets account do with the entry at path (a link
+// followed): R_OK and W_OK (4 and 2) as it grants them; -1 where no switch
+// is possible.
+int AccessAs(const TestAccount& account, const QString& path);
 // Lets every account reach and write the folder at path and read and write
 // the files in it (modes 0777 and 0666), and reach every folder above it.
 void OpenToEveryone(const QString& path);
+// Runs routine in a child process without /proc (a mount namespace of its
+// own where it is taken away), as some sandboxes and containers run
+// programs; its result, or nothing where that cannot be done here (reason
+// says why).
+std::optional<bool> WithoutProc(const std::function<bool()>& routine, QString& reason);

@@ -4,18 +4,50 @@
 // what is taken of a file, and the mode given where the list cannot be set.
 #include "core/FileRights.h"
 #include "testsupport/AccessLists.h"
+#include "testsupport/OtherAccount.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <functional>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+// Each step that gives a file its rights, seen as it is taken: the calls
+// below stand in front of the system's own, which they call, and then run
+// afterStep with the file's descriptor.
+std::function<void(int)> afterStep;
+
+template <class Call, class... Args>
+int stepped(const char* name, int fd, Args... args)
+{
+    static const auto real = reinterpret_cast<Call>(::dlsym(RTLD_NEXT, name));
+    const int result = real(fd, args...);
+    const int error = errno;
+    if (afterStep)
+        afterStep(fd);
+    errno = error;
+    return result;
+}
+
+extern "C" {
+int fchown(int fd, uid_t owner, gid_t group) { return stepped<int (*)(int, uid_t, gid_t)>("fchown", fd, owner, group); }
+int fchmod(int fd, mode_t mode) { return stepped<int (*)(int, mode_t)>("fchmod", fd, mode); }
+int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags)
+{
+    return stepped<int (*)(int, const char*, const void*, size_t, int)>("fsetxattr", fd, name, value, size, flags);
+}
+int fremovexattr(int fd, const char* name) { return stepped<int (*)(int, const char*)>("fremovexattr", fd, name); }
+}
 
 namespace {
 
@@ -69,53 +101,91 @@ bool makeFile(const QString& path, mode_t mode)
            && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
 
-// The rights of the entry named name in folder.
-std::optional<FileRights::Rights> rightsIn(const QString& folder, const QByteArray& name)
+// The rights of the entry named name in folder, as Capture found them.
+FileRights::Captured capturedIn(const QString& folder, const QByteArray& name)
 {
     const int folderFd = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0)
-        return std::nullopt;
-    std::optional<FileRights::Rights> rights = FileRights::Capture(folderFd, name);
+        return {};
+    FileRights::Captured captured = FileRights::Capture(folderFd, name);
     ::close(folderFd);
-    return rights;
+    return captured;
 }
+
+// The accounts of the rows below: the list's owner (1000) and group (100),
+// the writer (1001) and its group (200), a named user (1234).
+constexpr uid_t kOwner = 1000, kWriter = 1001;
+constexpr gid_t kGroup = 100, kWritersGroup = 200;
 
 } // namespace
 
 class TestFileRights : public QObject {
     Q_OBJECT
 private slots:
-    // What a file is given: the rights taken, less what the owner or group
-    // not kept had; bytes that are no list give none, and the owning group
-    // no right (the mode's group bits may be the mask).
+    // What a file is given when the list's owner (1000) or group (100) is
+    // kept or not: another account (1001, of group 200, and of the list's
+    // when it keeps the group) writes. What is kept is kept whole; what is
+    // not is named in the list with its rights, the new owner gets what the
+    // writer had, the new group the least any of its members had. The mode
+    // alone, where no list can be set, gives no one more than a named entry
+    // had. Bytes that are no list give none, and the owning group no right.
     void narrowed_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QByteArray>("acl");
-        QTest::addColumn<int>("own");
         QTest::addColumn<bool>("ownerKept");
         QTest::addColumn<bool>("groupKept");
         QTest::addColumn<int>("givenMode");
         QTest::addColumn<QByteArray>("givenAcl");
+        QTest::addColumn<int>("modeAlone");
         const QByteArray none;
         const QByteArray named(kNamedUserList);
-        QTest::newRow("mode, all kept") << 0640 << none << 7 << true << true << 0640 << none;
-        QTest::newRow("mode, owner not kept: what the writer had")
-            << 0764 << none << 4 << false << true << 0464 << none;
-        QTest::newRow("mode, group not kept: nothing") << 0664 << none << 7 << true << false << 0604 << none;
+        QTest::newRow("mode, all kept") << 0640 << none << true << true << 0640 << none << 0640;
+        QTest::newRow("everyone writes, another account stores: 0666 stays 0666")
+            << 0666 << none << false << false << 0666
+            << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000600ffffffff 08000600 64000000 "
+                          "10000600ffffffff 20000600ffffffff")
+            << 0666;
+        QTest::newRow("the group writes, a member stores: the old owner named")
+            << 0660 << none << false << true << 0660
+            << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000600ffffffff 10000600ffffffff "
+                          "20000000ffffffff")
+            << 0660;
+        QTest::newRow("shared by the list with pupils alone: the owner named, the group nothing")
+            << 0660
+            << QByteArray("02000000 01000600ffffffff 02000600e9030000 02000600d2040000 04000000ffffffff "
+                          "10000600ffffffff 20000000ffffffff")
+            << false << false << 0660
+            << QByteArray("02000000 01000600ffffffff 02000600e8030000 02000600d2040000 04000000ffffffff "
+                          "08000000 64000000 10000600ffffffff 20000000ffffffff")
+            << 0600;
+        QTest::newRow("the group less than the others: the new group the least")
+            << 0606 << none << false << false << 0666
+            << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000000ffffffff 08000000 64000000 "
+                          "10000600ffffffff 20000600ffffffff")
+            << 0600;
         QTest::newRow("set-id bits of what is not kept dropped, sticky bit kept")
-            << 07775 << none << 7 << false << false << 01705 << none;
-        QTest::newRow("set-id bits of what is kept kept") << 06750 << none << 7 << true << true << 06750 << none;
-        QTest::newRow("list kept whole; mode with the group's own rights")
-            << 0660 << named << 7 << true << true << 0640 << named;
-        QTest::newRow("list, group not kept: its entry nothing")
-            << 0660 << named << 7 << true << false << 0600 << QByteArray(kNamedUserNoGroup);
-        QTest::newRow("list, owner not kept: what the writer had")
-            << 0660 << named << 4 << false << true << 0440 << QByteArray(kNamedUserOwnerReads);
-        QTest::newRow("list, the group's own rights within the mask")
-            << 0644 << QByteArray(kNarrowMask) << 7 << true << true << 0644 << QByteArray(kNarrowMask);
+            << 07775 << none << false << false << 01575
+            << QByteArray("02000000 01000500ffffffff 02000700e8030000 04000500ffffffff 08000700 64000000 "
+                          "10000700ffffffff 20000500ffffffff")
+            << 01555;
+        QTest::newRow("set-id bits of what is kept kept") << 06750 << none << true << true << 06750 << none << 06750;
+        QTest::newRow("list kept whole; mode's group bits its mask")
+            << 0660 << named << true << true << 0660 << named << 0640;
+        QTest::newRow("list kept whole, the group's own rights beyond the mask")
+            << 0644 << QByteArray(kNarrowMask) << true << true << 0644 << QByteArray(kNarrowMask) << 0644;
         QTest::newRow("list without named entries or mask")
-            << 0640 << QByteArray(kNoMask) << 7 << true << true << 0640 << QByteArray(kNoMask);
+            << 0640 << QByteArray(kNoMask) << true << true << 0640 << QByteArray(kNoMask) << 0640;
+        QTest::newRow("list, group not kept: named, the new group the least")
+            << 0660 << named << true << false << 0660
+            << QByteArray("02000000 01000600ffffffff 02000600d2040000 04000000ffffffff 08000400 64000000 "
+                          "10000600ffffffff 20000000ffffffff")
+            << 0600;
+        QTest::newRow("list, owner not kept: named, the writer what it had")
+            << 0660 << named << false << true << 0460
+            << QByteArray("02000000 01000400ffffffff 02000600e8030000 02000600d2040000 04000400ffffffff "
+                          "10000600ffffffff 20000000ffffffff")
+            << 0440;
         const QList<std::pair<const char*, QByteArray>> broken = {
             {"version 1", "01000000 01000600ffffffff 04000400ffffffff 20000000ffffffff"},
             {"header alone", "02000000"},
@@ -132,21 +202,70 @@ private slots:
         };
         for (const auto& [name, bytes] : broken)
             QTest::newRow(qPrintable(QString("no list: ") + name))
-                << 0664 << bytes << 7 << true << true << 0604 << none;
+                << 0664 << bytes << true << true << 0604 << none << 0604;
     }
     void narrowed()
     {
         QFETCH(int, mode);
         QFETCH(QByteArray, acl);
-        QFETCH(int, own);
         QFETCH(bool, ownerKept);
         QFETCH(bool, groupKept);
         QFETCH(int, givenMode);
         QFETCH(QByteArray, givenAcl);
-        const FileRights::Rights rights{0, 0, mode_t(mode), QByteArray::fromHex(acl), own};
-        const FileRights::Given given = FileRights::Narrowed(rights, ownerKept, groupKept);
-        QCOMPARE(int(given.mode), givenMode);
+        QFETCH(int, modeAlone);
+        const FileRights::Rights rights{kOwner, kGroup, mode_t(mode), QByteArray::fromHex(acl)};
+        const uid_t owner = ownerKept ? kOwner : kWriter;
+        const gid_t group = groupKept ? kGroup : kWritersGroup;
+        const FileRights::Account writer{owner, groupKept ? QList<gid_t>{kWritersGroup, kGroup} : QList<gid_t>{group}};
+        const FileRights::Given given = FileRights::Narrowed(rights, owner, group, writer);
         QCOMPARE(given.acl.toHex(' '), QByteArray::fromHex(givenAcl).toHex(' '));
+        QCOMPARE(QString::number(given.mode, 8), QString::number(givenMode, 8));
+        QCOMPARE(QString::number(given.modeAlone, 8), QString::number(modeAlone, 8));
+    }
+
+    // What an account may do with a file is what the system grants it:
+    // files with those rights made here, asked as each account.
+    void accessAsTheSystemGrants_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("acl");
+        QTest::newRow("mode") << 0640 << QByteArray();
+        QTest::newRow("group less than the others") << 0606 << QByteArray();
+        QTest::newRow("named user and group") << 0660
+                                              << QByteArray("02000000 01000600ffffffff 02000200d2040000 "
+                                                            "04000400ffffffff 08000200c8000000 10000600ffffffff "
+                                                            "20000400ffffffff");
+        QTest::newRow("entries beyond the mask") << 0644 << QByteArray(kNarrowMask);
+        QTest::newRow("a group entry with no right shuts its members out")
+            << 0646
+            << QByteArray("02000000 01000600ffffffff 04000400ffffffff 08000000c8000000 10000400ffffffff "
+                          "20000600ffffffff");
+    }
+    void accessAsTheSystemGrants()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, acl);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        QTemporaryDir dir;
+        if (!acl.isEmpty() && !AccessListsReason(dir.path()).isEmpty())
+            QSKIP(qPrintable(AccessListsReason(dir.path())));
+        OpenToEveryone(dir.path());
+        const QString path = dir.filePath("List.orv");
+        QVERIFY(makeFile(path, mode_t(mode)));
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), kOwner, kGroup), 0);
+        QVERIFY(SetAccessList(path, acl));
+        const FileRights::Rights rights{kOwner, kGroup, mode_t(mode), QByteArray::fromHex(acl)};
+        const QList<TestAccount> accounts = {
+            {kOwner, kGroup, {}}, {kWriter, kWritersGroup, {}}, {kWriter, kWritersGroup, {kGroup}},
+            {1234, 4321, {}},     {1234, kWritersGroup, {}},    {4242, 4242, {}},
+            {4242, kGroup, {}},   {kOwner, 4242, {}},
+        };
+        for (const TestAccount& account : accounts) {
+            QList<gid_t> groups{account.group};
+            groups += account.others;
+            QCOMPARE(FileRights::AccessOf(rights, {account.user, groups}) & (R_OK | W_OK), AccessAs(account, path));
+        }
     }
 
     // The rights of a regular file, its list read as its bytes; nothing of
@@ -176,15 +295,105 @@ private slots:
         QVERIFY(QFile::link(path, dir.filePath("Link.orv")));
         QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("Fifo")).constData(), 0666), 0);
         QVERIFY(QDir(dir.path()).mkdir("Folder"));
-        const std::optional<FileRights::Rights> rights = rightsIn(dir.path(), QFile::encodeName(name));
-        QCOMPARE(rights.has_value(), regular);
+        const FileRights::Captured captured = capturedIn(dir.path(), QFile::encodeName(name));
+        QCOMPARE(captured.status, regular ? FileRights::Captured::Read : FileRights::Captured::NoFile);
         if (!regular)
             return;
-        QCOMPARE(rights->owner, ::geteuid());
-        QCOMPARE(rights->group, gid_t(4321));
-        QCOMPARE(int(rights->mode), 0660);
-        QCOMPARE(rights->acl.toHex(' '), QByteArray::fromHex(kNamedUserList).toHex(' '));
-        QCOMPARE(rights->own, R_OK | W_OK);
+        const FileRights::Rights& rights = captured.rights;
+        QCOMPARE(rights.owner, ::geteuid());
+        QCOMPARE(rights.group, gid_t(4321));
+        QCOMPARE(int(rights.mode), 0660);
+        QCOMPARE(rights.acl.toHex(' '), QByteArray::fromHex(kNamedUserList).toHex(' '));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(captured.found.st_ino, st.st_ino);
+    }
+
+    // Where /proc is missing (some sandboxes and containers), a list is read
+    // through the file opened for reading; a file its writer may not read
+    // then has rights that are not known, and says so, never fewer.
+    void capturedWithoutProc_data()
+    {
+        QTest::addColumn<bool>("byNobody");
+        QTest::addColumn<int>("status");
+        QTest::newRow("a file its writer may read") << false << int(FileRights::Captured::Read);
+        QTest::newRow("a file its writer may not read") << true << int(FileRights::Captured::Unreadable);
+    }
+    void capturedWithoutProc()
+    {
+        QFETCH(bool, byNobody);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        const QString reason = AccessListsReason(dir.path());
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        OpenToEveryone(dir.path());
+        const QString path = dir.filePath("List.orv");
+        QVERIFY(makeFile(path, 0620));
+        QVERIFY(SetAccessList(path, "02000000 01000600ffffffff 02000200feff0000 04000000ffffffff "
+                                    "10000600ffffffff 20000000ffffffff"));
+        const auto captured = [&] {
+            const FileRights::Captured c = capturedIn(dir.path(), "List.orv");
+            return c.status == FileRights::Captured::Status(status)
+                   && (status != FileRights::Captured::Read || c.rights.acl == AccessList(path));
+        };
+        QString why;
+        const std::optional<bool> done = WithoutProc(
+            [&] { return byNobody ? AsOtherAccount(captured) == std::optional<bool>(true) : captured(); }, why);
+        if (!done)
+            QSKIP(qPrintable(why));
+        QVERIFY(*done);
+    }
+
+    // A file made in a folder whose default list names an account (1234)
+    // that the rights given do not: at no step of the giving may that
+    // account open it, nor anyone but its owner before its rights are the
+    // list's.
+    void noStepOpensTheFileWider_data()
+    {
+        QTest::addColumn<QByteArray>("acl");
+        QTest::newRow("list of no access control list") << QByteArray();
+        QTest::newRow("list of its own access control list")
+            << QByteArray("02000000 01000600ffffffff 02000600e1100000 04000000ffffffff 10000600ffffffff "
+                          "20000000ffffffff");
+    }
+    void noStepOpensTheFileWider()
+    {
+        QFETCH(QByteArray, acl);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        QTemporaryDir dir;
+        const QString reason = AccessListsReason(dir.path());
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        OpenToEveryone(dir.path());
+        const QString folder = dir.filePath("class");
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(SetAccessList(folder,
+                              "02000000 01000700ffffffff 02000700d2040000 04000500ffffffff "
+                              "10000700ffffffff 20000500ffffffff",
+                              true));
+        const QString list = folder + "/List.orv";
+        QVERIFY(makeFile(list, 0640));
+        QVERIFY(SetAccessList(list, acl));
+        const FileRights::Captured captured = capturedIn(folder, "List.orv");
+        QCOMPARE(captured.status, FileRights::Captured::Read);
+        const QString made = folder + "/Made";
+        const int fd = ::open(QFile::encodeName(made).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        QVERIFY(!AccessList(made).isEmpty());
+        QList<int> seen;
+        afterStep = [&](int stepFd) {
+            if (stepFd == fd)
+                seen << AccessAs({1234, 1234, {}}, made);
+        };
+        FileRights::Give(fd, captured.rights);
+        afterStep = nullptr;
+        ::close(fd);
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(seen, QList<int>(seen.size(), 0));
+        QCOMPARE(AccessList(made), AccessList(list));
+        QCOMPARE(QFileInfo(made).permissions(), QFileInfo(list).permissions());
     }
 
     // Where the file given the rights keeps no list, its mode gives no one
@@ -210,12 +419,12 @@ private slots:
             QSKIP(qPrintable(ram.Reason()));
         QVERIFY(makeFile(dir.filePath("List.orv"), 0600));
         QVERIFY(SetAccessList(dir.filePath("List.orv"), acl));
-        const std::optional<FileRights::Rights> rights = rightsIn(dir.path(), "List.orv");
-        QVERIFY(rights);
+        const FileRights::Captured captured = capturedIn(dir.path(), "List.orv");
+        QCOMPARE(captured.status, FileRights::Captured::Read);
         const QString given = ram.Folder() + "/List.orv";
         const int fd = ::open(QFile::encodeName(given).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         QVERIFY(fd >= 0);
-        FileRights::Give(fd, *rights);
+        FileRights::Give(fd, captured.rights);
         struct stat st;
         QCOMPARE(::fstat(fd, &st), 0);
         ::close(fd);

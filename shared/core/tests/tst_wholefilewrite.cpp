@@ -130,11 +130,20 @@ Rights rightsOf(const QString& path)
 constexpr char kWriteOnly[] = "02000000 01000600ffffffff 02000400d2040000 "
                               "02000200feff0000 04000400ffffffff "
                               "10000600ffffffff 20000000ffffffff";
-// The same given by "nobody": his own entry as owner (write only), and the
-// group, not kept, with no right.
-constexpr char kWriteOnlyGiven[] = "02000000 01000200ffffffff 02000400d2040000 "
-                                   "02000200feff0000 04000000ffffffff "
+// The same given by "nobody": his own entry as owner (write only), root and
+// its group, not kept, named with what they had, and nobody's group with no
+// right (the others had none).
+constexpr char kWriteOnlyGiven[] = "02000000 01000200ffffffff 0200060000000000 02000400d2040000 "
+                                   "04000000ffffffff 0800040000000000 "
                                    "10000600ffffffff 20000000ffffffff";
+// Root's list that every account may write, given by "nobody": root and its
+// group named with read and write, nobody's group too.
+constexpr char kEveryoneGiven[] = "02000000 01000600ffffffff 0200060000000000 04000600ffffffff "
+                                  "0800060000000000 10000600ffffffff 20000600ffffffff";
+// Root's list that the group "nobody" may write, given by "nobody": root
+// named with what it had.
+constexpr char kGroupGiven[] = "02000000 01000600ffffffff 0200060000000000 04000600ffffffff "
+                               "10000600ffffffff 20000000ffffffff";
 // A folder's default: 1234 may do everything.
 constexpr char kFolderDefault[] = "02000000 01000700ffffffff 02000700d2040000 04000500ffffffff "
                                   "10000700ffffffff 20000500ffffffff";
@@ -311,11 +320,12 @@ private slots:
 
     // The file that replaces another one keeps its owner and group where the
     // writer may give them (root any, a member of the group that group), and
-    // its access control list; what is not kept gives no right: a group not
-    // kept gets none, an owner not kept (another account writes) only what
-    // that account had. Never the mask as the group's rights, never a
-    // folder's default list the old file did not have. The list is read
-    // where the writer may neither read the file nor list its folder.
+    // its access control list; an owner or group not kept (another account
+    // writes) is named in the list with what it had, the new owner gets what
+    // the writer had, the new group the least any member had. Never the mask
+    // as the group's rights, never a folder's default list the old file did
+    // not have. The list is read where the writer may neither read the file
+    // nor list its folder.
     void rightsKept_data()
     {
         QTest::addColumn<bool>("byNobody");
@@ -332,9 +342,10 @@ private slots:
         QTest::newRow("folder's default list not given")
             << false << 0755 << 0u << QByteArray(kFolderDefault) << Rights{0, 0, 0640, {}} << Rights{0, 0, 0640, {}};
         QTest::newRow("group kept by a writer in it, in a folder giving another")
-            << true << 02777 << 4321u << none << Rights{0, kNobody, 0660, {}} << Rights{kNobody, kNobody, 0660, {}};
-        QTest::newRow("group not kept: no right")
-            << true << 0777 << 0u << none << Rights{0, 0, 0666, {}} << Rights{kNobody, kNobody, 0606, {}};
+            << true << 02777 << 4321u << none << Rights{0, kNobody, 0660, {}}
+            << Rights{kNobody, kNobody, 0660, kGroupGiven};
+        QTest::newRow("everyone's list: owner and group not kept, named")
+            << true << 0777 << 0u << none << Rights{0, 0, 0666, {}} << Rights{kNobody, kNobody, 0666, kEveryoneGiven};
         QTest::newRow("access list of a file the writer may not read, in a folder "
                       "he may not list")
             << true << 0733 << 0u << none << Rights{0, 0, 0660, kWriteOnly}
@@ -373,6 +384,48 @@ private slots:
         after.acl = QByteArray::fromHex(after.acl);
         QCOMPARE(rightsOf(path), after);
         QCOMPARE(temporariesOf(folder, "List.orv"), QStringList());
+    }
+
+    // Where /proc is missing (some sandboxes and containers), the rights are
+    // read another way: the list keeps its mode and list. A writer that may
+    // not read the list then cannot know them, and says so: the list stays
+    // whole, nothing of the write is left.
+    void rightsKeptWithoutProc_data()
+    {
+        QTest::addColumn<bool>("byNobody");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("acl");
+        QTest::addColumn<int>("code");
+        QTest::newRow("mode") << false << 0664 << QByteArray() << 0;
+        QTest::newRow("access list") << false << 0660 << QByteArray(kNamedUserList) << 0;
+        QTest::newRow("a list its writer may not read")
+            << true << 0662 << QByteArray() << int(FileErrors::RightsUnread);
+    }
+    void rightsKeptWithoutProc()
+    {
+        QFETCH(bool, byNobody);
+        QFETCH(int, mode);
+        QFETCH(QByteArray, acl);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        if (!acl.isEmpty() && !AccessListsReason(dir.path()).isEmpty())
+            QSKIP(qPrintable(AccessListsReason(dir.path())));
+        OpenToEveryone(dir.path());
+        const QString path = dir.filePath("List.orv");
+        QVERIFY(write(path, "old"));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        QVERIFY(SetAccessList(path, acl));
+        const Rights before = rightsOf(path);
+        const auto writeNow = [&] { return WholeFiles::WriteWhole(path, "now") == code; };
+        QString why;
+        const std::optional<bool> done = WithoutProc(
+            [&] { return byNobody ? AsOtherAccount(writeNow) == std::optional<bool>(true) : writeNow(); }, why);
+        if (!done)
+            QSKIP(qPrintable(why));
+        QVERIFY(*done);
+        QCOMPARE(bytesOf(path), code == 0 ? QByteArray("now") : QByteArray("old"));
+        QCOMPARE(rightsOf(path), before);
+        QCOMPARE(temporariesOf(dir.path(), "List.orv"), QStringList());
     }
 
     // A write is done only when the file's name leads to the file written: a
