@@ -12,7 +12,6 @@
 #include "core/ClassListLock.h"
 #include "core/CryptModule.h"
 #include "core/FileErrors.h"
-#include "core/FileNames.h"
 #include "core/MyFiles.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/SabirBasic.h"
@@ -109,7 +108,7 @@ struct DiskCheck {
 
 // Looks at the file the open list is about to be saved over, with its lock
 // held: file as the save was given it.
-DiskCheck checkDisk(const QString& file, const ClassListLock& lock)
+DiskCheck checkDisk(const QString& file, ClassListLock& lock)
 {
     const State& doc = state();
     const FileOnDisk& was = doc.OnDisk;
@@ -198,7 +197,7 @@ struct Attempt {
 
 // Writes the open list over the file of the lock held, which the save was
 // given as file.
-Attempt write(const QString& file, const ClassListLock& lock)
+Attempt write(const QString& file, ClassListLock& lock)
 {
     AListModule::State& list = AListModule::state();
     QByteArray bytes;
@@ -220,18 +219,18 @@ Attempt write(const QString& file, const ClassListLock& lock)
 // answered (the digest of the file a replace was answered for).
 Attempt attempt(const QString& file, const std::optional<QByteArray>& answered)
 {
-    const AListModule::State& t = AListModule::state();
-    const ClassListLock lock(file);
-    switch (lock.Taken()) {
-    case ClassListLock::Status::Held:
-    case ClassListLock::Status::NoLocks: break;
-    case ClassListLock::Status::Busy: return {Attempt::Refused, t.StrListBusy, 0, {}};
-    case ClassListLock::Status::FolderRefused: return {Attempt::WriteFailed, {}, lock.Code(), {}};
-    }
-    DiskCheck check = checkDisk(file, lock);
-    if (!check.mayWrite && !(answered && *answered == check.digest))
-        return {Attempt::Changed, {}, 0, std::move(check)};
-    return write(file, lock);
+    return ClassListLock::Hold(file, [&file, &answered](ClassListLock& lock) -> Attempt {
+        switch (lock.Taken()) {
+        case ClassListLock::Status::Held:
+        case ClassListLock::Status::NoLocks: break;
+        case ClassListLock::Status::Busy: return {Attempt::Refused, AListModule::state().StrListBusy, 0, {}};
+        case ClassListLock::Status::Refused: return {Attempt::WriteFailed, {}, lock.Code(), {}};
+        }
+        DiskCheck check = checkDisk(file, lock);
+        if (!check.mayWrite && !(answered && *answered == check.digest))
+            return {Attempt::Changed, {}, 0, std::move(check)};
+        return write(file, lock);
+    });
 }
 
 // Saves the open list over file under the class list lock. Every box comes
@@ -240,7 +239,6 @@ Attempt attempt(const QString& file, const std::optional<QByteArray>& answered)
 // was asked about.
 bool writeChecked(const QString& file)
 {
-    FileNames::RemoveLeftovers(file);
     std::optional<QByteArray> answered;
     for (;;) {
         const Attempt done = attempt(file, answered);

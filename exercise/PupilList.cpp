@@ -5,7 +5,6 @@
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/CryptModule.h"
-#include "core/FileNames.h"
 #include "core/ListNames.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/SabirBasic.h"
@@ -144,7 +143,7 @@ struct Outcome {
 
 // The list writer: writes the open list over the file of the lock held,
 // enciphered under the list password when it is private.
-Outcome writeList(const ClassListLock& lock)
+Outcome writeList(ClassListLock& lock)
 {
     const bool isPrivate = QuimbalModule::state().FileCryptageActif;
     if (isPrivate)
@@ -162,7 +161,7 @@ Outcome writeList(const ClassListLock& lock)
 
 // Stores the password under the lock held: the file read again, the pupil
 // followed to his place in it, his password set and the list written.
-Outcome storeLocked(const ClassListLock& lock, qsizetype record, const QString& password)
+Outcome storeLocked(ClassListLock& lock, qsizetype record, const QString& password)
 {
     const QuimbalModule::State& module = QuimbalModule::state();
     const WholeFiles::Reading file = lock.Read(ClassListFile::kMostFileBytes);
@@ -204,17 +203,15 @@ void written(const QString& path)
 bool StorePupilPassword(qsizetype record, const QString& password)
 {
     const QString path = state().CurrentFileAbsolutePath;
-    FileNames::RemoveLeftovers(path);
-    Outcome outcome;
-    {
-        const ClassListLock lock(path);
+    const Outcome outcome = ClassListLock::Hold(path, [record, &password](ClassListLock& lock) -> Outcome {
         switch (lock.Taken()) {
         case ClassListLock::Status::Held:
-        case ClassListLock::Status::NoLocks: outcome = storeLocked(lock, record, password); break;
-        case ClassListLock::Status::Busy: outcome.refusal = QuimbalModule::state().StrListBusy; break;
-        case ClassListLock::Status::FolderRefused: outcome.refusal = QuimbalModule::state().StrPswNotSaved; break;
+        case ClassListLock::Status::NoLocks: return storeLocked(lock, record, password);
+        case ClassListLock::Status::Busy: return {false, QuimbalModule::state().StrListBusy};
+        case ClassListLock::Status::Refused: return {false, QuimbalModule::state().StrPswNotSaved};
         }
-    }
+        return {};
+    });
     if (!outcome.refusal.isEmpty())
         refuse(outcome.refusal);
     if (outcome.written)

@@ -72,7 +72,7 @@ Figures timed(const QString& path, int rounds)
         FileNames::RemoveLeftovers(path);
         QElapsedTimer holding;
         {
-            const ClassListLock lock(path);
+            ClassListLock lock(path);
             holding.start();
             if (lock.Taken() != ClassListLock::Status::Held
                 || lock.Write(lock.Read(ClassListFile::kMostFileBytes).bytes) != 0)

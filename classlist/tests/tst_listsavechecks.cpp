@@ -341,23 +341,26 @@ private slots:
         QCOMPARE(PupilsOnDisk(path, "alpha").value(0).password, QString("lilas"));
     }
 
-    // Whatever stands at the name of the list's lock file or of the lock
-    // file of an earlier build (".NAME.lock": a FIFO, a link, a folder,
-    // another account's file the teacher may not open, a hard link to a
-    // private file) neither refuses nor holds up the save, and is left
-    // exactly as it was (the lock of the folder keeps the programs of one
-    // computer apart without a lock file). Saved by another
-    // account than the one that made the entries where the tests may switch.
+    // Whatever stands at the name of the lock file of an earlier build
+    // (".NAME.lock": a FIFO, a link, a folder, another account's file the
+    // teacher may not open, a hard link to a private file) neither refuses
+    // nor holds up the save. What stands at the lock file's name and cannot
+    // be taken for it refuses the save once the lock's wait is over, with a
+    // box that names it: the list is not written without its lock. Either is
+    // left exactly as it was. Saved by another account than the one that
+    // made the entries where the tests may switch.
     void entryAtALockNameIsLeftAlone_data() { LockEntryRows(); }
     void entryAtALockNameIsLeftAlone()
     {
         QFETCH(QString, entry);
         QFETCH(QString, name);
+        QFETCH(bool, refused);
         const bool elsewhere = OtherAccountReason().isEmpty();
         if (entry == "another account's file" && !elsewhere)
             QSKIP(qPrintable(OtherAccountReason()));
         ClassListFixture fx;
         const QString path = openList(fx, QString());
+        const QByteArray disk = ReadFile(path);
         edit(fx);
         const QString folder = QFileInfo(path).absolutePath();
         OpenToEveryone(folder);
@@ -365,16 +368,25 @@ private slots:
         QVERIFY(MakeOddEntry(entry, lockPath));
         const QString entryBefore = EntryState(lockPath);
         const QString privateBefore = EntryState(folder + "/private");
+        const QStringList told{"List1.orv: Not written: its lock file " + lockPath
+                               + " cannot be used by this account (it is another account's that does not let you "
+                                 "write it, or it is no lock file). Remove it: it is made again at the next save."};
         const auto save = [&] {
             QElapsedTimer timer;
             timer.start();
+            if (refused)
+                return !ListDocument::SaveBin() && timer.elapsed() >= ClassListLock::kWaitMs
+                       && fx.boxes.Texts() == told;
             return ListDocument::SaveBin() && timer.elapsed() < 1000 && fx.boxes.shown.isEmpty();
         };
         if (elsewhere)
             QCOMPARE(AsOtherAccount(save), std::optional<bool>(true));
         else
             QVERIFY(save());
-        QCOMPARE(PupilsOnDisk(path, QString()).size(), 4);
+        if (refused)
+            QCOMPARE(ReadFile(path), disk);
+        else
+            QCOMPARE(PupilsOnDisk(path, QString()).size(), 4);
         QCOMPARE(EntryState(lockPath), entryBefore);
         QCOMPARE(EntryState(folder + "/private"), privateBefore);
     }

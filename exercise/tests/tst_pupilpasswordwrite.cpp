@@ -256,12 +256,13 @@ private slots:
         QVERIFY(!identified);
     }
 
-    // Whatever stands at the name of the list's lock file or of the lock
-    // file of an earlier build (".NAME.lock": a FIFO, a link, a folder,
-    // another account's file the pupil's account may not open, a hard link
-    // to a private file) neither refuses nor holds up the password, and is
-    // left exactly as it was (the lock of the folder keeps the programs of
-    // one computer apart without a lock file).
+    // Whatever stands at the name of the lock file of an earlier build
+    // (".NAME.lock": a FIFO, a link, a folder, another account's file the
+    // pupil's account may not open, a hard link to a private file) neither
+    // refuses nor holds up the password. What stands at the lock file's name
+    // and cannot be taken for it refuses the password once the lock's wait
+    // is over: the pupil is told, in his words, and goes on; the list is not
+    // written without its lock. Either is left exactly as it was.
     // Stored by another account than the one that made the entries where
     // the tests may switch.
     void entryAtALockNameIsLeftAlone_data() { LockEntryRows(); }
@@ -269,11 +270,13 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(QString, name);
+        QFETCH(bool, refused);
         const bool elsewhere = OtherAccountReason().isEmpty();
         if (entry == "another account's file" && !elsewhere)
             QSKIP(qPrintable(OtherAccountReason()));
         ExerciseFixture fx;
         const QString path = fx.OpenList(kPupils);
+        const QByteArray disk = ReadFile(path);
         const QString folder = QFileInfo(path).absolutePath();
         OpenToEveryone(folder);
         const QString lockPath = folder + "/" + name;
@@ -283,14 +286,23 @@ private slots:
         const auto store = [&] {
             QElapsedTimer timer;
             timer.start();
-            return fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}) && timer.elapsed() < 1000
-                   && fx.boxes.shown.isEmpty();
+            const bool identified = fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
+            if (refused)
+                return identified && timer.elapsed() >= ClassListLock::kWaitMs
+                       && fx.boxes.Texts()
+                              == QStringList{"Your password could not be saved in the class list: tell your "
+                                             "teacher. Go on with your series; you will choose your password next "
+                                             "time."};
+            return identified && timer.elapsed() < 1000 && fx.boxes.shown.isEmpty();
         };
         if (elsewhere)
             QCOMPARE(AsOtherAccount(store), std::optional<bool>(true));
         else
             QVERIFY(store());
-        QCOMPARE(PupilsOnDisk(path, QString()).value(0).password, QString("lilas"));
+        if (refused)
+            QCOMPARE(ReadFile(path), disk);
+        else
+            QCOMPARE(PupilsOnDisk(path, QString()).value(0).password, QString("lilas"));
         QCOMPARE(EntryState(lockPath), entryBefore);
         QCOMPARE(EntryState(folder + "/private"), privateBefore);
     }

@@ -2,45 +2,51 @@
 
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
-#include "core/FileRights.h"
 #include "core/WholeFiles.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
-#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
 
-// How long a program waiting for the lock sleeps between two tries: the
-// lock is held for the milliseconds of a read and a write, and let go for
-// as little between two writes of one program.
-constexpr int kTryEveryMs = 1;
+// How long a program waiting for the lock sleeps between two tries, first
+// and at most: the lock is held for the milliseconds of a read and a write,
+// and a wait that doubles does not ask a server thousands of times while a
+// program of another computer holds it.
+constexpr int kFirstPauseMs = 1;
+constexpr int kLongestPauseMs = 32;
 
-// What a try of a lock came to.
-enum class Try {
+// The mode of every lock file: it holds nothing, and every account that
+// may write the list must be able to open it for writing, whoever made it.
+constexpr mode_t kLockFileMode = 0666;
+
+constexpr char kAclName[] = "system.posix_acl_access";
+
+// What a try of a system lock came to.
+enum class Flock {
     Got,
     Busy,
     // The file system has no such lock: it is done without.
     None,
 };
 
-Try tryLock(int fd)
+Flock tryLock(int fd)
 {
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            return Try::Got;
+            return Flock::Got;
         if (errno == EWOULDBLOCK)
-            return Try::Busy;
+            return Flock::Busy;
         if (errno != EINTR)
-            return Try::None;
+            return Flock::None;
     }
 }
 
@@ -57,110 +63,95 @@ bool sameFile(const struct stat& st, const struct stat& other)
     return st.st_dev == other.st_dev && st.st_ino == other.st_ino;
 }
 
-// Opens the lock file lockName of the folder open at the descriptor folder
-// for writing (what a lock passed on to a server needs), making it when
-// missing with the rights a new list gets (what the umask and the folder's
-// default access list leave); never blocking, never through a link, never
-// anything but a regular file (a FIFO or a device at its name is not
-// opened). The descriptor, or -1 when it cannot be had.
-int openLockFile(int folder, const QByteArray& lockName)
+// True when st and other are one file, not written or changed between.
+bool unchanged(const struct stat& st, const struct stat& other)
 {
-    for (int tries = 0; tries < 2; ++tries) {
-        struct stat st;
-        if (::fstatat(folder, lockName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
-            return -1;
-        const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-        int fd = ::openat(folder, lockName.constData(), flags);
-        if (fd < 0 && errno == ENOENT)
-            fd = ::openat(folder, lockName.constData(), flags | O_CREAT | O_EXCL, 0666);
-        if (fd < 0) {
-            // Made or removed by another program meanwhile: once more.
-            if (errno == EEXIST || errno == ENOENT)
-                continue;
-            return -1;
-        }
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-            return fd;
-        ::close(fd);
-        return -1;
-    }
-    return -1;
+    const auto same = [](const timespec& a, const timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return sameFile(st, other) && st.st_size == other.st_size && same(st.st_mtim, other.st_mtim)
+           && same(st.st_ctim, other.st_ctim);
 }
 
-// Gives the lock file open at lockFile, when it is this account's own (and
-// at no other name: a hard link there is not), the rights of the list named
-// listName in the folder open at folder, where there is one: every account
-// that may write the list may then open it for writing, and no other one.
-void giveListRights(int folder, const QByteArray& listName, int lockFile)
+// Opens the lock file open at fd, found as st, to every account: no access
+// control list (one the folder's default gave it goes), mode 0666 whatever
+// the umask. Only for this account's own lock file of one name: a hard link
+// made at its name to a private file is not opened to anyone.
+void openToEveryone(int fd, const struct stat& st, bool made)
 {
-    struct stat st;
-    if (::fstat(lockFile, &st) != 0 || st.st_uid != ::geteuid() || st.st_nlink != 1)
+    if (st.st_uid != ::geteuid() || st.st_nlink != 1 || (!made && (st.st_mode & 07777) == kLockFileMode))
         return;
-    if (const FileRights::Captured list = FileRights::Capture(folder, listName);
-        list.status == FileRights::Captured::Read)
-        FileRights::Give(lockFile, list.rights);
+    ::fremovexattr(fd, kAclName);
+    if ((st.st_mode & 07777) != kLockFileMode)
+        ::fchmod(fd, kLockFileMode);
+}
+
+// Opens this account's own lock file named name in the folder open at
+// folder, which its mode keeps it from opening for writing (made so by an
+// earlier build), to every account: through the system's view of the file
+// itself (/proc), never through a link. True when done.
+bool reopenOwn(int folder, const QByteArray& name)
+{
+    const int fd = ::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const QByteArray at = "/proc/self/fd/" + QByteArray::number(fd);
+    const bool done = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1
+                      && ::chmod(at.constData(), kLockFileMode) == 0;
+    if (done)
+        ::removexattr(at.constData(), kAclName);
+    ::close(fd);
+    return done;
 }
 
 } // namespace
 
-ClassListLock::ClassListLock(const QString& listPath, int waitMs)
-    : m_listPath(FileNames::FinalPath(listPath)),
-      m_lockName(FileNames::LockName(QFile::encodeName(QFileInfo(m_listPath).fileName())))
+ClassListLock::ClassListLock(const QString& listPath, int waitMs) : ClassListLock(listPath, QDeadlineTimer(waitMs)) {}
+
+ClassListLock::ClassListLock(const QString& listPath, const QDeadlineTimer& deadline)
+    : m_listPath(FileNames::FinalPath(listPath)), m_listName(QFile::encodeName(QFileInfo(m_listPath).fileName())),
+      m_lockName(FileNames::LockName(m_listName))
 {
     // Opened only as a path, the folder needs no right to be read.
     m_folder = ::open(QFile::encodeName(QFileInfo(m_listPath).absolutePath()).constData(),
                       O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0) {
-        m_status = Status::FolderRefused;
+        m_status = Status::Refused;
         m_code = FileErrors::CodeOf(errno, true, m_listPath);
         return;
     }
     // Read access is what a folder's lock is taken on.
     m_folderLock = ::openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const auto lockFolder = [this] {
-        const Try folder = m_folderLock >= 0 ? tryLock(m_folderLock) : Try::None;
-        if (folder == Try::None)
-            closeAt(m_folderLock);
-        return folder;
-    };
-    bool lockFileRefused = false;
-    const QByteArray listName = QFile::encodeName(QFileInfo(m_listPath).fileName());
-    const auto lockFile = [this, &lockFileRefused, &listName] {
-        if (!lockFileRefused && m_lockFile < 0)
-            m_lockFile = openLockFile(m_folder, m_lockName);
-        const Try file = m_lockFile >= 0 ? tryLock(m_lockFile) : Try::None;
-        if (file == Try::None) {
-            closeAt(m_lockFile);
-            lockFileRefused = true;
-        } else if (file == Try::Got && !lockFileAtItsName()) {
-            // Removed or replaced before it was locked: the one at its name
-            // is the lock, tried at the next round.
-            closeAt(m_lockFile);
-            return Try::Busy;
-        }
-        if (file == Try::Got)
-            giveListRights(m_folder, listName, m_lockFile);
-        return file;
-    };
-    const QDeadlineTimer deadline(waitMs);
+    int pauseMs = kFirstPauseMs;
     for (;;) {
         // The folder first, then the lock file: every program takes them in
         // that order, and waits holding neither.
-        const Try folder = lockFolder();
-        if (folder != Try::Busy) {
-            if (lockFile() != Try::Busy)
+        const Flock folder = m_folderLock >= 0 ? tryLock(m_folderLock) : Flock::None;
+        if (folder == Flock::None)
+            closeAt(m_folderLock);
+        Try file = Try::Busy;
+        if (folder != Flock::Busy) {
+            file = tryLockFile();
+            if (file == Try::Got || file == Try::None)
                 break;
-            if (folder == Try::Got)
+            if (folder == Flock::Got)
                 ::flock(m_folderLock, LOCK_UN);
         }
-        if (deadline.hasExpired()) {
-            m_status = Status::Busy;
+        if (file == Try::Refused || deadline.hasExpired()) {
+            if (file != Try::Refused)
+                m_code = file == Try::InTheWay ? int(FileErrors::LockFileRefused) : int(FileErrors::FileInUse);
+            m_status = file == Try::Busy ? Status::Busy : Status::Refused;
             closeAt(m_lockFile);
             closeAt(m_folderLock);
             closeAt(m_folder);
             return;
         }
-        QThread::msleep(kTryEveryMs);
+        // Made, removed or replaced meanwhile: at once.
+        if (file == Try::Again)
+            continue;
+        QThread::msleep(unsigned(pauseMs));
+        pauseMs = std::min(2 * pauseMs, kLongestPauseMs);
     }
     m_status = m_folderLock >= 0 || m_lockFile >= 0 ? Status::Held : Status::NoLocks;
 }
@@ -174,26 +165,122 @@ ClassListLock::~ClassListLock()
     closeAt(m_folder);
 }
 
+ClassListLock::Try ClassListLock::tryLockFile()
+{
+    if (m_lockFile < 0)
+        if (const Try opened = openLockFile(); opened != Try::Got)
+            return opened;
+    switch (tryLock(m_lockFile)) {
+    case Flock::Got:
+        if (lockFileAtItsName())
+            return Try::Got;
+        // Removed or replaced before it was locked: the one at its name is
+        // the lock.
+        closeAt(m_lockFile);
+        return Try::Again;
+    case Flock::Busy: return Try::Busy;
+    case Flock::None: break;
+    }
+    closeAt(m_lockFile);
+    return Try::None;
+}
+
+ClassListLock::Try ClassListLock::openLockFile()
+{
+    // Never anything but a regular file: a FIFO or a device at its name is
+    // not opened, and a link not followed.
+    const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    struct stat named;
+    if (::fstatat(m_folder, m_lockName.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno != ENOENT)
+            return refuse(errno);
+        const int fd = ::openat(m_folder, m_lockName.constData(), flags | O_CREAT | O_EXCL, kLockFileMode);
+        if (fd >= 0)
+            return opened(fd, true);
+        // Made by another program meanwhile; else what the write itself
+        // would meet: the folder refusing a new entry, a full disk.
+        return errno == EEXIST ? Try::Again : refuse(errno);
+    }
+    if (!S_ISREG(named.st_mode))
+        return Try::InTheWay;
+    int fd = ::openat(m_folder, m_lockName.constData(), flags);
+    if (fd < 0 && (errno == EACCES || errno == EPERM) && named.st_uid == ::geteuid() && reopenOwn(m_folder, m_lockName))
+        fd = ::openat(m_folder, m_lockName.constData(), flags);
+    if (fd >= 0)
+        return opened(fd, false);
+    switch (errno) {
+    // Removed meanwhile.
+    case ENOENT: return Try::Again;
+    // Another account's that this one may not write, or another entry put
+    // at its name meanwhile.
+    case EACCES:
+    case EPERM:
+    case ELOOP:
+    case ENXIO:
+    case EISDIR:
+    case ETXTBSY:
+    case EWOULDBLOCK: return Try::InTheWay;
+    // A file system read only, for one.
+    default: return refuse(errno);
+    }
+}
+
+ClassListLock::Try ClassListLock::opened(int fd, bool made)
+{
+    if (::fstat(fd, &m_lockStat) != 0 || !S_ISREG(m_lockStat.st_mode)) {
+        ::close(fd);
+        return Try::InTheWay;
+    }
+    m_lockFile = fd;
+    openToEveryone(m_lockFile, m_lockStat, made);
+    return Try::Got;
+}
+
+ClassListLock::Try ClassListLock::refuse(int error)
+{
+    m_code = FileErrors::CodeOf(error, true, m_listPath);
+    return Try::Refused;
+}
+
 bool ClassListLock::lockFileAtItsName() const
 {
-    struct stat held;
     struct stat named;
-    return ::fstat(m_lockFile, &held) == 0
-           && ::fstatat(m_folder, m_lockName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(held, named);
+    return ::fstatat(m_folder, m_lockName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(m_lockStat, named);
 }
 
-WholeFiles::Reading ClassListLock::Read(qint64 most) const
+int ClassListLock::lose()
 {
-    if (m_folder < 0)
-        return {WholeFiles::Reading::Failed, {}, m_status == Status::Busy ? int(FileErrors::FileInUse) : m_code};
-    return WholeFiles::ReadWholeIn(m_folder, m_listPath, most);
+    m_lost = true;
+    return FileErrors::LockLost;
 }
 
-int ClassListLock::Write(const QByteArray& bytes) const
+WholeFiles::Reading ClassListLock::Read(qint64 most)
 {
     if (m_folder < 0)
-        return m_status == Status::Busy ? int(FileErrors::FileInUse) : m_code;
-    return WholeFiles::WriteWholeIn(m_folder, m_listPath, bytes, [this] {
-        return m_lockFile < 0 || lockFileAtItsName() ? 0 : int(FileErrors::FileInUse);
+        return {WholeFiles::Reading::Failed, {}, m_code, {}};
+    WholeFiles::Reading read = WholeFiles::ReadWholeIn(m_folder, m_listPath, most);
+    if (read.status == WholeFiles::Reading::Read)
+        m_read = read.file;
+    else if (read.code == FileErrors::FileNotFound || read.code == FileErrors::DestinationMissing)
+        m_read = std::optional<struct stat>();
+    return read;
+}
+
+int ClassListLock::Write(const QByteArray& bytes)
+{
+    if (m_folder < 0)
+        return m_code;
+    return WholeFiles::WriteWholeIn(m_folder, m_listPath, bytes, [this](const struct stat* replaced) {
+        if (m_lockFile >= 0 && !lockFileAtItsName())
+            return lose();
+        // The list is still the file read, or found, under this lock: no
+        // other program wrote it meanwhile.
+        if (m_read && (replaced ? !*m_read || !unchanged(**m_read, *replaced) : m_read->has_value()))
+            return lose();
+        struct stat now;
+        const bool there = ::fstatat(m_folder, m_listName.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0;
+        if (replaced ? !there || !unchanged(now, *replaced) : there)
+            return lose();
+        return 0;
     });
 }

@@ -7,85 +7,140 @@
 // - the lock of the list's folder itself, which no entry made, removed or
 //   replaced in the folder touches: one program of this computer at a time
 //   for every list of the folder. The clients of network file systems keep
-//   a folder's lock on the computer that took it.
+//   a folder's lock on the computer that took it. Taken where the folder
+//   can be opened for reading (not in a folder its users may write in but
+//   not list).
 // - the lock of the list's lock file beside it (FileNames::LockName), a
 //   regular file that is made when missing and never removed, opened for
 //   writing: the clients of network file systems pass it on to the server,
-//   so it keeps two computers apart. Its owner gives it the list's rights
-//   (FileRights) whenever he takes it, so that every account that may write
-//   the list may open it for writing. It is checked, once held and again
-//   right before the written list takes the list's name, to be the file at
-//   its name: a write whose lock file was removed or replaced meanwhile is
-//   not made (another computer may hold the new one).
-// Where the folder cannot be opened for reading (a folder whose users may
-// write in it but not list it), the lock file alone; where the lock file
-// cannot be opened or locked (another account's, something else at its
-// name), the folder lock alone, and two computers are not kept apart.
+//   so it keeps two computers apart. It holds nothing, and every account
+//   that reaches the folder may open it for writing (0666, whoever made it,
+//   whatever the list's rights become), so every account that may write the
+//   list may take it. It is checked, once held and again right before the
+//   written list takes the list's name, to be the file at its name.
+// Where the file system has a lock but it cannot be had now (another program
+// holds it, the lock file vanished or was replaced meanwhile, something else
+// stands at its name, another account's lock file that this one may not
+// write), the lock is tried again, less and less often, until the wait runs
+// out; then it is refused and says why. Only where the file system offers
+// neither lock is the list read and written without one.
 // The list's path is followed through every link first, so every way of
 // reaching one list takes one lock; the list is then read and written by
 // its name in the folder locked, whatever is renamed above it meanwhile.
-// A file system that has no locks (some network shares) lets every program
-// write as if it held the lock: two programs are not kept apart there.
+// A write made under the lock is not made when, right before its rename,
+// the lock file is no longer the one at its name or the list is no longer
+// the file read (another program took the lock away or wrote without it):
+// Hold takes the lock again and runs the work again, within the same wait.
+#include "core/FileNames.h"
 #include "core/WholeFiles.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
+
+#include <optional>
+#include <sys/stat.h>
 
 class ClassListLock {
 public:
-    // The longest a program waits for another one's lock: far longer than a
-    // read and a write of a class list.
+    // The longest a program waits for the lock: far longer than a read and
+    // a write of a class list by another program.
     static constexpr int kWaitMs = 4000;
 
     // What taking the lock came to.
     enum class Status {
         // This program holds the lock.
         Held,
-        // Neither lock can be had (a file system without locks): the list is
-        // read and written as if the lock were held, and other programs are
-        // not kept out.
+        // The file system offers neither lock: the list is read and written
+        // as if the lock were held, and other programs are not kept out.
         NoLocks,
         // Another program held the lock all the while: nothing is read or
         // written under it (FileInUse).
         Busy,
-        // The list's folder could not be opened (missing, or not to be
-        // entered by this user): nothing is read or written under it, Code()
-        // says why.
-        FolderRefused,
+        // The lock cannot be had: the list's folder could not be opened
+        // (missing, or not to be entered by this user) or written in, or
+        // the lock file cannot be used (FileErrors::LockFileRefused).
+        // Nothing is read or written under it; Code() says why.
+        Refused,
     };
 
-    // Waits at most waitMs for the lock of the class list file at listPath.
+    // Waits at most waitMs (until deadline) for the lock of the class list
+    // file at listPath.
     explicit ClassListLock(const QString& listPath, int waitMs = kWaitMs);
+    ClassListLock(const QString& listPath, const QDeadlineTimer& deadline);
     ~ClassListLock();
     ClassListLock(const ClassListLock&) = delete;
     ClassListLock& operator=(const ClassListLock&) = delete;
 
     Status Taken() const { return m_status; }
-    // The code of the file error that kept the list's folder from being
-    // opened when FolderRefused; 0 otherwise.
+    // The code of the file error when Refused, FileInUse when Busy; 0
+    // otherwise.
     int Code() const { return m_code; }
     // The class list file the lock is for, every link followed.
     const QString& ListPath() const { return m_listPath; }
 
     // The list file read whole (WholeFiles::ReadWhole), by its name in the
-    // folder locked; failed, with FileInUse, when the lock was busy.
-    WholeFiles::Reading Read(qint64 most) const;
+    // folder locked; failed with Code() when the lock is not had.
+    WholeFiles::Reading Read(qint64 most);
     // The list file written whole (WholeFiles::WriteWhole), by its name in
-    // the folder locked, unless the lock file is no longer the one at its
-    // name (FileInUse). 0, or the code of the failure.
-    int Write(const QByteArray& bytes) const;
+    // the folder locked. Not made (FileErrors::LockLost, and Lost() is then
+    // true) when, right before the rename, the lock file is no longer the
+    // one at its name, or the list is no longer the file this lock last read
+    // (or found, with no read). 0, or the code of the failure.
+    int Write(const QByteArray& bytes);
+    // True once a write found the lock lost.
+    bool Lost() const { return m_lost; }
+
+    // Runs work (a routine of a ClassListLock&, whatever its lock came to)
+    // under the lock of the list at listPath, and returns what it returned;
+    // when its write found the lock lost, takes the lock again and runs work
+    // again, as long as one wait of kWaitMs lasts. The leftovers of killed
+    // writes are removed first (FileNames::RemoveLeftovers), outside the
+    // lock: the whole folder is looked through.
+    template <class Work>
+    static auto Hold(const QString& listPath, Work&& work)
+    {
+        FileNames::RemoveLeftovers(listPath);
+        const QDeadlineTimer deadline(kWaitMs);
+        for (;;) {
+            ClassListLock lock(listPath, deadline);
+            auto done = work(lock);
+            if (!lock.Lost() || deadline.hasExpired())
+                return done;
+        }
+    }
 
 private:
+    // What a try of the lock file came to: held; held by another program;
+    // made, removed or replaced meanwhile (tried again at once); cannot be
+    // had now (another account's that this one may not write, or no lock
+    // file at its name); its file system has no lock; cannot be had at all
+    // (m_code says why).
+    enum class Try { Got, Busy, Again, InTheWay, None, Refused };
+    Try tryLockFile();
+    // Opens the lock file (Got), made when missing.
+    Try openLockFile();
+    // Takes fd, open at the lock file's name, for the lock file when it is
+    // a regular file; made: this program made it.
+    Try opened(int fd, bool made);
+    // Refused for a system error.
+    Try refuse(int error);
     bool lockFileAtItsName() const;
+    int lose();
 
     QString m_listPath;
+    QByteArray m_listName;
     QByteArray m_lockName;
     // The list's folder, open only to name its entries.
     int m_folder = -1;
     // The folder open for reading, locked; -1 where it cannot be.
     int m_folderLock = -1;
-    // The lock file, locked; -1 where it cannot be.
+    // The lock file, open (locked once Held); -1 where it is not.
     int m_lockFile = -1;
+    struct stat m_lockStat = {};
+    // What this lock last read of the list: the file read, or none.
+    std::optional<std::optional<struct stat>> m_read;
     Status m_status = Status::NoLocks;
     int m_code = 0;
+    bool m_lost = false;
 };

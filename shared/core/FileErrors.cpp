@@ -14,13 +14,13 @@
 
 namespace FileErrors {
 
-QString Text(int code, const QString& folder)
+QString Text(int code, const QString& where)
 {
     const SabirBasic::State& t = SabirBasic::state();
     switch (code) {
     case DestinationMissing: return t.StrDestDoesNotExistError;
     case FileNotFound: return t.StrFileNotFound;
-    case AccessDenied: return t.StrAccessDenied + folder;
+    case AccessDenied: return t.StrAccessDenied + where;
     case AccessDeniedOld: return t.StrAccessDenied;
     case NotEnoughMemory: return t.StrNotEnoughMemory;
     case FileInUse: return t.StrFileInUse;
@@ -28,6 +28,8 @@ QString Text(int code, const QString& folder)
     case TemporaryGone: return t.StrTemporaryGone;
     case NameTaken: return t.StrNameTaken;
     case RightsUnread: return t.StrRightsUnread;
+    case LockFileRefused: return t.StrLockFileRefused.arg(where);
+    case LockLost: return t.StrLockLost;
     default: return t.UnKnownError + QStringLiteral(" (") + QString::number(code) + QStringLiteral(").");
     }
 }

@@ -22,6 +22,13 @@ enum Code {
     // A write that would not give the file it replaces that file's rights:
     // they could not be read.
     RightsUnread = 112,
+    // A class list not written because its lock file cannot be had: another
+    // account's that this one may not write, or another entry at its name.
+    LockFileRefused = 113,
+    // A class list not written because its lock was lost each time it was
+    // taken within the wait: its lock file removed or replaced, or the list
+    // written by another program, while the lock was held.
+    LockLost = 114,
     // The older code for a refused access; reported like AccessDenied.
     AccessDeniedOld = -5000,
     // The disk is full: no space or no entry left for the bytes.
@@ -34,8 +41,9 @@ enum Code {
 
 // The text of a code: the localized text of a known code, or the
 // unknown-error text followed by " (", the code and ")."; AccessDenied names
-// folder after its text when one is given (AccessDeniedOld never does).
-QString Text(int code, const QString& folder = QString());
+// where (a folder) after its text when it is given (AccessDeniedOld never
+// does), and LockFileRefused where (the lock file's path) in its text.
+QString Text(int code, const QString& where = QString());
 
 // The code of the system error (an errno value, taken right where the call
 // failed) of an operation on the file at path, reading it or writing it:

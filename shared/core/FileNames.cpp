@@ -89,6 +89,12 @@ QByteArray TemporaryName(const QByteArray& name) { return temporaryStart(name) +
 
 QByteArray LockName(const QByteArray& name) { return markedName(name, kLockMark, 0); }
 
+QString LockPath(const QString& path)
+{
+    const QFileInfo file(FinalPath(path));
+    return FolderEntries::Path(file.absolutePath(), QFile::decodeName(LockName(QFile::encodeName(file.fileName()))));
+}
+
 void RemoveLeftovers(const QString& path)
 {
     const QFileInfo file(FinalPath(path));

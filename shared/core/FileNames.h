@@ -26,6 +26,8 @@ QByteArray TemporaryName(const QByteArray& name);
 // in its folder: ".NAME.~koravendel-lock", the SHA-256 of NAME in its place
 // as for TemporaryName. Hidden, and the file's own.
 QByteArray LockName(const QByteArray& name);
+// The path of the lock file of the file at path (FinalPath).
+QString LockPath(const QString& path);
 
 // How old a temporary file of a write is, at least, before it is taken for
 // the leftover of a write that was killed: far longer than any write takes,

@@ -69,9 +69,8 @@ namespace {
 // The bytes of the regular file open at fd, at most maxBytes; nothing for any
 // other entry or a larger file, and, with failed set to its errno, for a look
 // or read that failed (EIO for one that ended before the file's size).
-std::optional<QByteArray> readOpen(int fd, qint64 maxBytes, int& failed)
+std::optional<QByteArray> readOpen(int fd, qint64 maxBytes, int& failed, struct stat& st)
 {
-    struct stat st;
     if (::fstat(fd, &st) != 0) {
         failed = errno;
         return std::nullopt;
@@ -106,7 +105,8 @@ std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, i
     return ReadRegularIn(AT_FDCWD, path, maxBytes, error);
 }
 
-std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint64 maxBytes, int* error)
+std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint64 maxBytes, int* error,
+                                        struct stat* opened)
 {
     int failed = 0;
     std::optional<QByteArray> bytes;
@@ -119,7 +119,7 @@ std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint
         const int fd = ::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         // What was opened may not be what was looked at: it is looked at again.
         if (fd >= 0) {
-            bytes = readOpen(fd, maxBytes, failed);
+            bytes = readOpen(fd, maxBytes, failed, opened ? *opened : st);
             ::close(fd);
         } else {
             failed = errno;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace FolderEntries {
 
 // The path of the entry name of folder: folder, "/" and name. Never a bare
@@ -35,7 +37,9 @@ QList<QByteArray> NativeEntries(const QString& folder);
 // failed (EISDIR for a folder, EIO for a read that ended early), and 0
 // otherwise (a file read, or another entry refused for its type or size).
 std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, int* error = nullptr);
-// The same for the entry name of the folder open at the descriptor folder.
-std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint64 maxBytes, int* error = nullptr);
+// The same for the entry name of the folder open at the descriptor folder;
+// opened, when given, receives the status of the file read, as opened.
+std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint64 maxBytes, int* error = nullptr,
+                                        struct stat* opened = nullptr);
 
 } // namespace FolderEntries

@@ -110,6 +110,27 @@ const TextRow<State> kSharedTexts[] = {
      {"Not written: its access rights could not be read, and the new file would not have them",
       "Non enregistré : ses droits d'accès n'ont pas pu être lus, et le nouveau fichier ne les aurait pas",
       "Nicht geschrieben: Seine Zugriffsrechte konnten nicht gelesen werden, die neue Datei hätte sie nicht"}},
+    // The lock file cannot be had (%1: its path).
+    {"SabirBasic.StrLockFileRefused",
+     &State::StrLockFileRefused,
+     {"Not written: its lock file %1 cannot be used by this account (it is another account's that does not let "
+      "you write it, or it is no lock file). Remove it: it is made again at the next save.",
+      "Non enregistré : son fichier de verrou %1 ne peut pas être utilisé par ce compte (il appartient à un autre "
+      "compte qui ne vous permet pas d'y écrire, ou ce n'est pas un fichier de verrou). Supprimez-le : il sera "
+      "recréé au prochain enregistrement.",
+      "Nicht geschrieben: Seine Sperrdatei %1 kann von diesem Konto nicht benutzt werden (sie gehört einem "
+      "anderen Konto und erlaubt Ihnen nicht, in sie zu schreiben, oder sie ist keine Sperrdatei). Löschen Sie "
+      "sie: Sie wird beim nächsten Speichern neu angelegt."}},
+    {"SabirBasic.StrLockLost",
+     &State::StrLockLost,
+     {"Not written: each time it was tried, its lock file vanished or was replaced, or another program wrote it "
+      "meanwhile. Save again; if it happens again, look for a program that removes hidden files in its folder.",
+      "Non enregistré : à chaque essai, son fichier de verrou a disparu ou a été remplacé, ou un autre programme "
+      "l'a écrit entre-temps. Enregistrez de nouveau ; si cela se reproduit, cherchez un programme qui supprime "
+      "les fichiers cachés de son dossier.",
+      "Nicht geschrieben: Bei jedem Versuch ist seine Sperrdatei verschwunden oder ersetzt worden, oder ein "
+      "anderes Programm hat sie inzwischen geschrieben. Speichern Sie erneut; geschieht es wieder, suchen Sie "
+      "nach einem Programm, das versteckte Dateien in ihrem Ordner löscht."}},
     {"SabirBasic.UnKnownError",
      &State::UnKnownError,
      {"Unknown error I/O ", "Erreur inconnue E/S ", "Unknown error I / O"}},

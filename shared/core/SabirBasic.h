@@ -39,7 +39,8 @@ struct State {
         StrAbort, StrRetry, StrIgnore, StrEditNumMax, StrEditNumMin, StrWelcome, StrToStart, StrSave, StrNoSave,
         StrNoSaveWarning;
     // A whole write that did not put its file in place (FileErrors).
-    QString StrTemporaryGone, StrNameTaken, StrRightsUnread;
+    // StrLockFileRefused holds "%1" where the lock file's path goes.
+    QString StrTemporaryGone, StrNameTaken, StrRightsUnread, StrLockFileRefused, StrLockLost;
 
     // The names of the file types in the open and save dialogs.
     QString StrClassListFiles, StrCsvFiles, StrResultFiles;

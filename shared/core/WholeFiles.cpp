@@ -201,9 +201,12 @@ Reading ReadWhole(const QString& path, qint64 most)
 Reading ReadWholeIn(int folderFd, const QString& path, qint64 most)
 {
     int error = 0;
+    struct stat file = {};
     std::optional<QByteArray> bytes = FolderEntries::ReadRegularIn(
-        folderFd, QFile::encodeName(QFileInfo(path).fileName()), most, &error);
-    return reading(std::move(bytes), error, path);
+        folderFd, QFile::encodeName(QFileInfo(path).fileName()), most, &error, &file);
+    Reading read = reading(std::move(bytes), error, path);
+    read.file = file;
+    return read;
 }
 
 int WriteWhole(const QString& path, const QByteArray& bytes)
@@ -217,7 +220,8 @@ int WriteWhole(const QString& path, const QByteArray& bytes)
     return code;
 }
 
-int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes, const std::function<int()>& beforeRename)
+int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
+                 const std::function<int(const struct stat* replaced)>& beforeRename)
 {
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
     const FileRights::Captured old = FileRights::Capture(folderFd, name);
@@ -234,7 +238,7 @@ int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes, con
         return FileErrors::CodeOf(temp.Error(), true, path);
     if (replacing)
         FileRights::Give(temp.Fd(), old.rights);
-    if (const int code = beforeRename ? beforeRename() : 0; code != 0) {
+    if (const int code = beforeRename ? beforeRename(replacing ? &old.found : nullptr) : 0; code != 0) {
         temp.Remove();
         return code;
     }

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace WholeFiles {
 
 // A whole file as ReadWhole read it.
@@ -22,6 +24,9 @@ struct Reading {
     Status status = Refused;
     QByteArray bytes;
     int code = 0;
+    // The file read, as opened (ReadWholeIn): its device, inode, size and
+    // times tell whether the file at its name is still the one read.
+    struct stat file = {};
 };
 
 // Reads the whole regular file at path (a link followed to its target) as
@@ -59,10 +64,11 @@ int WriteWhole(const QString& path, const QByteArray& bytes);
 // name in the folder open at the descriptor folderFd (open for reading, or
 // only as a path). beforeRename, when given, runs once the temporary file
 // is written, synced and given its rights, right before it is checked and
-// renamed: 0 goes on; a code of FileErrors ends the write with that code,
-// its temporary file removed, the old file whole.
+// renamed, given the file it replaces as it was found before the write
+// (nullptr for none): 0 goes on; a code of FileErrors ends the write with
+// that code, its temporary file removed, the old file whole.
 int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
-                 const std::function<int()>& beforeRename = {});
+                 const std::function<int(const struct stat* replaced)>& beforeRename = {});
 
 // Writes bytes as a new file of the folder at folderPath, never through a
 // link nor over any entry: the bytes go to a temporary file of that folder,

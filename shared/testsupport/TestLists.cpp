@@ -93,9 +93,12 @@ void LockEntryRows()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("name");
-    for (const QString& name : {QStringLiteral(".List1.orv.~koravendel-lock"), QStringLiteral(".List1.orv.lock")})
-        for (const QString& kind : OldLockEntryKinds())
-            QTest::addRow("%s at %s", qPrintable(kind), qPrintable(name)) << kind << name;
+    QTest::addColumn<bool>("refused");
+    for (const QString& kind : OldLockEntryKinds())
+        QTest::addRow("%s at .List1.orv.lock", qPrintable(kind)) << kind << QStringLiteral(".List1.orv.lock") << false;
+    for (const char* kind : {"FIFO", "dangling link", "another account's file"})
+        QTest::addRow("%s at .List1.orv.~koravendel-lock", kind)
+            << QString(kind) << QStringLiteral(".List1.orv.~koravendel-lock") << true;
 }
 
 QStringList BesideAList()

@@ -36,8 +36,11 @@ QString LongListName(int bytes, bool accented);
 // What may stand beside a class list "List1.orv" in its folder at the name
 // of its lock file (".List1.orv.~koravendel-lock") or of the lock file of
 // an earlier build (".List1.orv.lock"), none of which a write of the list
-// may change, refuse or wait on: MakeOddEntry's kinds, and rows of each
-// kind at each name, columns "entry" (the kind) and "name".
+// may change: MakeOddEntry's kinds. Rows, columns "entry" (the kind),
+// "name" and "refused": each kind at the earlier build's name, which no
+// write may refuse or wait on; and some at the lock file's name, where the
+// lock cannot be had (as another account than the one that made them): the
+// write waits its time and is refused, saying so.
 QStringList OldLockEntryKinds();
 void LockEntryRows();
 

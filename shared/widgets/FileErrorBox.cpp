@@ -20,12 +20,15 @@ void show(const QString& displayName, const QString& text)
 }
 
 // The box of a read or write of the file at path that failed with code: an
-// access refused names the file when the file refuses, else its folder.
+// access refused names the file when the file refuses, else its folder; a
+// lock file that cannot be had is named.
 void failed(const QString& displayName, int code, const QString& path, bool writing)
 {
     const QString target = FileNames::FinalPath(path);
     if (code == FileErrors::AccessDenied && FileErrors::FileRefuses(target, writing))
         show(displayName, SabirBasic::state().StrAccessDeniedFile + QDir::toNativeSeparators(target));
+    else if (code == FileErrors::LockFileRefused)
+        AfficheFileError(displayName, code, QDir::toNativeSeparators(FileNames::LockPath(target)));
     else
         AfficheFileError(displayName, code, QFileInfo(target).absolutePath());
 }

@@ -7,6 +7,7 @@
 #include "core/ClassListLock.h"
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
+#include "core/WholeFiles.h"
 #include "testsupport/AccessLists.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/TestLists.h"
@@ -34,7 +35,7 @@ bool lockThenEnd(const QString& path, bool killed)
 {
     const pid_t child = ::fork();
     if (child == 0) {
-        const ClassListLock lock(path, 0);
+        ClassListLock lock(path, 0);
         if (lock.Taken() != ClassListLock::Status::Held)
             ::_exit(1);
         if (killed)
@@ -91,15 +92,15 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         {
-            const ClassListLock second(path, 200);
+            ClassListLock second(path, 200);
             QCOMPARE(second.Taken(), ClassListLock::Status::Busy);
-            QCOMPARE(second.Code(), 0);
+            QCOMPARE(second.Code(), int(FileErrors::FileInUse));
             QVERIFY(timer.elapsed() >= 200);
             QCOMPARE(second.Read(100).code, int(FileErrors::FileInUse));
             QCOMPARE(second.Write("other"), int(FileErrors::FileInUse));
         }
         first.reset();
-        const ClassListLock third(path, 0);
+        ClassListLock third(path, 0);
         QCOMPARE(third.Taken(), ClassListLock::Status::Held);
         QCOMPARE(entriesOf(dir.path()), QStringList({kLockFile, "List1.orv"}));
         QCOMPARE(ReadFile(dir.filePath(kLockFile)), QByteArray());
@@ -162,14 +163,26 @@ private slots:
         const QString entryBefore = EntryState(lock);
         QCOMPARE(ClassListLock(path, 100).Taken(), ClassListLock::Status::Busy);
         first.reset();
+        // Another entry at the lock file's name stands in the way of the
+        // lock (this account, root, may open any file: another account's
+        // file and a second name of a private file are lock files to it).
+        const bool inTheWay = entry == kLockFile && OldLockEntryKinds().contains(done)
+                              && done != "another account's file" && done != "hard link to a private file";
         QElapsedTimer timer;
         timer.start();
-        const ClassListLock second(path);
-        QCOMPARE(second.Taken(), ClassListLock::Status::Held);
-        QVERIFY(timer.elapsed() < 1000);
+        ClassListLock second(path, inTheWay ? 200 : ClassListLock::kWaitMs);
+        if (inTheWay) {
+            QCOMPARE(second.Taken(), ClassListLock::Status::Refused);
+            QCOMPARE(second.Code(), int(FileErrors::LockFileRefused));
+            QCOMPARE(second.Write("written"), int(FileErrors::LockFileRefused));
+            QCOMPARE(ReadFile(path), QByteArray("list"));
+        } else {
+            QCOMPARE(second.Taken(), ClassListLock::Status::Held);
+            QVERIFY(timer.elapsed() < 1000);
+        }
         // The lock file removed or replaced is made again; nothing else is.
-        // (A file of this account at its name is its lock file, which gets
-        // the list's rights: lockFileHasTheListsRights.)
+        // (A file of this account at its name is its lock file, open to
+        // every account: lockFileOpenToEveryWriter.)
         if (entry != kLockFile || (OldLockEntryKinds().contains(done) && done != "another account's file"))
             QCOMPARE(EntryState(lock), entryBefore);
     }
@@ -243,7 +256,7 @@ private slots:
         QVERIFY(QFile::link(dir.filePath("Link.orv"), dir.filePath("Chain.orv")));
         QVERIFY(QFile::link(dir.filePath("Class"), dir.filePath("LinkedFolder")));
 
-        const ClassListLock lock(dir.filePath(reached), 0);
+        ClassListLock lock(dir.filePath(reached), 0);
         QCOMPARE(lock.Taken(), ClassListLock::Status::Held);
         QCOMPARE(lock.ListPath(), QFileInfo(path).absolutePath() + "/" + list);
         QCOMPARE(ClassListLock(path, 100).Taken(), ClassListLock::Status::Busy);
@@ -261,7 +274,7 @@ private slots:
         QCOMPARE(QFile::encodeName(name).size(), bytes);
         const QString path = dir.filePath(name);
         QVERIFY(!WriteFile(path, "list").isEmpty());
-        const ClassListLock lock(path, 0);
+        ClassListLock lock(path, 0);
         QCOMPARE(lock.Taken(), ClassListLock::Status::Held);
         QCOMPARE(ClassListLock(path, 50).Taken(), ClassListLock::Status::Busy);
         QCOMPARE(lock.Read(100).bytes, QByteArray("list"));
@@ -284,7 +297,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("Class/List1.orv");
         QVERIFY(!WriteFile(path, "list").isEmpty());
-        const ClassListLock lock(path, 0);
+        ClassListLock lock(path, 0);
         QCOMPARE(lock.Taken(), ClassListLock::Status::Held);
         QVERIFY(QDir(dir.path()).rename("Class", "Moved"));
         QVERIFY(!WriteFile(path, "other list").isEmpty());
@@ -307,93 +320,99 @@ private slots:
         std::optional<LockedElsewhere> elsewhere(std::in_place, dir.filePath(kLockFile));
         QVERIFY(elsewhere->Held());
         {
-            const ClassListLock lock(path, 100);
+            ClassListLock lock(path, 100);
             QCOMPARE(lock.Taken(), ClassListLock::Status::Busy);
             QCOMPARE(lock.Write("other"), int(FileErrors::FileInUse));
         }
         elsewhere.reset();
-        const ClassListLock lock(path, 0);
+        ClassListLock lock(path, 0);
         QCOMPARE(lock.Taken(), ClassListLock::Status::Held);
         QVERIFY(!LockedElsewhere(dir.filePath(kLockFile)).Held());
     }
 
-    // The lock file has the list's rights (mode, group, access control
-    // list), given each time its owner takes the lock: every account that may
-    // write the list may open it for writing and so take the lock that
-    // reaches other computers, and no other account may. One made before
-    // its list has the rights a new list gets; another account's is left as
-    // it is.
-    void lockFileHasTheListsRights_data()
+    // The lock file holds nothing and every account that reaches the folder
+    // may open it for writing, whoever made it, whatever the umask, the
+    // folder's default access list or the list's rights: so every account
+    // that may write the list may take its lock, and no lock file of an
+    // earlier build shuts its own owner out.
+    void lockFileOpenToEveryWriter_data()
     {
+        QTest::addColumn<QString>("made");
         QTest::addColumn<int>("listMode");
-        QTest::addColumn<QByteArray>("listAcl");
-        QTest::addColumn<bool>("madeFirst");
-        QTest::addColumn<int>("lockMode");
-        QTest::addColumn<bool>("pupilMayLock");
-        // The owner and the pupils' account (65534) may read and write, the
-        // owning group only read, within a mask of read and write.
-        const QByteArray pupilList = "02000000 01000600ffffffff 02000600feff0000 04000400ffffffff "
-                                     "10000600ffffffff 20000000ffffffff";
-        QTest::newRow("list shared with a group") << 0660 << QByteArray() << false << 0660 << true;
-        QTest::newRow("list shared through an access list") << 0640 << pupilList << false << 0660 << true;
-        QTest::newRow("access list, the pupils' group may only read")
-            << 0640 << QByteArray(kNamedUserList) << false << 0660 << false;
-        QTest::newRow("lock file made before its list") << 0660 << QByteArray() << true << 0660 << true;
-        QTest::newRow("private list") << 0600 << QByteArray() << false << 0600 << false;
+        QTest::newRow("made by the teacher, the list opened to every account after") << "teacher" << 0666;
+        QTest::newRow("made by a pupil, another pupil added to the list after") << "pupil" << 0660;
+        QTest::newRow("made before its list") << "before the list" << 0666;
+        QTest::newRow("made read only by an earlier build, its owner shut out")
+            << "read only by an earlier build" << 0644;
+        QTest::newRow("made with the list's access list by an earlier build")
+            << "access list of an earlier build" << 0660;
     }
-    void lockFileHasTheListsRights()
+    void lockFileOpenToEveryWriter()
     {
+        QFETCH(QString, made);
         QFETCH(int, listMode);
-        QFETCH(QByteArray, listAcl);
-        QFETCH(bool, madeFirst);
-        QFETCH(int, lockMode);
-        QFETCH(bool, pupilMayLock);
         if (!OtherAccountReason().isEmpty())
             QSKIP(qPrintable(OtherAccountReason()));
         QTemporaryDir dir;
-        if (!listAcl.isEmpty() && !AccessListsReason(dir.path()).isEmpty())
+        if (!AccessListsReason(dir.path()).isEmpty())
             QSKIP(qPrintable(AccessListsReason(dir.path())));
         OpenToEveryone(dir.path());
-        const QString path = dir.filePath("List1.orv");
-        const QString lockFile = dir.filePath(kLockFile);
-        const auto modeOf = [](const QString& at) {
-            struct stat st;
-            return ::stat(QFile::encodeName(at).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+        const QString folder = dir.filePath("class");
+        QVERIFY(QDir().mkdir(folder));
+        OpenToEveryone(folder);
+        // A default that names the owner's and the group's rights alone.
+        QVERIFY(SetAccessList(folder, "02000000 01000700ffffffff 04000700ffffffff 10000700ffffffff 20000000ffffffff",
+                              true));
+        const QString path = folder + "/List1.orv";
+        const QString lockFile = folder + "/" + kLockFile;
+        const TestAccount teacher{1000, 1000, {}};
+        const TestAccount pupil{1001, 100, {}};
+        const TestAccount other{1002, 100, {}};
+        const auto lockedBy = [&](const TestAccount& account) {
+            return AsAccount(account, [&] {
+                ClassListLock lock(path, 0);
+                return lock.Taken() == ClassListLock::Status::Held && !LockedElsewhere(lockFile).Held()
+                       && lock.Read(100).bytes == "list" && lock.Write("list") == 0;
+            });
         };
-        if (madeFirst) {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            QCOMPARE(ClassListLock(path, 0).Taken(), ClassListLock::Status::Held);
-            QCOMPARE(modeOf(lockFile), int(0666 & ~mask));
-        }
+        const mode_t mask = ::umask(027);
+        if (made == "before the list")
+            QCOMPARE(AsAccount(teacher, [&] { return ClassListLock(path, 0).Taken() == ClassListLock::Status::Held; }),
+                     std::optional<bool>(true));
         QVERIFY(!WriteFile(path, "list").isEmpty());
         const QByteArray native = QFile::encodeName(path);
-        QCOMPARE(::chown(native.constData(), 0, 65534), 0);
+        QVERIFY(SetAccessList(path, {}));
+        QCOMPARE(::chown(native.constData(), teacher.user, pupil.group), 0);
+        QCOMPARE(::chmod(native.constData(), 0660), 0);
+        if (made == "teacher" || made == "pupil")
+            QCOMPARE(lockedBy(made == "teacher" ? teacher : pupil), std::optional<bool>(true));
+        if (made.contains("earlier build")) {
+            QVERIFY(!WriteFile(lockFile, QByteArray()).isEmpty());
+            QCOMPARE(::chown(QFile::encodeName(lockFile).constData(), teacher.user, teacher.group), 0);
+            QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), made.startsWith("read only") ? 0444 : 0660), 0);
+            QVERIFY(SetAccessList(lockFile, made.startsWith("read only")
+                                                ? QByteArray()
+                                                : QByteArray("02000000 01000600ffffffff 02000600e9030000 "
+                                                             "04000000ffffffff 10000600ffffffff 20000000ffffffff")));
+            QCOMPARE(lockedBy(teacher), std::optional<bool>(true));
+        }
+        ::umask(mask);
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(lockFile).constData(), &st), 0);
+        QCOMPARE(QString::number(st.st_mode & 07777, 8), QString("666"));
+        QCOMPARE(AccessList(lockFile), QByteArray());
+        // The list's rights change: every account that may write it takes
+        // its lock and writes it.
         QCOMPARE(::chmod(native.constData(), mode_t(listMode)), 0);
-        QVERIFY(SetAccessList(path, listAcl));
-        QCOMPARE(ClassListLock(path, 0).Taken(), ClassListLock::Status::Held);
-        QCOMPARE(modeOf(lockFile), lockMode);
-        QCOMPARE(QFileInfo(lockFile).groupId(), 65534u);
-        QCOMPARE(AccessList(lockFile), QByteArray::fromHex(listAcl));
-        // The pupils' account, in the list's group, takes the lock file's lock
-        // where the list lets it write.
-        const auto lockedByPupil = [&] {
-            const ClassListLock lock(path, 0);
-            return lock.Taken() == ClassListLock::Status::Held
-                   && ::access(QFile::encodeName(lockFile).constData(), W_OK) == 0 && !LockedElsewhere(lockFile).Held();
-        };
-        QCOMPARE(AsOtherAccount(lockedByPupil), std::optional<bool>(pupilMayLock));
-        // Another account's lock file is not this account's to change.
-        QCOMPARE(::chown(QFile::encodeName(lockFile).constData(), 65534, 65534), 0);
-        QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0604), 0);
-        QCOMPARE(ClassListLock(path, 0).Taken(), ClassListLock::Status::Held);
-        QCOMPARE(modeOf(lockFile), 0604);
+        for (const TestAccount& account : {teacher, pupil, other})
+            QCOMPARE(lockedBy(account), std::optional<bool>(account.user == teacher.user || (listMode & 022) != 0));
     }
 
     // A lock file removed or replaced while the lock is held (by a person, a
     // clean-up) may be another computer's lock by the time the list is
-    // written: the list is not written, the old one stays whole, nothing of
-    // the write is left; the next lock takes the file at its name.
+    // written: the list is not written (the lock was lost), the old one stays
+    // whole, nothing of the write is left; the next lock takes the file at
+    // its name.
     void lockFileLostMeanwhile_data()
     {
         QTest::addColumn<QString>("done");
@@ -415,7 +434,8 @@ private slots:
             QVERIFY(QFile::remove(lockFile));
         if (done == "replaced")
             QVERIFY(!WriteFile(lockFile, QByteArray()).isEmpty());
-        QCOMPARE(lock->Write("written"), int(FileErrors::FileInUse));
+        QCOMPARE(lock->Write("written"), int(FileErrors::LockLost));
+        QVERIFY(lock->Lost());
         QCOMPARE(ReadFile(path), QByteArray("list"));
         QStringList left{"List1.orv"};
         if (done == "renamed away")
@@ -424,10 +444,211 @@ private slots:
             left.prepend(kLockFile);
         QCOMPARE(entriesOf(dir.path()), left);
         lock.reset();
-        const ClassListLock next(path, 0);
+        ClassListLock next(path, 0);
         QCOMPARE(next.Taken(), ClassListLock::Status::Held);
         QCOMPARE(next.Write("written"), 0);
         QCOMPARE(ReadFile(path), QByteArray("written"));
+    }
+
+    // Where the lock file cannot be had (another entry at its name, another
+    // account's lock file of an earlier build that this account may not
+    // write), the lock is tried again until its wait runs out, then refused,
+    // saying so: nothing is read or written without it, in a hand-in folder
+    // (no folder lock to fall back on) or beside the folder's lock (which
+    // keeps no other computer out). What stands there is left as it is.
+    void lockFileInTheWay_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<QString>("entry");
+        for (const int mode : {0777, 0733})
+            for (const char* entry : {"FIFO", "another account's file", "dangling link", "folder"})
+                QTest::addRow("%s, folder %o", entry, mode) << mode << QString(entry);
+    }
+    void lockFileInTheWay()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(QString, entry);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        QTemporaryDir dir;
+        OpenToEveryone(dir.path());
+        const QString folder = dir.filePath("class");
+        const QString path = folder + "/List1.orv";
+        QVERIFY(!WriteFile(path, "list").isEmpty());
+        OpenToEveryone(folder);
+        const QString lockFile = folder + "/" + kLockFile;
+        if (entry == "another account's file") {
+            QVERIFY(!WriteFile(lockFile, QByteArray()).isEmpty());
+            QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0644), 0);
+        } else {
+            QVERIFY(MakeOddEntry(entry, lockFile));
+        }
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+        const QString before = EntryState(lockFile);
+        const auto refused = [&] {
+            QElapsedTimer timer;
+            timer.start();
+            ClassListLock lock(path, 300);
+            return lock.Taken() == ClassListLock::Status::Refused && lock.Code() == FileErrors::LockFileRefused
+                   && timer.elapsed() >= 300 && lock.Read(100).code == FileErrors::LockFileRefused
+                   && lock.Write("written") == FileErrors::LockFileRefused;
+        };
+        QCOMPARE(AsOtherAccount(refused), std::optional<bool>(true));
+        QCOMPARE(ReadFile(path), QByteArray("list"));
+        QCOMPARE(EntryState(lockFile), before);
+    }
+
+    // A lock lost while it was held (the lock file removed or replaced by a
+    // tool that tidies hidden files) is taken again and the work done again,
+    // within the same wait: such a tool costs a try, not a refused write.
+    // Where it is lost at every try, the write says so once the wait is over.
+    void takenAgainWhenLost_data()
+    {
+        QTest::addColumn<QString>("done");
+        QTest::addColumn<bool>("everyTime");
+        for (const char* done : {"removed", "replaced"}) {
+            QTest::addRow("lock file %s once", done) << QString(done) << false;
+            QTest::addRow("lock file %s at every try", done) << QString(done) << true;
+        }
+    }
+    void takenAgainWhenLost()
+    {
+        QFETCH(QString, done);
+        QFETCH(bool, everyTime);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("List1.orv");
+        const QString lockFile = dir.filePath(kLockFile);
+        QVERIFY(!WriteFile(path, "list").isEmpty());
+        int tries = 0;
+        QElapsedTimer timer;
+        timer.start();
+        const int code = ClassListLock::Hold(path, [&](ClassListLock& lock) {
+            ++tries;
+            if (lock.Taken() != ClassListLock::Status::Held || lock.Read(100).bytes.isEmpty())
+                return -1;
+            if (tries == 1 || everyTime) {
+                QFile::remove(lockFile);
+                if (done == "replaced")
+                    WriteFile(lockFile, QByteArray());
+            }
+            return lock.Write("written " + QByteArray::number(tries));
+        });
+        if (everyTime) {
+            QCOMPARE(code, int(FileErrors::LockLost));
+            QCOMPARE(ReadFile(path), QByteArray("list"));
+            QVERIFY(timer.elapsed() >= ClassListLock::kWaitMs);
+        } else {
+            QCOMPARE(code, 0);
+            QCOMPARE(tries, 2);
+            QCOMPARE(ReadFile(path), QByteArray("written 2"));
+        }
+        QStringList left{kLockFile, "List1.orv"};
+        if (everyTime && done == "removed")
+            left.removeFirst();
+        QCOMPARE(entriesOf(dir.path()), left);
+    }
+
+    // A list that another program wrote, removed or made while the lock was
+    // held (one that takes no lock, or whose lock was taken away from this
+    // one) is not written over: the lock was lost, what the other program
+    // left stays.
+    void listWrittenMeanwhile_data()
+    {
+        QTest::addColumn<QString>("done");
+        for (const char* done : {"replaced", "written in place", "removed", "made"})
+            QTest::newRow(done) << QString(done);
+    }
+    void listWrittenMeanwhile()
+    {
+        QFETCH(QString, done);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("List1.orv");
+        if (done != "made")
+            QVERIFY(!WriteFile(path, "list").isEmpty());
+        ClassListLock lock(path, 0);
+        QCOMPARE(lock.Taken(), ClassListLock::Status::Held);
+        lock.Read(100);
+        if (done == "replaced" || done == "made") {
+            QCOMPARE(WholeFiles::WriteWhole(path, "other"), 0);
+        } else if (done == "written in place") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.write("other") == 5);
+        } else {
+            QVERIFY(QFile::remove(path));
+        }
+        const QByteArray left = QFile::exists(path) ? ReadFile(path) : QByteArray();
+        QCOMPARE(lock.Write("written"), int(FileErrors::LockLost));
+        QVERIFY(lock.Lost());
+        QCOMPARE(QFile::exists(path) ? ReadFile(path) : QByteArray(), left);
+    }
+
+    // After a write by any account, every account keeps exactly the access it
+    // had to the list and to its lock file, and none gains any: a pupil's
+    // account storing his password in a list every account may write, in a
+    // list its group shares, in one shared through its access list with the
+    // pupils alone (not its owner) or with their group. Each account asked
+    // as the system answers it, before and after.
+    void everyAccountKeepsItsAccess_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<uint>("group");
+        QTest::addColumn<QByteArray>("acl");
+        // The teacher 1000 (group 1000), the pupils 1001 and 1002 (group 100),
+        // another account 1003 (group 1003), a colleague 1004 in the
+        // teacher's group; 1001 writes.
+        QTest::newRow("every account may write, root's list") << 0666 << 0u << 0u << QByteArray();
+        QTest::newRow("the pupils' group may write") << 0664 << 1000u << 100u << QByteArray();
+        QTest::newRow("the pupils named in its access list, not its owner")
+            << 0660 << 1000u << 1000u
+            << QByteArray("02000000 01000600ffffffff 02000600e9030000 02000600ea030000 04000000ffffffff "
+                          "10000600ffffffff 20000000ffffffff");
+        QTest::newRow("the pupils' group named in its access list")
+            << 0660 << 1000u << 1000u
+            << QByteArray("02000000 01000600ffffffff 04000400ffffffff 0800060064000000 10000600ffffffff "
+                          "20000000ffffffff");
+    }
+    void everyAccountKeepsItsAccess()
+    {
+        QFETCH(int, mode);
+        QFETCH(uint, owner);
+        QFETCH(uint, group);
+        QFETCH(QByteArray, acl);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        QTemporaryDir dir;
+        if (!acl.isEmpty() && !AccessListsReason(dir.path()).isEmpty())
+            QSKIP(qPrintable(AccessListsReason(dir.path())));
+        OpenToEveryone(dir.path());
+        const QString path = dir.filePath("List1.orv");
+        QVERIFY(!WriteFile(path, "list").isEmpty());
+        const QByteArray native = QFile::encodeName(path);
+        QCOMPARE(::chown(native.constData(), owner, group), 0);
+        QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
+        QVERIFY(SetAccessList(path, acl));
+        const TestAccount writer{1001, 100, {}};
+        const QList<TestAccount> accounts = {
+            {1000, 1000, {}}, writer, {1002, 100, {}}, {1003, 1003, {}}, {1004, 1000, {}}};
+        const auto accessOfEach = [&](const QString& file) {
+            QList<int> access;
+            for (const TestAccount& account : accounts)
+                access << AccessAs(account, file);
+            return access;
+        };
+        // The lock file as the first lock makes it.
+        QCOMPARE(ClassListLock(path, 0).Taken(), ClassListLock::Status::Held);
+        const QList<int> list = accessOfEach(path);
+        const QList<int> lockFile = accessOfEach(dir.filePath(kLockFile));
+        QCOMPARE(lockFile, QList<int>(accounts.size(), R_OK | W_OK));
+        QCOMPARE(AsAccount(writer,
+                           [&] {
+                               ClassListLock lock(path, 0);
+                               return lock.Read(100).bytes == "list" && lock.Write("written") == 0;
+                           }),
+                 std::optional<bool>(true));
+        QCOMPARE(ReadFile(path), QByteArray("written"));
+        QCOMPARE(accessOfEach(path), list);
+        QCOMPARE(accessOfEach(dir.filePath(kLockFile)), lockFile);
     }
 
     // A folder the user may write in and enter but not list (a hand-in
@@ -464,7 +685,7 @@ private slots:
             QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
         QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
         const auto tried = [&] {
-            const ClassListLock lock(path, 0);
+            ClassListLock lock(path, 0);
             return lock.Taken() == ClassListLock::Status::Held && !LockedElsewhere(folder + "/" + kLockFile).Held()
                    && ClassListLock(path, 50).Taken() == ClassListLock::Status::Busy && lock.Read(100).bytes == "list"
                    && lock.Write("written") == 0;
@@ -500,8 +721,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("Class/List1.orv");
-        const ClassListLock lock(path, 0);
-        QCOMPARE(lock.Taken(), ClassListLock::Status::FolderRefused);
+        ClassListLock lock(path, 0);
+        QCOMPARE(lock.Taken(), ClassListLock::Status::Refused);
         QCOMPARE(lock.Code(), int(FileErrors::DestinationMissing));
         QCOMPARE(lock.Read(100).code, int(FileErrors::DestinationMissing));
         QCOMPARE(lock.Write("written"), int(FileErrors::DestinationMissing));

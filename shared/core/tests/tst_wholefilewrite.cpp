@@ -446,7 +446,7 @@ private slots:
         const int folderFd = ::open(QFile::encodeName(dir.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         QVERIFY(folderFd >= 0);
         QStringList temps;
-        const int code = WholeFiles::WriteWholeIn(folderFd, path, "now", [&] {
+        const int code = WholeFiles::WriteWholeIn(folderFd, path, "now", [&](const struct stat*) {
             temps = temporariesOf(dir.path(), "List.orv");
             if (temps.size() == 1)
                 replaceTemporary(dir.path(), temps[0], Meanwhile(meanwhile), path, outside);
@@ -478,7 +478,7 @@ private slots:
         QVERIFY(folderFd >= 0);
         QByteArray seen;
         int mode = 0;
-        const int code = WholeFiles::WriteWholeIn(folderFd, path, "now", [&] {
+        const int code = WholeFiles::WriteWholeIn(folderFd, path, "now", [&](const struct stat*) {
             const QStringList temps = temporariesOf(dir.path(), "List.orv");
             if (temps.size() == 1) {
                 seen = bytesOf(dir.filePath(temps[0]));
