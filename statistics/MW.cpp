@@ -77,11 +77,13 @@ MW::MW(QWidget* parent) : ProgramWindow(&App::Event_CancelClose, parent)
         if (column == ResultsRows::Date)
             FitDates();
     });
-    LBResults->setMouseTracking(true);
-    LBResults->viewport()->setMouseTracking(true);
-    header->setMouseTracking(true);
-    LBResults->viewport()->installEventFilter(this);
-    header->installEventFilter(this);
+    // The column help follows the mouse over the rows and over the headings.
+    // The heading row is a scroll area too: the moves over it go to its own
+    // viewport, not to the header.
+    for (QWidget* moves : {LBResults->viewport(), header->viewport()}) {
+        moves->setMouseTracking(true);
+        moves->installEventFilter(this);
+    }
     CnvsHelp->installEventFilter(this);
     for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(&Order, changed, this, &MW::DoResize);
@@ -247,7 +249,10 @@ void MW::ShowHelpText(const QString& text)
 
 void MW::ColumnHelp(int x)
 {
-    const std::optional<int> k = TableGeometry::ColumnAt(x, ColumnWidths(), ResultsRows::kVisibleCells);
+    // The rows and the headings scroll together, by the header's offset in
+    // pixels (the scroll bar may count columns).
+    const int left = LBResults->horizontalHeader()->offset();
+    const std::optional<int> k = TableGeometry::ColumnAt(x + left, ColumnWidths(), ResultsRows::kVisibleCells);
     if (!k)
         return;
     const PendraquolixModule::State& t = PendraquolixModule::state();
@@ -269,10 +274,9 @@ void MW::Pressed(const QPoint& at)
 
 bool MW::eventFilter(QObject* watched, QEvent* e)
 {
-    const int scrolled = LBResults->horizontalScrollBar()->value();
-    if (watched == LBResults->viewport() || watched == LBResults->horizontalHeader()) {
+    if (watched == LBResults->viewport() || watched == LBResults->horizontalHeader()->viewport()) {
         switch (e->type()) {
-        case QEvent::MouseMove: ColumnHelp(static_cast<QMouseEvent*>(e)->position().toPoint().x() + scrolled); break;
+        case QEvent::MouseMove: ColumnHelp(static_cast<QMouseEvent*>(e)->position().toPoint().x()); break;
         case QEvent::Leave: EFHelp->clear(); break;
         default: break;
         }

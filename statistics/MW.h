@@ -67,6 +67,8 @@ private:
     ~MW() override = default;
 
     void ShowHelpText(const QString& text);
+    // The help of the column at x in the table's viewport or its heading
+    // row's, which begin at the same place; nothing changes between columns.
     void ColumnHelp(int x);
     void Pressed(const QPoint& at);
     // The row shown whose series index is series, or -1.

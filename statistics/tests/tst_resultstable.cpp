@@ -318,6 +318,61 @@ private slots:
         QCOMPARE(w.EFHelp->toPlainText(), QString());
     }
 
+    // The help as a real mouse moves: Qt gives its moves over the headings to
+    // the heading row's own viewport. The headings name the columns as the
+    // rows do, also scrolled to the last column, where the scroll bar counts
+    // columns and not pixels; a heading's border and the hidden columns, past
+    // the last one when the date column is narrowed, leave the help as it
+    // was; leaving the table empties it.
+    void columnHelpUnderTheMouse_data()
+    {
+        QTest::addColumn<bool>("headings"); // over the headings, or over the rows
+        QTest::addColumn<bool>("scrolled"); // a narrow window, scrolled to its end
+        QTest::addColumn<int>("dateWidth"); // the date column's width
+        QTest::addColumn<int>("column"); // the mouse is dx pixels right of its left edge
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<QString>("help");
+        const QString date = "Column 1\nDate and time of the exercice";
+        const QString meanTime = "Column 8\nAverage time spent by the student for an operation";
+        QTest::newRow("first heading") << true << false << 140 << int(ResultsRows::Date) << 10 << date;
+        QTest::newRow("last heading, scrolled") << true << true << 140 << int(ResultsRows::MeanTime) << 10 << meanTime;
+        QTest::newRow("rows, scrolled") << false << true << 140 << int(ResultsRows::MeanTime) << 10 << meanTime;
+        QTest::newRow("heading border") << true << false << 140 << int(ResultsRows::Name) << 0 << "kept";
+        QTest::newRow("hidden columns") << true << false << 40 << int(ResultsRows::SeriesIndex) << 5 << "kept";
+    }
+    void columnHelpUnderTheMouse()
+    {
+        QFETCH(bool, headings);
+        QFETCH(bool, scrolled);
+        QFETCH(int, dateWidth);
+        QFETCH(int, column);
+        QFETCH(int, dx);
+        QFETCH(QString, help);
+        StatisticsFixture fx;
+        MW& w = fx.window();
+        w.show();
+        w.resize(scrolled ? 800 : 1144, 707);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QHeaderView* header = w.LBResults->horizontalHeader();
+        header->resizeSection(ResultsRows::Date, dateWidth);
+        QScrollBar* bar = w.LBResults->horizontalScrollBar();
+        QCOMPARE(bar->maximum() > 0, scrolled);
+        bar->setValue(bar->maximum());
+        // The mouse comes from beside the table, where the help is left alone.
+        const auto beside = [&w] { QTest::mouseMove(w.centralWidget(), QPoint(5, 5)); };
+        beside();
+        w.EFHelp->setPlainText("kept");
+        QWidget* over = headings ? header->viewport() : w.LBResults->viewport();
+        QTest::mouseMove(over, QPoint(header->sectionViewportPosition(column) + dx, over->height() / 2));
+        // The mouse is over the widget meant, within the screen (the offscreen
+        // one is 800 pixels wide: the date column narrowed keeps the heading
+        // row past the last column on it).
+        QCOMPARE(QApplication::widgetAt(QCursor::pos()), over);
+        QCOMPARE(w.EFHelp->toPlainText(), help);
+        beside();
+        QCOMPARE(w.EFHelp->toPlainText(), QString());
+    }
+
     // The Examine button follows the row choice; examining reviews the row's
     // own series, also after a sort.
     void examine()
