@@ -5,7 +5,27 @@
 // see each other's writes, renames and removals at once, as computers do
 // through a network file system.
 //
-//   network_share flock|record FOLDER MOUNTPOINT
+//   network_share [--delay-us N] [--log FILE] flock|record FOLDER MOUNTPOINT
+//
+// --delay-us N  every request waits N microseconds before it is served, as
+//               over a network each one is a round trip to the server.
+// --log FILE    one line per request served, in the order they come, each
+//               written whole: the operation, then the path under FOLDER it
+//               acts on ("/" for FOLDER itself; for a name, its folder's
+//               path and the name; a file removed meanwhile ends in
+//               " (deleted)"), then what more it is told: the attributes
+//               and values a setattr sets ("mode=0640 uid=1000"), the
+//               attribute an xattr operation names, the access an open or
+//               create asks and the rights an access asks about, the kind
+//               of a lock, the new path of a rename.
+//                 lookup /.List1.orv.~koravendel-lock
+//                 setattr /List1.orv mode=0644
+//                 rename /.List1.orv.~koravendel-write-1a2b /List1.orv
+// The requests served so far are counted, every operation alike; a getxattr
+// of "user.network_share.requests" on the mount's root reads the count as
+// decimal text. That getxattr itself is no request of the file system's
+// users: it is neither counted, delayed nor logged. A forget, which the
+// kernel sends when it pleases and which has no answer, is none either.
 //
 // Like the Linux clients of NFS and SMB, it passes the locks of regular
 // files on to the file underneath, shared by every mount, and takes no lock
@@ -32,10 +52,12 @@
 #define FUSE_USE_VERSION 312
 #include <fuse_lowlevel.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -108,6 +130,14 @@ enum class FlockAs { Flock, Record };
 // The state of the mount.
 struct State {
     FlockAs flockAs = FlockAs::Flock;
+    // How long each request waits before it is served.
+    std::chrono::microseconds delay{0};
+    // The requests served so far.
+    std::atomic<long long> requests{0};
+    // The log, opened for appending, or -1; the folder's own path, which the
+    // paths it tells are under.
+    int log = -1;
+    std::string folderPath;
     Node root;
     std::mutex nodesMutex;
     std::map<std::pair<dev_t, ino_t>, std::unique_ptr<Node>> nodes;
@@ -117,6 +147,12 @@ State state;
 
 // How long a lock that waits sleeps between two tries.
 constexpr auto kTryEvery = std::chrono::milliseconds(1);
+
+// The end of a request's delay that its thread waits awake.
+constexpr auto kAwake = std::chrono::microseconds(500);
+
+// The extended attribute of the root that reads the count of requests.
+constexpr char kRequestsName[] = "user.network_share.requests";
 
 Node* nodeOf(fuse_ino_t ino) { return ino == FUSE_ROOT_ID ? &state.root : reinterpret_cast<Node*>(ino); }
 
@@ -130,6 +166,81 @@ std::string procPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 int statOf(int fd, struct stat* st)
 {
     return ::fstatat(fd, "", st, AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
+}
+
+// The path of the node ino now, under the shared folder: "/" for itself.
+std::string pathOf(fuse_ino_t ino)
+{
+    char target[PATH_MAX + 1];
+    const ssize_t length = ::readlink(procPath(nodeOf(ino)->fd).c_str(), target, sizeof target - 1);
+    if (length < 0)
+        return "?";
+    std::string path(target, size_t(length));
+    const std::string& folder = state.folderPath;
+    if (path.compare(0, folder.size(), folder) == 0 && (path.size() == folder.size() || path[folder.size()] == '/'))
+        path.erase(0, folder.size());
+    return path.empty() ? "/" : path;
+}
+
+// The path of the entry name in the folder parent.
+std::string pathOf(fuse_ino_t parent, const char* name)
+{
+    const std::string folder = pathOf(parent);
+    return (folder == "/" ? "" : folder) + "/" + name;
+}
+
+// What every request goes through before it is served: it is counted, its
+// line (which line() makes only when there is a log) is written to the log
+// in one write, so that those of requests served at once never mix, and it
+// waits the delay.
+void serve(const std::function<std::string()>& line)
+{
+    state.requests.fetch_add(1, std::memory_order_relaxed);
+    if (state.log >= 0) {
+        const std::string text = line() + '\n';
+        if (::write(state.log, text.data(), text.size()) != ssize_t(text.size()))
+            std::perror("network_share: log");
+    }
+    // Asleep for most of it, awake for the end: a thread that sleeps wakes
+    // up to a few tenths of a millisecond late.
+    const auto until = std::chrono::steady_clock::now() + state.delay;
+    if (state.delay > kAwake)
+        std::this_thread::sleep_until(until - kAwake);
+    while (std::chrono::steady_clock::now() < until) {}
+}
+
+// The access mode of open flags, as a log line tells it.
+const char* accessOf(int flags)
+{
+    switch (flags & O_ACCMODE) {
+    case O_RDONLY: return "rdonly";
+    case O_WRONLY: return "wronly";
+    default: return "rdwr";
+    }
+}
+
+// The rights an access asks about, as a log line tells them: " exists", or
+// letters of " rwx".
+std::string rightsOf(int mask)
+{
+    if (mask == F_OK)
+        return " exists";
+    std::string text = " ";
+    for (const auto& [right, letter] : {std::pair{R_OK, 'r'}, {W_OK, 'w'}, {X_OK, 'x'}})
+        if (mask & right)
+            text += letter;
+    return text;
+}
+
+// The kind of a record lock, as a log line tells it.
+const char* kindOf(short type) { return type == F_WRLCK ? " wrlck" : type == F_RDLCK ? " rdlck" : " unlck"; }
+
+// A mode's permission bits, as a log line tells them.
+std::string octal(mode_t mode)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04o", unsigned(mode & 07777));
+    return text;
 }
 
 void replyError(fuse_req_t req, int error) { fuse_reply_err(req, error); }
@@ -173,7 +284,11 @@ void replyEntry(fuse_req_t req, fuse_ino_t parent, const char* name)
         fuse_reply_entry(req, &e);
 }
 
-void lookup(fuse_req_t req, fuse_ino_t parent, const char* name) { replyEntry(req, parent, name); }
+void lookup(fuse_req_t req, fuse_ino_t parent, const char* name)
+{
+    serve([&] { return "lookup " + pathOf(parent, name); });
+    replyEntry(req, parent, name);
+}
 
 void forget(fuse_req_t req, fuse_ino_t ino, uint64_t count)
 {
@@ -189,7 +304,7 @@ void forget(fuse_req_t req, fuse_ino_t ino, uint64_t count)
     fuse_reply_none(req);
 }
 
-void getattr(fuse_req_t req, fuse_ino_t ino, fuse_file_info*)
+void replyAttr(fuse_req_t req, fuse_ino_t ino)
 {
     struct stat st;
     if (const int error = statOf(nodeOf(ino)->fd, &st))
@@ -198,8 +313,37 @@ void getattr(fuse_req_t req, fuse_ino_t ino, fuse_file_info*)
         fuse_reply_attr(req, &st, 0);
 }
 
+void getattr(fuse_req_t req, fuse_ino_t ino, fuse_file_info*)
+{
+    serve([&] { return "getattr " + pathOf(ino); });
+    replyAttr(req, ino);
+}
+
+// What a setattr sets, as a log line tells it.
+std::string setOf(const struct stat* attr, int set)
+{
+    const auto time = [set](int now, const timespec& value) {
+        return (set & now) ? std::string("now") : std::to_string(value.tv_sec) + "." + std::to_string(value.tv_nsec);
+    };
+    std::string text;
+    if (set & FUSE_SET_ATTR_MODE)
+        text += " mode=" + octal(attr->st_mode);
+    if (set & FUSE_SET_ATTR_UID)
+        text += " uid=" + std::to_string(attr->st_uid);
+    if (set & FUSE_SET_ATTR_GID)
+        text += " gid=" + std::to_string(attr->st_gid);
+    if (set & FUSE_SET_ATTR_SIZE)
+        text += " size=" + std::to_string(attr->st_size);
+    if (set & (FUSE_SET_ATTR_ATIME | FUSE_SET_ATTR_ATIME_NOW))
+        text += " atime=" + time(FUSE_SET_ATTR_ATIME_NOW, attr->st_atim);
+    if (set & (FUSE_SET_ATTR_MTIME | FUSE_SET_ATTR_MTIME_NOW))
+        text += " mtime=" + time(FUSE_SET_ATTR_MTIME_NOW, attr->st_mtim);
+    return text;
+}
+
 void setattr(fuse_req_t req, fuse_ino_t ino, struct stat* attr, int set, fuse_file_info* fi)
 {
+    serve([&] { return "setattr " + pathOf(ino) + setOf(attr, set); });
     const int fd = nodeOf(ino)->fd;
     const std::string path = procPath(fd);
     int result = 0;
@@ -220,11 +364,12 @@ void setattr(fuse_req_t req, fuse_ino_t ino, struct stat* attr, int set, fuse_fi
     }
     if (result != 0)
         return replyError(req, errno);
-    getattr(req, ino, fi);
+    replyAttr(req, ino);
 }
 
 void readlink(fuse_req_t req, fuse_ino_t ino)
 {
+    serve([&] { return "readlink " + pathOf(ino); });
     char target[PATH_MAX + 1];
     const ssize_t length = ::readlinkat(nodeOf(ino)->fd, "", target, sizeof target - 1);
     if (length < 0)
@@ -235,6 +380,7 @@ void readlink(fuse_req_t req, fuse_ino_t ino)
 
 void mknod(fuse_req_t req, fuse_ino_t parent, const char* name, mode_t mode, dev_t rdev)
 {
+    serve([&] { return "mknod " + pathOf(parent, name) + " mode=" + octal(mode); });
     if (::mknodat(nodeOf(parent)->fd, name, mode, rdev) != 0)
         return replyError(req, errno);
     replyEntry(req, parent, name);
@@ -242,6 +388,7 @@ void mknod(fuse_req_t req, fuse_ino_t parent, const char* name, mode_t mode, dev
 
 void mkdir(fuse_req_t req, fuse_ino_t parent, const char* name, mode_t mode)
 {
+    serve([&] { return "mkdir " + pathOf(parent, name) + " mode=" + octal(mode); });
     if (::mkdirat(nodeOf(parent)->fd, name, mode) != 0)
         return replyError(req, errno);
     replyEntry(req, parent, name);
@@ -249,6 +396,7 @@ void mkdir(fuse_req_t req, fuse_ino_t parent, const char* name, mode_t mode)
 
 void symlink(fuse_req_t req, const char* target, fuse_ino_t parent, const char* name)
 {
+    serve([&] { return "symlink " + pathOf(parent, name); });
     if (::symlinkat(target, nodeOf(parent)->fd, name) != 0)
         return replyError(req, errno);
     replyEntry(req, parent, name);
@@ -256,6 +404,7 @@ void symlink(fuse_req_t req, const char* target, fuse_ino_t parent, const char* 
 
 void link(fuse_req_t req, fuse_ino_t ino, fuse_ino_t parent, const char* name)
 {
+    serve([&] { return "link " + pathOf(ino) + " " + pathOf(parent, name); });
     if (::linkat(AT_FDCWD, procPath(nodeOf(ino)->fd).c_str(), nodeOf(parent)->fd, name, AT_SYMLINK_FOLLOW) != 0)
         return replyError(req, errno);
     replyEntry(req, parent, name);
@@ -263,17 +412,25 @@ void link(fuse_req_t req, fuse_ino_t ino, fuse_ino_t parent, const char* name)
 
 void unlink(fuse_req_t req, fuse_ino_t parent, const char* name)
 {
+    serve([&] { return "unlink " + pathOf(parent, name); });
     replyResult(req, ::unlinkat(nodeOf(parent)->fd, name, 0));
 }
 
 void rmdir(fuse_req_t req, fuse_ino_t parent, const char* name)
 {
+    serve([&] { return "rmdir " + pathOf(parent, name); });
     replyResult(req, ::unlinkat(nodeOf(parent)->fd, name, AT_REMOVEDIR));
 }
 
 void rename(fuse_req_t req, fuse_ino_t parent, const char* name, fuse_ino_t newParent, const char* newName,
             unsigned int flags)
 {
+    serve([&] {
+        return "rename " + pathOf(parent, name) + " " + pathOf(newParent, newName)
+               + (flags & RENAME_NOREPLACE  ? " noreplace"
+                  : flags & RENAME_EXCHANGE ? " exchange"
+                                            : "");
+    });
     replyResult(req, ::renameat2(nodeOf(parent)->fd, name, nodeOf(newParent)->fd, newName, flags));
 }
 
@@ -289,6 +446,7 @@ void replyOpen(fuse_req_t req, fuse_ino_t ino, int fd, fuse_file_info* fi)
 
 void open(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi)
 {
+    serve([&] { return "open " + pathOf(ino) + " " + accessOf(fi->flags); });
     const int fd = ::open(procPath(nodeOf(ino)->fd).c_str(), (fi->flags & ~O_NOFOLLOW) | O_CLOEXEC);
     if (fd < 0)
         return replyError(req, errno);
@@ -297,6 +455,7 @@ void open(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi)
 
 void create(fuse_req_t req, fuse_ino_t parent, const char* name, mode_t mode, fuse_file_info* fi)
 {
+    serve([&] { return "create " + pathOf(parent, name) + " " + accessOf(fi->flags) + " mode=" + octal(mode); });
     const int fd = ::openat(nodeOf(parent)->fd, name, (fi->flags | O_CREAT | O_CLOEXEC) & ~O_NOFOLLOW, mode);
     if (fd < 0)
         return replyError(req, errno);
@@ -314,8 +473,9 @@ void create(fuse_req_t req, fuse_ino_t parent, const char* name, mode_t mode, fu
     fuse_reply_create(req, &e, fi);
 }
 
-void read(fuse_req_t req, fuse_ino_t, size_t size, off_t offset, fuse_file_info* fi)
+void read(fuse_req_t req, fuse_ino_t ino, size_t size, off_t offset, fuse_file_info* fi)
 {
+    serve([&] { return "read " + pathOf(ino); });
     std::vector<char> bytes(size);
     const ssize_t got = ::pread(handleOf(fi)->fd, bytes.data(), size, offset);
     if (got < 0)
@@ -323,8 +483,9 @@ void read(fuse_req_t req, fuse_ino_t, size_t size, off_t offset, fuse_file_info*
     fuse_reply_buf(req, bytes.data(), size_t(got));
 }
 
-void write(fuse_req_t req, fuse_ino_t, const char* bytes, size_t size, off_t offset, fuse_file_info* fi)
+void write(fuse_req_t req, fuse_ino_t ino, const char* bytes, size_t size, off_t offset, fuse_file_info* fi)
 {
+    serve([&] { return "write " + pathOf(ino); });
     const ssize_t put = ::pwrite(handleOf(fi)->fd, bytes, size, offset);
     if (put < 0)
         return replyError(req, errno);
@@ -340,8 +501,9 @@ void letGo(Node* node, uint64_t owner)
     node->owners.erase(owner);
 }
 
-void flush(fuse_req_t req, fuse_ino_t, fuse_file_info* fi)
+void flush(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi)
 {
+    serve([&] { return "flush " + pathOf(ino); });
     Handle* handle = handleOf(fi);
     // What closing the file underneath reports.
     const int result = ::close(::dup(handle->fd));
@@ -349,8 +511,9 @@ void flush(fuse_req_t req, fuse_ino_t, fuse_file_info* fi)
     replyResult(req, result);
 }
 
-void release(fuse_req_t req, fuse_ino_t, fuse_file_info* fi)
+void release(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi)
 {
+    serve([&] { return "release " + pathOf(ino); });
     Handle* handle = handleOf(fi);
     {
         const std::lock_guard lock(handle->node->locksMutex);
@@ -366,14 +529,16 @@ void release(fuse_req_t req, fuse_ino_t, fuse_file_info* fi)
     fuse_reply_err(req, 0);
 }
 
-void fsync(fuse_req_t req, fuse_ino_t, int dataOnly, fuse_file_info* fi)
+void fsync(fuse_req_t req, fuse_ino_t ino, int dataOnly, fuse_file_info* fi)
 {
+    serve([&] { return "fsync " + pathOf(ino); });
     const int fd = handleOf(fi)->fd;
     replyResult(req, dataOnly ? ::fdatasync(fd) : ::fsync(fd));
 }
 
 void opendir(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi)
 {
+    serve([&] { return "opendir " + pathOf(ino); });
     const int fd = ::openat(nodeOf(ino)->fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
     if (!dir) {
@@ -386,8 +551,9 @@ void opendir(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi)
     fuse_reply_open(req, fi);
 }
 
-void readdir(fuse_req_t req, fuse_ino_t, size_t size, off_t offset, fuse_file_info* fi)
+void readdir(fuse_req_t req, fuse_ino_t ino, size_t size, off_t offset, fuse_file_info* fi)
 {
+    serve([&] { return "readdir " + pathOf(ino); });
     Folder* folder = folderOf(fi);
     if (offset != folder->offset) {
         ::seekdir(folder->dir, offset);
@@ -421,22 +587,25 @@ void readdir(fuse_req_t req, fuse_ino_t, size_t size, off_t offset, fuse_file_in
     fuse_reply_buf(req, entries.data(), used);
 }
 
-void releasedir(fuse_req_t req, fuse_ino_t, fuse_file_info* fi)
+void releasedir(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi)
 {
+    serve([&] { return "releasedir " + pathOf(ino); });
     Folder* folder = folderOf(fi);
     ::closedir(folder->dir);
     delete folder;
     fuse_reply_err(req, 0);
 }
 
-void fsyncdir(fuse_req_t req, fuse_ino_t, int dataOnly, fuse_file_info* fi)
+void fsyncdir(fuse_req_t req, fuse_ino_t ino, int dataOnly, fuse_file_info* fi)
 {
+    serve([&] { return "fsyncdir " + pathOf(ino); });
     const int fd = ::dirfd(folderOf(fi)->dir);
     replyResult(req, dataOnly ? ::fdatasync(fd) : ::fsync(fd));
 }
 
 void statfs(fuse_req_t req, fuse_ino_t ino)
 {
+    serve([&] { return "statfs " + pathOf(ino); });
     struct statvfs st;
     if (::fstatvfs(nodeOf(ino)->fd, &st) != 0)
         return replyError(req, errno);
@@ -445,6 +614,7 @@ void statfs(fuse_req_t req, fuse_ino_t ino)
 
 void access(fuse_req_t req, fuse_ino_t ino, int mask)
 {
+    serve([&] { return "access " + pathOf(ino) + rightsOf(mask); });
     replyResult(req, ::faccessat(AT_FDCWD, procPath(nodeOf(ino)->fd).c_str(), mask, 0));
 }
 
@@ -462,25 +632,43 @@ void replyXattr(fuse_req_t req, size_t size, const std::function<ssize_t(char*, 
         fuse_reply_buf(req, value.data(), size_t(length));
 }
 
+// Replies to a getxattr of kRequestsName with the count of requests.
+void replyRequests(fuse_req_t req, size_t size)
+{
+    const std::string count = std::to_string(state.requests.load());
+    if (size == 0)
+        fuse_reply_xattr(req, count.size());
+    else if (size < count.size())
+        fuse_reply_err(req, ERANGE);
+    else
+        fuse_reply_buf(req, count.data(), count.size());
+}
+
 void getxattr(fuse_req_t req, fuse_ino_t ino, const char* name, size_t size)
 {
+    if (ino == FUSE_ROOT_ID && std::strcmp(name, kRequestsName) == 0)
+        return replyRequests(req, size);
+    serve([&] { return "getxattr " + pathOf(ino) + " " + name; });
     const std::string path = procPath(nodeOf(ino)->fd);
     replyXattr(req, size, [&](char* value, size_t most) { return ::getxattr(path.c_str(), name, value, most); });
 }
 
 void listxattr(fuse_req_t req, fuse_ino_t ino, size_t size)
 {
+    serve([&] { return "listxattr " + pathOf(ino); });
     const std::string path = procPath(nodeOf(ino)->fd);
     replyXattr(req, size, [&](char* names, size_t most) { return ::listxattr(path.c_str(), names, most); });
 }
 
 void setxattr(fuse_req_t req, fuse_ino_t ino, const char* name, const char* value, size_t size, int flags)
 {
+    serve([&] { return "setxattr " + pathOf(ino) + " " + name; });
     replyResult(req, ::setxattr(procPath(nodeOf(ino)->fd).c_str(), name, value, size, flags));
 }
 
 void removexattr(fuse_req_t req, fuse_ino_t ino, const char* name)
 {
+    serve([&] { return "removexattr " + pathOf(ino) + " " + name; });
     replyResult(req, ::removexattr(procPath(nodeOf(ino)->fd).c_str(), name));
 }
 
@@ -501,8 +689,15 @@ void lockOrWait(fuse_req_t req, bool wait, const std::function<int()>& tryLock)
     }
 }
 
-void flock(fuse_req_t req, fuse_ino_t, fuse_file_info* fi, int op)
+void flock(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, int op)
 {
+    serve([&] {
+        return "flock " + pathOf(ino)
+               + ((op & ~LOCK_NB) == LOCK_EX   ? " ex"
+                  : (op & ~LOCK_NB) == LOCK_SH ? " sh"
+                                               : " un")
+               + (op & LOCK_NB ? " nb" : "");
+    });
     const int fd = handleOf(fi)->fd;
     const int kind = op & ~LOCK_NB;
     lockOrWait(req, !(op & LOCK_NB), [fd, kind] {
@@ -538,8 +733,9 @@ std::shared_ptr<OwnerFile> ownerFile(fuse_file_info* fi)
     return owner.file;
 }
 
-void getlk(fuse_req_t req, fuse_ino_t, fuse_file_info* fi, struct flock* lock)
+void getlk(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, struct flock* lock)
 {
+    serve([&] { return "getlk " + pathOf(ino); });
     const std::shared_ptr<OwnerFile> file = ownerFile(fi);
     lock->l_pid = 0;
     if (!file || ::fcntl(file->fd, F_OFD_GETLK, lock) != 0)
@@ -548,8 +744,9 @@ void getlk(fuse_req_t req, fuse_ino_t, fuse_file_info* fi, struct flock* lock)
     fuse_reply_lock(req, lock);
 }
 
-void setlk(fuse_req_t req, fuse_ino_t, fuse_file_info* fi, struct flock* lock, int wait)
+void setlk(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, struct flock* lock, int wait)
 {
+    serve([&] { return "setlk " + pathOf(ino) + kindOf(lock->l_type) + (wait ? " wait" : ""); });
     const std::shared_ptr<OwnerFile> file = ownerFile(fi);
     if (!file)
         return replyError(req, EIO);
@@ -598,21 +795,43 @@ constexpr fuse_lowlevel_ops kOperations = [] {
 
 int main(int argc, char* argv[])
 {
-    const bool flockAsFlock = argc == 4 && std::strcmp(argv[1], "flock") == 0;
-    if (argc != 4 || !(flockAsFlock || std::strcmp(argv[1], "record") == 0)) {
-        std::fprintf(stderr, "usage: %s flock|record FOLDER MOUNTPOINT\n", argv[0]);
+    int first = 1;
+    for (; first + 1 < argc && std::strncmp(argv[first], "--", 2) == 0; first += 2) {
+        if (std::strcmp(argv[first], "--delay-us") == 0) {
+            char* end = nullptr;
+            const long delay = std::strtol(argv[first + 1], &end, 10);
+            if (*end != '\0' || delay < 0)
+                break;
+            state.delay = std::chrono::microseconds(delay);
+        } else if (std::strcmp(argv[first], "--log") == 0) {
+            state.log = ::open(argv[first + 1], O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+            if (state.log < 0) {
+                std::fprintf(stderr, "%s: %s\n", argv[first + 1], std::strerror(errno));
+                return 2;
+            }
+        } else {
+            break;
+        }
+    }
+    const int given = argc - first;
+    const char* flockAs = given == 3 ? argv[first] : "";
+    if (given != 3 || (std::strcmp(flockAs, "flock") != 0 && std::strcmp(flockAs, "record") != 0)) {
+        std::fprintf(stderr, "usage: %s [--delay-us N] [--log FILE] flock|record FOLDER MOUNTPOINT\n", argv[0]);
         return 2;
     }
+    const char* folder = argv[first + 1];
+    const char* mountPoint = argv[first + 2];
     // Ends, and so unmounts, with the test that started it.
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     // The kernel applied the caller's umask to the modes it hands over.
     ::umask(0);
-    state.flockAs = flockAsFlock ? FlockAs::Flock : FlockAs::Record;
-    state.root.fd = ::open(argv[2], O_PATH | O_DIRECTORY | O_CLOEXEC);
+    state.flockAs = std::strcmp(flockAs, "flock") == 0 ? FlockAs::Flock : FlockAs::Record;
+    state.root.fd = ::open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (state.root.fd < 0) {
-        std::fprintf(stderr, "%s: %s\n", argv[2], std::strerror(errno));
+        std::fprintf(stderr, "%s: %s\n", folder, std::strerror(errno));
         return 2;
     }
+    state.folderPath = pathOf(FUSE_ROOT_ID);
 
     char* options[] = {argv[0], const_cast<char*>("-o"), const_cast<char*>("subtype=network_share")};
     fuse_args args = FUSE_ARGS_INIT(3, options);
@@ -620,7 +839,7 @@ int main(int argc, char* argv[])
     fuse_opt_free_args(&args);
     if (!session)
         return 2;
-    if (fuse_session_mount(session, argv[3]) != 0) {
+    if (fuse_session_mount(session, mountPoint) != 0) {
         fuse_session_destroy(session);
         return 3;
     }

@@ -2,7 +2,10 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/xattr.h>
 
 namespace {
 
@@ -14,7 +17,7 @@ constexpr int kMountRefused = 3;
 
 } // namespace
 
-SharedFolder::SharedFolder(const QString& flockAs)
+SharedFolder::SharedFolder(const QString& flockAs, const ShareOptions& options) : m_options(options)
 {
     if (!QFileInfo::exists("/dev/fuse")) {
         m_refused = true;
@@ -27,7 +30,12 @@ SharedFolder::SharedFolder(const QString& flockAs)
     for (int computer = 0; computer < 2; ++computer) {
         std::unique_ptr<QProcess>& mount = m_mounts[computer];
         mount = std::make_unique<QProcess>();
-        mount->start(NETWORK_SHARE, {flockAs, Folder(), Computer(computer)});
+        QStringList arguments;
+        if (options.delayUs > 0)
+            arguments << "--delay-us" << QString::number(options.delayUs);
+        if (options.log)
+            arguments << "--log" << Log(computer);
+        mount->start(NETWORK_SHARE, arguments << flockAs << Folder() << Computer(computer));
         const QDeadlineTimer deadline(kMountMs);
         while (!mount->canReadLine() && mount->waitForReadyRead(int(deadline.remainingTime()))) {}
         if (mount->canReadLine() && mount->readLine() == "mounted\n")
@@ -67,3 +75,16 @@ SharedFolder::~SharedFolder()
 QString SharedFolder::Folder() const { return m_dir.filePath("folder"); }
 
 QString SharedFolder::Computer(int computer) const { return m_dir.filePath(QString("computer%1").arg(computer)); }
+
+qint64 SharedFolder::Requests(int computer) const
+{
+    char count[32];
+    const ssize_t length = ::getxattr(QFile::encodeName(Computer(computer)).constData(), "user.network_share.requests",
+                                      count, sizeof count);
+    return length > 0 ? QByteArray(count, int(length)).toLongLong() : -1;
+}
+
+QString SharedFolder::Log(int computer) const
+{
+    return m_options.log ? m_dir.filePath(QString("computer%1.log").arg(computer)) : QString();
+}

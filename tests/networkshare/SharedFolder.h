@@ -5,7 +5,9 @@
 // folder's files and keeps folder locks on each mount), each mount its own
 // process, as each computer is its own client of the server. Both mounts go
 // with it, lazily, whatever the test left open or running there, and their
-// processes end.
+// processes end. A test or a bench may have each request wait as a network
+// round trip would, have each mount log the requests it serves, and read
+// how many it has served.
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -14,12 +16,20 @@
 #include <array>
 #include <memory>
 
+// What both mounts of a SharedFolder do besides passing operations on.
+struct ShareOptions {
+    // Each request waits that long before it is served (--delay-us).
+    int delayUs = 0;
+    // Each mount logs the requests it serves to SharedFolder::Log (--log).
+    bool log = false;
+};
+
 class SharedFolder {
 public:
     // Mounts a new folder twice, both mounts passing an flock on as
     // flockAs says: "flock" (as an flock) or "record" (as a whole-file
     // record lock).
-    explicit SharedFolder(const QString& flockAs);
+    explicit SharedFolder(const QString& flockAs, const ShareOptions& options = ShareOptions());
     ~SharedFolder();
     SharedFolder(const SharedFolder&) = delete;
     SharedFolder& operator=(const SharedFolder&) = delete;
@@ -33,10 +43,19 @@ public:
     QString Folder() const;
     // The folder as computer 0 or 1 reaches it: its mount.
     QString Computer(int computer) const;
+    // The requests computer 0 or 1's mount has served so far, as its
+    // network_share counts them (reading the count is none); -1 when it
+    // cannot be read.
+    qint64 Requests(int computer) const;
+    // The file where computer 0 or 1's mount logs the requests it serves,
+    // one line each ("setattr /List1.orv mode=0644"), when the options ask
+    // for it; "" otherwise.
+    QString Log(int computer) const;
 
 private:
     QTemporaryDir m_dir;
     std::array<std::unique_ptr<QProcess>, 2> m_mounts;
+    ShareOptions m_options;
     QString m_failure;
     bool m_refused = false;
 };

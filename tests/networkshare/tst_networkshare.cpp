@@ -4,13 +4,15 @@
 // computer that took it, while a regular file's lock through one keeps the
 // other out until its holder lets go or ends; flock passed on as a
 // whole-file record lock needs a file open for writing; a write, a rename
-// or a removal through one is seen through the other at once; and the
+// or a removal through one is seen through the other at once; the
 // operations on files, folders, links, FIFOs, modes, times and access lists
-// reach the folder.
+// reach the folder; and each mount counts the requests it serves, delays
+// each one as asked and logs it, naming what it acts on.
 #include "tests/networkshare/SharedFolder.h"
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -79,9 +81,35 @@ struct stat statOf(const QString& path)
     return st;
 }
 
+// Requests whose count a call fixes: each call on an open file makes one.
+enum class Request { Getattr, Read, Fsync };
+
+int requestOn(int fd, Request request)
+{
+    struct stat st;
+    char byte;
+    switch (request) {
+    case Request::Getattr: return errorOf(::fstat(fd, &st));
+    case Request::Read: return ::pread(fd, &byte, 1, 0) == 1 ? 0 : EIO;
+    case Request::Fsync: return errorOf(::fsync(fd));
+    }
+    return EINVAL;
+}
+
+// The lines of a log, without those before the first skipped ones.
+QStringList logLines(const QString& path, qsizetype skipped = 0)
+{
+    return QString::fromUtf8(ReadFile(path)).split('\n', Qt::SkipEmptyParts).mid(skipped);
+}
+
+// How ops are made on a file: by its path, or through a descriptor open on it.
+enum class Through { Path, Descriptor };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Lock)
+Q_DECLARE_METATYPE(Request)
+Q_DECLARE_METATYPE(Through)
 
 class TestNetworkShare : public QObject {
     Q_OBJECT
@@ -302,6 +330,96 @@ private slots:
             QCOMPARE(errorOf(::unlink(native(a + name).constData())), 0);
         QCOMPARE(errorOf(::rmdir(native(a).constData())), 0);
         QVERIFY(!QFileInfo::exists(there));
+    }
+
+    void requestsCountedDelayedLogged_data()
+    {
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<int>("delayUs");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("getattr, at once") << Request::Getattr << 0 << "getattr /6B/List1.orv";
+        QTest::newRow("read, 2 ms each") << Request::Read << 2000 << "read /6B/List1.orv";
+        QTest::newRow("fsync, 20 ms each") << Request::Fsync << 20000 << "fsync /6B/List1.orv";
+    }
+    // A call that makes one request, made ten times through one mount, is
+    // ten more requests served there, not one through the other; each
+    // waited the delay and has its line in the log, and reading the count
+    // is no request.
+    void requestsCountedDelayedLogged()
+    {
+        QFETCH(Request, request);
+        QFETCH(int, delayUs);
+        QFETCH(QString, line);
+        const SharedFolder share("flock", ShareOptions{delayUs, true});
+        SHARED_FOLDER_MOUNTED(share);
+        QVERIFY(!WriteFile(share.Folder() + "/6B/List1.orv", "list").isEmpty());
+        const Fd list(share.Computer(0) + "/6B/List1.orv", O_RDWR);
+        QVERIFY(list >= 0);
+        const qint64 before = share.Requests(0);
+        const qint64 otherBefore = share.Requests(1);
+        const qsizetype logged = logLines(share.Log(0)).size();
+        QVERIFY(before > 0);
+        QCOMPARE(share.Requests(0), before);
+
+        constexpr int kTimes = 10;
+        QElapsedTimer timer;
+        timer.start();
+        for (int k = 0; k < kTimes; ++k)
+            QCOMPARE(requestOn(list, request), 0);
+        const qint64 tookUs = timer.nsecsElapsed() / 1000;
+        QCOMPARE(share.Requests(0), before + kTimes);
+        QCOMPARE(share.Requests(1), otherBefore);
+        QVERIFY2(tookUs >= qint64(kTimes) * delayUs, qPrintable(QString("%1 µs").arg(tookUs)));
+        QCOMPARE(logLines(share.Log(0), logged), QStringList(kTimes, line));
+    }
+
+    void logNamesOperationsInOrder_data()
+    {
+        QTest::addColumn<Through>("through");
+        QTest::newRow("by path") << Through::Path;
+        QTest::newRow("through a descriptor") << Through::Descriptor;
+    }
+    // A list written as the programs write it, in a folder made for it:
+    // each operation's line, in the order they were made, names the file by
+    // its path at the time, the attributes set and the extended attribute.
+    void logNamesOperationsInOrder()
+    {
+        QFETCH(Through, through);
+        const SharedFolder share("record", ShareOptions{0, true});
+        SHARED_FOLDER_MOUNTED(share);
+        const QByteArray folder = native(share.Computer(0) + "/6B");
+        const QByteArray written = folder + "/.List1.orv.new";
+        const QByteArray list = folder + "/List1.orv";
+        QCOMPARE(errorOf(::mkdir(folder.constData(), 0750)), 0);
+        const Fd made(::open(written.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        QVERIFY(made >= 0);
+        QCOMPARE(::write(made, "class list", 10), 10);
+        const bool byPath = through == Through::Path;
+        QCOMPARE(errorOf(byPath ? ::chmod(written.constData(), 0640) : ::fchmod(made, 0640)), 0);
+        QCOMPARE(errorOf(byPath ? ::setxattr(written.constData(), "user.class", "6B", 2, 0)
+                                : ::fsetxattr(made, "user.class", "6B", 2, 0)),
+                 0);
+        QCOMPARE(errorOf(::rename(written.constData(), list.constData())), 0);
+        QCOMPARE(errorOf(byPath ? ::chown(list.constData(), 65534, 65534) : ::fchown(made, 65534, 65534)), 0);
+
+        const QStringList wanted = {"mkdir /6B mode=0750",
+                                    "create /6B/.List1.orv.new rdwr mode=0600",
+                                    "write /6B/.List1.orv.new",
+                                    "setattr /6B/.List1.orv.new mode=0640",
+                                    "setxattr /6B/.List1.orv.new user.class",
+                                    "rename /6B/.List1.orv.new /6B/List1.orv",
+                                    "setattr /6B/List1.orv uid=65534 gid=65534"};
+        // The kernel's own requests come in between (names looked up again,
+        // attributes, the capabilities a chown clears); each line names an
+        // operation and a path.
+        const QStringList lines = logLines(share.Log(0));
+        qsizetype found = 0;
+        for (const QString& line : lines) {
+            QVERIFY2(line.section(' ', 1, 1).startsWith('/'), qPrintable(line));
+            if (found < wanted.size() && line == wanted[found])
+                ++found;
+        }
+        QVERIFY2(found == wanted.size(), qPrintable("missing " + wanted.value(found) + " in:\n" + lines.join('\n')));
     }
 };
 
