@@ -3,6 +3,7 @@
 #include "core/AutoLangModule.h"
 #include "core/ClassLib.h"
 #include "core/CryptModule.h"
+#include "core/FileNames.h"
 #include "core/FolderEntries.h"
 #include "core/ResultsFile.h"
 #include "core/SabirBasic.h"
@@ -96,6 +97,10 @@ void WriteExercices()
     series.records = mw.series.Records();
     if (turn.enciphered)
         PupilList::StampCryptedFile(turn.listPassword);
+    // The leftovers of killed writes of results files go before each results
+    // file is written, as a class list's go before each of its writes: one
+    // look through the folder per write.
+    FileNames::RemoveLeftoversEndingWith(turn.folder, ResultsFile::kNameEnd);
     QString name;
     const int code = WholeFiles::WriteNew(
         turn.folder, ResultsFile::Write(series, turn.enciphered),

@@ -1,7 +1,9 @@
 // The pupils' turns: the mode button, identification before a series in
 // evaluation mode, and the results file of each series: where it goes, what
-// it holds, and what happens when it cannot be written.
+// it holds, what happens when it cannot be written, and the hidden copies
+// that killed writes of results files left, which a later series removes.
 #include "core/CryptModule.h"
+#include "core/FileNames.h"
 #include "core/ResultsFile.h"
 #include "exercise/App.h"
 #include "exercise/MW.h"
@@ -10,11 +12,14 @@
 #include "exercise/QuimbalModule.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "testsupport/FullDisk.h"
+#include "testsupport/KillDuringWrite.h"
 #include "testsupport/OtherAccount.h"
+#include "testsupport/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -59,6 +64,26 @@ void answerRight(ExerciseFixture& fx, int count)
 QStringList resultsFiles(const QString& folder)
 {
     return QDir(folder).entryList({"*.sec"}, QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Each entry of folder, hidden ones too, named with what lstat says of it
+// (EntryState), in the order of the names.
+QStringList entryStates(const QString& folder)
+{
+    QStringList states;
+    for (const QString& name :
+         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        states << name + ": " + EntryState(folder + "/" + name);
+    states.sort();
+    return states;
+}
+
+// The hidden copies of results files that writes left in folder.
+QStringList resultsCopies(const QString& folder)
+{
+    return QDir(folder)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name)
+        .filter(QRegularExpression("^\\..*\\.sec\\.~koravendel-write-"));
 }
 
 ResultsFile::Series readResults(const QString& path, const QString& password = QString())
@@ -293,6 +318,106 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"List1.orv"});
         QCOMPARE(ExerciseFixture::ReadFile(path), list);
+    }
+
+    // A series whose program is killed while it writes its results file
+    // leaves a hidden, cut copy in the class folder. A series written later
+    // leaves it while it is young (it may be a write under way on another
+    // computer sharing the folder) and removes it once it is old.
+    void killedWriteRemovedOnceOld()
+    {
+        ExerciseFixture fx;
+        App::state().NbrMaxEssais = 1;
+        enterEvaluation(fx, fx.ListFolder());
+        const QString folder = fx.ListFolder();
+        nextPupil(fx, "Dupont", "Anna", "rose");
+        QVERIFY(KillDuringWrite(16, [&fx] { answerRight(fx, 1); }));
+        const QStringList killed = resultsCopies(folder);
+        QCOMPARE(killed.size(), 1);
+        QVERIFY(killed[0].startsWith(".DuAn(07-05-09 14h32mn7s).sec.~koravendel-write-"));
+        QVERIFY(resultsFiles(folder).isEmpty());
+        answerRight(fx, 1);
+        QCOMPARE(resultsFiles(folder).size(), 1);
+        QCOMPARE(resultsCopies(folder), killed);
+        QVERIFY(WrittenAgo(folder + "/" + killed[0], FileNames::kLeftoverSeconds));
+        nextPupil(fx, "Martin", "Zoé", "lilas");
+        answerRight(fx, 1);
+        QCOMPARE(resultsFiles(folder).size(), 2);
+        QCOMPARE(resultsCopies(folder), QStringList());
+    }
+
+    // What a series written removes of the class folder: the regular files
+    // named exactly as a results file's hidden copies are, once old. Nothing
+    // else, whatever its age: not a name that only looks like one (another
+    // file's copy, the list's, one named by the hash of a long name), not a
+    // results file or a lock file, not a FIFO, socket, folder or link at
+    // such a name, nor what a link points to.
+    void leftoversOfResultsFiles_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("age");
+        QTest::addColumn<bool>("removed");
+        const QString series = "DuAn(07-05-09 14h32mn7s).sec";
+        const QString mark = ".~koravendel-write-";
+        const QString copy = "." + series + mark + "Ab3xYz12";
+        const int old = FileNames::kLeftoverSeconds;
+        const int day = 86400;
+        QTest::newRow("old enough") << copy << "file" << old << true;
+        QTest::newRow("of a next free name, a day old") << ".MaZo(06-05-09 09h12mn45s)(2).sec" + mark + "00000000"
+                                                        << "file" << day << true;
+        QTest::newRow("of an accented prefix, a day old")
+            << QString::fromUtf8(".ZoÉl(06-05-09 09h12mn45s).sec") + mark + "ZZZZZZZZ"
+            << "file" << day << true;
+        QTest::newRow("just written") << copy << "file" << 0 << false;
+        QTest::newRow("a minute short") << copy << "file" << old - 60 << false;
+        QTest::newRow("written later than now") << copy << "file" << -3600 << false;
+        const QStringList lookAlikes{
+            series + mark + "Ab3xYz12",
+            "." + series + mark + "Ab3xYz1",
+            "." + series + mark + "Ab3xYz123",
+            "." + series + mark + "Ab-xYz12",
+            copy + ".bak",
+            "." + series + "~koravendel-write-Ab3xYz12",
+            ".DuAn(07-05-09 14h32mn7s).SEC" + mark + "Ab3xYz12",
+            ".DuAn.sec" + mark + "Ab3xYz12",
+            ".notes.txt" + mark + "Ab3xYz12",
+            ".List1.orv" + mark + "Ab3xYz12",
+            ".fb66cdf5559dbd85ad49b2706e1ce2825d1244e94aef9c6c47b1f98e39f107e7" + mark + "Ab3xYz12",
+            "." + series + ".~koravendel-lock",
+            ".List1.orv.~koravendel-lock",
+            series,
+        };
+        for (const QString& name : lookAlikes)
+            QTest::newRow(qPrintable(name)) << name << "file" << day << false;
+        const QStringList kinds{"FIFO", "socket", "folder", "dangling link", "link to a file", "link to /dev/zero"};
+        for (const QString& kind : kinds)
+            QTest::newRow(qPrintable(kind + " at a copy's name")) << copy << kind << day << false;
+    }
+    void leftoversOfResultsFiles()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, kind);
+        QFETCH(int, age);
+        QFETCH(bool, removed);
+        ExerciseFixture fx;
+        App::state().NbrMaxEssais = 1;
+        enterEvaluation(fx, fx.ListFolder());
+        const QString folder = fx.ListFolder();
+        const QString path = folder + "/" + entry;
+        QVERIFY(kind == "file" ? !WriteFile(path, "cut").isEmpty() : MakeOddEntry(kind, path));
+        for (const QString& name :
+             QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            QVERIFY(WrittenAgo(folder + "/" + name, age));
+        QStringList expected = entryStates(folder);
+        if (removed)
+            QCOMPARE(expected.removeAll(entry + ": " + EntryState(path)), 1);
+        nextPupil(fx, "Dupont", "Anna", "rose");
+        answerRight(fx, 1);
+        QVERIFY(QFileInfo(App::state().ExeFile).isFile());
+        expected << QFileInfo(App::state().ExeFile).fileName() + ": " + EntryState(App::state().ExeFile);
+        expected.sort();
+        QCOMPARE(entryStates(folder), expected);
     }
 
     // Two series of one pupil in the same second make two files.

@@ -57,14 +57,59 @@ QByteArray markedName(const QByteArray& name, const char* mark, qsizetype ending
 // letters.
 QByteArray temporaryStart(const QByteArray& name) { return markedName(name, kTemporaryMark, kSuffixLength); }
 
+// True when the bytes from begin to end are the random letters or digits
+// that end a temporary file's name.
+bool isSuffix(const char* begin, const char* end)
+{
+    return end - begin == kSuffixLength
+           && std::all_of(begin, end, [](char c) { return c != 0 && std::strchr(kLetters, c); });
+}
+
 // True when entry, a name of length bytes, is the name of a temporary file
 // whose name begins with start.
 bool isTemporary(const char* entry, size_t length, const QByteArray& start)
 {
-    if (length != size_t(start.size() + kSuffixLength)
-        || std::memcmp(entry, start.constData(), size_t(start.size())) != 0)
+    return length >= size_t(start.size()) && std::memcmp(entry, start.constData(), size_t(start.size())) == 0
+           && isSuffix(entry + start.size(), entry + length);
+}
+
+// True when entry, a name of length bytes, is the name of a hidden temporary
+// file whose name holds end right before its random letters.
+bool isTemporaryEnding(const char* entry, size_t length, const QByteArray& end)
+{
+    const size_t tail = size_t(end.size() + kSuffixLength);
+    if (length < 1 + tail || entry[0] != '.')
         return false;
-    return std::all_of(entry + start.size(), entry + length, [](char c) { return c != 0 && std::strchr(kLetters, c); });
+    const char* at = entry + length - tail;
+    return std::memcmp(at, end.constData(), size_t(end.size())) == 0 && isSuffix(at + end.size(), entry + length);
+}
+
+// Removes from the folder at folderPath (every link on the way followed) the
+// regular files whose names isLeftover takes (a name and its length in
+// bytes), last written kLeftoverSeconds ago or more; never a link, a folder
+// or an entry of another kind, whatever its name. One pass over the entries
+// as the folder gives them: a class folder holds thousands of results files,
+// and each name is only compared, as bytes, with what leftovers share.
+template <typename IsLeftover>
+void removeLeftoversIn(const QString& folderPath, const IsLeftover& isLeftover)
+{
+    const int fd = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR* folder = ::fdopendir(fd);
+    if (!folder) {
+        ::close(fd);
+        return;
+    }
+    const time_t latest = ::time(nullptr) - kLeftoverSeconds;
+    while (const dirent* entry = ::readdir(folder)) {
+        struct stat st;
+        if (isLeftover(entry->d_name, std::strlen(entry->d_name))
+            && ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_mtime <= latest)
+            ::unlinkat(fd, entry->d_name, 0);
+    }
+    ::closedir(folder);
 }
 
 } // namespace
@@ -98,26 +143,16 @@ QString LockPath(const QString& path)
 void RemoveLeftovers(const QString& path)
 {
     const QFileInfo file(FinalPath(path));
-    const int fd = ::open(QFile::encodeName(file.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    DIR* folder = ::fdopendir(fd);
-    if (!folder) {
-        ::close(fd);
-        return;
-    }
-    // A folder of thousands of results files: each name is only compared
-    // with the start its temporary files' names share.
     const QByteArray start = temporaryStart(QFile::encodeName(file.fileName()));
-    const time_t latest = ::time(nullptr) - kLeftoverSeconds;
-    while (const dirent* entry = ::readdir(folder)) {
-        struct stat st;
-        if (isTemporary(entry->d_name, std::strlen(entry->d_name), start)
-            && ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-            && st.st_mtime <= latest)
-            ::unlinkat(fd, entry->d_name, 0);
-    }
-    ::closedir(folder);
+    removeLeftoversIn(file.absolutePath(),
+                      [&start](const char* entry, size_t length) { return isTemporary(entry, length, start); });
+}
+
+void RemoveLeftoversEndingWith(const QString& folderPath, const QByteArray& ending)
+{
+    const QByteArray end = ending + kTemporaryMark;
+    removeLeftoversIn(folderPath,
+                      [&end](const char* entry, size_t length) { return isTemporaryEnding(entry, length, end); });
 }
 
 } // namespace FileNames

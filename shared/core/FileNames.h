@@ -2,7 +2,7 @@
 // The names of a file and of the entries beside it that are its own: the
 // path a file finally is (every link followed), the names of the temporary
 // files a whole write of it goes through and of its lock file, and the
-// removal of the temporary files a killed write left behind.
+// removal of the temporary files killed writes left behind.
 #include <QByteArray>
 #include <QString>
 
@@ -42,5 +42,15 @@ constexpr int kLeftoverSeconds = 10 * 60;
 // is never that old: no lock is needed, and none should be held meanwhile,
 // as the whole folder is looked through.
 void RemoveLeftovers(const QString& path);
+// Removes, as RemoveLeftovers does, the temporary files that killed writes
+// of any file whose name ends with ending (its bytes) left in the folder at
+// folderPath (every link on the way followed): the regular files named "."
+// + such a name + what TemporaryName puts after it, last written
+// kLeftoverSeconds ago or more; nothing else. Those named by the hash of a
+// name too long to hold are not among them: the hash does not tell how the
+// name ended, and such a file may be any other file's (a class list's,
+// which its own writes clean up). Files whose leftovers are removed so must
+// have names short enough never to be hashed.
+void RemoveLeftoversEndingWith(const QString& folderPath, const QByteArray& ending);
 
 } // namespace FileNames

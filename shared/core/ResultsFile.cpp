@@ -155,7 +155,7 @@ QString FileName(const QString& prefix, const QString& stamp)
     return SafeName(prefix + stamp + QLatin1String(kExtension));
 }
 
-bool IsResultsName(const QString& name) { return name.endsWith(QLatin1String(").sec"), Qt::CaseInsensitive); }
+bool IsResultsName(const QString& name) { return name.endsWith(QLatin1String(kNameEnd), Qt::CaseInsensitive); }
 
 QString FreeName(const QString& folder, const QString& name)
 {

@@ -75,7 +75,12 @@ inline constexpr char kExtension[] = ".sec";
 // A results file larger than this is no results file and is passed over.
 inline constexpr qint64 kMostFileBytes = 1 << 20;
 
-// True for the name of a results file: it ends with ").sec", letter case ignored.
+// How the name of a results file ends: the time stamp's or the counter's
+// ")", then the extension. A name FileName or FreeName makes is under sixty
+// bytes, never so long that its temporary files (FileNames::TemporaryName)
+// are named by its hash: those of a killed write are told by this ending.
+inline constexpr char kNameEnd[] = ").sec";
+// True for the name of a results file: it ends with kNameEnd, letter case ignored.
 bool IsResultsName(const QString& name);
 // The smallest operation record a file that reads can hold: an empty plain
 // field (its count), or an enciphered field of one byte (a count and its
