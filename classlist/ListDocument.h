@@ -24,8 +24,6 @@ namespace ListDocument {
 struct FileOnDisk {
     // Its absolute path; empty while the list has no such file.
     QString path;
-    qint64 size = -1;
-    QDateTime modified;
     // The SHA-256 of its bytes.
     QByteArray digest;
     ClassListChanges::Content content;

@@ -73,10 +73,7 @@ QByteArray digest(const QByteArray& bytes) { return QCryptographicHash::hash(byt
 void remember(const QString& path, const QByteArray& bytes, ClassListChanges::Content content, const TPsw& password)
 {
     FileOnDisk& disk = state().OnDisk;
-    const QFileInfo info(path);
-    disk.path = info.absoluteFilePath();
-    disk.size = info.size();
-    disk.modified = info.lastModified();
+    disk.path = QFileInfo(path).absoluteFilePath();
     disk.digest = digest(bytes);
     disk.content = std::move(content);
     disk.password = password;
@@ -119,8 +116,7 @@ DiskCheck checkDisk(const QString& file, ClassListLock& lock)
     if (read.status != WholeFiles::Reading::Read)
         return {};
     DiskCheck check{false, digest(read.bytes), {}};
-    const QFileInfo info(lock.ListPath());
-    if (info.size() == was.size && info.lastModified() == was.modified && check.digest == was.digest)
+    if (check.digest == was.digest)
         return {true, {}, {}};
     TPsw password = was.password;
     password.ShowPsw();

@@ -2,6 +2,7 @@
 
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
+#include "core/FolderEntries.h"
 #include "core/WholeFiles.h"
 
 #include <QFile>
@@ -86,31 +87,33 @@ void openToEveryone(int fd, const struct stat& st, bool made)
         ::fchmod(fd, kLockFileMode);
 }
 
-// Opens this account's own lock file named name in the folder open at
-// folder, which its mode keeps it from opening for writing (made so by an
-// earlier build), to every account: through the system's view of the file
-// itself (/proc), never through a link. True when done.
-bool reopenOwn(int folder, const QByteArray& name)
+// Opens this account's own lock file, open only as a path at fd, which its
+// mode keeps it from opening for writing (made so by an earlier build), to
+// every account: through the system's view of the file itself (/proc),
+// never through a link. True when done.
+bool reopenOwn(int fd)
 {
-    const int fd = ::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st;
     const QByteArray at = "/proc/self/fd/" + QByteArray::number(fd);
-    const bool done = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1
-                      && ::chmod(at.constData(), kLockFileMode) == 0;
-    if (done)
-        ::removexattr(at.constData(), kAclName);
-    ::close(fd);
-    return done;
+    if (::chmod(at.constData(), kLockFileMode) != 0)
+        return false;
+    ::removexattr(at.constData(), kAclName);
+    return true;
 }
 
 } // namespace
 
-ClassListLock::ClassListLock(const QString& listPath, int waitMs) : ClassListLock(listPath, QDeadlineTimer(waitMs)) {}
+ClassListLock::ClassListLock(const QString& listPath, int waitMs)
+    : ClassListLock(Final{FileNames::FinalPath(listPath)}, QDeadlineTimer(waitMs))
+{
+}
 
 ClassListLock::ClassListLock(const QString& listPath, const QDeadlineTimer& deadline)
-    : m_listPath(FileNames::FinalPath(listPath)), m_listName(QFile::encodeName(QFileInfo(m_listPath).fileName())),
+    : ClassListLock(Final{FileNames::FinalPath(listPath)}, deadline)
+{
+}
+
+ClassListLock::ClassListLock(const Final& list, const QDeadlineTimer& deadline)
+    : m_listPath(list.path), m_listName(QFile::encodeName(QFileInfo(m_listPath).fileName())),
       m_lockName(FileNames::LockName(m_listName))
 {
     // Opened only as a path, the folder needs no right to be read.
@@ -187,32 +190,39 @@ ClassListLock::Try ClassListLock::tryLockFile()
 
 ClassListLock::Try ClassListLock::openLockFile()
 {
-    // Never anything but a regular file: a FIFO or a device at its name is
-    // not opened, and a link not followed.
-    const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    struct stat named;
-    if (::fstatat(m_folder, m_lockName.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0) {
+    const int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // Looked at before it is opened, never through a link: a FIFO or a
+    // device at its name is not opened.
+    const int at = ::openat(m_folder, m_lockName.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (at < 0) {
         if (errno != ENOENT)
             return refuse(errno);
-        const int fd = ::openat(m_folder, m_lockName.constData(), flags | O_CREAT | O_EXCL, kLockFileMode);
+        const int fd = ::openat(m_folder, m_lockName.constData(), flags | O_NOFOLLOW | O_CREAT | O_EXCL, kLockFileMode);
         if (fd >= 0)
-            return opened(fd, true);
+            return opened(fd, nullptr);
         // Made by another program meanwhile; else what the write itself
         // would meet: the folder refusing a new entry, a full disk.
         return errno == EEXIST ? Try::Again : refuse(errno);
     }
-    if (!S_ISREG(named.st_mode))
-        return Try::InTheWay;
-    int fd = ::openat(m_folder, m_lockName.constData(), flags);
-    if (fd < 0 && (errno == EACCES || errno == EPERM) && named.st_uid == ::geteuid() && reopenOwn(m_folder, m_lockName))
-        fd = ::openat(m_folder, m_lockName.constData(), flags);
+    struct stat named;
+    int fd = -1;
+    if (::fstat(at, &named) == 0 && S_ISREG(named.st_mode)) {
+        fd = reopen(at, named, flags);
+        if (fd < 0 && (errno == EACCES || errno == EPERM) && named.st_uid == ::geteuid() && named.st_nlink == 1
+            && reopenOwn(at))
+            fd = reopen(at, named, flags);
+    } else {
+        errno = EWOULDBLOCK;
+    }
+    const int error = errno;
+    ::close(at);
     if (fd >= 0)
-        return opened(fd, false);
-    switch (errno) {
+        return opened(fd, &named);
+    switch (error) {
     // Removed meanwhile.
     case ENOENT: return Try::Again;
-    // Another account's that this one may not write, or another entry put
-    // at its name meanwhile.
+    // Another account's that this one may not write, another kind of entry,
+    // or another entry put at its name meanwhile.
     case EACCES:
     case EPERM:
     case ELOOP:
@@ -221,18 +231,37 @@ ClassListLock::Try ClassListLock::openLockFile()
     case ETXTBSY:
     case EWOULDBLOCK: return Try::InTheWay;
     // A file system read only, for one.
-    default: return refuse(errno);
+    default: return refuse(error);
     }
 }
 
-ClassListLock::Try ClassListLock::opened(int fd, bool made)
+int ClassListLock::reopen(int at, const struct stat& named, int flags) const
 {
-    if (::fstat(fd, &m_lockStat) != 0 || !S_ISREG(m_lockStat.st_mode)) {
+    const int fd = FolderEntries::Reopen(at, flags);
+    if (fd >= 0 || errno != ENOENT)
+        return fd;
+    // No /proc here: opened by its name, never through a link, and then
+    // checked to be the file looked at.
+    const int byName = ::openat(m_folder, m_lockName.constData(), flags | O_NOFOLLOW);
+    struct stat st;
+    if (byName >= 0 && (::fstat(byName, &st) != 0 || !sameFile(st, named))) {
+        ::close(byName);
+        errno = ENOENT;
+        return -1;
+    }
+    return byName;
+}
+
+ClassListLock::Try ClassListLock::opened(int fd, const struct stat* named)
+{
+    if (named) {
+        m_lockStat = *named;
+    } else if (::fstat(fd, &m_lockStat) != 0 || !S_ISREG(m_lockStat.st_mode)) {
         ::close(fd);
         return Try::InTheWay;
     }
     m_lockFile = fd;
-    openToEveryone(m_lockFile, m_lockStat, made);
+    openToEveryone(m_lockFile, m_lockStat, !named);
     return Try::Got;
 }
 
@@ -270,7 +299,10 @@ int ClassListLock::Write(const QByteArray& bytes)
 {
     if (m_folder < 0)
         return m_code;
-    return WholeFiles::WriteWholeIn(m_folder, m_listPath, bytes, [this](const struct stat* replaced) {
+    // Through the folder open for reading where there is one: it is synced
+    // without being opened again.
+    const int folder = m_folderLock >= 0 ? m_folderLock : m_folder;
+    return WholeFiles::WriteWholeIn(folder, m_listPath, bytes, [this](const struct stat* replaced) {
         if (m_lockFile >= 0 && !lockFileAtItsName())
             return lose();
         // The list is still the file read, or found, under this lock: no

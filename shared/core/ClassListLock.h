@@ -100,10 +100,11 @@ public:
     template <class Work>
     static auto Hold(const QString& listPath, Work&& work)
     {
-        FileNames::RemoveLeftovers(listPath);
+        const Final list{FileNames::FinalPath(listPath)};
+        FileNames::RemoveLeftovers(list.path);
         const QDeadlineTimer deadline(kWaitMs);
         for (;;) {
-            ClassListLock lock(listPath, deadline);
+            ClassListLock lock(list, deadline);
             auto done = work(lock);
             if (!lock.Lost() || deadline.hasExpired())
                 return done;
@@ -111,6 +112,12 @@ public:
     }
 
 private:
+    // A list's final path (FileNames::FinalPath).
+    struct Final {
+        QString path;
+    };
+    ClassListLock(const Final& list, const QDeadlineTimer& deadline);
+
     // What a try of the lock file came to: held; held by another program;
     // made, removed or replaced meanwhile (tried again at once); cannot be
     // had now (another account's that this one may not write, or no lock
@@ -120,9 +127,13 @@ private:
     Try tryLockFile();
     // Opens the lock file (Got), made when missing.
     Try openLockFile();
-    // Takes fd, open at the lock file's name, for the lock file when it is
-    // a regular file; made: this program made it.
-    Try opened(int fd, bool made);
+    // The lock file, open only as a path at at and found as named, opened
+    // with flags: that very file.
+    int reopen(int at, const struct stat& named, int flags) const;
+    // Takes fd, open at the lock file's name, for the lock file: the file
+    // found as named, or one this program made (named null), when it is a
+    // regular file.
+    Try opened(int fd, const struct stat* named);
     // Refused for a system error.
     Try refuse(int error);
     bool lockFileAtItsName() const;

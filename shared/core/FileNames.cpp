@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
@@ -96,20 +97,22 @@ void removeLeftoversIn(const QString& folderPath, const IsLeftover& isLeftover)
     const int fd = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
-    DIR* folder = ::fdopendir(fd);
-    if (!folder) {
-        ::close(fd);
-        return;
-    }
     const time_t latest = ::time(nullptr) - kLeftoverSeconds;
-    while (const dirent* entry = ::readdir(folder)) {
-        struct stat st;
-        if (isLeftover(entry->d_name, std::strlen(entry->d_name))
-            && ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-            && st.st_mtime <= latest)
-            ::unlinkat(fd, entry->d_name, 0);
+    // The entries as the system gives them, without readdir's look at the
+    // folder itself: one request less to a server.
+    alignas(dirent64) char entries[16 * 1024];
+    for (ssize_t got; (got = ::getdents64(fd, entries, sizeof entries)) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+            at += entry->d_reclen;
+            struct stat st;
+            if (isLeftover(entry->d_name, std::strlen(entry->d_name))
+                && ::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+                && st.st_mtime <= latest)
+                ::unlinkat(fd, entry->d_name, 0);
+        }
     }
-    ::closedir(folder);
+    ::close(fd);
 }
 
 } // namespace
@@ -117,6 +120,12 @@ void removeLeftoversIn(const QString& folderPath, const IsLeftover& isLeftover)
 QString FinalPath(const QString& path)
 {
     QString at = QFileInfo(path).absoluteFilePath();
+    // A file that is there: one look at each entry of the way.
+    if (char* real = ::realpath(QFile::encodeName(at).constData(), nullptr)) {
+        const QString final = QFile::decodeName(real);
+        std::free(real);
+        return final;
+    }
     for (int links = 0; links < kMostLinks; ++links) {
         const QFileInfo info(at);
         if (info.exists())
@@ -142,7 +151,7 @@ QString LockPath(const QString& path)
 
 void RemoveLeftovers(const QString& path)
 {
-    const QFileInfo file(FinalPath(path));
+    const QFileInfo file(path);
     const QByteArray start = temporaryStart(QFile::encodeName(file.fileName()));
     removeLeftoversIn(file.absolutePath(),
                       [&start](const char* entry, size_t length) { return isTemporary(entry, length, start); });

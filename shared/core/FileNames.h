@@ -34,9 +34,9 @@ QString LockPath(const QString& path);
 // and longer than the clocks of two computers sharing a folder drift apart.
 constexpr int kLeftoverSeconds = 10 * 60;
 
-// Removes the temporary files that writes of the file at path (every link
-// followed: FinalPath) left in its folder when their program was killed before they
-// ended: the regular files named exactly as TemporaryName names them for
+// Removes the temporary files that writes of the file at path (a final
+// path: FinalPath) left in its folder when their program was killed before
+// they ended: the regular files named exactly as TemporaryName names them for
 // that file, last written kLeftoverSeconds ago or more; nothing else. A
 // write under way, on this computer or on another one sharing the folder,
 // is never that old: no lock is needed, and none should be held meanwhile,

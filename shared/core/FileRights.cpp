@@ -287,11 +287,9 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
             mode(groupRights & narrowest, c.other & narrowest)};
 }
 
-void Give(int fd, const Rights& rights)
+void Give(int fd, const struct stat& made, const Rights& rights)
 {
-    struct stat st;
-    if (::fstat(fd, &st) != 0)
-        return;
+    struct stat st = made;
     if (st.st_uid != rights.owner || st.st_gid != rights.group) {
         // The owner too where this process may give it (root), else the
         // group alone, which a member of it may give.

@@ -95,11 +95,12 @@ struct Given {
 // access control list give no list, and the owning group no right.
 Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer);
 
-// Gives the file open at fd, one of ours made for its owner alone, the
-// rights rights: the owner and group where this process may set them, then
+// Gives the file open at fd, one of ours made for its owner alone and now
+// as st says, the rights rights: the owner and group where this process may
+// set them, then
 // the list Narrowed gives (or none: one the folder's default gave is
 // removed) and last the mode, so that at no step anyone may open it whom
 // the rights do not let in. Where the list is refused, the mode alone.
-void Give(int fd, const Rights& rights);
+void Give(int fd, const struct stat& st, const Rights& rights);
 
 } // namespace FileRights

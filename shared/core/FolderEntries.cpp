@@ -66,19 +66,11 @@ QList<QByteArray> NativeEntries(const QString& folder)
 
 namespace {
 
-// The bytes of the regular file open at fd, at most maxBytes; nothing for any
-// other entry or a larger file, and, with failed set to its errno, for a look
-// or read that failed (EIO for one that ended before the file's size).
-std::optional<QByteArray> readOpen(int fd, qint64 maxBytes, int& failed, struct stat& st)
+// The bytes of the regular file open at fd, found as st (of at most maxBytes),
+// and, with failed set to its errno, nothing for a read that failed (EIO for
+// one that ended before the file's size).
+std::optional<QByteArray> readOpen(int fd, const struct stat& st, int& failed)
 {
-    if (::fstat(fd, &st) != 0) {
-        failed = errno;
-        return std::nullopt;
-    }
-    if (S_ISDIR(st.st_mode))
-        failed = EISDIR;
-    if (!S_ISREG(st.st_mode) || st.st_size > maxBytes)
-        return std::nullopt;
     QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
     qsizetype got = 0;
     while (got < bytes.size()) {
@@ -98,7 +90,12 @@ std::optional<QByteArray> readOpen(int fd, qint64 maxBytes, int& failed, struct 
     return bytes;
 }
 
+// True when st is a regular file of at most maxBytes.
+bool readable(const struct stat& st, qint64 maxBytes) { return S_ISREG(st.st_mode) && st.st_size <= maxBytes; }
+
 } // namespace
+
+int Reopen(int pathFd, int flags) { return ::open(("/proc/self/fd/" + QByteArray::number(pathFd)).constData(), flags); }
 
 std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, int* error)
 {
@@ -110,23 +107,38 @@ std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint
 {
     int failed = 0;
     std::optional<QByteArray> bytes;
-    struct stat st;
-    if (::fstatat(folder, name.constData(), &st, 0) != 0) {
+    struct stat st = {};
+    // The entry looked at without being opened, then that very file opened
+    // through the system's view of it: what was looked at is what is read.
+    const int at = ::openat(folder, name.constData(), O_PATH | O_CLOEXEC);
+    if (at < 0 || ::fstat(at, &st) != 0) {
         failed = errno;
     } else if (S_ISDIR(st.st_mode)) {
         failed = EISDIR;
-    } else if (S_ISREG(st.st_mode) && st.st_size <= maxBytes) {
-        const int fd = ::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        // What was opened may not be what was looked at: it is looked at again.
-        if (fd >= 0) {
-            bytes = readOpen(fd, maxBytes, failed, opened ? *opened : st);
+    } else if (readable(st, maxBytes)) {
+        const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        int fd = Reopen(at, flags);
+        // No /proc here: opened by its name, and looked at again (another
+        // kind of entry put there meanwhile is refused as it would have been).
+        if (fd < 0 && errno == ENOENT && (fd = ::openat(folder, name.constData(), flags)) >= 0
+            && (::fstat(fd, &st) != 0 || !readable(st, maxBytes))) {
             ::close(fd);
-        } else {
+            fd = -1;
+            errno = S_ISDIR(st.st_mode) ? EISDIR : 0;
+        }
+        if (fd < 0) {
             failed = errno;
+        } else {
+            bytes = readOpen(fd, st, failed);
+            ::close(fd);
         }
     }
+    if (at >= 0)
+        ::close(at);
     if (error)
         *error = failed;
+    if (opened)
+        *opened = st;
     return bytes;
 }
 

@@ -27,6 +27,12 @@ bool Taken(const QString& path);
 // nothing for a folder that cannot be read.
 QList<QByteArray> NativeEntries(const QString& folder);
 
+// The file open only as a path at pathFd (O_PATH) opened again with flags,
+// through the system's view of it (/proc): that very file, whatever is at
+// its name by now, with no name looked up again. -1 with errno set; ENOENT
+// where /proc is missing.
+int Reopen(int pathFd, int flags);
+
 // The bytes of the regular file at the native path (a link followed to its
 // target), when it holds at most maxBytes; nothing for any other entry
 // (folder, FIFO, socket, device), a larger file or one that cannot be read

@@ -85,6 +85,8 @@ public:
     // failed, and no temporary file is left.
     int Error() const { return m_error; }
     int Fd() const { return m_fd; }
+    // The file as made (its status once created).
+    const struct stat& Made() const { return m_made; }
     const QByteArray& Name() const { return m_name; }
     // True when the entry named name in the folder is this file.
     bool At(const QByteArray& name) const
@@ -125,10 +127,13 @@ int renameNoReplace(int folderFd, const QByteArray& from, const QByteArray& to)
     return 0;
 }
 
-// Syncs the entries of the folder open at the descriptor folderFd, where it
-// can be read and synced: a renamed file keeps its name through a crash.
+// Syncs the entries of the folder open at the descriptor folderFd (open for
+// reading, or else opened so here), where it can be read and synced: a
+// renamed file keeps its name through a crash.
 void syncFolder(int folderFd)
 {
+    if (::fsync(folderFd) == 0 || errno != EBADF)
+        return;
     const int fd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
@@ -228,16 +233,17 @@ int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
     const bool replacing = old.status != FileRights::Captured::NoFile;
     if (old.status == FileRights::Captured::Unreadable)
         return FileErrors::RightsUnread;
-    // The rename needs only the folder's right: the file's own is asked here.
-    if (replacing && ::faccessat(folderFd, name.constData(), W_OK, AT_EACCESS) != 0)
-        return FileErrors::CodeOf(errno, true, path);
+    // The rename needs only the folder's right: the file's own is weighed
+    // here (root's is every right).
+    if (replacing && ::geteuid() != 0 && (FileRights::AccessOf(old.rights, FileRights::Account::Current()) & W_OK) == 0)
+        return FileErrors::AccessDenied;
     // A file that replaces one is no one else's until it has that one's
     // rights: no one opens it whom that file does not let in.
     const Temporary temp(folderFd, name, replacing ? 0600 : 0666, bytes);
     if (temp.Error() != 0)
         return FileErrors::CodeOf(temp.Error(), true, path);
     if (replacing)
-        FileRights::Give(temp.Fd(), old.rights);
+        FileRights::Give(temp.Fd(), temp.Made(), old.rights);
     if (const int code = beforeRename ? beforeRename(replacing ? &old.found : nullptr) : 0; code != 0) {
         temp.Remove();
         return code;

@@ -387,7 +387,9 @@ private slots:
             if (stepFd == fd)
                 seen << AccessAs({1234, 1234, {}}, made);
         };
-        FileRights::Give(fd, captured.rights);
+        struct stat st;
+        QCOMPARE(::fstat(fd, &st), 0);
+        FileRights::Give(fd, st, captured.rights);
         afterStep = nullptr;
         ::close(fd);
         QVERIFY(!seen.isEmpty());
@@ -424,7 +426,9 @@ private slots:
         const QString given = ram.Folder() + "/List.orv";
         const int fd = ::open(QFile::encodeName(given).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         QVERIFY(fd >= 0);
-        FileRights::Give(fd, captured.rights);
+        struct stat made;
+        QCOMPARE(::fstat(fd, &made), 0);
+        FileRights::Give(fd, made, captured.rights);
         struct stat st;
         QCOMPARE(::fstat(fd, &st), 0);
         ::close(fd);
