@@ -32,14 +32,14 @@ int inChild(const std::function<bool()>& prepare, const std::function<int()>& ro
     return WEXITSTATUS(status);
 }
 
-bool switchTo(const TestAccount& account)
+} // namespace
+
+bool SwitchTo(const TestAccount& account)
 {
     std::vector<gid_t> groups(account.others.begin(), account.others.end());
     return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(account.group) == 0
            && ::setuid(account.user) == 0;
 }
-
-} // namespace
 
 QString OtherAccountReason()
 {
@@ -50,7 +50,7 @@ std::optional<bool> AsAccount(const TestAccount& account, const std::function<bo
 {
     if (!OtherAccountReason().isEmpty())
         return std::nullopt;
-    const int code = inChild([&account] { return switchTo(account); }, [&routine] { return routine() ? 0 : 1; });
+    const int code = inChild([&account] { return SwitchTo(account); }, [&routine] { return routine() ? 0 : 1; });
     if (code < 0 || code > 1)
         return std::nullopt;
     return code == 0;
@@ -64,7 +64,7 @@ int AccessAs(const TestAccount& account, const QString& path)
         return -1;
     const QByteArray native = QFile::encodeName(path);
     // Bit 3 set: the switch happened.
-    const int code = inChild([&account] { return switchTo(account); },
+    const int code = inChild([&account] { return SwitchTo(account); },
                              [&native] {
                                  return 8 | (::access(native.constData(), R_OK) == 0 ? R_OK : 0)
                                         | (::access(native.constData(), W_OK) == 0 ? W_OK : 0);

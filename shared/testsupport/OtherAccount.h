@@ -24,6 +24,9 @@ struct TestAccount {
 std::optional<bool> AsAccount(const TestAccount& account, const std::function<bool()>& routine);
 // The same as "nobody".
 std::optional<bool> AsOtherAccount(const std::function<bool()>& routine);
+// Switches this process to account, for good: for a child process about to
+// run a program as it. True when done.
+bool SwitchTo(const TestAccount& account);
 // Why AsAccount cannot switch, or "" where it can.
 QString OtherAccountReason();
 // What the system lets account do with the entry at path (a link

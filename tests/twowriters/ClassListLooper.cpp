@@ -2,14 +2,14 @@
 // exercise program writes the same file: each round a pupil "Teacher<i>" is
 // added and the list saved over its file.
 //
-//   classlist_looper LIST ROUNDS PAUSE_MS [LIST_PASSWORD]
+//   classlist_looper LIST ROUNDS PAUSE_MS HALF_WAY [LIST_PASSWORD]
 //
 // Prints "ready" once the list is open and starts on a line read from its
 // input. Then one line "saved <passwords> <pupils>" for each save done: the
 // pupil passwords the list holds once saved (those the exercise program
 // stored are taken in) and the pupils added since the save before; and one
 // line "box <text>" for each box a save showed, the question about a file
-// changed on disk answered "Keep the file". Before its round 31 (of 60) it
+// changed on disk answered "Keep the file". Before its round HALF_WAY it
 // waits until the file holds a pupil password that the exercise program
 // stored; a line "unmet <what>" tells when it waited in vain. Exits with 1
 // when the list cannot be opened.

@@ -3,13 +3,13 @@
 // again, as the program does before it identifies a pupil, and the pupil
 // "Pupil<k>", who has no password yet, stores "pw<k>".
 //
-//   exercise_looper LIST ROUNDS PAUSE_MS [LIST_PASSWORD]
+//   exercise_looper LIST ROUNDS PAUSE_MS HALF_WAY [LIST_PASSWORD]
 //
 // Prints "ready" once the list is open and starts on a line read from its
 // input. Then one line "stored Pupil<k> pw<k>" for each password stored, and
-// one line "box <text>" for each box a store showed. Before its round 31 (of
-// 60) it waits until the file holds the pupil "Teacher31", whom the
-// class-list program's 31st save adds; a line "unmet <what>" tells when it
+// one line "box <text>" for each box a store showed. Before its round
+// HALF_WAY (31 of 60) it waits until the file holds the pupil "Teacher31",
+// whom the class-list program's 31st save adds; a line "unmet <what>" tells when it
 // waited in vain. Exits with 1 when the list cannot be opened.
 #include "core/ClassListChanges.h"
 #include "exercise/PupilList.h"

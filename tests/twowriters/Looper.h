@@ -1,7 +1,8 @@
 #pragma once
-// What the two loops share: their arguments (LIST ROUNDS PAUSE_MS
+// What the two loops share: their arguments (LIST ROUNDS PAUSE_MS HALF_WAY
 // [LIST_PASSWORD]), the start they wait for, the wait for the other's
-// writes half-way, the boxes a round showed and the pause between rounds.
+// writes before round HALF_WAY (none when 0), the boxes a round showed and
+// the pause between rounds.
 // Each loop is a program of its own, so this is all inline.
 #include "core/ClassListChanges.h"
 #include "testsupport/TestSupport.h"
@@ -21,12 +22,14 @@ struct Arguments {
     QString path;
     int rounds = 0;
     int pauseMs = 0;
+    int halfWay = 0;
     QString listPassword;
 };
 
 inline Arguments Read(const QStringList& arguments)
 {
-    return {arguments.value(1), arguments.value(2).toInt(), arguments.value(3).toInt(), arguments.value(4)};
+    return {arguments.value(1), arguments.value(2).toInt(), arguments.value(3).toInt(), arguments.value(4).toInt(),
+            arguments.value(5)};
 }
 
 // Prints "ready" and waits for the line that starts the rounds, so that
@@ -37,9 +40,9 @@ inline void WaitForStart(QTextStream& out)
     QTextStream(stdin).readLine();
 }
 
-// The round before which each loop waits for the other's writes: the first
-// of the second half.
-inline int HalfWay(const Arguments& arguments) { return arguments.rounds / 2 + 1; }
+// The round before which each loop waits for the other's writes, 0 for
+// none.
+inline int HalfWay(const Arguments& arguments) { return arguments.halfWay; }
 
 // The longest a loop waits for the other's writes: far longer than the
 // rounds of either take, even under the sanitizers on a busy machine.

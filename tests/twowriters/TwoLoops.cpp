@@ -5,10 +5,15 @@
 #include "testsupport/TestSupport.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QHash>
 #include <QMap>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace TwoLoops {
 
@@ -61,6 +66,39 @@ QString counted(const QStringList& texts)
 
 } // namespace
 
+Meddler::Meddler(const QString& path, const QString& how, int pauseMs) : m_path(QFile::encodeName(path))
+{
+    if (how.isEmpty())
+        return;
+    m_thread = std::thread([this, how, pauseMs] {
+        const QByteArray made = m_path + ".new";
+        const QByteArray moved = m_path + ".moved";
+        while (!m_stop) {
+            if (how == "replaced") {
+                const int fd = ::open(made.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+                if (fd >= 0)
+                    ::close(fd);
+                ::rename(made.constData(), m_path.constData());
+            } else if (how == "renamed") {
+                ::rename(m_path.constData(), moved.constData());
+            } else {
+                ::unlink(m_path.constData());
+            }
+            ++m_rounds;
+            if (pauseMs > 0)
+                QThread::msleep(unsigned(pauseMs));
+        }
+    });
+}
+
+long Meddler::Stop()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    return m_rounds;
+}
+
 QString MakeList(const QString& path, const QString& listPassword)
 {
     QList<Pupil> pupils;
@@ -79,22 +117,28 @@ QString Figures::Summary() const
                           .arg(saves)
                           .arg(inTurns)
                           .arg(lostPupils.size())
-                          .arg(boxes.size());
+                          .arg(saveBoxes.size() + storeBoxes.size());
     if (!unmet.isEmpty())
         summary += "; waited in vain for " + unmet.join(", ");
     return summary;
 }
 
-void Run(const Paths& paths, const QString& listPassword, int pauseMs, Figures& figures)
+void Run(const Paths& paths, const QString& listPassword, int pauseMs, Figures& figures, const Options& options)
 {
-    const QString rounds = QString::number(kRounds);
-    const QString pause = QString::number(pauseMs);
+    const QStringList arguments{QString::number(options.rounds), QString::number(pauseMs),
+                                QString::number(options.waitHalfWay ? options.rounds / 2 + 1 : 0), listPassword};
 
     // Both open the list, then start their rounds together.
     QProcess classList;
     QProcess exercise;
-    classList.start(CLASSLIST_LOOPER, {paths.teacher, rounds, pause, listPassword});
-    exercise.start(EXERCISE_LOOPER, {paths.pupils, rounds, pause, listPassword});
+    for (const auto& [looper, account] : {std::pair{&classList, options.teacher}, {&exercise, options.pupils}})
+        if (account)
+            looper->setChildProcessModifier([account = *account] {
+                if (!SwitchTo(account))
+                    ::_exit(3);
+            });
+    classList.start(CLASSLIST_LOOPER, QStringList{paths.teacher} + arguments);
+    exercise.start(EXERCISE_LOOPER, QStringList{paths.pupils} + arguments);
     const QDeadlineTimer deadline(kLoopsMs);
     QVERIFY2(ready(classList, deadline), qPrintable(failure("class-list program", classList)));
     QVERIFY2(ready(exercise, deadline), qPrintable(failure("exercise program", exercise)));
@@ -121,7 +165,7 @@ void Run(const Paths& paths, const QString& listPassword, int pauseMs, Figures& 
     figures.saves = saves.size();
     for (const QString& line : saves) {
         const int passwords = line.section(' ', 0, 0).toInt();
-        figures.inTurns += passwords > 0 && passwords < kRounds;
+        figures.inTurns += passwords > 0 && passwords < options.rounds;
         figures.saved << line.section(' ', 1).split(' ');
     }
     for (const QString& name : std::as_const(figures.saved))
@@ -131,7 +175,8 @@ void Run(const Paths& paths, const QString& listPassword, int pauseMs, Figures& 
     for (const QString& line : std::as_const(figures.stored))
         if (passwordOf.value(line.section(' ', 0, 0)) != line.section(' ', 1))
             figures.lostPasswords << line;
-    figures.boxes = linesOf(classListLines, "box") + linesOf(exerciseLines, "box");
+    figures.saveBoxes = linesOf(classListLines, "box");
+    figures.storeBoxes = linesOf(exerciseLines, "box");
     figures.unmet = linesOf(classListLines, "unmet") + linesOf(exerciseLines, "unmet");
 }
 
@@ -139,12 +184,22 @@ void Check(const Figures& figures)
 {
     QVERIFY2(figures.lostPasswords.isEmpty(), qPrintable("passwords lost: " + figures.lostPasswords.join(", ")));
     QVERIFY2(figures.lostPupils.isEmpty(), qPrintable("pupils lost: " + figures.lostPupils.join(", ")));
-    QVERIFY2(figures.boxes.isEmpty(), qPrintable(counted(figures.boxes)));
+    QVERIFY2(figures.saveBoxes.isEmpty() && figures.storeBoxes.isEmpty(),
+             qPrintable(counted(figures.saveBoxes + figures.storeBoxes)));
     // Nothing was asked or refused: every round wrote.
     QCOMPARE(figures.stored.size(), kRounds);
     QCOMPARE(figures.saved.size(), kRounds);
     QVERIFY2(figures.unmet.isEmpty(), qPrintable("waited in vain for " + figures.unmet.join(", ")));
     QVERIFY2(figures.inTurns > 0, "the two programs did not write in turns");
+}
+
+void CheckRefused(const Figures& figures, int rounds, const QString& saveRefused, const QString& storeRefused)
+{
+    QVERIFY2(figures.lostPasswords.isEmpty() && figures.lostPupils.isEmpty(), qPrintable(figures.Summary()));
+    QCOMPARE(figures.stored.size(), 0);
+    QCOMPARE(figures.saved.size(), 0);
+    QCOMPARE(figures.saveBoxes, QStringList(rounds, saveRefused));
+    QCOMPARE(figures.storeBoxes, QStringList(rounds, storeRefused));
 }
 
 } // namespace TwoLoops

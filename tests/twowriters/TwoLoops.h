@@ -13,8 +13,14 @@
 // taken out again), and at most 30 (the exercise loop stores its 31st only
 // once that save is in the file): at least one save falls between two
 // stores.
+#include "testsupport/OtherAccount.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <atomic>
+#include <optional>
+#include <thread>
 
 namespace TwoLoops {
 
@@ -44,8 +50,9 @@ struct Figures {
     // Saves that took in some of the passwords stored, not all: saves
     // between two stores.
     qsizetype inTurns = 0;
-    // The boxes and dialogs either showed.
-    QStringList boxes;
+    // The boxes and dialogs each showed.
+    QStringList saveBoxes;
+    QStringList storeBoxes;
     // The waits for the other loop's writes that ended in vain.
     QStringList unmet;
 
@@ -53,14 +60,51 @@ struct Figures {
     QString Summary() const;
 };
 
+// How the loops run besides: their rounds, whether each waits half-way for
+// the other's writes (which makes them write in turns), and the accounts
+// the class-list and exercise programs run as (this one's when unset).
+struct Options {
+    int rounds = kRounds;
+    bool waitHalfWay = true;
+    std::optional<TestAccount> teacher;
+    std::optional<TestAccount> pupils;
+};
+
+// Removes, renames away or replaces by a new file the entry at path, again
+// and again, pauseMs between two rounds (none at all by default), until
+// stopped, as a clean-up or a synchronised folder might; counts its rounds.
+class Meddler {
+public:
+    // how: "removed", "renamed" (to path + ".moved") or "replaced"; nothing
+    // is done for "".
+    Meddler(const QString& path, const QString& how, int pauseMs = 0);
+    ~Meddler() { Stop(); }
+    Meddler(const Meddler&) = delete;
+    Meddler& operator=(const Meddler&) = delete;
+    // Stops it; how many times the entry was removed, renamed or replaced.
+    long Stop();
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_stop = false;
+    long m_rounds = 0;
+    std::thread m_thread;
+};
+
 // Runs the loops (pauseMs between two rounds) on a list under listPassword
 // ("" for a public list) and reads the file they leave; the test fails when
 // a loop could not run its rounds or the file does not read.
-void Run(const Paths& paths, const QString& listPassword, int pauseMs, Figures& figures);
+void Run(const Paths& paths, const QString& listPassword, int pauseMs, Figures& figures,
+         const Options& options = Options());
 
 // Fails the test unless every password stored and every pupil saved is in
 // the file, every round of both wrote, nothing was asked or refused and the
 // loops wrote in turns.
 void Check(const Figures& figures);
+
+// Fails the test unless neither loop wrote and each of its rounds showed one
+// box, the class-list program's saveRefused, the exercise program's
+// storeRefused.
+void CheckRefused(const Figures& figures, int rounds, const QString& saveRefused, const QString& storeRefused);
 
 } // namespace TwoLoops

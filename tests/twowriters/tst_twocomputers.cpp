@@ -19,30 +19,41 @@
 class TestTwoComputers : public QObject {
     Q_OBJECT
 private slots:
+    // A tool that tidies hidden files may take the lock file away on the
+    // server (renamed or replaced every 10 ms): a write whose lock was lost
+    // is done again under the lock at its name, and still nothing is lost.
     void writesOfBothAreKept_data()
     {
         QTest::addColumn<QString>("flockAs");
         QTest::addColumn<int>("computers");
-        QTest::newRow("two computers, flock as flock") << "flock" << 2;
-        QTest::newRow("two computers, flock as a whole-file record lock") << "record" << 2;
-        QTest::newRow("one computer through the share, flock as flock") << "flock" << 1;
-        QTest::newRow("one computer through the share, flock as a whole-file record lock") << "record" << 1;
+        QTest::addColumn<QString>("meddling");
+        QTest::newRow("two computers, flock as flock") << "flock" << 2 << QString();
+        QTest::newRow("two computers, flock as a whole-file record lock") << "record" << 2 << QString();
+        QTest::newRow("one computer through the share, flock as flock") << "flock" << 1 << QString();
+        QTest::newRow("one computer through the share, flock as a whole-file record lock")
+            << "record" << 1 << QString();
+        QTest::newRow("two computers, lock file renamed meanwhile") << "flock" << 2 << "renamed";
+        QTest::newRow("two computers, lock file replaced meanwhile") << "record" << 2 << "replaced";
     }
     void writesOfBothAreKept()
     {
         QFETCH(QString, flockAs);
         QFETCH(int, computers);
+        QFETCH(QString, meddling);
         const SharedFolder share(flockAs);
         SHARED_FOLDER_MOUNTED(share);
         LibraryFixture fx;
         const QString path = TwoLoops::MakeList(share.Folder() + "/List1.orv", QString());
 
+        TwoLoops::Meddler meddler(share.Folder() + "/.List1.orv.~koravendel-lock", meddling, 10);
         TwoLoops::Figures figures;
         TwoLoops::Run({share.Computer(0) + "/List1.orv", share.Computer(computers - 1) + "/List1.orv", path}, QString(),
                       0, figures);
         if (QTest::currentTestFailed())
             return;
-        qInfo("%s", qPrintable(figures.Summary()));
+        const long meddled = meddler.Stop();
+        qInfo("%s; the lock file %s %ld times", qPrintable(figures.Summary()),
+              qPrintable(meddling.isEmpty() ? "untouched" : meddling), meddled);
         TwoLoops::Check(figures);
     }
 };

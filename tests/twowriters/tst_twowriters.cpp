@@ -11,60 +11,15 @@
 // never has to ask about the other's writes.
 #include "tests/twowriters/TwoLoops.h"
 #include "testsupport/LibraryFixture.h"
+#include "testsupport/OtherAccount.h"
+#include "testsupport/TestLists.h"
+#include "testsupport/TestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
-#include <atomic>
-#include <fcntl.h>
-#include <thread>
-#include <unistd.h>
-
-namespace {
-
-// Removes, or replaces by a new file, the entry at path again and again
-// until stopped, as a clean-up or a synchronised folder might; counts its
-// rounds.
-class Meddler {
-public:
-    Meddler(const QString& path, const QString& how) : m_path(QFile::encodeName(path))
-    {
-        if (how.isEmpty())
-            return;
-        const bool replace = how == "replaced";
-        m_thread = std::thread([this, replace] {
-            const QByteArray made = m_path + ".new";
-            while (!m_stop) {
-                const int fd = ::open((replace ? made : m_path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-                if (fd >= 0)
-                    ::close(fd);
-                if (replace)
-                    ::rename(made.constData(), m_path.constData());
-                else
-                    ::unlink(m_path.constData());
-                ++m_rounds;
-            }
-        });
-    }
-    ~Meddler() { Stop(); }
-    // Stops it; how many times the entry was removed or replaced.
-    long Stop()
-    {
-        m_stop = true;
-        if (m_thread.joinable())
-            m_thread.join();
-        return m_rounds;
-    }
-
-private:
-    QByteArray m_path;
-    std::atomic<bool> m_stop = false;
-    long m_rounds = 0;
-    std::thread m_thread;
-};
-
-} // namespace
+#include <sys/stat.h>
 
 class TestTwoWriters : public QObject {
     Q_OBJECT
@@ -99,7 +54,7 @@ private slots:
         QVERIFY(QFile::link(path, fx.home.Documents() + "/Link.orv"));
         QVERIFY(QFile::link(fx.home.Documents() + "/Link.orv", fx.home.Documents() + "/Chain.orv"));
 
-        Meddler meddler(fx.home.Documents() + "/.List1.orv.lock", meddling);
+        TwoLoops::Meddler meddler(fx.home.Documents() + "/.List1.orv.lock", meddling);
         TwoLoops::Figures figures;
         TwoLoops::Run({fx.home.Documents() + "/" + reached, path, path}, listPassword, pauseMs, figures);
         if (QTest::currentTestFailed())
@@ -114,6 +69,73 @@ private slots:
         // The links stay links to the list.
         QCOMPARE(QFileInfo(fx.home.Documents() + "/Chain.orv").symLinkTarget(), fx.home.Documents() + "/Link.orv");
         QCOMPARE(QFileInfo(fx.home.Documents() + "/Link.orv").symLinkTarget(), path);
+    }
+
+    // A hand-in folder (0733: its users may write in it but not list it, so
+    // no folder lock), the class-list program and the exercise program run
+    // as two accounts of one group, on root's list open to every account:
+    // the lock file alone keeps them apart. Made by the loops, or left by an
+    // earlier build as the teacher's own, it is open to both (its owner
+    // opens it at his first save): nothing is lost. Another account's lock
+    // file, or a FIFO at its name, cannot be had: every write waits its
+    // time and is refused, saying so, and nothing is written unlocked.
+    void handInFolderAsTwoAccounts_data()
+    {
+        QTest::addColumn<QString>("lockFile");
+        QTest::newRow("lock file made by the loops") << "made by the loops";
+        QTest::newRow("the teacher's own lock file of an earlier build") << "the teacher's";
+        QTest::newRow("another account's lock file") << "another account's";
+        QTest::newRow("a FIFO at the lock file's name") << "FIFO";
+    }
+    void handInFolderAsTwoAccounts()
+    {
+        QFETCH(QString, lockFile);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        LibraryFixture fx;
+        const QString folder = fx.home.Documents() + "/Class";
+        const QString path = TwoLoops::MakeList(folder + "/List1.orv", QString());
+        OpenToEveryone(folder);
+        const TestAccount teacher{3001, 3000, {}};
+        const TestAccount pupils{3002, 3000, {}};
+        const QString lockPath = folder + "/.List1.orv.~koravendel-lock";
+        const QByteArray native = QFile::encodeName(lockPath);
+        if (lockFile == "FIFO") {
+            QCOMPARE(::mkfifo(native.constData(), 0666), 0);
+        } else if (lockFile != "made by the loops") {
+            QVERIFY(!WriteFile(lockPath, QByteArray()).isEmpty());
+            if (lockFile == "the teacher's")
+                QCOMPARE(::chown(native.constData(), teacher.user, teacher.group), 0);
+            QCOMPARE(::chmod(native.constData(), 0644), 0);
+        }
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0733), 0);
+        const bool refused = lockFile == "another account's" || lockFile == "FIFO";
+        const QString before = EntryState(lockPath);
+
+        TwoLoops::Figures figures;
+        TwoLoops::Options options;
+        options.teacher = teacher;
+        options.pupils = pupils;
+        if (refused) {
+            options.rounds = 2;
+            options.waitHalfWay = false;
+        }
+        TwoLoops::Run({path, path, path}, QString(), 0, figures, options);
+        if (QTest::currentTestFailed())
+            return;
+        qInfo("%s", qPrintable(figures.Summary()));
+        if (!refused) {
+            TwoLoops::Check(figures);
+            return;
+        }
+        TwoLoops::CheckRefused(figures, options.rounds,
+                               "List1.orv: Not written: its lock file " + lockPath
+                                   + " cannot be used by this account (it is another account's that does not let "
+                                     "you write it, or it is no lock file). Remove it: it is made again at the next "
+                                     "save.",
+                               "Your password could not be saved in the class list: tell your teacher. Go on with "
+                               "your series; you will choose your password next time.");
+        QCOMPARE(EntryState(lockPath), before);
     }
 };
 

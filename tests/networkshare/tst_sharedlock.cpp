@@ -1,0 +1,84 @@
+// The class list lock through a network share, where every request is a
+// round trip to the server (network_share counts and logs them): a program
+// waiting for another computer's lock asks less and less often, and a save
+// asks nothing that changes nothing.
+#include "core/ClassListLock.h"
+#include "tests/networkshare/SharedFolder.h"
+#include "testsupport/TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// The lines of a mount's log from line first on.
+QStringList logFrom(const QString& log, qsizetype first)
+{
+    return QString::fromUtf8(ReadFile(log)).split('\n', Qt::SkipEmptyParts).mid(first);
+}
+
+} // namespace
+
+class TestSharedLock : public QObject {
+    Q_OBJECT
+private slots:
+    // While a program of another computer holds the lock for a second, one
+    // waiting for it asks the server a few dozen times, not once a
+    // millisecond, and takes the lock once it is let go.
+    void waitBacksOff()
+    {
+        const SharedFolder share("flock");
+        SHARED_FOLDER_MOUNTED(share);
+        QVERIFY(!WriteFile(share.Folder() + "/List1.orv", "list").isEmpty());
+        const QString lockFile = share.Computer(1) + "/.List1.orv.~koravendel-lock";
+        QCOMPARE(ClassListLock(share.Computer(1) + "/List1.orv", 0).Taken(), ClassListLock::Status::Held);
+        const int held = ::open(QFile::encodeName(lockFile).constData(), O_WRONLY | O_CLOEXEC);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+        std::thread letGo([held] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            ::close(held);
+        });
+        const qint64 before = share.Requests(0);
+        QElapsedTimer timer;
+        timer.start();
+        const ClassListLock lock(share.Computer(0) + "/List1.orv", 5000);
+        const qint64 asked = share.Requests(0) - before;
+        letGo.join();
+        QCOMPARE(lock.Taken(), ClassListLock::Status::Held);
+        QVERIFY(timer.elapsed() >= 900);
+        QVERIFY2(asked < 150, qPrintable(QString("%1 requests while waiting").arg(asked)));
+    }
+
+    // A save takes the lock of a lock file already as it should be, reads
+    // the list's rights once and gives them only to its own new file:
+    // nothing that is as it should be is written again.
+    void nothingRewrittenThatIsAsItIs()
+    {
+        const SharedFolder share("flock", ShareOptions{0, true});
+        SHARED_FOLDER_MOUNTED(share);
+        QVERIFY(!WriteFile(share.Folder() + "/List1.orv", "list").isEmpty());
+        const QString path = share.Computer(0) + "/List1.orv";
+        QCOMPARE(ClassListLock(path, 0).Taken(), ClassListLock::Status::Held);
+        const qsizetype first = logFrom(share.Log(0), 0).size();
+        const int written = ClassListLock::Hold(path, [](ClassListLock& lock) {
+            return lock.Taken() == ClassListLock::Status::Held ? lock.Write(lock.Read(100).bytes) : -1;
+        });
+        QCOMPARE(written, 0);
+        const QStringList saved = logFrom(share.Log(0), first);
+        QVERIFY(!saved.isEmpty());
+        for (const QString& line : saved)
+            if (line.contains(".~koravendel-lock"))
+                QVERIFY2(!line.contains(QRegularExpression("^(setattr|setxattr|removexattr) ")), qPrintable(line));
+        QCOMPARE(saved.filter(QRegularExpression("^getxattr /List1\\.orv system\\.posix_acl_access")).size(), 1);
+    }
+};
+
+QTEST_MAIN(TestSharedLock)
+#include "tst_sharedlock.moc"
