@@ -12,6 +12,7 @@
 // many fresh pages costs on this machine (in a virtual machine each first
 // touch may be far dearer than the work). Not a test: run it by hand:
 // bench_classlistfile [rounds].
+#include "bench/Timing.h"
 #include "classlist/AListModule.h"
 #include "core/ClassListFile.h"
 #include "core/CryptModule.h"
@@ -37,12 +38,6 @@ namespace {
 constexpr int kPupils = 10000;
 // Runs of the cold limit, each on memory just mapped: their least is printed.
 constexpr int kColdLimitRuns = 5;
-
-double median(QList<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // The stored fields of a private file (count, then enciphered bytes), found
 // by walking its counts: where each field's bytes lie and how many.
@@ -262,14 +257,15 @@ int main(int argc, char** argv)
         readLimits << limitMs(fields, bytes, texts.data(), false);
     }
     same = same && written == bytes && sameFields(fields, texts.constData(), laidOut);
-    const double writeLimit = median(writeLimits);
-    const double readLimit = median(readLimits);
+    const double writeLimit = Timing::Median(writeLimits);
+    const double readLimit = Timing::Median(readLimits);
     out << "private list of " << kPupils << " pupils, " << bytes.size() << " bytes, " << fields.size()
         << " enciphered fields; limit: each field enciphered (deciphered) by Blowfish straight into its place in one"
            " buffer, the counts between copied when writing, warm in memory in use, cold in fresh memory\n"
-        << "write warm (median of " << rounds - 1 << "): " << warm(median(writes.mid(1)), writeLimit, kBeforeWrite)
+        << "write warm (median of " << rounds - 1
+        << "): " << warm(Timing::Median(writes.mid(1)), writeLimit, kBeforeWrite) << "\n"
+        << "read  warm (median of " << rounds - 1 << "): " << warm(Timing::Median(reads.mid(1)), readLimit, kBeforeRead)
         << "\n"
-        << "read  warm (median of " << rounds - 1 << "): " << warm(median(reads.mid(1)), readLimit, kBeforeRead) << "\n"
         << "write cold (first round):  " << ratio(writes.first(), writeColdLimit) << " (before: " << kBeforeWriteCold
         << ")\n"
         << "read  cold (first round):  " << ratio(reads.first(), readColdLimit) << " (before: " << kBeforeReadCold

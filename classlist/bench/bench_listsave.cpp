@@ -10,6 +10,7 @@
 // other entries: another program of this computer or of another one waits
 // that long for it. Not a test: run it by hand:
 //   bench_listsave [results files] [rounds]
+#include "bench/Timing.h"
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/FileNames.h"
@@ -27,14 +28,6 @@
 namespace {
 
 constexpr int kPupils = 30;
-
-double median(QList<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-double msSince(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
 
 // A class folder at folder: its list and files results files beside it.
 // The list's path.
@@ -66,7 +59,7 @@ Figures timed(const QString& path, int rounds)
         const QByteArray bytes = WholeFiles::ReadWhole(path, ClassListFile::kMostFileBytes).bytes;
         if (WholeFiles::WriteWhole(path, bytes) != 0)
             qFatal("limit not written");
-        limits << msSince(timer);
+        limits << Timing::MsSince(timer);
 
         timer.restart();
         FileNames::RemoveLeftovers(path);
@@ -78,10 +71,10 @@ Figures timed(const QString& path, int rounds)
                 || lock.Write(lock.Read(ClassListFile::kMostFileBytes).bytes) != 0)
                 qFatal("save not written");
         }
-        held << msSince(holding);
-        saves << msSince(timer);
+        held << Timing::MsSince(holding);
+        saves << Timing::MsSince(timer);
     }
-    return {median(saves), median(held), median(limits)};
+    return {Timing::Median(saves), Timing::Median(held), Timing::Median(limits)};
 }
 
 } // namespace

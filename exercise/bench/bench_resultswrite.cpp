@@ -9,6 +9,7 @@
 // look through the folder took beside that of its names read alone (the
 // limit of any look). Not a test: run it by hand:
 //   bench_resultswrite [results files] [rounds]
+#include "bench/Timing.h"
 #include "core/FileNames.h"
 #include "core/FolderEntries.h"
 #include "core/ResultsFile.h"
@@ -29,14 +30,6 @@
 namespace {
 
 constexpr int kOperations = 10;
-
-double median(QList<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-double msSince(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
 
 // A class folder at folder: a list and files results files beside it.
 void classFolder(const QString& folder, int files)
@@ -101,19 +94,19 @@ Figures timed(const QString& folder, int rounds)
         QElapsedTimer timer;
         timer.start();
         writeAndRemove(folder, bytes, [&] { return name; });
-        limits << msSince(timer);
+        limits << Timing::MsSince(timer);
 
         timer.restart();
         FileNames::RemoveLeftoversEndingWith(folder, ResultsFile::kNameEnd);
-        looks << msSince(timer);
+        looks << Timing::MsSince(timer);
         writeAndRemove(folder, bytes, [&] { return ResultsFile::FreeName(folder, name); });
-        writes << msSince(timer);
+        writes << Timing::MsSince(timer);
 
         timer.restart();
         readNames(folder);
-        names << msSince(timer);
+        names << Timing::MsSince(timer);
     }
-    return {median(writes), median(looks), median(limits), median(names)};
+    return {Timing::Median(writes), Timing::Median(looks), Timing::Median(limits), Timing::Median(names)};
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "testsupport/OtherAccount.h"
 
+#include "testsupport/AccessLists.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,6 +46,12 @@ bool SwitchTo(const TestAccount& account)
 QString OtherAccountReason()
 {
     return ::geteuid() == 0 ? QString() : QStringLiteral("another account needs the tests to run as root");
+}
+
+QString RightsTestReason(const QString& folder, bool lists)
+{
+    const QString reason = OtherAccountReason();
+    return reason.isEmpty() && lists ? AccessListsReason(folder) : reason;
 }
 
 std::optional<bool> AsAccount(const TestAccount& account, const std::function<bool()>& routine)

@@ -29,6 +29,10 @@ std::optional<bool> AsOtherAccount(const std::function<bool()>& routine);
 bool SwitchTo(const TestAccount& account);
 // Why AsAccount cannot switch, or "" where it can.
 QString OtherAccountReason();
+// Why a test of rights cannot run in folder: no other account (as
+// OtherAccountReason), or, with lists, no access control lists there
+// (AccessListsReason); "" where it can.
+QString RightsTestReason(const QString& folder, bool lists);
 // What the system lets account do with the entry at path (a link
 // followed): R_OK and W_OK (4 and 2) as it grants them; -1 where no switch
 // is possible.

@@ -38,6 +38,7 @@
 // Not a test: run it by hand (QT_QPA_PLATFORM=offscreen where there is no
 // display), with a folder to keep the files in for later runs:
 // bench_resultsfolder [folder [rounds]].
+#include "bench/Timing.h"
 #include "core/Blowfish.h"
 #include "core/ClassLib.h"
 #include "core/ClassListFile.h"
@@ -343,12 +344,6 @@ private:
     QByteArray m_buffer, m_clear, m_markerField, m_texts;
 };
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // A line of /proc/self/status in kibibytes ("VmRSS", "VmHWM").
 qint64 statusKiB(const char* name)
 {
@@ -624,21 +619,21 @@ int main(int argc, char** argv)
         kept = QList<QByteArray>();
     }
 
-    const double limit = qMax(qMax(median(bareReadMs), median(bareDecipherMs)), 1e-3);
-    const double serial = median(serialMs);
-    const double first = median(firstMs);
-    const double again = median(againMs);
-    const double parts = median(readMs) + median(rowsMs);
-    const double firstPerFile = median(firstGrown) / kFiles;
-    const double againPerFile = median(againGrown) / kFiles;
+    const double limit = qMax(qMax(Timing::Median(bareReadMs), Timing::Median(bareDecipherMs)), 1e-3);
+    const double serial = Timing::Median(serialMs);
+    const double first = Timing::Median(firstMs);
+    const double again = Timing::Median(againMs);
+    const double parts = Timing::Median(readMs) + Timing::Median(rowsMs);
+    const double firstPerFile = Timing::Median(firstGrown) / kFiles;
+    const double againPerFile = Timing::Median(againGrown) / kFiles;
     const double bareGrownPerFile = qMax(bareGrownBytes / double(kFiles), 1.0);
     out << kFiles << " results files, " << fileBytes << " bytes, in a private list's folder; medians of " << rounds
         << " rounds, each in a fresh program, alternated with the limit\n"
         << "the limit: the list read, the folder listed and each results file read whole ("
-        << QString::number(median(bareReadMs), 'f', 1)
+        << QString::number(Timing::Median(bareReadMs), 'f', 1)
         << " ms), and, overlapped with that as the program's reading ahead overlaps them, the fields deciphered "
            "from where they lie, the texts kept ("
-        << keptBytes << " bytes; " << QString::number(median(bareDecipherMs), 'f', 1) << " ms): the longer, "
+        << keptBytes << " bytes; " << QString::number(Timing::Median(bareDecipherMs), 'f', 1) << " ms): the longer, "
         << QString::number(limit, 'f', 1) << " ms" << (bareFiles == kFiles ? "" : " (FILES MISSING)")
         << "; one after the other " << QString::number(serial, 'f', 1) << " ms, the first opening "
         << QString::number(first / serial, 'f', 2) << " x that (before: " << kBeforeLimit << ")\n"
@@ -655,8 +650,9 @@ int main(int argc, char** argv)
         << "memory grown per file, opened again as the limit is measured (after one opening, memory given back): "
         << goal(againPerFile, bareGrownPerFile, kMemoryGoal, "bytes", kBeforeMemory) << "\n"
         << "of which, in memory, in the same program, its ciphers keyed once: the files read by the library's reader "
-        << QString::number(median(readMs), 'f', 1) << " ms, made into rows " << QString::number(median(rowsMs), 'f', 1)
-        << " ms, together " << QString::number(100 * parts / first, 'f', 0) << " % of the first opening"
+        << QString::number(Timing::Median(readMs), 'f', 1) << " ms, made into rows "
+        << QString::number(Timing::Median(rowsMs), 'f', 1) << " ms, together "
+        << QString::number(100 * parts / first, 'f', 0) << " % of the first opening"
         << (parts <= first ? "" : " (MORE THAN THE WHOLE)") << (partsWhole ? "" : " (FILES UNREAD)")
         << " (before: " << kBeforeParts << ")\n";
     return whole && partsWhole ? 0 : 1;

@@ -351,11 +351,9 @@ private slots:
     {
         QFETCH(QString, made);
         QFETCH(int, listMode);
-        if (!OtherAccountReason().isEmpty())
-            QSKIP(qPrintable(OtherAccountReason()));
         QTemporaryDir dir;
-        if (!AccessListsReason(dir.path()).isEmpty())
-            QSKIP(qPrintable(AccessListsReason(dir.path())));
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
         OpenToEveryone(dir.path());
         const QString folder = dir.filePath("class");
         QVERIFY(QDir().mkdir(folder));
@@ -614,11 +612,9 @@ private slots:
         QFETCH(uint, owner);
         QFETCH(uint, group);
         QFETCH(QByteArray, acl);
-        if (!OtherAccountReason().isEmpty())
-            QSKIP(qPrintable(OtherAccountReason()));
         QTemporaryDir dir;
-        if (!acl.isEmpty() && !AccessListsReason(dir.path()).isEmpty())
-            QSKIP(qPrintable(AccessListsReason(dir.path())));
+        if (const QString why = RightsTestReason(dir.path(), !acl.isEmpty()); !why.isEmpty())
+            QSKIP(qPrintable(why));
         OpenToEveryone(dir.path());
         const QString path = dir.filePath("List1.orv");
         QVERIFY(!WriteFile(path, "list").isEmpty());

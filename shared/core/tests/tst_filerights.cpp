@@ -245,11 +245,9 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(QByteArray, acl);
-        if (!OtherAccountReason().isEmpty())
-            QSKIP(qPrintable(OtherAccountReason()));
         QTemporaryDir dir;
-        if (!acl.isEmpty() && !AccessListsReason(dir.path()).isEmpty())
-            QSKIP(qPrintable(AccessListsReason(dir.path())));
+        if (const QString why = RightsTestReason(dir.path(), !acl.isEmpty()); !why.isEmpty())
+            QSKIP(qPrintable(why));
         OpenToEveryone(dir.path());
         const QString path = dir.filePath("List.orv");
         QVERIFY(makeFile(path, mode_t(mode)));

@@ -359,11 +359,10 @@ private slots:
         QFETCH(QByteArray, folderDefault);
         QFETCH(Rights, before);
         QFETCH(Rights, after);
-        if (!OtherAccountReason().isEmpty())
-            QSKIP(qPrintable(OtherAccountReason()));
         QTemporaryDir dir;
-        if (!(before.acl + after.acl + folderDefault).isEmpty() && !AccessListsReason(dir.path()).isEmpty())
-            QSKIP(qPrintable(AccessListsReason(dir.path())));
+        if (const QString why = RightsTestReason(dir.path(), !(before.acl + after.acl + folderDefault).isEmpty());
+            !why.isEmpty())
+            QSKIP(qPrintable(why));
         OpenToEveryone(dir.path());
         const QString folder = dir.filePath("class");
         const QByteArray nativeFolder = QFile::encodeName(folder);
