@@ -142,9 +142,11 @@ ClassListLock::ClassListLock(const Final& list, const QDeadlineTimer& deadline)
                 ::flock(m_folderLock, LOCK_UN);
         }
         if (file == Try::Refused || deadline.hasExpired()) {
+            // Held by another program, or made and removed by others, to
+            // the end: busy. What stands in the way is named.
             if (file != Try::Refused)
                 m_code = file == Try::InTheWay ? int(FileErrors::LockFileRefused) : int(FileErrors::FileInUse);
-            m_status = file == Try::Busy ? Status::Busy : Status::Refused;
+            m_status = file == Try::Refused || file == Try::InTheWay ? Status::Refused : Status::Busy;
             closeAt(m_lockFile);
             closeAt(m_folderLock);
             closeAt(m_folder);
@@ -173,14 +175,10 @@ ClassListLock::Try ClassListLock::tryLockFile()
     if (m_lockFile < 0)
         if (const Try opened = openLockFile(); opened != Try::Got)
             return opened;
+    // Removed or replaced after it was opened, it is no longer the lock:
+    // the write, which checks it right before its rename, is not made then.
     switch (tryLock(m_lockFile)) {
-    case Flock::Got:
-        if (lockFileAtItsName())
-            return Try::Got;
-        // Removed or replaced before it was locked: the one at its name is
-        // the lock.
-        closeAt(m_lockFile);
-        return Try::Again;
+    case Flock::Got: return Try::Got;
     case Flock::Busy: return Try::Busy;
     case Flock::None: break;
     }
@@ -286,12 +284,13 @@ int ClassListLock::lose()
 WholeFiles::Reading ClassListLock::Read(qint64 most)
 {
     if (m_folder < 0)
-        return {WholeFiles::Reading::Failed, {}, m_code, {}};
-    WholeFiles::Reading read = WholeFiles::ReadWholeIn(m_folder, m_listPath, most);
+        return {WholeFiles::Reading::Failed, {}, m_code};
+    FileRights::Captured found;
+    WholeFiles::Reading read = WholeFiles::ReadWholeIn(m_folder, m_listPath, most, &found);
     if (read.status == WholeFiles::Reading::Read)
-        m_read = read.file;
+        m_read = found;
     else if (read.code == FileErrors::FileNotFound || read.code == FileErrors::DestinationMissing)
-        m_read = std::optional<struct stat>();
+        m_read = FileRights::Captured();
     return read;
 }
 
@@ -302,17 +301,18 @@ int ClassListLock::Write(const QByteArray& bytes)
     // Through the folder open for reading where there is one: it is synced
     // without being opened again.
     const int folder = m_folderLock >= 0 ? m_folderLock : m_folder;
-    return WholeFiles::WriteWholeIn(folder, m_listPath, bytes, [this](const struct stat* replaced) {
-        if (m_lockFile >= 0 && !lockFileAtItsName())
-            return lose();
-        // The list is still the file read, or found, under this lock: no
-        // other program wrote it meanwhile.
-        if (m_read && (replaced ? !*m_read || !unchanged(**m_read, *replaced) : m_read->has_value()))
-            return lose();
-        struct stat now;
-        const bool there = ::fstatat(m_folder, m_listName.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0;
-        if (replaced ? !there || !unchanged(now, *replaced) : there)
-            return lose();
-        return 0;
-    });
+    return WholeFiles::WriteWholeIn(
+        folder, m_listPath, bytes,
+        [this](const struct stat* replaced) {
+            if (m_lockFile >= 0 && !lockFileAtItsName())
+                return lose();
+            // The list is still the file read (or found) under this lock: no
+            // other program wrote it meanwhile.
+            struct stat now;
+            const bool there = ::fstatat(m_folder, m_listName.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0;
+            if (replaced ? !there || !unchanged(now, *replaced) : there)
+                return lose();
+            return 0;
+        },
+        m_read ? &*m_read : nullptr);
 }

@@ -16,12 +16,12 @@
 //   so it keeps two computers apart. It holds nothing, and every account
 //   that reaches the folder may open it for writing (0666, whoever made it,
 //   whatever the list's rights become), so every account that may write the
-//   list may take it. It is checked, once held and again right before the
-//   written list takes the list's name, to be the file at its name.
+//   list may take it. It is checked, right before the written list takes
+//   the list's name, to be the file at its name still.
 // Where the file system has a lock but it cannot be had now (another program
-// holds it, the lock file vanished or was replaced meanwhile, something else
-// stands at its name, another account's lock file that this one may not
-// write), the lock is tried again, less and less often, until the wait runs
+// holds it, something else stands at the lock file's name, another
+// account's lock file that this one may not write), the lock is tried
+// again, less and less often, until the wait runs
 // out; then it is refused and says why. Only where the file system offers
 // neither lock is the list read and written without one.
 // The list's path is followed through every link first, so every way of
@@ -32,6 +32,7 @@
 // the file read (another program took the lock away or wrote without it):
 // Hold takes the lock again and runs the work again, within the same wait.
 #include "core/FileNames.h"
+#include "core/FileRights.h"
 #include "core/WholeFiles.h"
 
 #include <QByteArray>
@@ -83,10 +84,11 @@ public:
     // folder locked; failed with Code() when the lock is not had.
     WholeFiles::Reading Read(qint64 most);
     // The list file written whole (WholeFiles::WriteWhole), by its name in
-    // the folder locked. Not made (FileErrors::LockLost, and Lost() is then
-    // true) when, right before the rename, the lock file is no longer the
-    // one at its name, or the list is no longer the file this lock last read
-    // (or found, with no read). 0, or the code of the failure.
+    // the folder locked, with the rights of the file this lock last read.
+    // Not made (FileErrors::LockLost, and Lost() is then true) when, right
+    // before the rename, the lock file is no longer the one at its name, or
+    // the list is no longer the file this lock last read (or found, with no
+    // read). 0, or the code of the failure.
     int Write(const QByteArray& bytes);
     // True once a write found the lock lost.
     bool Lost() const { return m_lost; }
@@ -149,8 +151,9 @@ private:
     // The lock file, open (locked once Held); -1 where it is not.
     int m_lockFile = -1;
     struct stat m_lockStat = {};
-    // What this lock last read of the list: the file read, or none.
-    std::optional<std::optional<struct stat>> m_read;
+    // What this lock last read of the list: the file read and its rights,
+    // or none (NoFile).
+    std::optional<FileRights::Captured> m_read;
     Status m_status = Status::NoLocks;
     int m_code = 0;
     bool m_lost = false;

@@ -199,37 +199,40 @@ Captured Capture(int folderFd, const QByteArray& name)
     const int fd = ::openat(folderFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return captured;
-    if (::fstat(fd, &captured.found) != 0 || !S_ISREG(captured.found.st_mode)) {
-        ::close(fd);
-        return captured;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        captured = {Captured::Read, {st.st_uid, st.st_gid, mode_t(st.st_mode & 07777), {}}, st};
+        // The file itself, whatever is renamed meanwhile, reached through
+        // its descriptor: no right to read it is needed.
+        const QByteArray at = "/proc/self/fd/" + QByteArray::number(fd);
+        const int error = readAcl(
+            [&at](char* value, size_t size) { return ::getxattr(at.constData(), kAclName, value, size); },
+            captured.rights.acl);
+        if (error == ENOENT) {
+            // No /proc here: the file opened for reading, checked to be the
+            // one found.
+            const int readable = ::openat(folderFd, name.constData(),
+                                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            struct stat opened;
+            captured.status = Captured::Unreadable;
+            if (readable >= 0 && ::fstat(readable, &opened) == 0 && opened.st_dev == st.st_dev
+                && opened.st_ino == st.st_ino)
+                captured = Capture(readable, st);
+            if (readable >= 0)
+                ::close(readable);
+        } else if (error != 0) {
+            captured.status = Captured::Unreadable;
+        }
     }
-    const struct stat& st = captured.found;
-    captured.rights = {st.st_uid, st.st_gid, mode_t(st.st_mode & 07777), {}};
-    captured.status = Captured::Read;
-    // The file itself, whatever is renamed meanwhile, reached through its
-    // descriptor: no right to read it is needed.
-    const QByteArray at = "/proc/self/fd/" + QByteArray::number(fd);
-    int error = readAcl([&at](char* value, size_t size) { return ::getxattr(at.constData(), kAclName, value, size); },
-                        captured.rights.acl);
     ::close(fd);
-    if (error == ENOENT) {
-        // No /proc here: the file opened for reading, checked to be the one
-        // found.
-        const int readable = ::openat(folderFd, name.constData(),
-                                      O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        struct stat opened;
-        error = readable < 0 ? errno : 0;
-        if (readable >= 0
-            && (::fstat(readable, &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino))
-            error = ESTALE;
-        if (error == 0)
-            error = readAcl(
-                [readable](char* value, size_t size) { return ::fgetxattr(readable, kAclName, value, size); },
-                captured.rights.acl);
-        if (readable >= 0)
-            ::close(readable);
-    }
-    if (error != 0)
+    return captured;
+}
+
+Captured Capture(int fd, const struct stat& st)
+{
+    Captured captured{Captured::Read, {st.st_uid, st.st_gid, mode_t(st.st_mode & 07777), {}}, st};
+    if (readAcl([fd](char* value, size_t size) { return ::fgetxattr(fd, kAclName, value, size); }, captured.rights.acl)
+        != 0)
         captured.status = Captured::Unreadable;
     return captured;
 }

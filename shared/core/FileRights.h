@@ -72,6 +72,8 @@ struct Captured {
 // (/proc), which needs no right to read it; where that is missing, through
 // the file opened for reading.
 Captured Capture(int folderFd, const QByteArray& name);
+// The same of the regular file open for reading at fd, found as st.
+Captured Capture(int fd, const struct stat& st);
 
 // What a file of ours is given of rights: its mode, and the bytes of its
 // access control list (empty: it gets none); modeAlone where the file

@@ -103,7 +103,7 @@ std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, i
 }
 
 std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint64 maxBytes, int* error,
-                                        struct stat* opened)
+                                        const std::function<void(int fd, const struct stat& st)>& opened)
 {
     int failed = 0;
     std::optional<QByteArray> bytes;
@@ -129,6 +129,8 @@ std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint
         if (fd < 0) {
             failed = errno;
         } else {
+            if (opened)
+                opened(fd, st);
             bytes = readOpen(fd, st, failed);
             ::close(fd);
         }
@@ -137,8 +139,6 @@ std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint
         ::close(at);
     if (error)
         *error = failed;
-    if (opened)
-        *opened = st;
     return bytes;
 }
 

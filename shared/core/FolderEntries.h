@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include <sys/stat.h>
@@ -44,8 +45,9 @@ int Reopen(int pathFd, int flags);
 // otherwise (a file read, or another entry refused for its type or size).
 std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, int* error = nullptr);
 // The same for the entry name of the folder open at the descriptor folder;
-// opened, when given, receives the status of the file read, as opened.
+// opened, when given, is called with the file open for reading and its
+// status before it is read.
 std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint64 maxBytes, int* error = nullptr,
-                                        struct stat* opened = nullptr);
+                                        const std::function<void(int fd, const struct stat& st)>& opened = {});
 
 } // namespace FolderEntries

@@ -203,15 +203,15 @@ Reading ReadWhole(const QString& path, qint64 most)
     return reading(std::move(bytes), error, path);
 }
 
-Reading ReadWholeIn(int folderFd, const QString& path, qint64 most)
+Reading ReadWholeIn(int folderFd, const QString& path, qint64 most, FileRights::Captured* rights)
 {
     int error = 0;
-    struct stat file = {};
     std::optional<QByteArray> bytes = FolderEntries::ReadRegularIn(
-        folderFd, QFile::encodeName(QFileInfo(path).fileName()), most, &error, &file);
-    Reading read = reading(std::move(bytes), error, path);
-    read.file = file;
-    return read;
+        folderFd, QFile::encodeName(QFileInfo(path).fileName()), most, &error, [rights](int fd, const struct stat& st) {
+            if (rights)
+                *rights = FileRights::Capture(fd, st);
+        });
+    return reading(std::move(bytes), error, path);
 }
 
 int WriteWhole(const QString& path, const QByteArray& bytes)
@@ -226,10 +226,10 @@ int WriteWhole(const QString& path, const QByteArray& bytes)
 }
 
 int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
-                 const std::function<int(const struct stat* replaced)>& beforeRename)
+                 const std::function<int(const struct stat* replaced)>& beforeRename, const FileRights::Captured* known)
 {
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
-    const FileRights::Captured old = FileRights::Capture(folderFd, name);
+    const FileRights::Captured old = known ? *known : FileRights::Capture(folderFd, name);
     const bool replacing = old.status != FileRights::Captured::NoFile;
     if (old.status == FileRights::Captured::Unreadable)
         return FileErrors::RightsUnread;

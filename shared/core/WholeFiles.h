@@ -2,6 +2,8 @@
 // Whole files: a file read whole without ever waiting, written whole in one
 // step (a temporary file beside it renamed over it), or written as a new
 // file that replaces nothing; a failure is told with a code of FileErrors.
+#include "core/FileRights.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -24,9 +26,6 @@ struct Reading {
     Status status = Refused;
     QByteArray bytes;
     int code = 0;
-    // The file read, as opened (ReadWholeIn): its device, inode, size and
-    // times tell whether the file at its name is still the one read.
-    struct stat file = {};
 };
 
 // Reads the whole regular file at path (a link followed to its target) as
@@ -37,8 +36,10 @@ struct Reading {
 Reading ReadWhole(const QString& path, qint64 most);
 // The same for the file FileNames::FinalPath names path, read by its name
 // in the folder open at the descriptor folderFd: the file of that folder,
-// whatever is renamed above it meanwhile.
-Reading ReadWholeIn(int folderFd, const QString& path, qint64 most);
+// whatever is renamed above it meanwhile. rights, when given, receives the
+// rights and status of the file read (FileRights::Capture), as WriteWholeIn
+// may take them for the file it replaces.
+Reading ReadWholeIn(int folderFd, const QString& path, qint64 most, FileRights::Captured* rights = nullptr);
 
 // Writes bytes as the whole new content of the file at path (for a link,
 // of the file FileNames::FinalPath says it finally is), in one step: the
@@ -66,9 +67,13 @@ int WriteWhole(const QString& path, const QByteArray& bytes);
 // is written, synced and given its rights, right before it is checked and
 // renamed, given the file it replaces as it was found before the write
 // (nullptr for none): 0 goes on; a code of FileErrors ends the write with
-// that code, its temporary file removed, the old file whole.
+// that code, its temporary file removed, the old file whole. known, when
+// given, is the file the write replaces as its caller read it (ReadWholeIn),
+// taken for it without looking at it again: beforeRename then checks that
+// it is still the file at its name.
 int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
-                 const std::function<int(const struct stat* replaced)>& beforeRename = {});
+                 const std::function<int(const struct stat* replaced)>& beforeRename = {},
+                 const FileRights::Captured* known = nullptr);
 
 // Writes bytes as a new file of the folder at folderPath, never through a
 // link nor over any entry: the bytes go to a temporary file of that folder,
