@@ -188,14 +188,14 @@ ClassListLock::Try ClassListLock::tryLockFile()
 
 ClassListLock::Try ClassListLock::openLockFile()
 {
-    const int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     // Looked at before it is opened, never through a link: a FIFO or a
     // device at its name is not opened.
     const int at = ::openat(m_folder, m_lockName.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (at < 0) {
         if (errno != ENOENT)
             return refuse(errno);
-        const int fd = ::openat(m_folder, m_lockName.constData(), flags | O_NOFOLLOW | O_CREAT | O_EXCL, kLockFileMode);
+        const int fd = ::openat(m_folder, m_lockName.constData(), flags | O_CREAT | O_EXCL, kLockFileMode);
         if (fd >= 0)
             return opened(fd, nullptr);
         // Made by another program meanwhile; else what the write itself
@@ -205,10 +205,10 @@ ClassListLock::Try ClassListLock::openLockFile()
     struct stat named;
     int fd = -1;
     if (::fstat(at, &named) == 0 && S_ISREG(named.st_mode)) {
-        fd = reopen(at, named, flags);
+        fd = FolderEntries::Reopen(at, named, m_folder, m_lockName, flags);
         if (fd < 0 && (errno == EACCES || errno == EPERM) && named.st_uid == ::geteuid() && named.st_nlink == 1
             && reopenOwn(at))
-            fd = reopen(at, named, flags);
+            fd = FolderEntries::Reopen(at, named, m_folder, m_lockName, flags);
     } else {
         errno = EWOULDBLOCK;
     }
@@ -231,23 +231,6 @@ ClassListLock::Try ClassListLock::openLockFile()
     // A file system read only, for one.
     default: return refuse(error);
     }
-}
-
-int ClassListLock::reopen(int at, const struct stat& named, int flags) const
-{
-    const int fd = FolderEntries::Reopen(at, flags);
-    if (fd >= 0 || errno != ENOENT)
-        return fd;
-    // No /proc here: opened by its name, never through a link, and then
-    // checked to be the file looked at.
-    const int byName = ::openat(m_folder, m_lockName.constData(), flags | O_NOFOLLOW);
-    struct stat st;
-    if (byName >= 0 && (::fstat(byName, &st) != 0 || !sameFile(st, named))) {
-        ::close(byName);
-        errno = ENOENT;
-        return -1;
-    }
-    return byName;
 }
 
 ClassListLock::Try ClassListLock::opened(int fd, const struct stat* named)

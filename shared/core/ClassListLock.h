@@ -129,9 +129,6 @@ private:
     Try tryLockFile();
     // Opens the lock file (Got), made when missing.
     Try openLockFile();
-    // The lock file, open only as a path at at and found as named, opened
-    // with flags: that very file.
-    int reopen(int at, const struct stat& named, int flags) const;
     // Takes fd, open at the lock file's name, for the lock file: the file
     // found as named, or one this program made (named null), when it is a
     // regular file.

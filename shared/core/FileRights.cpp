@@ -1,5 +1,7 @@
 #include "core/FileRights.h"
 
+#include "core/FolderEntries.h"
+
 #include <QMap>
 #include <QtEndian>
 
@@ -211,15 +213,13 @@ Captured Capture(int folderFd, const QByteArray& name)
         if (error == ENOENT) {
             // No /proc here: the file opened for reading, checked to be the
             // one found.
-            const int readable = ::openat(folderFd, name.constData(),
-                                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-            struct stat opened;
+            const int readable = FolderEntries::Reopen(fd, st, folderFd, name,
+                                                       O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
             captured.status = Captured::Unreadable;
-            if (readable >= 0 && ::fstat(readable, &opened) == 0 && opened.st_dev == st.st_dev
-                && opened.st_ino == st.st_ino)
+            if (readable >= 0) {
                 captured = Capture(readable, st);
-            if (readable >= 0)
                 ::close(readable);
+            }
         } else if (error != 0) {
             captured.status = Captured::Unreadable;
         }
@@ -243,21 +243,24 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
     const bool groupKept = group == rights.group;
     const mode_t special = rights.mode & (S_ISVTX | (ownerKept ? S_ISUID : 0) | (groupKept ? S_ISGID : 0));
     Classes c = classesOf(rights);
-    // Kept whole, the list stays as it was, its entries beyond the mask too.
-    if (const std::optional<Acl> acl = ownerKept && groupKept ? parse(rights.acl) : std::nullopt) {
-        // The mode's group bits are the mask, or the owning group's own
-        // where the list has none.
-        const int mask = acl->hasMask ? acl->mask : acl->group;
+    // The mode alone gives the owning group and the others no more than
+    // every named entry had.
+    const auto modes = [&](int owner, int group, int mask, const QByteArray& acl) {
         int narrowest = 7;
-        for (const int permission : c.users)
+        for (const int permission : std::as_const(c.users))
             narrowest &= permission;
-        for (const int permission : c.groups)
+        for (const int permission : std::as_const(c.groups))
             narrowest &= permission;
         const auto mode = [&](int groupBits, int others) {
-            return special | mode_t(c.owner) << 6 | mode_t(groupBits) << 3 | mode_t(others);
+            return special | mode_t(owner) << 6 | mode_t(groupBits) << 3 | mode_t(others);
         };
-        return {mode(mask, c.other), rights.acl, mode(c.group & narrowest, c.other & narrowest)};
-    }
+        return Given{mode(mask, c.other), acl, mode(group & narrowest, c.other & narrowest)};
+    };
+    // Kept whole, the list stays as it was, its entries beyond the mask too;
+    // the mode's group bits are its mask, or the owning group's own where it
+    // has none.
+    if (const std::optional<Acl> acl = ownerKept && groupKept ? parse(rights.acl) : std::nullopt)
+        return modes(c.owner, c.group, acl->hasMask ? acl->mask : acl->group, rights.acl);
     int ownerRights = c.owner;
     if (!ownerKept) {
         c.users.insert(rights.owner, c.owner);
@@ -271,23 +274,14 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
             groupRights &= permission;
         c.groups[rights.group] |= c.group;
     }
-    const auto mode = [&](int groupBits, int others) {
-        return special | mode_t(ownerRights) << 6 | mode_t(groupBits) << 3 | mode_t(others);
-    };
     if (c.users.isEmpty() && c.groups.isEmpty())
-        return {mode(groupRights, c.other), {}, mode(groupRights, c.other)};
+        return modes(ownerRights, groupRights, groupRights, {});
     int mask = groupRights;
-    int narrowest = 7;
-    for (const int permission : std::as_const(c.users)) {
+    for (const int permission : std::as_const(c.users))
         mask |= permission;
-        narrowest &= permission;
-    }
-    for (const int permission : std::as_const(c.groups)) {
+    for (const int permission : std::as_const(c.groups))
         mask |= permission;
-        narrowest &= permission;
-    }
-    return {mode(mask, c.other), aclOf(ownerRights, c.users, groupRights, c.groups, mask, c.other),
-            mode(groupRights & narrowest, c.other & narrowest)};
+    return modes(ownerRights, groupRights, mask, aclOf(ownerRights, c.users, groupRights, c.groups, mask, c.other));
 }
 
 void Give(int fd, const struct stat& made, const Rights& rights)

@@ -90,12 +90,22 @@ std::optional<QByteArray> readOpen(int fd, const struct stat& st, int& failed)
     return bytes;
 }
 
-// True when st is a regular file of at most maxBytes.
-bool readable(const struct stat& st, qint64 maxBytes) { return S_ISREG(st.st_mode) && st.st_size <= maxBytes; }
-
 } // namespace
 
-int Reopen(int pathFd, int flags) { return ::open(("/proc/self/fd/" + QByteArray::number(pathFd)).constData(), flags); }
+int Reopen(int pathFd, const struct stat& found, int folder, const QByteArray& name, int flags)
+{
+    int fd = ::open(("/proc/self/fd/" + QByteArray::number(pathFd)).constData(), flags & ~O_NOFOLLOW);
+    if (fd >= 0 || errno != ENOENT)
+        return fd;
+    fd = ::openat(folder, name.constData(), flags);
+    struct stat st;
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_dev != found.st_dev || st.st_ino != found.st_ino)) {
+        ::close(fd);
+        errno = ENOENT;
+        return -1;
+    }
+    return fd;
+}
 
 std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, int* error)
 {
@@ -115,17 +125,8 @@ std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint
         failed = errno;
     } else if (S_ISDIR(st.st_mode)) {
         failed = EISDIR;
-    } else if (readable(st, maxBytes)) {
-        const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-        int fd = Reopen(at, flags);
-        // No /proc here: opened by its name, and looked at again (another
-        // kind of entry put there meanwhile is refused as it would have been).
-        if (fd < 0 && errno == ENOENT && (fd = ::openat(folder, name.constData(), flags)) >= 0
-            && (::fstat(fd, &st) != 0 || !readable(st, maxBytes))) {
-            ::close(fd);
-            fd = -1;
-            errno = S_ISDIR(st.st_mode) ? EISDIR : 0;
-        }
+    } else if (S_ISREG(st.st_mode) && st.st_size <= maxBytes) {
+        const int fd = Reopen(at, st, folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) {
             failed = errno;
         } else {

@@ -28,11 +28,13 @@ bool Taken(const QString& path);
 // nothing for a folder that cannot be read.
 QList<QByteArray> NativeEntries(const QString& folder);
 
-// The file open only as a path at pathFd (O_PATH) opened again with flags,
-// through the system's view of it (/proc): that very file, whatever is at
-// its name by now, with no name looked up again. -1 with errno set; ENOENT
-// where /proc is missing.
-int Reopen(int pathFd, int flags);
+// The file open only as a path at pathFd (O_PATH), found as found at the
+// entry name of the folder open at the descriptor folder, opened again with
+// flags: through the system's view of it (/proc), that very file whatever is
+// at its name by now, with no name looked up again; where /proc is missing,
+// by its name (with flags, O_NOFOLLOW among them or not), and only when that
+// is still the file found. -1 with errno set; ENOENT when it is no longer.
+int Reopen(int pathFd, const struct stat& found, int folder, const QByteArray& name, int flags);
 
 // The bytes of the regular file at the native path (a link followed to its
 // target), when it holds at most maxBytes; nothing for any other entry

@@ -41,25 +41,24 @@ Reading ReadWhole(const QString& path, qint64 most);
 // may take them for the file it replaces.
 Reading ReadWholeIn(int folderFd, const QString& path, qint64 most, FileRights::Captured* rights = nullptr);
 
-// Writes bytes as the whole new content of the file at path (for a link,
-// of the file FileNames::FinalPath says it finally is), in one step: the
-// bytes go to a new temporary file of the same folder (named
+// Writes bytes as the whole new content of the file at path (for a link, of
+// the file FileNames::FinalPath says it finally is), in one step: the bytes
+// go to a new temporary file of the same folder (named
 // FileNames::TemporaryName), written whole and on the disk, which then
 // replaces the file. A file that replaces one is made for its owner alone
-// and given, once written, the rights of the file it replaces
-// (FileRights: every account keeps the access it had, none gains any); a
-// new file gets those the umask and the folder's default leave. A file the
-// user may not write is not replaced (FileErrors::AccessDenied), nor one
-// whose rights cannot be read (FileErrors::RightsUnread). Any failure (a
-// short write, a full disk, a
-// failed sync or rename) leaves the old file byte for byte as it was, or no
-// file when there was none, and no temporary file. Done only when the
-// file's name leads to the file written: a temporary file that another
-// program removed or replaced before the rename is not renamed
-// (FileErrors::TemporaryGone, the old file whole); a name that another
-// entry took right after the rename is not the file written
-// (FileErrors::NameTaken: the old file is gone, that entry in its place).
-// 0, or the code of the failure. Every program writes its files through it.
+// and given, once written, the rights of the file it replaces (FileRights:
+// every account keeps the access it had, none gains any); a new file gets
+// those the umask and the folder's default leave. A file the user may not
+// write is not replaced (FileErrors::AccessDenied), nor one whose rights
+// cannot be read (FileErrors::RightsUnread). Any failure (a short write, a
+// full disk, a failed sync or rename) leaves the old file byte for byte as
+// it was, or no file when there was none, and no temporary file. Done only
+// when the file's name leads to the file written: a temporary file that
+// another program removed or replaced before the rename is not renamed
+// (FileErrors::TemporaryGone, the old file whole); a name that another entry
+// took right after the rename is not the file written
+// (FileErrors::NameTaken: the old file is gone, that entry in its place). 0,
+// or the code of the failure. Every program writes its files through it.
 int WriteWhole(const QString& path, const QByteArray& bytes);
 // The same for the file FileNames::FinalPath names path, written by its
 // name in the folder open at the descriptor folderFd (open for reading, or
