@@ -237,7 +237,7 @@ void MW::DrawGraph()
 {
     NbrOp->setText(QString::number(series.NbrOps));
     const Series::Step step = series.Settle(EFResult->text());
-    STMoyenne->setText(Marks::WindowMark(series.Moyenne));
+    STMoyenne->setText(Marks::WindowMark(series.NbrPoints, series.NbrOps));
     Cnvs->AddSegment(step);
     AfficheImage(ImageNote);
 }

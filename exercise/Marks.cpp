@@ -2,13 +2,33 @@
 
 #include "core/ClassLib.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace exercise {
 
 namespace Marks {
 
-QString WindowMark(double moyenne) { return ClassLib::Format(moyenne * 20.0, QStringLiteral("00.0")); }
+qint64 Tenths(double points, qint32 ops)
+{
+    if (ops <= 0)
+        return 0;
+    // 20 × tenths / ops, rounded: (2 × 20 × |tenths| + ops) / (2 × ops) in whole numbers.
+    const qint64 tenths = std::llround(points * 10.0);
+    const qint64 rounded = (40 * std::llabs(tenths) + ops) / (2 * qint64(ops));
+    return tenths < 0 ? -rounded : rounded;
+}
 
-QString DialogMark(double moyenne) { return ClassLib::Format(moyenne * 20.0, QStringLiteral("##.0")); }
+// The tenths given are the mark's digits: the pattern only lays them out.
+QString WindowMark(double points, qint32 ops)
+{
+    return ClassLib::Format(double(Tenths(points, ops)) / 10.0, QStringLiteral("00.0"));
+}
+
+QString DialogMark(double points, qint32 ops)
+{
+    return ClassLib::Format(double(Tenths(points, ops)) / 10.0, QStringLiteral("##.0"));
+}
 
 std::optional<Picture> PictureFor(double m)
 {
@@ -31,9 +51,9 @@ std::optional<Picture> PictureFor(double m)
     return std::nullopt;
 }
 
-QString ResultSentence(const SentenceTexts& texts, qint32 nbrOps, double moyenne)
+QString ResultSentence(const SentenceTexts& texts, qint32 nbrOps, double points)
 {
-    return texts.start + QString::number(nbrOps) + (nbrOps < 2 ? texts.one : texts.several) + DialogMark(moyenne)
+    return texts.start + QString::number(nbrOps) + (nbrOps < 2 ? texts.one : texts.several) + DialogMark(points, nbrOps)
            + QStringLiteral("/20");
 }
 

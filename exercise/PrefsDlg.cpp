@@ -9,7 +9,10 @@
 #include "exercise/Series.h"
 #include "widgets/Dialogs.h"
 #include "widgets/LanguagePopup.h"
+#include "widgets/MessageBox.h"
 #include "widgets/Widgets.h"
+
+#include <utility>
 
 namespace exercise {
 
@@ -130,7 +133,11 @@ void PrefsDlg::Init()
 void PrefsDlg::changeEvent(QEvent* e)
 {
     QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+    if (e->type() != QEvent::ActivationChange)
+        return;
+    if (!isActiveWindow())
+        m_boxInFront = MessageBoxes::Showing();
+    else if (!std::exchange(m_boxInFront, false))
         Init();
 }
 

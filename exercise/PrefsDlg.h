@@ -44,13 +44,18 @@ protected:
     // Escape is the Cancel button.
     void reject() override { PBCancel_Action(); }
     // Each time the dialog becomes the active window again it is filled
-    // anew (Init): changes not confirmed yet are lost.
+    // anew (Init): changes not confirmed yet are lost. A box the dialog
+    // shows over itself (the number field's warning) is no other window:
+    // when it closes, the dialog stays as the box left it.
     void changeEvent(QEvent* e) override;
     // The program picture, drawn when the dialog first shows.
     void showEvent(QShowEvent* e) override;
 
 private:
     explicit PrefsDlg(QWidget* parent = nullptr);
+
+    // The dialog lost the activation to a box it showed.
+    bool m_boxInFront = false;
 };
 
 } // namespace exercise

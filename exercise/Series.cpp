@@ -18,7 +18,8 @@ namespace Record = ResultsFile::Record;
 const char* const kSymbols[] = {"+", "-", "x", "/"};
 
 // Points are multiples of 0.2; sums of them are kept to one decimal so that
-// the records and the marks never show a binary remainder.
+// the records never show a binary remainder and the marks are worked out on
+// the points' exact tenths (Marks::Tenths).
 double tenths(double x) { return std::round(x * 10.0) / 10.0; }
 
 } // namespace
@@ -165,7 +166,7 @@ Series::Step Series::Settle(const QString& answerShown)
     record += ResultsFile::RecordPart({{Record::Answer, answerShown},
                                        {Record::Verdict, AppreciationShort},
                                        {Record::Points, ClassLib::FileNumber(NbrPoints)},
-                                       {Record::Mark, Marks::WindowMark(Moyenne)}});
+                                       {Record::Mark, Marks::WindowMark(NbrPoints, NbrOps)}});
     if (NbrOps == 1)
         PreviousMoyenne = Moyenne;
     const Step step{NbrOps, PreviousMoyenne, Moyenne};

@@ -34,8 +34,8 @@ void CloseSeries()
         WriteExercices();
     const QuimbalModule::State& t = QuimbalModule::state();
     BilanDlg& bilan = BilanDlg::Instance();
-    bilan.STBilan->setText(
-        Marks::ResultSentence({t.STBilanText1, t.STBilanText2, t.STBilanText2s}, mw.series.NbrOps, mw.series.Moyenne));
+    bilan.STBilan->setText(Marks::ResultSentence({t.STBilanText1, t.STBilanText2, t.STBilanText2s}, mw.series.NbrOps,
+                                                 mw.series.NbrPoints));
     mw.AfficheImage(bilan.ImageWellBilan);
     bilan.ShowModal();
     mw.series.NbrOps = 0;

@@ -306,6 +306,41 @@ private slots:
         QVERIFY(w.Cnvs->Steps().isEmpty());
     }
 
+    // One mark, one text: 2.2 points over 16 operations and 6.6 over 48 are
+    // both 2.75 out of 20, shown 02.8 in the window, in the record and in the
+    // result sentence (the last operation, right at once, brings a point).
+    void exactHalfShownOneWay_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<double>("pointsBefore");
+        QTest::newRow("2.2 over 16") << 16 << 1.2;
+        QTest::newRow("6.6 over 48") << 48 << 5.6;
+    }
+    void exactHalfShownOneWay()
+    {
+        QFETCH(int, length);
+        QFETCH(double, pointsBefore);
+        ExerciseFixture fx;
+        MW& w = fx.window();
+        App::state().NbrMaxEssais = length;
+        w.InitStudent();
+        startTraining(fx);
+        w.series.NbrPoints = pointsBefore;
+        w.series.NbrOps = length - 1;
+        QString shownMark, sentence, record;
+        fx.dialogs.actions << [&](QDialog& d) {
+            shownMark = w.STMoyenne->text();
+            sentence = BilanDlg::Instance().STBilan->text();
+            record = w.series.Records().last();
+            Act::PressOk()(d);
+        };
+        fx.Draw(0, 5, 2);
+        fx.Answer("7");
+        QCOMPARE(shownMark, QString("02.8"));
+        QCOMPARE(ResultsFile::Field(record, ResultsFile::Record::Mark).toString(), QString("02.8"));
+        QCOMPARE(sentence, QStringLiteral("After %1 operations, your average is :2.8/20").arg(length));
+    }
+
     void stop_data()
     {
         QTest::addColumn<int>("answered");

@@ -16,29 +16,69 @@ class TestMarks : public QObject {
 private slots:
     void markFormats_data()
     {
-        QTest::addColumn<double>("moyenne");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("ops");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("0") << 0.0 << "00.0"
+        QTest::newRow("0") << 0.0 << 10 << "00.0"
                            << ".0";
-        QTest::newRow("5") << 0.25 << "05.0"
+        QTest::newRow("5") << 1.0 << 4 << "05.0"
                            << "5.0";
-        QTest::newRow("17.5") << 0.875 << "17.5"
+        QTest::newRow("17.5") << 7.0 << 8 << "17.5"
                               << "17.5";
-        QTest::newRow("20") << 1.0 << "20.0"
+        QTest::newRow("20") << 1.0 << 1 << "20.0"
                             << "20.0";
-        QTest::newRow("5.33") << 0.8 / 3 << "05.3"
+        QTest::newRow("5.33") << 0.8 << 3 << "05.3"
                               << "5.3";
-        QTest::newRow("16 of 16 tenths") << 13.0 / 16 << "16.3"
+        QTest::newRow("16 of 16 tenths") << 13.0 << 16 << "16.3"
                                          << "16.3";
+        QTest::newRow("no operation yet") << 0.0 << 0 << "00.0"
+                                          << ".0";
     }
     void markFormats()
     {
-        QFETCH(double, moyenne);
+        QFETCH(double, points);
+        QFETCH(int, ops);
         QFETCH(QString, window);
         QFETCH(QString, dialog);
-        QCOMPARE(Marks::WindowMark(moyenne), window);
-        QCOMPARE(Marks::DialogMark(moyenne), dialog);
+        QCOMPARE(Marks::WindowMark(points, ops), window);
+        QCOMPARE(Marks::DialogMark(points, ops), dialog);
+    }
+
+    // A mark is worked out on its exact value, 20 × points / ops: an exact
+    // half of a tenth goes away from zero, whichever side of it the binary
+    // quotient falls (6.6 / 48 × 200 is 27.499999999999996 in binary), and
+    // below a half it goes down.
+    void exactHalves_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("ops");
+        QTest::addColumn<qint64>("tenths");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("0.2 over 16") << 0.2 << 16 << qint64(3) << "00.3";
+        QTest::newRow("2.2 over 16") << 2.2 << 16 << qint64(28) << "02.8";
+        QTest::newRow("15.4 over 16") << 15.4 << 16 << qint64(193) << "19.3";
+        QTest::newRow("0.4 over 32") << 0.4 << 32 << qint64(3) << "00.3";
+        QTest::newRow("15.6 over 32") << 15.6 << 32 << qint64(98) << "09.8";
+        QTest::newRow("0.6 over 48") << 0.6 << 48 << qint64(3) << "00.3";
+        QTest::newRow("6.6 over 48") << 6.6 << 48 << qint64(28) << "02.8";
+        QTest::newRow("16.2 over 48") << 16.2 << 48 << qint64(68) << "06.8";
+        QTest::newRow("29.4 over 48") << 29.4 << 48 << qint64(123) << "12.3";
+        QTest::newRow("35.4 over 48") << 35.4 << 48 << qint64(148) << "14.8";
+        QTest::newRow("47.4 over 48") << 47.4 << 48 << qint64(198) << "19.8";
+        QTest::newRow("tenths: 0.5 over 4") << 0.5 << 4 << qint64(25) << "02.5";
+        QTest::newRow("tenths: 0.3 over 8") << 0.3 << 8 << qint64(8) << "00.8";
+        QTest::newRow("a third goes down") << 0.2 << 3 << qint64(13) << "01.3";
+        QTest::newRow("negative") << -2.2 << 16 << qint64(-28) << "-02.8";
+    }
+    void exactHalves()
+    {
+        QFETCH(double, points);
+        QFETCH(int, ops);
+        QFETCH(qint64, tenths);
+        QFETCH(QString, window);
+        QCOMPARE(Marks::Tenths(points, ops), tenths);
+        QCOMPARE(Marks::WindowMark(points, ops), window);
     }
 
     void pictureBands_data()

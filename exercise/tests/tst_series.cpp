@@ -227,6 +227,44 @@ private slots:
         QVERIFY(s.Records().last().startsWith("9;-;4;5;;0;"));
     }
 
+    // A mark that is an exact half of a tenth goes up, whatever the binary
+    // quotient of its points: only 16, 32 and 48 operations (up to 50) give
+    // such marks with points in fifths. The last operation given up at the
+    // beginner level keeps the points.
+    void exactHalvesRoundAway_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("ops");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("0.2 over 16") << 0.2 << 16 << "00.3";
+        QTest::newRow("1 over 16") << 1.0 << 16 << "01.3";
+        QTest::newRow("2.2 over 16") << 2.2 << 16 << "02.8";
+        QTest::newRow("15.4 over 16") << 15.4 << 16 << "19.3";
+        QTest::newRow("0.4 over 32") << 0.4 << 32 << "00.3";
+        QTest::newRow("1.2 over 32") << 1.2 << 32 << "00.8";
+        QTest::newRow("15.6 over 32") << 15.6 << 32 << "09.8";
+        QTest::newRow("0.6 over 48") << 0.6 << 48 << "00.3";
+        QTest::newRow("6.6 over 48") << 6.6 << 48 << "02.8";
+        QTest::newRow("16.2 over 48") << 16.2 << 48 << "06.8";
+        QTest::newRow("29.4 over 48") << 29.4 << 48 << "12.3";
+        QTest::newRow("35.4 over 48") << 35.4 << 48 << "14.8";
+        QTest::newRow("47.4 over 48") << 47.4 << 48 << "19.8";
+    }
+    void exactHalvesRoundAway()
+    {
+        QFETCH(double, points);
+        QFETCH(int, ops);
+        QFETCH(QString, mark);
+        Series s = levelSeries(0);
+        s.NbrPoints = points;
+        s.NbrOps = ops - 1;
+        s.Exercices = QStringList(ops - 1);
+        drawn(s, 0, 5, 2);
+        close(s, false);
+        QCOMPARE(s.NbrOps, ops);
+        QCOMPARE(ResultsFile::Field(s.Records().last(), ResultsFile::Record::Mark).toString(), mark);
+    }
+
     // The records of the examples: a first operation right after 12 seconds,
     // a third one given up after two checks at the standard level.
     void recordExamples()

@@ -9,6 +9,7 @@
 #include "exercise/Turns.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "services/SparkleModule.h"
+#include "testsupport/RealBox.h"
 #include "testsupport/TestSupport.h"
 
 #include <QAbstractButton>
@@ -37,6 +38,9 @@ PrefsDlg& runSettings(ExerciseFixture& fx, const ModalDialogs::Script::Action& a
     App::DoPrefs();
     return PrefsDlg::Instance();
 }
+
+// The ways a teacher leaves the number field.
+enum class Leaving { Tab, ClickElsewhere, Ok, Return };
 
 } // namespace
 
@@ -109,6 +113,71 @@ private slots:
             QCOMPARE(fx.boxes.shown[0].title, QString("Warning!"));
         }
         QCOMPARE(fx.window().Cnvs->Columns(), stored);
+    }
+
+    // The number field typed into and left in each way a teacher leaves it,
+    // the boxes real: one box per refused text, then the maximum, or below
+    // the minimum the text last accepted, in the field and in the settings.
+    // Each time a box closes the window manager gives the dialog the
+    // activation back, as the test does here.
+    void oneBoxPerRefusedText_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("leaving");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("box");
+        const QString above = "This value should be less than 50.";
+        const QString below = "This value should be greater than 1.";
+        const QList<QPair<const char*, Leaving>> ways{{"Tab", Leaving::Tab},
+                                                      {"click elsewhere", Leaving::ClickElsewhere},
+                                                      {"OK", Leaving::Ok},
+                                                      {"Return", Leaving::Return}};
+        for (const auto& [name, way] : ways) {
+            QTest::addRow("60, %s", name) << "60" << int(way) << "50" << 50 << above;
+            QTest::addRow("5 then 0, %s", name) << "5\b0" << int(way) << "5" << 5 << below;
+            QTest::addRow("25, %s", name) << "25" << int(way) << "25" << 25 << "";
+        }
+    }
+    void oneBoxPerRefusedText()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, leaving);
+        QFETCH(QString, shown);
+        QFETCH(int, stored);
+        QFETCH(QString, box);
+        ExerciseFixture fx;
+        App::state().NbrMaxEssais = 10;
+        RealBox boxes(QStringLiteral("PrefsDlg-number-refused"));
+        QString left;
+        runSettings(fx, [&](QDialog& d) {
+            PrefsDlg& dlg = static_cast<PrefsDlg&>(d);
+            const auto activate = [&dlg] {
+                dlg.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            };
+            dlg.show();
+            activate();
+            EditNum* field = dlg.EFNbrMaxExec;
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTRY_COMPARE(field->selectedText(), QString("10"));
+            QTest::keyClicks(field, keys);
+            activate();
+            switch (Leaving(leaving)) {
+            case Leaving::Tab: QTest::keyClick(field, Qt::Key_Tab); break;
+            case Leaving::ClickElsewhere: QTest::mouseClick(dlg.CBUpdAtStart, Qt::LeftButton); break;
+            case Leaving::Ok: QTest::mouseClick(dlg.PBOk, Qt::LeftButton); break;
+            case Leaving::Return: QTest::keyClick(field, Qt::Key_Return); break;
+            }
+            if (dlg.isVisible())
+                activate();
+            left = field->text();
+            if (dlg.isVisible())
+                dlg.PBOk->click();
+        });
+        QCOMPARE(boxes.texts, box.isEmpty() ? QStringList() : QStringList{box});
+        QCOMPARE(left, shown);
+        QCOMPARE(App::state().NbrMaxEssais, stored);
     }
 
     // The arrows act on the labels of their operation only; OK stores them

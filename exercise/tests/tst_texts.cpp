@@ -177,32 +177,31 @@ private slots:
         QCOMPARE(fx.window().STLangage->text(), PrefsDlg::Instance().STLangage->text());
     }
 
-    // The result sentence for one and several operations, marks 0, 5 and 17.5.
+    // The result sentence for one and several operations, marks 0, 4, 5, 16 and 17.5.
     void resultSentence_data()
     {
         QTest::addColumn<int>("langage");
         QTest::addColumn<int>("count");
-        QTest::addColumn<double>("moyenne");
+        QTest::addColumn<double>("points");
         QTest::addColumn<QString>("sentence");
         QTest::newRow("EN 1, 0") << 0 << 1 << 0.0 << "After 1 operations, your average is :.0/20";
-        QTest::newRow("EN 8, 17.5") << 0 << 8 << 0.875 << "After 8 operations, your average is :17.5/20";
-        QTest::newRow("FR 1, 5") << 1 << 1 << 0.25
-                                 << QString::fromUtf8("Après 1 operations, ta moyenne est de :5.0/20");
-        QTest::newRow("FR 10, 17.5") << 1 << 10 << 0.875
-                                     << QString::fromUtf8("Après 10 operations, ta moyenne est de :17.5/20");
-        QTest::newRow("DE 1, 17.5") << 2 << 1 << 0.875 << "Nach 1 Operations ta Durchschnitt ist:17.5/20";
-        QTest::newRow("DE 2, 5") << 2 << 2 << 0.25 << "Nach 2 Operations, ta Durchschnitt ist:5.0/20";
+        QTest::newRow("EN 8, 17.5") << 0 << 8 << 7.0 << "After 8 operations, your average is :17.5/20";
+        QTest::newRow("FR 1, 4") << 1 << 1 << 0.2 << QString::fromUtf8("Après 1 operations, ta moyenne est de :4.0/20");
+        QTest::newRow("FR 8, 17.5") << 1 << 8 << 7.0
+                                    << QString::fromUtf8("Après 8 operations, ta moyenne est de :17.5/20");
+        QTest::newRow("DE 1, 16") << 2 << 1 << 0.8 << "Nach 1 Operations ta Durchschnitt ist:16.0/20";
+        QTest::newRow("DE 2, 5") << 2 << 2 << 0.5 << "Nach 2 Operations, ta Durchschnitt ist:5.0/20";
         QTest::newRow("DE 4, 0") << 2 << 4 << 0.0 << "Nach 4 Operations, ta Durchschnitt ist:.0/20";
     }
     void resultSentence()
     {
         QFETCH(int, langage);
         QFETCH(int, count);
-        QFETCH(double, moyenne);
+        QFETCH(double, points);
         QFETCH(QString, sentence);
         ExerciseFixture fx(langage);
         const QuimbalModule::State& t = QuimbalModule::state();
-        QCOMPARE(Marks::ResultSentence({t.STBilanText1, t.STBilanText2, t.STBilanText2s}, count, moyenne), sentence);
+        QCOMPARE(Marks::ResultSentence({t.STBilanText1, t.STBilanText2, t.STBilanText2s}, count, points), sentence);
     }
 
     void dialogSnapshots_data() { LanguageRows(); }
@@ -212,7 +211,7 @@ private slots:
         ExerciseFixture fx(langage);
         const QuimbalModule::State& t = QuimbalModule::state();
         BilanDlg& bilan = BilanDlg::Instance();
-        bilan.STBilan->setText(Marks::ResultSentence({t.STBilanText1, t.STBilanText2, t.STBilanText2s}, 10, 0.875));
+        bilan.STBilan->setText(Marks::ResultSentence({t.STBilanText1, t.STBilanText2, t.STBilanText2s}, 10, 8.6));
         bilan.ImageWellBilan->setPixmap(Pictures::Mark(Marks::Picture::SmileyVictory));
         bilan.show();
         QVERIFY(bilan.STBilan->sizeHint().width() <= bilan.STBilan->width());

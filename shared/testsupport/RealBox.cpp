@@ -23,14 +23,16 @@ void RealBox::look()
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    m_timer.stop();
-    seen = true;
-    title = box->windowTitle();
-    text = box->text();
-    explanation = box->informativeText();
-    for (QAbstractButton* button : box->buttons())
-        captions << button->text();
-    defaultCaption = box->defaultButton() ? box->defaultButton()->text() : QString();
-    Snapshot(box, m_pictureName);
+    texts << box->text();
+    if (!seen) {
+        seen = true;
+        title = box->windowTitle();
+        text = box->text();
+        explanation = box->informativeText();
+        for (QAbstractButton* button : box->buttons())
+            captions << button->text();
+        defaultCaption = box->defaultButton() ? box->defaultButton()->text() : QString();
+        Snapshot(box, m_pictureName);
+    }
     QTest::keyClick(box, Qt::Key_Return);
 }

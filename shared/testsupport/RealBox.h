@@ -1,7 +1,8 @@
 #pragma once
-// While it lives, message boxes are the real ones: the next box shown is
-// saved as a picture (Snapshot), its texts and the caption of its default
-// button are kept, and Return presses that button, as a user in a hurry would.
+// While it lives, message boxes are the real ones, each answered by Return,
+// which presses its default button, as a user in a hurry would: the first box
+// shown is saved as a picture (Snapshot), its texts and the caption of its
+// default button are kept, and the text of every box is counted.
 #include "widgets/MessageBox.h"
 
 #include <QObject>
@@ -19,6 +20,8 @@ public:
     bool seen = false;
     QString title, text, explanation, defaultCaption;
     QStringList captions;
+    // The texts of the boxes answered, in order.
+    QStringList texts;
 
 private:
     void look();

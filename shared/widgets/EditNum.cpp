@@ -144,19 +144,15 @@ void EditNum::Accept(double u)
 
 void EditNum::Refuse(double u, int caret)
 {
-    if (HasMinimum && u < MinValue) {
-        if (!SilentMode)
-            MsgBox(StrEditNumMin + myFormat(MinValue) + QStringLiteral("."), MessageBoxes::kCautionOk,
-                   Warning + QStringLiteral("!"));
-        ReplaceText(LastOkStr, caret);
-        Accept(ToReal(LastOkStr));
-        return;
-    }
+    const bool below = HasMinimum && u < MinValue;
+    // The box takes the focus from the field, which ends the editing: the
+    // checks are off until the box is closed, so that the text is refused once.
+    CanChange = false;
     if (!SilentMode)
-        MsgBox(StrEditNumMax + myFormat(MaxValue) + QStringLiteral("."), MessageBoxes::kCautionOk,
-               Warning + QStringLiteral("!"));
-    ReplaceText(myFormat(MaxValue), caret);
-    Accept(MaxValue);
+        MsgBox((below ? StrEditNumMin + myFormat(MinValue) : StrEditNumMax + myFormat(MaxValue)) + QStringLiteral("."),
+               MessageBoxes::kCautionOk, Warning + QStringLiteral("!"));
+    ReplaceText(below ? LastOkStr : myFormat(MaxValue), caret);
+    Accept(below ? ToReal(LastOkStr) : MaxValue);
 }
 
 void EditNum::Event_TextChange()

@@ -8,7 +8,9 @@
 // bring it within them ("1" on the way to "12" when the minimum is 7); one
 // that never can is refused at once; and when editing ends (Return, the focus
 // leaving, or the dialog's OK through EndEditing) the limits hold again.
-// Each accepted change updates Value and emits ValueChange.
+// A refused text shows one box (none when silent), whichever way the field
+// is left: the box itself takes the focus, and that end of editing is not
+// checked again. Each accepted change updates Value and emits ValueChange.
 #include <QLineEdit>
 
 class EditNum : public QLineEdit {
@@ -61,7 +63,8 @@ private:
     // Takes u as the accepted value of the text shown.
     void Accept(double u);
     // The value refused for being below the minimum or above the maximum:
-    // the warning, then the last accepted text or the maximum.
+    // the warning, then the text goes back to the last accepted one, or
+    // becomes the maximum as the field formats it.
     void Refuse(double u, int caret);
     static double ToReal(const QString& s);
 };

@@ -107,6 +107,17 @@ WidgetPresenter& widgetPresenter()
 
 Presenter* current = nullptr;
 
+// The boxes and message dialogs open.
+int showing = 0;
+
+// A box open for as long as it lives.
+struct Open {
+    Open() { ++showing; }
+    ~Open() { --showing; }
+    Open(const Open&) = delete;
+    Open& operator=(const Open&) = delete;
+};
+
 Presenter& presenter() { return current ? *current : widgetPresenter(); }
 
 } // namespace
@@ -117,6 +128,8 @@ Presenter* setPresenter(Presenter* p)
     current = p;
     return old;
 }
+
+bool Showing() { return showing > 0; }
 
 Script::Script() : m_previous(setPresenter(this)) {}
 
@@ -148,10 +161,15 @@ int Script::dialog(const DialogContent& content)
 
 } // namespace MessageBoxes
 
-int MsgDialog(const MessageBoxes::DialogContent& content) { return MessageBoxes::presenter().dialog(content); }
+int MsgDialog(const MessageBoxes::DialogContent& content)
+{
+    const MessageBoxes::Open open;
+    return MessageBoxes::presenter().dialog(content);
+}
 
 int MsgBox(const QString& text, int flags, const QString& title)
 {
+    const MessageBoxes::Open open;
     return MessageBoxes::presenter().show(text, flags, title);
 }
 

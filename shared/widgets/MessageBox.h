@@ -35,6 +35,11 @@ public:
 // Replaces the presenter (nullptr restores the real boxes); returns the old one.
 Presenter* setPresenter(Presenter* presenter);
 
+// Whether a box or message dialog is open, from before it shows until it is
+// answered: a window that loses the activation meanwhile loses it to the box,
+// whose parent is the window active when it opened.
+bool Showing();
+
 // A scripted presenter: answers from a queue and records every box and beep.
 // An empty queue answers with the box's first button, a dialog with its
 // default button.

@@ -1,6 +1,7 @@
 // The numeric entry field and the numeric entry box.
 #include "core/SabirBasic.h"
 #include "core/TextTable.h"
+#include "testsupport/RealBox.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
 #include "widgets/ContainerNumEdit.h"
@@ -9,6 +10,7 @@
 #include "widgets/UpDownArrows.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -135,6 +137,54 @@ private slots:
         QCOMPARE(boxes.shown.size(), box.isEmpty() ? 0 : 1);
         if (!box.isEmpty())
             QCOMPARE(boxes.shown[0].text, box);
+    }
+
+    // Typed with the real boxes in a window and left by Tab, a click on
+    // another field or Return: the box takes the focus from the field, and
+    // yet a refused text shows one box, then becomes the maximum as the
+    // field formats it, or goes back to the text last accepted.
+    void oneBoxPerRefusedText_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("leaving");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("box");
+        const QString above = "This value should be less than 200.0.";
+        const QString below = "This value should be greater than 50.0.";
+        const char* const ways[] = {"Tab", "click elsewhere", "Return"};
+        for (int way = 0; way < 3; ++way) {
+            QTest::addRow("201, %s", ways[way]) << "201" << way << "200.0" << 200.0 << above;
+            QTest::addRow("1, %s", ways[way]) << "1" << way << "135.0" << 135.0 << below;
+        }
+    }
+    void oneBoxPerRefusedText()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, leaving);
+        QFETCH(QString, shown);
+        QFETCH(double, value);
+        QFETCH(QString, box);
+        QWidget window;
+        auto* ef = new EditNum(&window);
+        auto* other = new QLineEdit(&window);
+        other->move(0, 40);
+        configureLength(*ef, 135);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        RealBox boxes(QStringLiteral("EditNum-refused"));
+        QTest::mouseClick(ef, Qt::LeftButton);
+        QTRY_COMPARE(ef->selectedText(), QString("135.0"));
+        QTest::keyClicks(ef, keys);
+        switch (leaving) {
+        case 0: QTest::keyClick(ef, Qt::Key_Tab); break;
+        case 1: QTest::mouseClick(other, Qt::LeftButton); break;
+        default: QTest::keyClick(ef, Qt::Key_Return); break;
+        }
+        QCOMPARE(boxes.texts, QStringList{box});
+        QCOMPARE(ef->text(), shown);
+        QCOMPARE(ef->Value, value);
     }
 
     // The print size (7 to 99, two digits): "12" is typed as "1" then "2".
