@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -85,15 +86,33 @@ bool isTemporaryEnding(const char* entry, size_t length, const QByteArray& end)
     return std::memcmp(at, end.constData(), size_t(end.size())) == 0 && isSuffix(at + end.size(), entry + length);
 }
 
+// True when this run looked through the folder at folderPath for the
+// leftovers what tells (State::lookedAt) less than kLeftoverSeconds ago;
+// otherwise notes that it looks now.
+bool lookedLately(const QString& folderPath, const QByteArray& what)
+{
+    State& s = state();
+    const qint64 now = Now();
+    const std::pair<QString, QByteArray> key{folderPath, what};
+    const auto last = s.lookedAt.constFind(key);
+    if (last != s.lookedAt.cend() && now - *last < kLeftoverSeconds)
+        return true;
+    s.lookedAt.insert(key, now);
+    return false;
+}
+
 // Removes from the folder at folderPath (every link on the way followed) the
 // regular files whose names isLeftover takes (a name and its length in
 // bytes), last written kLeftoverSeconds ago or more; never a link, a folder
 // or an entry of another kind, whatever its name. One pass over the entries
 // as the folder gives them: a class folder holds thousands of results files,
 // and each name is only compared, as bytes, with what leftovers share.
+// Nothing when this run looked there for the same leftovers (what) lately.
 template <typename IsLeftover>
-void removeLeftoversIn(const QString& folderPath, const IsLeftover& isLeftover)
+void removeLeftoversIn(const QString& folderPath, const QByteArray& what, const IsLeftover& isLeftover)
 {
+    if (lookedLately(folderPath, what))
+        return;
     const int fd = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
@@ -139,6 +158,14 @@ QString FinalPath(const QString& path)
     return folder.isEmpty() ? at : FolderEntries::Path(folder, info.fileName());
 }
 
+qint64 Now()
+{
+    if (state().Now)
+        return state().Now();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 QByteArray TemporaryName(const QByteArray& name) { return temporaryStart(name) + randomSuffix(); }
 
 QByteArray LockName(const QByteArray& name) { return markedName(name, kLockMark, 0); }
@@ -153,14 +180,14 @@ void RemoveLeftovers(const QString& path)
 {
     const QFileInfo file(path);
     const QByteArray start = temporaryStart(QFile::encodeName(file.fileName()));
-    removeLeftoversIn(file.absolutePath(),
+    removeLeftoversIn(file.absolutePath(), start,
                       [&start](const char* entry, size_t length) { return isTemporary(entry, length, start); });
 }
 
 void RemoveLeftoversEndingWith(const QString& folderPath, const QByteArray& ending)
 {
     const QByteArray end = ending + kTemporaryMark;
-    removeLeftoversIn(folderPath,
+    removeLeftoversIn(folderPath, '*' + end,
                       [&end](const char* entry, size_t length) { return isTemporaryEnding(entry, length, end); });
 }
 
