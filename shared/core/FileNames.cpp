@@ -15,6 +15,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +34,14 @@ constexpr qsizetype kSuffixLength = 8;
 // How many links a path is followed through before FinalPath gives up (a
 // loop of links).
 constexpr int kMostLinks = 40;
+
+// How many bytes of a folder's entries are read at once. Through a FUSE
+// share each read is a request to the server, answered with at most that
+// many bytes: readdir reads 32 KiB at a time, some 600 results files'
+// names; 1 MiB is the most a FUSE client asks for in one request (256
+// pages), so a folder of 20,000 results files is read in 3 requests, not
+// readdir's 36. On a local disk the size changes nothing measurable.
+constexpr size_t kEntriesBytes = 1024 * 1024;
 
 // Random letters and digits, the end of a temporary file's name.
 QByteArray randomSuffix()
@@ -119,10 +128,10 @@ void removeLeftoversIn(const QString& folderPath, const QByteArray& what, const 
     const time_t latest = ::time(nullptr) - kLeftoverSeconds;
     // The entries as the system gives them, without readdir's look at the
     // folder itself: one request less to a server.
-    alignas(dirent64) char entries[16 * 1024];
-    for (ssize_t got; (got = ::getdents64(fd, entries, sizeof entries)) > 0;) {
+    const auto entries = std::make_unique_for_overwrite<char[]>(kEntriesBytes);
+    for (ssize_t got; (got = ::getdents64(fd, entries.get(), kEntriesBytes)) > 0;) {
         for (ssize_t at = 0; at < got;) {
-            const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+            const auto* entry = reinterpret_cast<const dirent64*>(entries.get() + at);
             at += entry->d_reclen;
             struct stat st;
             if (isLeftover(entry->d_name, std::strlen(entry->d_name))
