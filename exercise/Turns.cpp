@@ -97,9 +97,10 @@ void WriteExercices()
     series.records = mw.series.Records();
     if (turn.enciphered)
         PupilList::StampCryptedFile(turn.listPassword);
-    // The leftovers of killed writes of results files go before each results
-    // file is written, as a class list's go before each of its writes: one
-    // look through the folder per write.
+    // The leftovers of killed writes of results files go before a results
+    // file is written, as a class list's go before its writes: a look
+    // through the folder at the first series written there, then at most
+    // once every ten minutes (FileNames).
     FileNames::RemoveLeftoversEndingWith(turn.folder, ResultsFile::kNameEnd);
     QString name;
     const int code = WholeFiles::WriteNew(

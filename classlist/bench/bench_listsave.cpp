@@ -3,12 +3,14 @@
 // of the same work, both measured in this run: the list read and written
 // whole (a temporary file synced and renamed over it), with no lock taken
 // and no leftover looked for. Ours is the save's steps as the class-list
-// and exercise programs take them: the leftovers of killed writes removed,
-// then, under the class list lock, the list read again and written. Prints,
-// for each folder, the median save beside the median limit and their ratio,
-// and the time the lock was held, which must not grow with the folder's
-// other entries: another program of this computer or of another one waits
-// that long for it. Not a test: run it by hand:
+// and exercise programs take them: the leftovers of killed writes removed
+// (the folder looked through at the first round only, as a program run
+// looks once every ten minutes), then, under the class list lock, the list
+// read again and written. Prints, for each folder, the median save beside
+// the median limit and their ratio, and the time the lock was held, which
+// must not grow with the folder's other entries: another program of this
+// computer or of another one waits that long for it. Not a test: run it by
+// hand:
 //   bench_listsave [results files] [rounds]
 #include "bench/Timing.h"
 #include "core/ClassListFile.h"

@@ -476,7 +476,8 @@ private slots:
 
     // The hidden copy a save killed in its write left beside the list is
     // removed by a save once it is old (until then it may be a write under
-    // way on another computer sharing the folder); nothing else in the folder
+    // way on another computer sharing the folder), at its first look through
+    // the folder ten minutes after the last one; nothing else in the folder
     // is touched: not a teacher's copy, another list's or another program's
     // temporary file, nor a copy of the earlier build's shape.
     void killedSaveLeavesNoCopyBehind()
@@ -509,6 +510,7 @@ private slots:
         QVERIFY(ListDocument::SaveBin());
         QCOMPARE(entries(), expected);
         QVERIFY(WrittenAgo(folder + "/" + killed[0], FileNames::kLeftoverSeconds));
+        MoveLeftoverClock(FileNames::kLeftoverSeconds);
         QVERIFY(ListDocument::SaveBin());
         expected.removeOne(killed[0]);
         QCOMPARE(entries(), expected);

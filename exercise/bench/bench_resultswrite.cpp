@@ -3,15 +3,20 @@
 // both measured in this run: the same bytes written as a new file of a name
 // known free (a temporary file synced and given its name), with no leftover
 // looked for. Ours is the write as the exercise program does it: the
-// leftovers of killed writes of results files removed (one look through the
-// folder), a free name found, the file written. Prints, for each folder, the
-// median write beside the median limit, their ratio, and the median time the
-// look through the folder took beside that of its names read alone (the
-// limit of any look). Not a test: run it by hand:
+// leftovers of killed writes of results files removed, a free name found,
+// the file written. A program run looks through the folder for those
+// leftovers at its first write there, then once every ten minutes at most:
+// ours is timed as every later write (no look), in turn with the limit, and
+// apart as the first write of a run (the looks forgotten first: one look
+// through the folder). Prints, for each folder, the median write beside the
+// median limit and their ratio, and the median first write beside the
+// median time the folder's names take to be read alone (the limit of any
+// look). Not a test: run it by hand:
 //   bench_resultswrite [results files] [rounds]
 #include "bench/Timing.h"
 #include "core/FileNames.h"
 #include "core/FolderEntries.h"
+#include "core/ModuleState.h"
 #include "core/ResultsFile.h"
 #include "core/WholeFiles.h"
 
@@ -82,31 +87,51 @@ void readNames(const QString& folder)
 }
 
 struct Figures {
-    double write, look, limit, names;
+    double write, first, limit, names;
 };
+
+// The milliseconds work took.
+double msOf(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return Timing::MsSince(timer);
+}
 
 Figures timed(const QString& folder, int rounds)
 {
     const QByteArray bytes = seriesBytes();
     const QString name = ResultsFile::FileName(QStringLiteral("DuAn"), QStringLiteral("(26-12-15 10h30mn0s)"));
-    QList<double> writes, looks, limits, names;
-    for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        writeAndRemove(folder, bytes, [&] { return name; });
-        limits << Timing::MsSince(timer);
-
-        timer.restart();
+    const auto limit = [&] { writeAndRemove(folder, bytes, [&] { return name; }); };
+    // The write of a results file as the exercise program does it.
+    const auto ours = [&] {
         FileNames::RemoveLeftoversEndingWith(folder, ResultsFile::kNameEnd);
-        looks << Timing::MsSince(timer);
         writeAndRemove(folder, bytes, [&] { return ResultsFile::FreeName(folder, name); });
-        writes << Timing::MsSince(timer);
-
-        timer.restart();
-        readNames(folder);
-        names << Timing::MsSince(timer);
+    };
+    QList<double> writes, firsts, limits, names;
+    // The folder looked through once, as by this run's first write.
+    ours();
+    for (int round = 0; round < rounds; ++round) {
+        // Each first every other round: a write finds the disk as the one
+        // before it left it.
+        if (round % 2 == 0) {
+            limits << msOf(limit);
+            writes << msOf(ours);
+        } else {
+            writes << msOf(ours);
+            limits << msOf(limit);
+        }
     }
-    return {Timing::Median(writes), Timing::Median(looks), Timing::Median(limits), Timing::Median(names)};
+    // Apart: reading the whole folder leaves the processor's caches cold
+    // for whatever comes next.
+    for (int round = 0; round < rounds; ++round) {
+        // As at the start of a program run: no folder looked through yet.
+        ModuleStates::ResetAll();
+        firsts << msOf(ours);
+        names << msOf([&folder] { readNames(folder); });
+    }
+    return {Timing::Median(writes), Timing::Median(firsts), Timing::Median(limits), Timing::Median(names)};
 }
 
 } // namespace
@@ -123,11 +148,11 @@ int main(int argc, char* argv[])
         classFolder(dir.path(), others);
         const Figures f = timed(dir.path(), rounds);
         out << Qt::left << qSetFieldWidth(22) << QStringLiteral("%1 results files").arg(others) << qSetFieldWidth(0)
-            << QStringLiteral("write %1  limit %2  ratio %3 x  folder looked through %4, its names read %5")
+            << QStringLiteral("write %1  limit %2  ratio %3 x  a run's first write %4, the folder's names read %5")
                    .arg(f.write, 0, 'f', 2)
                    .arg(f.limit, 0, 'f', 2)
                    .arg(f.write / f.limit, 0, 'f', 2)
-                   .arg(f.look, 0, 'f', 2)
+                   .arg(f.first, 0, 'f', 2)
                    .arg(f.names, 0, 'f', 2)
             << Qt::endl;
     }

@@ -395,7 +395,8 @@ private slots:
 
     // The hidden copy a write killed in its middle left beside the list is
     // removed by a write once it is old (until then it may be a write under
-    // way on another computer sharing the folder); nothing else in the folder
+    // way on another computer sharing the folder), at its first look through
+    // the folder ten minutes after the last one; nothing else in the folder
     // is touched: not a teacher's copy, another list's or another program's
     // temporary file, nor a copy of the earlier build's shape.
     void killedWriteLeavesNoCopyBehind()
@@ -430,6 +431,7 @@ private slots:
         QCOMPARE(PupilsOnDisk(path, QString()).value(0).password, QString("lilas"));
         QCOMPARE(entries(), expected);
         QVERIFY(WrittenAgo(folder + "/" + killed[0], FileNames::kLeftoverSeconds));
+        MoveLeftoverClock(FileNames::kLeftoverSeconds);
         QVERIFY(fx.Identify({Act::Identify("Petit", "Paul"), Act::DefinePassword("chêne")}));
         expected.removeOne(killed[0]);
         QCOMPARE(entries(), expected);

@@ -323,7 +323,9 @@ private slots:
     // A series whose program is killed while it writes its results file
     // leaves a hidden, cut copy in the class folder. A series written later
     // leaves it while it is young (it may be a write under way on another
-    // computer sharing the folder) and removes it once it is old.
+    // computer sharing the folder) and once it is old until ten minutes
+    // after its program's last look through the folder; the first series
+    // written after that removes it.
     void killedWriteRemovedOnceOld()
     {
         ExerciseFixture fx;
@@ -343,6 +345,11 @@ private slots:
         nextPupil(fx, "Martin", "Zoé", "lilas");
         answerRight(fx, 1);
         QCOMPARE(resultsFiles(folder).size(), 2);
+        QCOMPARE(resultsCopies(folder), killed);
+        MoveLeftoverClock(FileNames::kLeftoverSeconds);
+        nextPupil(fx, "Dupont", "Anna", "rose");
+        answerRight(fx, 1);
+        QCOMPARE(resultsFiles(folder).size(), 3);
         QCOMPARE(resultsCopies(folder), QStringList());
     }
 

@@ -8,12 +8,14 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +34,14 @@ constexpr qsizetype kSuffixLength = 8;
 // How many links a path is followed through before FinalPath gives up (a
 // loop of links).
 constexpr int kMostLinks = 40;
+
+// How many bytes of a folder's entries are read at once. Through a FUSE
+// share each read is a request to the server, answered with at most that
+// many bytes: readdir reads 32 KiB at a time, some 600 results files'
+// names; 1 MiB is the most a FUSE client asks for in one request (256
+// pages), so a folder of 20,000 results files is read in 3 requests, not
+// readdir's 36. On a local disk the size changes nothing measurable.
+constexpr size_t kEntriesBytes = 1024 * 1024;
 
 // Random letters and digits, the end of a temporary file's name.
 QByteArray randomSuffix()
@@ -85,25 +95,43 @@ bool isTemporaryEnding(const char* entry, size_t length, const QByteArray& end)
     return std::memcmp(at, end.constData(), size_t(end.size())) == 0 && isSuffix(at + end.size(), entry + length);
 }
 
+// True when this run looked through the folder at folderPath for the
+// leftovers what tells (State::lookedAt) less than kLeftoverSeconds ago;
+// otherwise notes that it looks now.
+bool lookedLately(const QString& folderPath, const QByteArray& what)
+{
+    State& s = state();
+    const qint64 now = Now();
+    const std::pair<QString, QByteArray> key{folderPath, what};
+    const auto last = s.lookedAt.constFind(key);
+    if (last != s.lookedAt.cend() && now - *last < kLeftoverSeconds)
+        return true;
+    s.lookedAt.insert(key, now);
+    return false;
+}
+
 // Removes from the folder at folderPath (every link on the way followed) the
 // regular files whose names isLeftover takes (a name and its length in
 // bytes), last written kLeftoverSeconds ago or more; never a link, a folder
 // or an entry of another kind, whatever its name. One pass over the entries
 // as the folder gives them: a class folder holds thousands of results files,
 // and each name is only compared, as bytes, with what leftovers share.
+// Nothing when this run looked there for the same leftovers (what) lately.
 template <typename IsLeftover>
-void removeLeftoversIn(const QString& folderPath, const IsLeftover& isLeftover)
+void removeLeftoversIn(const QString& folderPath, const QByteArray& what, const IsLeftover& isLeftover)
 {
+    if (lookedLately(folderPath, what))
+        return;
     const int fd = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     const time_t latest = ::time(nullptr) - kLeftoverSeconds;
     // The entries as the system gives them, without readdir's look at the
     // folder itself: one request less to a server.
-    alignas(dirent64) char entries[16 * 1024];
-    for (ssize_t got; (got = ::getdents64(fd, entries, sizeof entries)) > 0;) {
+    const auto entries = std::make_unique_for_overwrite<char[]>(kEntriesBytes);
+    for (ssize_t got; (got = ::getdents64(fd, entries.get(), kEntriesBytes)) > 0;) {
         for (ssize_t at = 0; at < got;) {
-            const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+            const auto* entry = reinterpret_cast<const dirent64*>(entries.get() + at);
             at += entry->d_reclen;
             struct stat st;
             if (isLeftover(entry->d_name, std::strlen(entry->d_name))
@@ -139,6 +167,14 @@ QString FinalPath(const QString& path)
     return folder.isEmpty() ? at : FolderEntries::Path(folder, info.fileName());
 }
 
+qint64 Now()
+{
+    if (state().Now)
+        return state().Now();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 QByteArray TemporaryName(const QByteArray& name) { return temporaryStart(name) + randomSuffix(); }
 
 QByteArray LockName(const QByteArray& name) { return markedName(name, kLockMark, 0); }
@@ -153,14 +189,14 @@ void RemoveLeftovers(const QString& path)
 {
     const QFileInfo file(path);
     const QByteArray start = temporaryStart(QFile::encodeName(file.fileName()));
-    removeLeftoversIn(file.absolutePath(),
+    removeLeftoversIn(file.absolutePath(), start,
                       [&start](const char* entry, size_t length) { return isTemporary(entry, length, start); });
 }
 
 void RemoveLeftoversEndingWith(const QString& folderPath, const QByteArray& ending)
 {
     const QByteArray end = ending + kTemporaryMark;
-    removeLeftoversIn(folderPath,
+    removeLeftoversIn(folderPath, '*' + end,
                       [&end](const char* entry, size_t length) { return isTemporaryEnding(entry, length, end); });
 }
 

@@ -3,10 +3,44 @@
 // path a file finally is (every link followed), the names of the temporary
 // files a whole write of it goes through and of its lock file, and the
 // removal of the temporary files killed writes left behind.
+//
+// Looking for those leftovers reads every name of the folder, and a class
+// folder holds thousands of results files: through a network share, a
+// request to the server for every so many names. So a program run looks
+// through a folder for one file's leftovers (or for those of one ending) at
+// its first write there, then again at the first write kLeftoverSeconds or
+// more after its last look, never in between: a temporary file is taken for
+// a leftover only once that old, so a look sooner could only find those
+// that were too young at the last one. A leftover is still gone by the end
+// of every write of its file (or ending) that comes twice kLeftoverSeconds
+// or more after its write was killed. A folder that could not be read
+// counts as looked through too.
+#include "core/ModuleState.h"
+
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 namespace FileNames {
+
+// The module's state: when this program run last looked for leftovers.
+struct State {
+    // When this run last looked through each folder (its path as given) for
+    // one kind of leftovers, told by what their names hold: the bytes they
+    // begin with, for one file's (RemoveLeftovers), or "*" and the bytes
+    // they end with, for an ending's (RemoveLeftoversEndingWith); by Now.
+    QHash<std::pair<QString, QByteArray>, qint64> lookedAt;
+    // The clock the looks are timed by (Now), when a test sets its own.
+    std::function<qint64()> Now;
+};
+inline State& state() { return ModuleState<State>(); }
+
+// The clock a program run's looks for leftovers are timed by, in seconds:
+// the system's steady clock, which setting the time of day does not move.
+qint64 Now();
 
 // The file path finally names: absolute, every link followed (a chain of
 // links too, one to a missing file up to that file), in its folder's own
@@ -40,17 +74,19 @@ constexpr int kLeftoverSeconds = 10 * 60;
 // that file, last written kLeftoverSeconds ago or more; nothing else. A
 // write under way, on this computer or on another one sharing the folder,
 // is never that old: no lock is needed, and none should be held meanwhile,
-// as the whole folder is looked through.
+// as the whole folder is looked through. Does nothing when this run looked
+// for that file's leftovers in that folder less than kLeftoverSeconds ago.
 void RemoveLeftovers(const QString& path);
 // Removes, as RemoveLeftovers does, the temporary files that killed writes
 // of any file whose name ends with ending (its bytes) left in the folder at
 // folderPath (every link on the way followed): the regular files named "."
 // + such a name + what TemporaryName puts after it, last written
-// kLeftoverSeconds ago or more; nothing else. Those named by the hash of a
-// name too long to hold are not among them: the hash does not tell how the
-// name ended, and such a file may be any other file's (a class list's,
-// which its own writes clean up). Files whose leftovers are removed so must
-// have names short enough never to be hashed.
+// kLeftoverSeconds ago or more; nothing else; nothing at all when this run
+// looked for them in that folder less than kLeftoverSeconds ago. Those
+// named by the hash of a name too long to hold are not among them: the hash
+// does not tell how the name ended, and such a file may be any other file's
+// (a class list's, which its own writes clean up). Files whose leftovers
+// are removed so must have names short enough never to be hashed.
 void RemoveLeftoversEndingWith(const QString& folderPath, const QByteArray& ending);
 
 } // namespace FileNames

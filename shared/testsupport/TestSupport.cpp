@@ -1,6 +1,7 @@
 #include "testsupport/TestSupport.h"
 
 #include "core/CryptModule.h"
+#include "core/FileNames.h"
 #include "core/ModuleState.h"
 #include "core/SabirBasic.h"
 
@@ -94,6 +95,12 @@ bool WrittenAgo(const QString& path, int seconds)
     const time_t when = ::time(nullptr) - seconds;
     const timespec times[2] = {{when, 0}, {when, 0}};
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+void MoveLeftoverClock(int seconds)
+{
+    const qint64 now = FileNames::Now() + seconds;
+    FileNames::state().Now = [now] { return now; };
 }
 
 bool MakeOddEntry(const QString& kind, const QString& path)

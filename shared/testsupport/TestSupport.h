@@ -53,6 +53,10 @@ bool MakeOddEntry(const QString& kind, const QString& path);
 // Makes the entry at path (not what a link points to) last written seconds
 // ago (a negative number: later than now). True when done.
 bool WrittenAgo(const QString& path, int seconds);
+// Moves the clock that times a program run's looks for leftovers
+// (FileNames::Now) seconds on from where it stands, and stops it there: a
+// write looks again for the leftovers it looked for that long before.
+void MoveLeftoverClock(int seconds);
 // What lstat says of the entry at path that a program must leave as it is:
 // its kind and permissions, owner, inode, links and size; and the bytes of
 // a regular file. Empty when there is no entry.

@@ -8,16 +8,19 @@
 // - store: the exercise program's store of a pupil's first password
 //   (PupilList::StorePupilPassword), after the list was followed as before
 //   an identification, a pupil "Pupil<k>" without a password each round.
-// Each round also does the true limit of the same work through the same
-// mount: the list read whole and written whole (WholeFiles::ReadWhole and
-// WriteWhole), with no lock taken and no leftover looked for. Prints, for
-// the save and the store, the median time and the median number of requests
-// the mount served, ours beside the limit's, and their ratios; with "log",
-// also the requests of the last round's save and store as the mount logged
-// them (the log's lines then cost each request a little time).
+// The folder may hold results files besides, as a class folder of a year
+// does. Each round also does the true limit of the same work through the
+// same mount: the list read whole and written whole (WholeFiles::ReadWhole
+// and WriteWhole), with no lock taken and no leftover looked for. Prints,
+// for the save and the store, the median time and the median number of
+// requests the mount served, ours beside the limit's, and their ratios, and
+// the requests of the first round, the one that looks through the folder
+// for leftovers; with "log", also the requests of the last round's save and
+// store as the mount logged them (the log's lines then cost each request a
+// little time).
 // Not a test: run it by hand where FUSE may be mounted (as root, or a user
 // with /dev/fuse and fusermount3):
-//   bench_sharedwrites [rounds (21, at most 30)] [delay µs (200)] [log]
+//   bench_sharedwrites [rounds (21, at most 30)] [delay µs (200)] [results files (0)] [log]
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
 #include "classlist/ListFile.h"
@@ -34,6 +37,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTextStream>
 #include <QThread>
 
@@ -118,6 +122,16 @@ void noBoxes(const MessageBoxes::Script& boxes, const char* what)
                qPrintable(boxes.shown.isEmpty() ? boxes.dialogs.first().message : boxes.shown.first().text));
 }
 
+// Puts files results files in the folder, as the server holds it.
+void resultsFiles(const QString& folder, int files)
+{
+    for (int k = 0; k < files; ++k) {
+        QFile results(folder + QStringLiteral("/PuKi(26-12-15 10h%1mn).sec").arg(k));
+        if (!results.open(QIODevice::WriteOnly))
+            qFatal("results file %d not made", k);
+    }
+}
+
 Costs saves(const SharedFolder& share, int rounds)
 {
     classlist::ClassListFixture fx;
@@ -173,12 +187,15 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 21;
-    const int delayUs = argc > 2 ? QByteArray(argv[2]).toInt() : 200;
-    const bool log = argc > 3 && QByteArray(argv[3]) == "log";
+    QStringList numbers = app.arguments().mid(1);
+    const bool log = numbers.removeAll(QStringLiteral("log")) > 0;
+    const int rounds = numbers.size() > 0 ? numbers[0].toInt() : 21;
+    const int delayUs = numbers.size() > 1 ? numbers[1].toInt() : 200;
+    const int files = numbers.size() > 2 ? numbers[2].toInt() : 0;
     QTextStream out(stdout);
-    if (rounds < 1 || rounds > kPupils || delayUs < 0) {
-        out << "usage: bench_sharedwrites [rounds (1 to " << kPupils << ")] [delay µs] [log]" << Qt::endl;
+    if (rounds < 1 || rounds > kPupils || delayUs < 0 || files < 0) {
+        out << "usage: bench_sharedwrites [rounds (1 to " << kPupils << ")] [delay µs] [results files] [log]"
+            << Qt::endl;
         return 2;
     }
     const SharedFolder share("flock", ShareOptions{delayUs, log});
@@ -186,18 +203,20 @@ int main(int argc, char* argv[])
         out << "not mounted: " << share.Failure() << Qt::endl;
         return 1;
     }
+    resultsFiles(share.Folder(), files);
 
     const std::pair<const char*, Costs> works[] = {{"save", saves(share, rounds)}, {"store", stores(share, rounds)}};
-    out << "a class list of " << kPupils << " pupils through network_share, " << delayUs << " µs a request; median of "
-        << rounds << " rounds\n"
-        << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+    out << "a class list of " << kPupils << " pupils beside " << files << " results files through network_share, "
+        << delayUs << " µs a request; median of " << rounds << " rounds\n"
+        << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
                .arg("", -6)
                .arg("ours ms", 9)
                .arg("limit ms", 9)
                .arg("ratio", 7)
                .arg("ours req", 9)
                .arg("limit req", 10)
-               .arg("ratio", 7);
+               .arg("ratio", 7)
+               .arg("first req", 10);
     for (const auto& [what, costs] : works) {
         const auto ms = [](const Cost& cost) { return cost.ms; };
         const auto requests = [](const Cost& cost) { return double(cost.requests); };
@@ -205,14 +224,15 @@ int main(int argc, char* argv[])
         const double bound = median(costs.limit, ms);
         const double oursRequests = median(costs.ours, requests);
         const double boundRequests = median(costs.limit, requests);
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
                    .arg(what, -6)
                    .arg(ours, 9, 'f', 2)
                    .arg(bound, 9, 'f', 2)
                    .arg(QStringLiteral("%1 x").arg(ours / bound, 0, 'f', 2), 7)
                    .arg(oursRequests, 9, 'f', 0)
                    .arg(boundRequests, 10, 'f', 0)
-                   .arg(QStringLiteral("%1 x").arg(oursRequests / boundRequests, 0, 'f', 2), 7);
+                   .arg(QStringLiteral("%1 x").arg(oursRequests / boundRequests, 0, 'f', 2), 7)
+                   .arg(costs.ours.first().requests, 10);
     }
     if (log) {
         const QList<QByteArray> lines = ReadFile(share.Log(0)).split('\n');

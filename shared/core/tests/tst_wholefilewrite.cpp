@@ -4,7 +4,8 @@
 // does. The write either puts every byte in place or leaves the old file byte
 // for byte, and says why. A file reached through links is written where it
 // is, the links kept; a file its user may not write is not replaced; the
-// leftovers of a killed write are removed under the list's lock. The file
+// leftovers of a killed write are removed under the list's lock, a folder
+// looked through for them once every ten minutes of a run at most. The file
 // that replaces another one gets its rights (owner, group, access control
 // list), never more, and no one else may open it before; a write is done only
 // when the file's name leads to the file written. And the new file, which
@@ -200,6 +201,9 @@ Q_DECLARE_METATYPE(Rights)
 class TestWholeFileWrite : public QObject {
     Q_OBJECT
 private slots:
+    // The leftovers' clock, and the folders looked through, as at the start.
+    void cleanup() { ResetAll(); }
+
     void written_data() { sizes(); }
     void written()
     {
@@ -629,6 +633,67 @@ private slots:
         QVERIFY(WrittenAgo(dir.filePath(leftover), age));
         FileNames::RemoveLeftovers(path);
         QCOMPARE(entriesOf(dir.path()), removed ? QStringList{"List1.orv"} : QStringList({leftover, "List1.orv"}));
+    }
+
+    // A program run looks through a folder for the same leftovers once every
+    // ten minutes at most: an old leftover that comes meanwhile stays until
+    // the first look ten minutes or more after the last one. Another file's
+    // leftovers, those of results files and those of another folder are
+    // looked for at their own first write.
+    void leftoversLookedForOnceInTenMinutes_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("later");
+        QTest::addColumn<bool>("removed");
+        const int tenMinutes = FileNames::kLeftoverSeconds;
+        for (const char* what : {"List1.orv", "results"}) {
+            QTest::addRow("%s at once", what) << what << what << "class" << 0 << false;
+            QTest::addRow("%s a second short of ten minutes later", what)
+                << what << what << "class" << tenMinutes - 1 << false;
+            QTest::addRow("%s ten minutes later", what) << what << what << "class" << tenMinutes << true;
+            QTest::addRow("%s a day later", what) << what << what << "class" << 86400 << true;
+            QTest::addRow("%s of another folder at once", what) << what << what << "other" << 0 << true;
+        }
+        QTest::newRow("another list of the folder at once") << "List1.orv"
+                                                            << "List2.orv"
+                                                            << "class" << 0 << true;
+        QTest::newRow("results after a list, at once") << "List1.orv"
+                                                       << "results"
+                                                       << "class" << 0 << true;
+        QTest::newRow("a list after results, at once") << "results"
+                                                       << "List1.orv"
+                                                       << "class" << 0 << true;
+    }
+    void leftoversLookedForOnceInTenMinutes()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, then);
+        QFETCH(QString, folder);
+        QFETCH(int, later);
+        QFETCH(bool, removed);
+        QTemporaryDir dir;
+        for (const char* made : {"class", "other"})
+            QVERIFY(QDir(dir.path()).mkdir(made));
+        // Looks for the leftovers of the list named what, or of results
+        // files, in the folder named in.
+        const auto look = [&dir](const QString& in, const QString& what) {
+            if (what == "results")
+                FileNames::RemoveLeftoversEndingWith(dir.filePath(in), ResultsFile::kNameEnd);
+            else
+                FileNames::RemoveLeftovers(dir.filePath(in + "/" + what));
+        };
+        MoveLeftoverClock(0);
+        look("class", first);
+        const QString leftover = dir.filePath(folder + "/."
+                                              + (then == "results" ? "DuAn(07-05-09 14h32mn7s).sec" : then)
+                                              + ".~koravendel-write-Ab3xYz12");
+        QVERIFY(write(leftover, "cut"));
+        QVERIFY(WrittenAgo(leftover, FileNames::kLeftoverSeconds));
+        MoveLeftoverClock(later);
+        look(folder, then);
+        QCOMPARE(QFileInfo::exists(leftover), !removed);
     }
 
     // A file of a name up to the longest a file may have (in UTF-8 bytes) is
