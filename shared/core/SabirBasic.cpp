@@ -107,9 +107,14 @@ const TextRow<State> kSharedTexts[] = {
       "Nicht geschrieben: Ein anderer Eintrag hat seinen Platz eingenommen"}},
     {"SabirBasic.StrRightsUnread",
      &State::StrRightsUnread,
-     {"Not written: its access rights could not be read, and the new file would not have them",
-      "Non enregistré : ses droits d'accès n'ont pas pu être lus, et le nouveau fichier ne les aurait pas",
-      "Nicht geschrieben: Seine Zugriffsrechte konnten nicht gelesen werden, die neue Datei hätte sie nicht"}},
+     {"Not written: its access rights could not be read, and the new file would not have had them. Ask the "
+      "administrator to let this account read the file (or to make /proc available to the program), then save again.",
+      "Non enregistré : ses droits d'accès n'ont pas pu être lus, et le nouveau fichier ne les aurait pas eus. "
+      "Demandez à l'administrateur de permettre à ce compte de lire le fichier (ou de rendre /proc accessible au "
+      "programme), puis enregistrez de nouveau.",
+      "Nicht geschrieben: Die Zugriffsrechte der Datei konnten nicht gelesen werden, und die neue Datei hätte sie "
+      "nicht erhalten. Bitten Sie den Administrator, diesem Konto das Lesen der Datei zu erlauben (oder dem Programm "
+      "/proc bereitzustellen), und speichern Sie dann erneut."}},
     // The lock file cannot be had (%1: its path).
     {"SabirBasic.StrLockFileRefused",
      &State::StrLockFileRefused,
@@ -125,12 +130,12 @@ const TextRow<State> kSharedTexts[] = {
      &State::StrLockLost,
      {"Not written: each time it was tried, its lock file vanished or was replaced, or another program wrote it "
       "meanwhile. Save again; if it happens again, look for a program that removes hidden files in its folder.",
-      "Non enregistré : à chaque essai, son fichier de verrou a disparu ou a été remplacé, ou un autre programme "
-      "l'a écrit entre-temps. Enregistrez de nouveau ; si cela se reproduit, cherchez un programme qui supprime "
-      "les fichiers cachés de son dossier.",
-      "Nicht geschrieben: Bei jedem Versuch ist seine Sperrdatei verschwunden oder ersetzt worden, oder ein "
-      "anderes Programm hat sie inzwischen geschrieben. Speichern Sie erneut; geschieht es wieder, suchen Sie "
-      "nach einem Programm, das versteckte Dateien in ihrem Ordner löscht."}},
+      "Non enregistré : à chaque essai, son fichier de verrouillage a disparu ou a été remplacé, ou un autre "
+      "programme l'a écrit entre-temps. Enregistrez de nouveau ; si cela se reproduit, cherchez un programme qui "
+      "supprime les fichiers cachés de son dossier.",
+      "Nicht geschrieben: Bei jedem Versuch ist die Sperrdatei verschwunden oder ersetzt worden, oder ein anderes "
+      "Programm hat die Datei inzwischen geschrieben. Speichern Sie erneut; geschieht es wieder, suchen Sie nach "
+      "einem Programm, das versteckte Dateien im Ordner der Datei löscht."}},
     {"SabirBasic.UnKnownError",
      &State::UnKnownError,
      {"Unknown error I/O ", "Erreur inconnue E/S ", "Unknown error I / O"}},

@@ -4,6 +4,7 @@
 #include "core/WholeFiles.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/OtherAccount.h"
+#include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
@@ -201,6 +202,52 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
         QCOMPARE(AsOtherAccount([&] { return FileErrors::FileRefuses(path, writing); }),
                  std::optional<bool>(fileRefuses));
+    }
+
+    // A write refused for rights it could not read, or for a lock lost at
+    // every try, says what to do, in every language; the lock file is the
+    // list's, the list what another program wrote.
+    void textsSayWhatToDo_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("rightsUnread");
+        QTest::addColumn<QString>("lockLost");
+        QTest::newRow("en")
+            << 0
+            << "Not written: its access rights could not be read, and the new file would not have had "
+               "them. Ask the administrator to let this account read the file (or to make /proc "
+               "available to the program), then save again."
+            << "Not written: each time it was tried, its lock file vanished or was replaced, or another "
+               "program wrote it meanwhile. Save again; if it happens again, look for a program that "
+               "removes hidden files in its folder.";
+        QTest::newRow("fr")
+            << 1
+            << "Non enregistré : ses droits d'accès n'ont pas pu être lus, et le nouveau fichier ne les "
+               "aurait pas eus. Demandez à l'administrateur de permettre à ce compte de lire le fichier "
+               "(ou de rendre /proc accessible au programme), puis enregistrez de nouveau."
+            << "Non enregistré : à chaque essai, son fichier de verrouillage a disparu ou a été "
+               "remplacé, ou un autre programme l'a écrit entre-temps. Enregistrez de nouveau ; si cela "
+               "se reproduit, cherchez un programme qui supprime les fichiers cachés de son dossier.";
+        QTest::newRow("de") << 2
+                            << "Nicht geschrieben: Die Zugriffsrechte der Datei konnten nicht gelesen werden, und die "
+                               "neue Datei hätte sie nicht erhalten. Bitten Sie den Administrator, diesem Konto das "
+                               "Lesen der Datei zu erlauben (oder dem Programm /proc bereitzustellen), und speichern "
+                               "Sie dann erneut."
+                            << "Nicht geschrieben: Bei jedem Versuch ist die Sperrdatei verschwunden oder ersetzt "
+                               "worden, oder ein anderes Programm hat die Datei inzwischen geschrieben. Speichern Sie "
+                               "erneut; geschieht es wieder, suchen Sie nach einem Programm, das versteckte Dateien im "
+                               "Ordner der Datei löscht.";
+    }
+    void textsSayWhatToDo()
+    {
+        QFETCH(int, langage);
+        QFETCH(QString, rightsUnread);
+        QFETCH(QString, lockLost);
+        TestProgram program;
+        ApplyLangage(langage);
+        QCOMPARE(FileErrors::Text(FileErrors::RightsUnread), rightsUnread);
+        QCOMPARE(FileErrors::Text(FileErrors::LockLost), lockLost);
+        ApplyLangage(0);
     }
 };
 
