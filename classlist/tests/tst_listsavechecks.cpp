@@ -14,6 +14,7 @@
 #include "core/ClassListLock.h"
 #include "core/CryptModule.h"
 #include "core/FileNames.h"
+#include "testsupport/CursorWhileWaiting.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/KillDuringWrite.h"
 #include "testsupport/LockLookingBoxes.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QTest>
 
@@ -389,6 +391,21 @@ private slots:
             QCOMPARE(PupilsOnDisk(path, QString()).size(), 4);
         QCOMPARE(EntryState(lockPath), entryBefore);
         QCOMPARE(EntryState(folder + "/private"), privateBefore);
+    }
+
+    // While the save waits for the lock that another program holds, the
+    // window shows the wait cursor, set before the wait; once the save is
+    // done, the cursor is back.
+    void waitCursorWhileWaiting()
+    {
+        ClassListFixture fx;
+        const QString path = openList(fx, QString());
+        edit(fx);
+        CursorWhileWaiting other(path);
+        QVERIFY(ListDocument::SaveBin());
+        QCOMPARE(other.Shown(), std::optional<int>(Qt::WaitCursor));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(PupilsOnDisk(path, QString()).size(), 4);
     }
 
     // No box is shown while the lock is held: the box of a failed write and

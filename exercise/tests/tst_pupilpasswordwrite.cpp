@@ -13,6 +13,7 @@
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalModule.h"
 #include "exercise/tests/ExerciseFixture.h"
+#include "testsupport/CursorWhileWaiting.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/KillDuringWrite.h"
 #include "testsupport/LockLookingBoxes.h"
@@ -23,6 +24,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -305,6 +307,20 @@ private slots:
             QCOMPARE(PupilsOnDisk(path, QString()).value(0).password, QString("lilas"));
         QCOMPARE(EntryState(lockPath), entryBefore);
         QCOMPARE(EntryState(folder + "/private"), privateBefore);
+    }
+
+    // While the password waits for the lock that another program holds,
+    // the window shows the wait cursor, set before the wait; once the
+    // password is stored, the cursor is back.
+    void waitCursorWhileWaiting()
+    {
+        ExerciseFixture fx;
+        const QString path = fx.OpenList(kPupils);
+        CursorWhileWaiting other(path);
+        QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
+        QCOMPARE(other.Shown(), std::optional<int>(Qt::WaitCursor));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(PupilsOnDisk(path, QString()).value(0).password, QString("lilas"));
     }
 
     // No box is shown while the lock is held: a refusal, and the box of a
