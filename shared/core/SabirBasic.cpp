@@ -115,17 +115,62 @@ const TextRow<State> kSharedTexts[] = {
       "Nicht geschrieben: Die Zugriffsrechte der Datei konnten nicht gelesen werden, und die neue Datei hätte sie "
       "nicht erhalten. Bitten Sie den Administrator, diesem Konto das Lesen der Datei zu erlauben (oder dem Programm "
       "/proc bereitzustellen), und speichern Sie dann erneut."}},
-    // The lock file cannot be had (%1: its path).
+    // Another account's lock file that this one may not write (%1: its
+    // path, %2: its owner).
     {"SabirBasic.StrLockFileRefused",
      &State::StrLockFileRefused,
-     {"Not written: its lock file %1 cannot be used by this account (it is another account's that does not let "
-      "you write it, or it is no lock file). Remove it: it is made again at the next save.",
-      "Non enregistré : son fichier de verrou %1 ne peut pas être utilisé par ce compte (il appartient à un autre "
-      "compte qui ne vous permet pas d'y écrire, ou ce n'est pas un fichier de verrou). Supprimez-le : il sera "
-      "recréé au prochain enregistrement.",
-      "Nicht geschrieben: Seine Sperrdatei %1 kann von diesem Konto nicht benutzt werden (sie gehört einem "
-      "anderen Konto und erlaubt Ihnen nicht, in sie zu schreiben, oder sie ist keine Sperrdatei). Löschen Sie "
-      "sie: Sie wird beim nächsten Speichern neu angelegt."}},
+     {"Not written: its lock file %1 belongs to the account %2 and may not be written by this account.",
+      "Non enregistré : son fichier de verrouillage %1 appartient au compte %2, et ce compte-ci n'a pas le droit d'y "
+      "écrire.",
+      "Nicht geschrieben: Die Sperrdatei %1 gehört dem Konto %2, und dieses Konto darf nicht in sie schreiben."}},
+    // Something that is no lock file at the lock file's name (%1: its path,
+    // %2: what it is, %3: its owner).
+    {"SabirBasic.StrLockFileNotOne",
+     &State::StrLockFileNotOne,
+     {"Not written: the name of its lock file, %1, is taken by something that is no lock file: %2, which belongs "
+      "to the account %3.",
+      "Non enregistré : le nom de son fichier de verrouillage, %1, est pris par autre chose qu'un fichier de "
+      "verrouillage : %2, qui appartient au compte %3.",
+      "Nicht geschrieben: Unter dem Namen der Sperrdatei, %1, steht keine Sperrdatei, sondern %2 (Eigentümer: "
+      "Konto %3)."}},
+    {"SabirBasic.StrLockKindFolder", &State::StrLockKindFolder, {"a folder", "un dossier", "ein Ordner"}},
+    {"SabirBasic.StrLockKindLink",
+     &State::StrLockKindLink,
+     {"a symbolic link", "un lien symbolique", "eine symbolische Verknüpfung"}},
+    {"SabirBasic.StrLockKindSpecial",
+     &State::StrLockKindSpecial,
+     {"a special file (a named pipe, a socket or a device)", "un fichier spécial (tube nommé, socket ou périphérique)",
+      "eine Spezialdatei (benannte Pipe, Socket oder Gerät)"}},
+    {"SabirBasic.StrLockKindNotEmpty",
+     &State::StrLockKindNotEmpty,
+     {"a file that is not empty", "un fichier qui n'est pas vide", "eine Datei, die nicht leer ist"}},
+    {"SabirBasic.StrLockKindLinked",
+     &State::StrLockKindLinked,
+     {"a file that has other names too (hard links)", "un fichier qui porte aussi d'autres noms (liens physiques)",
+      "eine Datei, die noch weitere Namen hat (harte Links)"}},
+    // After StrLockFileRefused or StrLockFileNotOne, where this account may
+    // remove what stands there.
+    {"SabirBasic.StrLockRemove",
+     &State::StrLockRemove,
+     {"Remove it: the next save makes a new lock file.",
+      "Supprimez-le : le prochain enregistrement créera un nouveau fichier de verrouillage.",
+      "Löschen Sie diesen Eintrag; beim nächsten Speichern wird eine neue Sperrdatei angelegt."}},
+    // The same where it may not (%1: the owner).
+    {"SabirBasic.StrLockAskOwner",
+     &State::StrLockAskOwner,
+     {"This account may not remove it: ask the user of the account %1 or the administrator to remove it.",
+      "Ce compte ne peut pas le supprimer : demandez à l'utilisateur du compte %1 ou à l'administrateur de le faire.",
+      "Dieses Konto darf den Eintrag nicht löschen: Bitten Sie den Benutzer des Kontos %1 oder den Administrator "
+      "darum."}},
+    // The lock file could not be had, and what stands at its name now could
+    // be (%1: its path).
+    {"SabirBasic.StrLockFileChanged",
+     &State::StrLockFileChanged,
+     {"Not written: its lock file %1 could not be used at that moment, and it has changed since. Save again.",
+      "Non enregistré : son fichier de verrouillage %1 n'a pas pu être utilisé à ce moment-là, et il a changé "
+      "depuis. Enregistrez de nouveau.",
+      "Nicht geschrieben: Die Sperrdatei %1 konnte in diesem Moment nicht benutzt werden und hat sich seither "
+      "geändert. Speichern Sie erneut."}},
     {"SabirBasic.StrLockLost",
      &State::StrLockLost,
      {"Not written: each time it was tried, its lock file vanished or was replaced, or another program wrote it "

@@ -204,6 +204,92 @@ private slots:
                  std::optional<bool>(fileRefuses));
     }
 
+    // The text of a lock file that cannot be had tells what stands at its
+    // name, whose it is, and either to remove it or, where this account may
+    // not (a folder where each account removes only its own entries, a
+    // folder it may not write), to ask that account or the administrator:
+    // as another account than root, who made the entries and the folder.
+    void lockFileRefusedText_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<QString>("text");
+        const QString remove = " Remove it: the next save makes a new lock file.";
+        const QString ask = " This account may not remove it: ask the user of the account root or the administrator "
+                            "to remove it.";
+        const QString notOne = "Not written: the name of its lock file, %1, is taken by something that is no lock "
+                               "file: %2, which belongs to the account root.";
+        const QString refused = "Not written: its lock file %1 belongs to the account root and may not be written by "
+                                "this account.";
+        QTest::newRow("folder") << 0 << "folder" << 0777 << notOne.arg("%1", "a folder") + remove;
+        QTest::newRow("link") << 0 << "dangling link" << 0777 << notOne.arg("%1", "a symbolic link") + remove;
+        QTest::newRow("FIFO") << 0 << "FIFO" << 0777
+                              << notOne.arg("%1", "a special file (a named pipe, a socket or a device)") + remove;
+        QTest::newRow("not empty") << 0 << "file that is not empty" << 0777
+                                   << notOne.arg("%1", "a file that is not empty") + remove;
+        QTest::newRow("hard link") << 0 << "hard link" << 0777
+                                   << notOne.arg("%1", "a file that has other names too (hard links)") + remove;
+        QTest::newRow("another account's file") << 0 << "another account's file" << 0777 << refused + remove;
+        QTest::newRow("another account's file, sticky folder")
+            << 0 << "another account's file" << 01777 << refused + ask;
+        QTest::newRow("folder, sticky folder") << 0 << "folder" << 01777 << notOne.arg("%1", "a folder") + ask;
+        QTest::newRow("another account's file, folder not to be written")
+            << 0 << "another account's file" << 0755 << refused + ask;
+        QTest::newRow("gone since") << 0 << "nothing" << 0777
+                                    << QString("Not written: its lock file %1 could not be used at that moment, and it "
+                                               "has changed since. Save again.");
+        QTest::newRow("French, FIFO in a sticky folder")
+            << 1 << "FIFO" << 01777
+            << QString("Non enregistré : le nom de son fichier de verrouillage, %1, est pris par autre chose qu'un "
+                       "fichier de verrouillage : un fichier spécial (tube nommé, socket ou périphérique), qui "
+                       "appartient au compte root. Ce compte ne peut pas le supprimer : demandez à l'utilisateur du "
+                       "compte root ou à l'administrateur de le faire.");
+        QTest::newRow("German, another account's file")
+            << 2 << "another account's file" << 0777
+            << QString("Nicht geschrieben: Die Sperrdatei %1 gehört dem Konto root, und dieses Konto darf nicht in "
+                       "sie schreiben. Löschen Sie diesen Eintrag; beim nächsten Speichern wird eine neue Sperrdatei "
+                       "angelegt.");
+    }
+    void lockFileRefusedText()
+    {
+        QFETCH(int, langage);
+        QFETCH(QString, entry);
+        QFETCH(int, folderMode);
+        QFETCH(QString, text);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        TestProgram program;
+        ApplyLangage(langage);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Class");
+        QVERIFY(!WriteFile(folder + "/List1.orv", "list").isEmpty());
+        OpenToEveryone(folder);
+        const QString lockFile = folder + "/.List1.orv.~koravendel-lock";
+        if (entry == "another account's file") {
+            QVERIFY(!WriteFile(lockFile, QByteArray()).isEmpty());
+            QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0644), 0);
+        } else if (entry == "file that is not empty") {
+            QVERIFY(!WriteFile(lockFile, "bytes").isEmpty());
+        } else if (entry == "hard link") {
+            QCOMPARE(
+                ::link(QFile::encodeName(folder + "/List1.orv").constData(), QFile::encodeName(lockFile).constData()),
+                0);
+        } else if (entry != "nothing") {
+            QVERIFY(MakeOddEntry(entry, lockFile));
+        }
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+        const QString expected = text.arg(lockFile);
+        QCOMPARE(AsOtherAccount([&] {
+                     const QString told = FileErrors::Text(FileErrors::LockFileRefused, lockFile);
+                     if (told != expected)
+                         qWarning("told: %s", qPrintable(told));
+                     return told == expected;
+                 }),
+                 std::optional<bool>(true));
+        ApplyLangage(0);
+    }
+
     // A write refused for rights it could not read, or for a lock lost at
     // every try, says what to do, in every language; the lock file is the
     // list's, the list what another program wrote.
