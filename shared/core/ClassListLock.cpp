@@ -41,19 +41,31 @@ constexpr int kLockFileFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O
 enum class Flock {
     Got,
     Busy,
-    // The file system has no such lock: it is done without.
+    // The file system offers no such lock: it is done without.
     None,
+    // The lock is not granted now (a network file system's client whose
+    // server's lock service does not answer, ENOLCK; any other failure).
+    Failed,
 };
+
+static_assert(ENOTSUP == EOPNOTSUPP, "one answer of a file system without locks");
 
 Flock tryLock(int fd)
 {
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             return Flock::Got;
-        if (errno == EWOULDBLOCK)
-            return Flock::Busy;
-        if (errno != EINTR)
-            return Flock::None;
+        switch (errno) {
+        case EINTR: continue;
+        case EWOULDBLOCK: return Flock::Busy;
+        // What a file system answers that offers no lock: the kernel passes
+        // on the answer of a FUSE server or a file system driver that has
+        // none. Every other answer (EINVAL too: the request is a valid one)
+        // is a lock not granted now.
+        case EOPNOTSUPP:
+        case ENOSYS: return Flock::None;
+        default: return Flock::Failed;
+        }
     }
 }
 
@@ -147,8 +159,8 @@ ClassListLock::ClassListLock(const Final& list, const QDeadlineTimer& deadline)
         const Flock folder = m_folderLock >= 0 ? tryLock(m_folderLock) : Flock::None;
         if (folder == Flock::None)
             closeAt(m_folderLock);
-        Try file = Try::Busy;
-        if (folder != Flock::Busy) {
+        Try file = folder == Flock::Busy ? Try::Busy : Try::Failed;
+        if (folder == Flock::Got || folder == Flock::None) {
             file = tryLockFile();
             if (file == Try::Got || file == Try::None)
                 break;
@@ -163,6 +175,7 @@ ClassListLock::ClassListLock(const Final& list, const QDeadlineTimer& deadline)
             case Try::Again: m_code = FileErrors::LockLost; break;
             case Try::InTheMaking:
             case Try::InTheWay: m_code = FileErrors::LockFileRefused; break;
+            case Try::Failed: m_code = FileErrors::LockUnavailable; break;
             default: break;
             }
             m_status = file == Try::Busy ? Status::Busy : Status::Refused;
@@ -172,8 +185,8 @@ ClassListLock::ClassListLock(const Final& list, const QDeadlineTimer& deadline)
             return;
         }
         // Every other failure waits as a lock held elsewhere does: a cause
-        // that lasts (a lock file removed again and again) costs a few dozen
-        // tries, not a loop.
+        // that lasts (a lock service that does not answer, a lock file
+        // removed again and again) costs a few dozen tries, not a loop.
         QThread::msleep(unsigned(pauseMs));
         pauseMs = std::min(2 * pauseMs, kLongestPauseMs);
     }
@@ -199,6 +212,7 @@ ClassListLock::Try ClassListLock::tryLockFile()
     switch (tryLock(m_lockFile)) {
     case Flock::Got: return Try::Got;
     case Flock::Busy: return Try::Busy;
+    case Flock::Failed: return Try::Failed;
     case Flock::None: break;
     }
     closeAt(m_lockFile);

@@ -31,9 +31,13 @@
 // account's lock file that this one may not write (unless it was made just
 // now and may be in the making), a folder that cannot be opened or written.
 // What may pass (another program holds a lock; the lock file was made,
-// removed or replaced meanwhile) is tried again, less and less often, until
-// the wait runs out; then it is refused and says why. Only where the file
-// system offers neither lock is the list read and written without one.
+// removed or replaced meanwhile; the file system did not grant a lock, as a
+// network file system's client whose server's lock service does not
+// answer) is tried again, less and less often, until the wait runs out;
+// then it is refused and says why. Only where the file system answers that
+// it offers no such lock is it done without: the list is read and written
+// without the lock file's lock (the folder's, which stays on this
+// computer, still held where it is offered), or with no lock at all.
 // The list's path is followed through every link first, so every way of
 // reaching one list takes one lock; the list is then read and written by
 // its name in the folder locked, whatever is renamed above it meanwhile.
@@ -70,8 +74,9 @@ public:
         Busy,
         // The lock cannot be had: the list's folder could not be opened
         // (missing, or not to be entered by this user) or written in, the
-        // lock file cannot be used (FileErrors::LockFileRefused), or it
-        // vanished or was replaced at every try (LockLost).
+        // lock file cannot be used (FileErrors::LockFileRefused), it
+        // vanished or was replaced at every try (LockLost), or the file
+        // system did not grant its lock all the while (LockUnavailable).
         // Nothing is read or written under it; Code() says why.
         Refused,
     };
@@ -134,9 +139,9 @@ private:
     // What a try of the lock file came to: held; held by another program;
     // made, removed or replaced meanwhile; another account's lock file that
     // this one may not write, made just now; something that is no lock file
-    // for this account; its file system has no lock; cannot be had at all
-    // (m_code says why).
-    enum class Try { Got, Busy, Again, InTheMaking, InTheWay, None, Refused };
+    // for this account; its lock not granted; its file system has no lock;
+    // cannot be had at all (m_code says why).
+    enum class Try { Got, Busy, Again, InTheMaking, InTheWay, Failed, None, Refused };
     Try tryLockFile();
     // Opens the lock file (Got), made when missing.
     Try openLockFile();

@@ -88,6 +88,7 @@ QString Text(int code, const QString& where)
     case RightsUnread: return t.StrRightsUnread;
     case LockFileRefused: return lockFileRefused(where);
     case LockLost: return t.StrLockLost;
+    case LockUnavailable: return t.StrLockUnavailable.arg(where);
     default: return t.UnKnownError + QStringLiteral(" (") + QString::number(code) + QStringLiteral(").");
     }
 }

@@ -30,6 +30,10 @@ enum Code {
     // taken within the wait: its lock file removed or replaced, or the list
     // written by another program, while the lock was held.
     LockLost = 114,
+    // A class list not written because the file system did not grant its
+    // lock all the while it was waited for (a network file system's client
+    // whose server's lock service does not answer).
+    LockUnavailable = 115,
     // The older code for a refused access; reported like AccessDenied.
     AccessDeniedOld = -5000,
     // The disk is full: no space or no entry left for the bytes.
@@ -43,7 +47,8 @@ enum Code {
 // The text of a code: the localized text of a known code, or the
 // unknown-error text followed by " (", the code and ")."; AccessDenied names
 // where (a folder) after its text when it is given (AccessDeniedOld never
-// does). LockFileRefused names where (the lock file's path) and tells what stands
+// does), and LockUnavailable names it (the list's folder) in its text.
+// LockFileRefused names where (the lock file's path) and tells what stands
 // there now, looked at as this account: what it is when it is no lock file
 // (a folder, a link, another kind of entry, a file with bytes or with other
 // names), else that this account may not write it; whose it is (the

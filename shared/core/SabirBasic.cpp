@@ -181,6 +181,20 @@ const TextRow<State> kSharedTexts[] = {
       "Nicht geschrieben: Bei jedem Versuch ist die Sperrdatei verschwunden oder ersetzt worden, oder ein anderes "
       "Programm hat die Datei inzwischen geschrieben. Speichern Sie erneut; geschieht es wieder, suchen Sie nach "
       "einem Programm, das versteckte Dateien im Ordner der Datei löscht."}},
+    // The file system did not grant the lock (%1: the list's folder).
+    {"SabirBasic.StrLockUnavailable",
+     &State::StrLockUnavailable,
+     {"Not written: the file system of its folder %1 did not grant the lock that keeps other programs from writing "
+      "it at the same time (in a network folder, the server's lock service may not be answering). Save again in a "
+      "moment; if it happens again, ask the administrator to check the server's lock service.",
+      "Non enregistré : le système de fichiers de son dossier %1 n'a pas accordé le verrou qui empêche d'autres "
+      "programmes de l'écrire en même temps (dans un dossier réseau, le service de verrouillage du serveur ne répond "
+      "peut-être pas). Enregistrez de nouveau dans un instant ; si cela se reproduit, demandez à l'administrateur "
+      "de vérifier le service de verrouillage du serveur.",
+      "Nicht geschrieben: Das Dateisystem des Ordners %1 hat die Sperre nicht gewährt, die andere Programme daran "
+      "hindert, die Datei gleichzeitig zu schreiben (in einem Netzwerkordner antwortet vielleicht der Sperrdienst "
+      "des Servers nicht). Speichern Sie gleich noch einmal; geschieht es wieder, bitten Sie den Administrator, den "
+      "Sperrdienst des Servers zu prüfen."}},
     {"SabirBasic.UnKnownError",
      &State::UnKnownError,
      {"Unknown error I/O ", "Erreur inconnue E/S ", "Unknown error I / O"}},

@@ -290,14 +290,16 @@ private slots:
         ApplyLangage(0);
     }
 
-    // A write refused for rights it could not read, or for a lock lost at
-    // every try, says what to do, in every language; the lock file is the
-    // list's, the list what another program wrote.
+    // A write refused for rights it could not read, for a lock lost at
+    // every try, or for a lock its file system did not grant, says what to
+    // do, in every language; the lock file is the list's, the list what
+    // another program wrote.
     void textsSayWhatToDo_data()
     {
         QTest::addColumn<int>("langage");
         QTest::addColumn<QString>("rightsUnread");
         QTest::addColumn<QString>("lockLost");
+        QTest::addColumn<QString>("lockUnavailable");
         QTest::newRow("en")
             << 0
             << "Not written: its access rights could not be read, and the new file would not have had "
@@ -305,7 +307,11 @@ private slots:
                "available to the program), then save again."
             << "Not written: each time it was tried, its lock file vanished or was replaced, or another "
                "program wrote it meanwhile. Save again; if it happens again, look for a program that "
-               "removes hidden files in its folder.";
+               "removes hidden files in its folder."
+            << "Not written: the file system of its folder /school/CM1 did not grant the lock that "
+               "keeps other programs from writing it at the same time (in a network folder, the "
+               "server's lock service may not be answering). Save again in a moment; if it happens "
+               "again, ask the administrator to check the server's lock service.";
         QTest::newRow("fr")
             << 1
             << "Non enregistré : ses droits d'accès n'ont pas pu être lus, et le nouveau fichier ne les "
@@ -313,26 +319,39 @@ private slots:
                "(ou de rendre /proc accessible au programme), puis enregistrez de nouveau."
             << "Non enregistré : à chaque essai, son fichier de verrouillage a disparu ou a été "
                "remplacé, ou un autre programme l'a écrit entre-temps. Enregistrez de nouveau ; si cela "
-               "se reproduit, cherchez un programme qui supprime les fichiers cachés de son dossier.";
-        QTest::newRow("de") << 2
-                            << "Nicht geschrieben: Die Zugriffsrechte der Datei konnten nicht gelesen werden, und die "
-                               "neue Datei hätte sie nicht erhalten. Bitten Sie den Administrator, diesem Konto das "
-                               "Lesen der Datei zu erlauben (oder dem Programm /proc bereitzustellen), und speichern "
-                               "Sie dann erneut."
-                            << "Nicht geschrieben: Bei jedem Versuch ist die Sperrdatei verschwunden oder ersetzt "
-                               "worden, oder ein anderes Programm hat die Datei inzwischen geschrieben. Speichern Sie "
-                               "erneut; geschieht es wieder, suchen Sie nach einem Programm, das versteckte Dateien im "
-                               "Ordner der Datei löscht.";
+               "se reproduit, cherchez un programme qui supprime les fichiers cachés de son dossier."
+            << "Non enregistré : le système de fichiers de son dossier /school/CM1 n'a pas accordé le "
+               "verrou qui empêche d'autres programmes de l'écrire en même temps (dans un dossier "
+               "réseau, le service de verrouillage du serveur ne répond peut-être pas). Enregistrez de "
+               "nouveau dans un instant ; si cela se reproduit, demandez à l'administrateur de vérifier "
+               "le service de verrouillage du serveur.";
+        QTest::newRow("de")
+            << 2
+            << "Nicht geschrieben: Die Zugriffsrechte der Datei konnten nicht gelesen werden, und die "
+               "neue Datei hätte sie nicht erhalten. Bitten Sie den Administrator, diesem Konto das "
+               "Lesen der Datei zu erlauben (oder dem Programm /proc bereitzustellen), und speichern "
+               "Sie dann erneut."
+            << "Nicht geschrieben: Bei jedem Versuch ist die Sperrdatei verschwunden oder ersetzt "
+               "worden, oder ein anderes Programm hat die Datei inzwischen geschrieben. Speichern Sie "
+               "erneut; geschieht es wieder, suchen Sie nach einem Programm, das versteckte Dateien im "
+               "Ordner der Datei löscht."
+            << "Nicht geschrieben: Das Dateisystem des Ordners /school/CM1 hat die Sperre nicht "
+               "gewährt, die andere Programme daran hindert, die Datei gleichzeitig zu schreiben (in "
+               "einem Netzwerkordner antwortet vielleicht der Sperrdienst des Servers nicht). Speichern "
+               "Sie gleich noch einmal; geschieht es wieder, bitten Sie den Administrator, den "
+               "Sperrdienst des Servers zu prüfen.";
     }
     void textsSayWhatToDo()
     {
         QFETCH(int, langage);
         QFETCH(QString, rightsUnread);
         QFETCH(QString, lockLost);
+        QFETCH(QString, lockUnavailable);
         TestProgram program;
         ApplyLangage(langage);
         QCOMPARE(FileErrors::Text(FileErrors::RightsUnread), rightsUnread);
         QCOMPARE(FileErrors::Text(FileErrors::LockLost), lockLost);
+        QCOMPARE(FileErrors::Text(FileErrors::LockUnavailable, "/school/CM1"), lockUnavailable);
         ApplyLangage(0);
     }
 };
