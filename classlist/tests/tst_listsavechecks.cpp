@@ -351,9 +351,8 @@ private slots:
     // be taken for it refuses the save with a box that names it, what it is
     // and whose (FileErrors::Text): at once, but for another account's file
     // made just now, which may be a lock file in the making and is waited
-    // for. The list is not written without its lock. Either is left exactly
-    // as it was. Saved by another account than the one that made the
-    // entries where the tests may switch.
+    // for (until the wait, or its making's time, runs out). The list is not written without its lock. Either is left
+    // exactly as it was. Saved by another account than the one that made the entries where the tests may switch.
     void entryAtALockNameIsLeftAlone_data() { LockEntryRows(); }
     void entryAtALockNameIsLeftAlone()
     {
@@ -378,7 +377,7 @@ private slots:
             QElapsedTimer timer;
             timer.start();
             if (refused)
-                return !ListDocument::SaveBin() && (timer.elapsed() >= ClassListLock::kWaitMs) == waited
+                return !ListDocument::SaveBin() && (waited || timer.elapsed() < ClassListLock::kWaitMs)
                        && fx.boxes.Texts()
                               == QStringList{"List1.orv: " + FileErrors::Text(FileErrors::LockFileRefused, lockPath)};
             return ListDocument::SaveBin() && timer.elapsed() < 1000 && fx.boxes.shown.isEmpty();

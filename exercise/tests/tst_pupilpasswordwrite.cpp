@@ -264,7 +264,8 @@ private slots:
     // refuses nor holds up the password. What stands at the lock file's name
     // and cannot be taken for it refuses the password (at once, but for
     // another account's file made just now, which may be a lock file in the
-    // making and is waited for): the pupil is told, in his words, and goes
+    // making and is waited for, until the wait or its making's time runs
+    // out): the pupil is told, in his words, and goes
     // on; the list is not written without its lock. Either is left exactly
     // as it was.
     // Stored by another account than the one that made the entries where
@@ -292,7 +293,7 @@ private slots:
             timer.start();
             const bool identified = fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
             if (refused)
-                return identified && (timer.elapsed() >= ClassListLock::kWaitMs) == (entry == "another account's file")
+                return identified && (entry == "another account's file" || timer.elapsed() < ClassListLock::kWaitMs)
                        && fx.boxes.Texts()
                               == QStringList{"Your password could not be saved in the class list: tell your "
                                              "teacher. Go on with your series; you will choose your password next "

@@ -234,8 +234,11 @@ ClassListLock::Try ClassListLock::openLockFile()
         // would meet: the folder refusing a new entry, a full disk.
         return errno == EEXIST ? Try::Again : refuse(errno);
     }
+    // Looked at as found: one with no name left was removed or replaced
+    // meanwhile; anything but a lock file is left as it is.
     struct stat named;
     const Try found = ::fstat(at, &named) != 0 ? refuse(errno)
+                      : named.st_nlink == 0    ? Try::Again
                       : lockFileShape(named)   ? openFound(at, named)
                                                : Try::InTheWay;
     ::close(at);
@@ -278,10 +281,16 @@ ClassListLock::Try ClassListLock::openFound(int at, const struct stat& named)
 ClassListLock::Try ClassListLock::opened(int fd, bool made)
 {
     // Looked at again once open: what was written into it or linked to it
-    // meanwhile makes it no lock file.
-    if (::fstat(fd, &m_lockStat) != 0 || !lockFileShape(m_lockStat)) {
+    // meanwhile makes it no lock file; removed or replaced meanwhile, it has
+    // no name left.
+    if (::fstat(fd, &m_lockStat) != 0) {
+        const int error = errno;
         ::close(fd);
-        return Try::InTheWay;
+        return refuse(error);
+    }
+    if (!lockFileShape(m_lockStat)) {
+        ::close(fd);
+        return m_lockStat.st_nlink == 0 ? Try::Again : Try::InTheWay;
     }
     m_lockFile = fd;
     giveLockFileRights(m_lockFile, m_lockStat, made);
