@@ -20,6 +20,7 @@
 #include "widgets/Dialogs.h"
 #include "widgets/FileErrorBox.h"
 #include "widgets/MessageBox.h"
+#include "widgets/Widgets.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -212,9 +213,11 @@ Attempt write(const QString& file, ClassListLock& lock)
 
 // Under the class list lock of file: reads the file again and writes the
 // open list over it, unless another program changed it otherwise than as
-// answered (the digest of the file a replace was answered for).
+// answered (the digest of the file a replace was answered for). The wait
+// cursor shows while the lock is waited for and held.
 Attempt attempt(const QString& file, const std::optional<QByteArray>& answered)
 {
+    const Widgets::WaitCursor busy;
     return ClassListLock::Hold(file, [&file, &answered](ClassListLock& lock) -> Attempt {
         switch (lock.Taken()) {
         case ClassListLock::Status::Held:

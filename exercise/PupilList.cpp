@@ -14,6 +14,7 @@
 #include "exercise/QuimbalModule.h"
 #include "widgets/ClassListRead.h"
 #include "widgets/MessageBox.h"
+#include "widgets/Widgets.h"
 
 #include <QFileInfo>
 
@@ -203,15 +204,18 @@ void written(const QString& path)
 bool StorePupilPassword(qsizetype record, const QString& password)
 {
     const QString path = state().CurrentFileAbsolutePath;
-    const Outcome outcome = ClassListLock::Hold(path, [record, &password](ClassListLock& lock) -> Outcome {
-        switch (lock.Taken()) {
-        case ClassListLock::Status::Held:
-        case ClassListLock::Status::NoLocks: return storeLocked(lock, record, password);
-        case ClassListLock::Status::Busy: return {false, QuimbalModule::state().StrListBusy};
-        case ClassListLock::Status::Refused: return {false, QuimbalModule::state().StrPswNotSaved};
-        }
-        return {};
-    });
+    const Outcome outcome = [&] {
+        const Widgets::WaitCursor busy;
+        return ClassListLock::Hold(path, [record, &password](ClassListLock& lock) -> Outcome {
+            switch (lock.Taken()) {
+            case ClassListLock::Status::Held:
+            case ClassListLock::Status::NoLocks: return storeLocked(lock, record, password);
+            case ClassListLock::Status::Busy: return {false, QuimbalModule::state().StrListBusy};
+            case ClassListLock::Status::Refused: return {false, QuimbalModule::state().StrPswNotSaved};
+            }
+            return {};
+        });
+    }();
     if (!outcome.refusal.isEmpty())
         refuse(outcome.refusal);
     if (outcome.written)

@@ -13,7 +13,9 @@
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/CryptModule.h"
+#include "core/FileErrors.h"
 #include "core/FileNames.h"
+#include "testsupport/CursorWhileWaiting.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/KillDuringWrite.h"
 #include "testsupport/LockLookingBoxes.h"
@@ -26,6 +28,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QTest>
 
@@ -345,10 +348,11 @@ private slots:
     // (".NAME.lock": a FIFO, a link, a folder, another account's file the
     // teacher may not open, a hard link to a private file) neither refuses
     // nor holds up the save. What stands at the lock file's name and cannot
-    // be taken for it refuses the save once the lock's wait is over, with a
-    // box that names it: the list is not written without its lock. Either is
-    // left exactly as it was. Saved by another account than the one that
-    // made the entries where the tests may switch.
+    // be taken for it refuses the save with a box that names it, what it is
+    // and whose (FileErrors::Text): at once, but for another account's file
+    // made just now, which may be a lock file in the making and is waited
+    // for (until the wait, or its making's time, runs out). The list is not written without its lock. Either is left
+    // exactly as it was. Saved by another account than the one that made the entries where the tests may switch.
     void entryAtALockNameIsLeftAlone_data() { LockEntryRows(); }
     void entryAtALockNameIsLeftAlone()
     {
@@ -368,15 +372,14 @@ private slots:
         QVERIFY(MakeOddEntry(entry, lockPath));
         const QString entryBefore = EntryState(lockPath);
         const QString privateBefore = EntryState(folder + "/private");
-        const QStringList told{"List1.orv: Not written: its lock file " + lockPath
-                               + " cannot be used by this account (it is another account's that does not let you "
-                                 "write it, or it is no lock file). Remove it: it is made again at the next save."};
+        const bool waited = entry == "another account's file";
         const auto save = [&] {
             QElapsedTimer timer;
             timer.start();
             if (refused)
-                return !ListDocument::SaveBin() && timer.elapsed() >= ClassListLock::kWaitMs
-                       && fx.boxes.Texts() == told;
+                return !ListDocument::SaveBin() && (waited || timer.elapsed() < ClassListLock::kWaitMs)
+                       && fx.boxes.Texts()
+                              == QStringList{"List1.orv: " + FileErrors::Text(FileErrors::LockFileRefused, lockPath)};
             return ListDocument::SaveBin() && timer.elapsed() < 1000 && fx.boxes.shown.isEmpty();
         };
         if (elsewhere)
@@ -389,6 +392,21 @@ private slots:
             QCOMPARE(PupilsOnDisk(path, QString()).size(), 4);
         QCOMPARE(EntryState(lockPath), entryBefore);
         QCOMPARE(EntryState(folder + "/private"), privateBefore);
+    }
+
+    // While the save waits for the lock that another program holds, the
+    // window shows the wait cursor, set before the wait; once the save is
+    // done, the cursor is back.
+    void waitCursorWhileWaiting()
+    {
+        ClassListFixture fx;
+        const QString path = openList(fx, QString());
+        edit(fx);
+        CursorWhileWaiting other(path);
+        QVERIFY(ListDocument::SaveBin());
+        QCOMPARE(other.Shown(), std::optional<int>(Qt::WaitCursor));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(PupilsOnDisk(path, QString()).size(), 4);
     }
 
     // No box is shown while the lock is held: the box of a failed write and

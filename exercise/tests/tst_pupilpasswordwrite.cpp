@@ -13,6 +13,7 @@
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalModule.h"
 #include "exercise/tests/ExerciseFixture.h"
+#include "testsupport/CursorWhileWaiting.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/KillDuringWrite.h"
 #include "testsupport/LockLookingBoxes.h"
@@ -23,6 +24,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -260,9 +262,12 @@ private slots:
     // (".NAME.lock": a FIFO, a link, a folder, another account's file the
     // pupil's account may not open, a hard link to a private file) neither
     // refuses nor holds up the password. What stands at the lock file's name
-    // and cannot be taken for it refuses the password once the lock's wait
-    // is over: the pupil is told, in his words, and goes on; the list is not
-    // written without its lock. Either is left exactly as it was.
+    // and cannot be taken for it refuses the password (at once, but for
+    // another account's file made just now, which may be a lock file in the
+    // making and is waited for, until the wait or its making's time runs
+    // out): the pupil is told, in his words, and goes
+    // on; the list is not written without its lock. Either is left exactly
+    // as it was.
     // Stored by another account than the one that made the entries where
     // the tests may switch.
     void entryAtALockNameIsLeftAlone_data() { LockEntryRows(); }
@@ -288,7 +293,7 @@ private slots:
             timer.start();
             const bool identified = fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
             if (refused)
-                return identified && timer.elapsed() >= ClassListLock::kWaitMs
+                return identified && (entry == "another account's file" || timer.elapsed() < ClassListLock::kWaitMs)
                        && fx.boxes.Texts()
                               == QStringList{"Your password could not be saved in the class list: tell your "
                                              "teacher. Go on with your series; you will choose your password next "
@@ -305,6 +310,20 @@ private slots:
             QCOMPARE(PupilsOnDisk(path, QString()).value(0).password, QString("lilas"));
         QCOMPARE(EntryState(lockPath), entryBefore);
         QCOMPARE(EntryState(folder + "/private"), privateBefore);
+    }
+
+    // While the password waits for the lock that another program holds,
+    // the window shows the wait cursor, set before the wait; once the
+    // password is stored, the cursor is back.
+    void waitCursorWhileWaiting()
+    {
+        ExerciseFixture fx;
+        const QString path = fx.OpenList(kPupils);
+        CursorWhileWaiting other(path);
+        QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
+        QCOMPARE(other.Shown(), std::optional<int>(Qt::WaitCursor));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(PupilsOnDisk(path, QString()).value(0).password, QString("lilas"));
     }
 
     // No box is shown while the lock is held: a refusal, and the box of a

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/xattr.h>
@@ -25,29 +26,46 @@ namespace {
 constexpr int kFirstPauseMs = 1;
 constexpr int kLongestPauseMs = 32;
 
-// The mode of every lock file: it holds nothing, and every account that
-// may write the list must be able to open it for writing, whoever made it.
-constexpr mode_t kLockFileMode = 0666;
+// The mode of every lock file: every account that may write the list must
+// be able to open it for writing, whoever made it; no one but its owner may
+// read it, so it carries no bytes from one account to another.
+constexpr mode_t kLockFileMode = 0622;
 
 constexpr char kAclName[] = "system.posix_acl_access";
+
+// How a lock file is opened: for writing, as a network file system's lock
+// needs; never through a link, never waiting on what is no regular file.
+constexpr int kLockFileFlags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 // What a try of a system lock came to.
 enum class Flock {
     Got,
     Busy,
-    // The file system has no such lock: it is done without.
+    // The file system offers no such lock: it is done without.
     None,
+    // The lock is not granted now (a network file system's client whose
+    // server's lock service does not answer, ENOLCK; any other failure).
+    Failed,
 };
+
+static_assert(ENOTSUP == EOPNOTSUPP, "one answer of a file system without locks");
 
 Flock tryLock(int fd)
 {
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             return Flock::Got;
-        if (errno == EWOULDBLOCK)
-            return Flock::Busy;
-        if (errno != EINTR)
-            return Flock::None;
+        switch (errno) {
+        case EINTR: continue;
+        case EWOULDBLOCK: return Flock::Busy;
+        // What a file system answers that offers no lock: the kernel passes
+        // on the answer of a FUSE server or a file system driver that has
+        // none. Every other answer (EINVAL too: the request is a valid one)
+        // is a lock not granted now.
+        case EOPNOTSUPP:
+        case ENOSYS: return Flock::None;
+        default: return Flock::Failed;
+        }
     }
 }
 
@@ -74,30 +92,38 @@ bool unchanged(const struct stat& st, const struct stat& other)
            && same(st.st_ctim, other.st_ctim);
 }
 
-// Opens the lock file open at fd, found as st, to every account: no access
-// control list (one the folder's default gave it goes), mode 0666 whatever
-// the umask. Only for this account's own lock file of one name: a hard link
-// made at its name to a private file is not opened to anyone.
-void openToEveryone(int fd, const struct stat& st, bool made)
+// True when st is a lock file's: an empty regular file of one name. Nothing
+// else is opened for writing or given a mode: another account's private
+// file moved to the lock file's name holds bytes, a second name of the list
+// has two.
+bool lockFileShape(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_size == 0 && st.st_nlink == 1; }
+
+// True when st, another account's file that this one may not open for
+// writing, may be a lock file that its program is making: made or changed
+// within a wait, and no wider than a lock file, as a new one is until its
+// maker gives it its mode (the umask or the folder's default list narrowed
+// it).
+bool inTheMaking(const struct stat& st)
 {
-    if (st.st_uid != ::geteuid() || st.st_nlink != 1 || (!made && (st.st_mode & 07777) == kLockFileMode))
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 ageMs = (qint64(now.tv_sec) - st.st_ctim.tv_sec) * 1000 + (now.tv_nsec - st.st_ctim.tv_nsec) / 1000000;
+    const mode_t mode = st.st_mode & 07777;
+    return (mode & ~kLockFileMode) == 0 && (mode & 0600) == 0600 && ageMs < ClassListLock::kWaitMs;
+}
+
+// Gives this account's own lock file, open at fd (for reading or writing)
+// and found as st, the lock file's rights: no access control list (one the
+// folder's default gave it goes), mode 0622 whatever the umask; nothing is
+// changed on a lock file that has them, unless this program made it (its
+// list may hold entries its mode does not show).
+void giveLockFileRights(int fd, const struct stat& st, bool made)
+{
+    if (st.st_uid != ::geteuid() || !lockFileShape(st) || (!made && (st.st_mode & 07777) == kLockFileMode))
         return;
     ::fremovexattr(fd, kAclName);
     if ((st.st_mode & 07777) != kLockFileMode)
         ::fchmod(fd, kLockFileMode);
-}
-
-// Opens this account's own lock file, open only as a path at fd, which its
-// mode keeps it from opening for writing (made so by an earlier build), to
-// every account: through the system's view of the file itself (/proc),
-// never through a link. True when done.
-bool reopenOwn(int fd)
-{
-    const QByteArray at = "/proc/self/fd/" + QByteArray::number(fd);
-    if (::chmod(at.constData(), kLockFileMode) != 0)
-        return false;
-    ::removexattr(at.constData(), kAclName);
-    return true;
 }
 
 } // namespace
@@ -133,28 +159,34 @@ ClassListLock::ClassListLock(const Final& list, const QDeadlineTimer& deadline)
         const Flock folder = m_folderLock >= 0 ? tryLock(m_folderLock) : Flock::None;
         if (folder == Flock::None)
             closeAt(m_folderLock);
-        Try file = Try::Busy;
-        if (folder != Flock::Busy) {
+        Try file = folder == Flock::Busy ? Try::Busy : Try::Failed;
+        if (folder == Flock::Got || folder == Flock::None) {
             file = tryLockFile();
             if (file == Try::Got || file == Try::None)
                 break;
             if (folder == Flock::Got)
                 ::flock(m_folderLock, LOCK_UN);
         }
-        if (file == Try::Refused || deadline.hasExpired()) {
-            // Held by another program, or made and removed by others, to
-            // the end: busy. What stands in the way is named.
-            if (file != Try::Refused)
-                m_code = file == Try::InTheWay ? int(FileErrors::LockFileRefused) : int(FileErrors::FileInUse);
-            m_status = file == Try::Refused || file == Try::InTheWay ? Status::Refused : Status::Busy;
+        // What waiting cannot change is refused at once; what may pass, once
+        // the wait is over, for what stood in the way at its last try.
+        if (file == Try::InTheWay || file == Try::Refused || deadline.hasExpired()) {
+            switch (file) {
+            case Try::Busy: m_code = FileErrors::FileInUse; break;
+            case Try::Again: m_code = FileErrors::LockLost; break;
+            case Try::InTheMaking:
+            case Try::InTheWay: m_code = FileErrors::LockFileRefused; break;
+            case Try::Failed: m_code = FileErrors::LockUnavailable; break;
+            default: break;
+            }
+            m_status = file == Try::Busy ? Status::Busy : Status::Refused;
             closeAt(m_lockFile);
             closeAt(m_folderLock);
             closeAt(m_folder);
             return;
         }
-        // Made, removed or replaced meanwhile: at once.
-        if (file == Try::Again)
-            continue;
+        // Every other failure waits as a lock held elsewhere does: a cause
+        // that lasts (a lock service that does not answer, a lock file
+        // removed again and again) costs a few dozen tries, not a loop.
         QThread::msleep(unsigned(pauseMs));
         pauseMs = std::min(2 * pauseMs, kLongestPauseMs);
     }
@@ -180,6 +212,7 @@ ClassListLock::Try ClassListLock::tryLockFile()
     switch (tryLock(m_lockFile)) {
     case Flock::Got: return Try::Got;
     case Flock::Busy: return Try::Busy;
+    case Flock::Failed: return Try::Failed;
     case Flock::None: break;
     }
     closeAt(m_lockFile);
@@ -188,61 +221,79 @@ ClassListLock::Try ClassListLock::tryLockFile()
 
 ClassListLock::Try ClassListLock::openLockFile()
 {
-    const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     // Looked at before it is opened, never through a link: a FIFO or a
     // device at its name is not opened.
     const int at = ::openat(m_folder, m_lockName.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (at < 0) {
         if (errno != ENOENT)
             return refuse(errno);
-        const int fd = ::openat(m_folder, m_lockName.constData(), flags | O_CREAT | O_EXCL, kLockFileMode);
+        const int fd = ::openat(m_folder, m_lockName.constData(), kLockFileFlags | O_CREAT | O_EXCL, kLockFileMode);
         if (fd >= 0)
-            return opened(fd, nullptr);
+            return opened(fd, true);
         // Made by another program meanwhile; else what the write itself
         // would meet: the folder refusing a new entry, a full disk.
         return errno == EEXIST ? Try::Again : refuse(errno);
     }
+    // Looked at as found: one with no name left was removed or replaced
+    // meanwhile; anything but a lock file is left as it is.
     struct stat named;
-    int fd = -1;
-    if (::fstat(at, &named) == 0 && S_ISREG(named.st_mode)) {
-        fd = FolderEntries::Reopen(at, named, m_folder, m_lockName, flags);
-        if (fd < 0 && (errno == EACCES || errno == EPERM) && named.st_uid == ::geteuid() && named.st_nlink == 1
-            && reopenOwn(at))
-            fd = FolderEntries::Reopen(at, named, m_folder, m_lockName, flags);
-    } else {
-        errno = EWOULDBLOCK;
-    }
-    const int error = errno;
+    const Try found = ::fstat(at, &named) != 0 ? refuse(errno)
+                      : named.st_nlink == 0    ? Try::Again
+                      : lockFileShape(named)   ? openFound(at, named)
+                                               : Try::InTheWay;
     ::close(at);
+    return found;
+}
+
+ClassListLock::Try ClassListLock::openFound(int at, const struct stat& named)
+{
+    int fd = FolderEntries::Reopen(at, named, m_folder, m_lockName, kLockFileFlags);
+    const bool own = named.st_uid == ::geteuid();
+    if (fd < 0 && (errno == EACCES || errno == EPERM) && own) {
+        // This account's own lock file, which its mode keeps it from
+        // opening for writing (an earlier build made it read only): given
+        // its rights through the file opened for reading, which needs no
+        // /proc, then opened again.
+        const int readable = FolderEntries::Reopen(at, named, m_folder, m_lockName,
+                                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat st;
+        if (readable >= 0 && ::fstat(readable, &st) == 0)
+            giveLockFileRights(readable, st, false);
+        if (readable >= 0)
+            ::close(readable);
+        fd = FolderEntries::Reopen(at, named, m_folder, m_lockName, kLockFileFlags);
+    }
     if (fd >= 0)
-        return opened(fd, &named);
-    switch (error) {
-    // Removed meanwhile.
+        return opened(fd, false);
+    switch (errno) {
+    // Removed or replaced meanwhile.
     case ENOENT: return Try::Again;
-    // Another account's that this one may not write, another kind of entry,
-    // or another entry put at its name meanwhile.
+    // A lock file this account may not write: another account's, made for
+    // itself alone (by an earlier build, or set so since), unless it may be
+    // a new one that its maker has not yet opened to every account.
     case EACCES:
-    case EPERM:
-    case ELOOP:
-    case ENXIO:
-    case EISDIR:
-    case ETXTBSY:
-    case EWOULDBLOCK: return Try::InTheWay;
+    case EPERM: return !own && inTheMaking(named) ? Try::InTheMaking : Try::InTheWay;
     // A file system read only, for one.
-    default: return refuse(error);
+    default: return refuse(errno);
     }
 }
 
-ClassListLock::Try ClassListLock::opened(int fd, const struct stat* named)
+ClassListLock::Try ClassListLock::opened(int fd, bool made)
 {
-    if (named) {
-        m_lockStat = *named;
-    } else if (::fstat(fd, &m_lockStat) != 0 || !S_ISREG(m_lockStat.st_mode)) {
+    // Looked at again once open: what was written into it or linked to it
+    // meanwhile makes it no lock file; removed or replaced meanwhile, it has
+    // no name left.
+    if (::fstat(fd, &m_lockStat) != 0) {
+        const int error = errno;
         ::close(fd);
-        return Try::InTheWay;
+        return refuse(error);
+    }
+    if (!lockFileShape(m_lockStat)) {
+        ::close(fd);
+        return m_lockStat.st_nlink == 0 ? Try::Again : Try::InTheWay;
     }
     m_lockFile = fd;
-    openToEveryone(m_lockFile, m_lockStat, !named);
+    giveLockFileRights(m_lockFile, m_lockStat, made);
     return Try::Got;
 }
 

@@ -10,20 +10,34 @@
 //   a folder's lock on the computer that took it. Taken where the folder
 //   can be opened for reading (not in a folder its users may write in but
 //   not list).
-// - the lock of the list's lock file beside it (FileNames::LockName), a
-//   regular file that is made when missing and never removed, opened for
-//   writing: the clients of network file systems pass it on to the server,
-//   so it keeps two computers apart. It holds nothing, and every account
-//   that reaches the folder may open it for writing (0666, whoever made it,
-//   whatever the list's rights become), so every account that may write the
-//   list may take it. It is checked, right before the written list takes
+// - the lock of the list's lock file beside it (FileNames::LockName), an
+//   empty regular file of one name that is made when missing and never
+//   removed, opened for writing: the clients of network file systems pass
+//   it on to the server, so it keeps two computers apart. Every account that
+//   reaches the folder may open it for writing (a network file system's lock
+//   needs that), whatever the list's rights become, so every account that
+//   may write the list may take it; no one but its owner may read it (mode
+//   0622, whoever made it), so no bytes pass through it between accounts.
+//   Its owner gives it that mode: a lock file of an earlier build (0666, or
+//   read only) is narrowed or widened at its owner's next save, through a
+//   descriptor of the file itself. Only a file of that shape is ever opened
+//   for writing or given a mode: anything else at its name (a folder, a
+//   link, a FIFO, a file with bytes or with other names, which may be
+//   another account's private file or a second name of the list) is left
+//   exactly as it is. It is checked, right before the written list takes
 //   the list's name, to be the file at its name still.
-// Where the file system has a lock but it cannot be had now (another program
-// holds it, something else stands at the lock file's name, another
-// account's lock file that this one may not write), the lock is tried
-// again, less and less often, until the wait runs
-// out; then it is refused and says why. Only where the file system offers
-// neither lock is the list read and written without one.
+// What waiting cannot change is refused at once, saying what stands in the
+// way: anything at the lock file's name that is no lock file, another
+// account's lock file that this one may not write (unless it was made just
+// now and may be in the making), a folder that cannot be opened or written.
+// What may pass (another program holds a lock; the lock file was made,
+// removed or replaced meanwhile; the file system did not grant a lock, as a
+// network file system's client whose server's lock service does not
+// answer) is tried again, less and less often, until the wait runs out;
+// then it is refused and says why. Only where the file system answers that
+// it offers no such lock is it done without: the list is read and written
+// without the lock file's lock (the folder's, which stays on this
+// computer, still held where it is offered), or with no lock at all.
 // The list's path is followed through every link first, so every way of
 // reaching one list takes one lock; the list is then read and written by
 // its name in the folder locked, whatever is renamed above it meanwhile.
@@ -59,8 +73,10 @@ public:
         // written under it (FileInUse).
         Busy,
         // The lock cannot be had: the list's folder could not be opened
-        // (missing, or not to be entered by this user) or written in, or
-        // the lock file cannot be used (FileErrors::LockFileRefused).
+        // (missing, or not to be entered by this user) or written in, the
+        // lock file cannot be used (FileErrors::LockFileRefused), it
+        // vanished or was replaced at every try (LockLost), or the file
+        // system did not grant its lock all the while (LockUnavailable).
         // Nothing is read or written under it; Code() says why.
         Refused,
     };
@@ -121,18 +137,19 @@ private:
     ClassListLock(const Final& list, const QDeadlineTimer& deadline);
 
     // What a try of the lock file came to: held; held by another program;
-    // made, removed or replaced meanwhile (tried again at once); cannot be
-    // had now (another account's that this one may not write, or no lock
-    // file at its name); its file system has no lock; cannot be had at all
-    // (m_code says why).
-    enum class Try { Got, Busy, Again, InTheWay, None, Refused };
+    // made, removed or replaced meanwhile; another account's lock file that
+    // this one may not write, made just now; something that is no lock file
+    // for this account; its lock not granted; its file system has no lock;
+    // cannot be had at all (m_code says why).
+    enum class Try { Got, Busy, Again, InTheMaking, InTheWay, Failed, None, Refused };
     Try tryLockFile();
     // Opens the lock file (Got), made when missing.
     Try openLockFile();
-    // Takes fd, open at the lock file's name, for the lock file: the file
-    // found as named, or one this program made (named null), when it is a
-    // regular file.
-    Try opened(int fd, const struct stat* named);
+    // Opens the lock file found as named, open only as a path at at.
+    Try openFound(int at, const struct stat& named);
+    // Takes fd, open for writing at the lock file's name, for the lock file
+    // when it is one; made when this program made it.
+    Try opened(int fd, bool made);
     // Refused for a system error.
     Try refuse(int error);
     bool lockFileAtItsName() const;

@@ -23,12 +23,17 @@ enum Code {
     // they could not be read.
     RightsUnread = 112,
     // A class list not written because its lock file cannot be had: another
-    // account's that this one may not write, or another entry at its name.
+    // account's that this one may not write, or something else at its name
+    // (no empty regular file of one name).
     LockFileRefused = 113,
     // A class list not written because its lock was lost each time it was
     // taken within the wait: its lock file removed or replaced, or the list
     // written by another program, while the lock was held.
     LockLost = 114,
+    // A class list not written because the file system did not grant its
+    // lock all the while it was waited for (a network file system's client
+    // whose server's lock service does not answer).
+    LockUnavailable = 115,
     // The older code for a refused access; reported like AccessDenied.
     AccessDeniedOld = -5000,
     // The disk is full: no space or no entry left for the bytes.
@@ -42,7 +47,15 @@ enum Code {
 // The text of a code: the localized text of a known code, or the
 // unknown-error text followed by " (", the code and ")."; AccessDenied names
 // where (a folder) after its text when it is given (AccessDeniedOld never
-// does), and LockFileRefused where (the lock file's path) in its text.
+// does), and LockUnavailable names it (the list's folder) in its text.
+// LockFileRefused names where (the lock file's path) and tells what stands
+// there now, looked at as this account: what it is when it is no lock file
+// (a folder, a link, another kind of entry, a file with bytes or with other
+// names), else that this account may not write it; whose it is (the
+// account's name, or its number where it has none); and either to remove it
+// or, where this account may not (a folder it may not write, another
+// account's entry in a folder where each account removes only its own), to
+// ask that account or the administrator.
 QString Text(int code, const QString& where = QString());
 
 // The code of the system error (an errno value, taken right where the call

@@ -107,30 +107,94 @@ const TextRow<State> kSharedTexts[] = {
       "Nicht geschrieben: Ein anderer Eintrag hat seinen Platz eingenommen"}},
     {"SabirBasic.StrRightsUnread",
      &State::StrRightsUnread,
-     {"Not written: its access rights could not be read, and the new file would not have them",
-      "Non enregistré : ses droits d'accès n'ont pas pu être lus, et le nouveau fichier ne les aurait pas",
-      "Nicht geschrieben: Seine Zugriffsrechte konnten nicht gelesen werden, die neue Datei hätte sie nicht"}},
-    // The lock file cannot be had (%1: its path).
+     {"Not written: its access rights could not be read, and the new file would not have had them. Ask the "
+      "administrator to let this account read the file (or to make /proc available to the program), then save again.",
+      "Non enregistré : ses droits d'accès n'ont pas pu être lus, et le nouveau fichier ne les aurait pas eus. "
+      "Demandez à l'administrateur de permettre à ce compte de lire le fichier (ou de rendre /proc accessible au "
+      "programme), puis enregistrez de nouveau.",
+      "Nicht geschrieben: Die Zugriffsrechte der Datei konnten nicht gelesen werden, und die neue Datei hätte sie "
+      "nicht erhalten. Bitten Sie den Administrator, diesem Konto das Lesen der Datei zu erlauben (oder dem Programm "
+      "/proc bereitzustellen), und speichern Sie dann erneut."}},
+    // Another account's lock file that this one may not write (%1: its
+    // path, %2: its owner).
     {"SabirBasic.StrLockFileRefused",
      &State::StrLockFileRefused,
-     {"Not written: its lock file %1 cannot be used by this account (it is another account's that does not let "
-      "you write it, or it is no lock file). Remove it: it is made again at the next save.",
-      "Non enregistré : son fichier de verrou %1 ne peut pas être utilisé par ce compte (il appartient à un autre "
-      "compte qui ne vous permet pas d'y écrire, ou ce n'est pas un fichier de verrou). Supprimez-le : il sera "
-      "recréé au prochain enregistrement.",
-      "Nicht geschrieben: Seine Sperrdatei %1 kann von diesem Konto nicht benutzt werden (sie gehört einem "
-      "anderen Konto und erlaubt Ihnen nicht, in sie zu schreiben, oder sie ist keine Sperrdatei). Löschen Sie "
-      "sie: Sie wird beim nächsten Speichern neu angelegt."}},
+     {"Not written: its lock file %1 belongs to the account %2 and may not be written by this account.",
+      "Non enregistré : son fichier de verrouillage %1 appartient au compte %2, et ce compte-ci n'a pas le droit d'y "
+      "écrire.",
+      "Nicht geschrieben: Die Sperrdatei %1 gehört dem Konto %2, und dieses Konto darf nicht in sie schreiben."}},
+    // Something that is no lock file at the lock file's name (%1: its path,
+    // %2: what it is, %3: its owner).
+    {"SabirBasic.StrLockFileNotOne",
+     &State::StrLockFileNotOne,
+     {"Not written: the name of its lock file, %1, is taken by something that is no lock file: %2, which belongs "
+      "to the account %3.",
+      "Non enregistré : le nom de son fichier de verrouillage, %1, est pris par autre chose qu'un fichier de "
+      "verrouillage : %2, qui appartient au compte %3.",
+      "Nicht geschrieben: Unter dem Namen der Sperrdatei, %1, steht keine Sperrdatei, sondern %2 (Eigentümer: "
+      "Konto %3)."}},
+    {"SabirBasic.StrLockKindFolder", &State::StrLockKindFolder, {"a folder", "un dossier", "ein Ordner"}},
+    {"SabirBasic.StrLockKindLink",
+     &State::StrLockKindLink,
+     {"a symbolic link", "un lien symbolique", "eine symbolische Verknüpfung"}},
+    {"SabirBasic.StrLockKindSpecial",
+     &State::StrLockKindSpecial,
+     {"a special file (a named pipe, a socket or a device)", "un fichier spécial (tube nommé, socket ou périphérique)",
+      "eine Spezialdatei (benannte Pipe, Socket oder Gerät)"}},
+    {"SabirBasic.StrLockKindNotEmpty",
+     &State::StrLockKindNotEmpty,
+     {"a file that is not empty", "un fichier qui n'est pas vide", "eine Datei, die nicht leer ist"}},
+    {"SabirBasic.StrLockKindLinked",
+     &State::StrLockKindLinked,
+     {"a file that has other names too (hard links)", "un fichier qui porte aussi d'autres noms (liens physiques)",
+      "eine Datei, die noch weitere Namen hat (harte Links)"}},
+    // After StrLockFileRefused or StrLockFileNotOne, where this account may
+    // remove what stands there.
+    {"SabirBasic.StrLockRemove",
+     &State::StrLockRemove,
+     {"Remove it: the next save makes a new lock file.",
+      "Supprimez-le : le prochain enregistrement créera un nouveau fichier de verrouillage.",
+      "Löschen Sie diesen Eintrag; beim nächsten Speichern wird eine neue Sperrdatei angelegt."}},
+    // The same where it may not (%1: the owner).
+    {"SabirBasic.StrLockAskOwner",
+     &State::StrLockAskOwner,
+     {"This account may not remove it: ask the user of the account %1 or the administrator to remove it.",
+      "Ce compte ne peut pas le supprimer : demandez à l'utilisateur du compte %1 ou à l'administrateur de le faire.",
+      "Dieses Konto darf den Eintrag nicht löschen: Bitten Sie den Benutzer des Kontos %1 oder den Administrator "
+      "darum."}},
+    // The lock file could not be had, and what stands at its name now could
+    // be (%1: its path).
+    {"SabirBasic.StrLockFileChanged",
+     &State::StrLockFileChanged,
+     {"Not written: its lock file %1 could not be used at that moment, and it has changed since. Save again.",
+      "Non enregistré : son fichier de verrouillage %1 n'a pas pu être utilisé à ce moment-là, et il a changé "
+      "depuis. Enregistrez de nouveau.",
+      "Nicht geschrieben: Die Sperrdatei %1 konnte in diesem Moment nicht benutzt werden und hat sich seither "
+      "geändert. Speichern Sie erneut."}},
     {"SabirBasic.StrLockLost",
      &State::StrLockLost,
      {"Not written: each time it was tried, its lock file vanished or was replaced, or another program wrote it "
       "meanwhile. Save again; if it happens again, look for a program that removes hidden files in its folder.",
-      "Non enregistré : à chaque essai, son fichier de verrou a disparu ou a été remplacé, ou un autre programme "
-      "l'a écrit entre-temps. Enregistrez de nouveau ; si cela se reproduit, cherchez un programme qui supprime "
-      "les fichiers cachés de son dossier.",
-      "Nicht geschrieben: Bei jedem Versuch ist seine Sperrdatei verschwunden oder ersetzt worden, oder ein "
-      "anderes Programm hat sie inzwischen geschrieben. Speichern Sie erneut; geschieht es wieder, suchen Sie "
-      "nach einem Programm, das versteckte Dateien in ihrem Ordner löscht."}},
+      "Non enregistré : à chaque essai, son fichier de verrouillage a disparu ou a été remplacé, ou un autre "
+      "programme l'a écrit entre-temps. Enregistrez de nouveau ; si cela se reproduit, cherchez un programme qui "
+      "supprime les fichiers cachés de son dossier.",
+      "Nicht geschrieben: Bei jedem Versuch ist die Sperrdatei verschwunden oder ersetzt worden, oder ein anderes "
+      "Programm hat die Datei inzwischen geschrieben. Speichern Sie erneut; geschieht es wieder, suchen Sie nach "
+      "einem Programm, das versteckte Dateien im Ordner der Datei löscht."}},
+    // The file system did not grant the lock (%1: the list's folder).
+    {"SabirBasic.StrLockUnavailable",
+     &State::StrLockUnavailable,
+     {"Not written: the file system of its folder %1 did not grant the lock that keeps other programs from writing "
+      "it at the same time (in a network folder, the server's lock service may not be answering). Save again in a "
+      "moment; if it happens again, ask the administrator to check the server's lock service.",
+      "Non enregistré : le système de fichiers de son dossier %1 n'a pas accordé le verrou qui empêche d'autres "
+      "programmes de l'écrire en même temps (dans un dossier réseau, le service de verrouillage du serveur ne répond "
+      "peut-être pas). Enregistrez de nouveau dans un instant ; si cela se reproduit, demandez à l'administrateur "
+      "de vérifier le service de verrouillage du serveur.",
+      "Nicht geschrieben: Das Dateisystem des Ordners %1 hat die Sperre nicht gewährt, die andere Programme daran "
+      "hindert, die Datei gleichzeitig zu schreiben (in einem Netzwerkordner antwortet vielleicht der Sperrdienst "
+      "des Servers nicht). Speichern Sie gleich noch einmal; geschieht es wieder, bitten Sie den Administrator, den "
+      "Sperrdienst des Servers zu prüfen."}},
     {"SabirBasic.UnKnownError",
      &State::UnKnownError,
      {"Unknown error I/O ", "Erreur inconnue E/S ", "Unknown error I / O"}},

@@ -26,4 +26,8 @@ void SetHeight(QWidget* control, int height) { control->resize(control->width(),
 
 void SetTop(QWidget* control, int top) { control->move(control->x(), top); }
 
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+
 } // namespace Widgets

@@ -16,4 +16,17 @@ void UseSystemFont(QWidget* window);
 void SetHeight(QWidget* control, int height);
 // Moves a control to a new top, keeping its left.
 void SetTop(QWidget* control, int top);
+
+// The wait cursor over every window of the program while it lives, for
+// work that keeps the program from answering, such as a wait for a class
+// list's lock: set when it is made, before the work (the system shows it at
+// once, though no event is handled until the work ends), and the cursor
+// before it back when it goes.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 } // namespace Widgets

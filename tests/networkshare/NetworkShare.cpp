@@ -5,7 +5,7 @@
 // see each other's writes, renames and removals at once, as computers do
 // through a network file system.
 //
-//   network_share [--delay-us N] [--log FILE] flock|record FOLDER MOUNTPOINT
+//   network_share [--delay-us N] [--log FILE] [--lock-error E] flock|record FOLDER MOUNTPOINT
 //
 // --delay-us N  every request waits N microseconds before it is served, as
 //               over a network each one is a round trip to the server.
@@ -21,6 +21,10 @@
 //                 lookup /.List1.orv.~koravendel-lock
 //                 setattr /List1.orv mode=0644
 //                 rename /.List1.orv.~koravendel-write-1a2b /List1.orv
+// --lock-error E  every request for a lock (an flock or a record lock, not
+//               their letting go) is answered with the error number E, as a
+//               server whose lock service does not answer (ENOLCK, 37) or a
+//               file system that offers no locks (ENOSYS, 38).
 // The requests served so far are counted, every operation alike; a getxattr
 // of "user.network_share.requests" on the mount's root reads the count as
 // decimal text. That getxattr itself is no request of the file system's
@@ -132,6 +136,8 @@ struct State {
     FlockAs flockAs = FlockAs::Flock;
     // How long each request waits before it is served.
     std::chrono::microseconds delay{0};
+    // What every request for a lock is answered with; 0: served.
+    int lockError = 0;
     // The requests served so far.
     std::atomic<long long> requests{0};
     // The log, opened for appending, or -1; the folder's own path, which the
@@ -700,6 +706,8 @@ void flock(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, int op)
     });
     const int fd = handleOf(fi)->fd;
     const int kind = op & ~LOCK_NB;
+    if (state.lockError != 0 && kind != LOCK_UN)
+        return replyError(req, state.lockError);
     lockOrWait(req, !(op & LOCK_NB), [fd, kind] {
         if (state.flockAs == FlockAs::Flock)
             return ::flock(fd, kind | LOCK_NB);
@@ -751,6 +759,8 @@ void setlk(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, struct flock* loc
     if (!file)
         return replyError(req, EIO);
     lock->l_pid = 0;
+    if (state.lockError != 0 && lock->l_type != F_UNLCK)
+        return replyError(req, state.lockError);
     lockOrWait(req, wait != 0, [&file, lock] { return ::fcntl(file->fd, F_OFD_SETLK, lock); });
 }
 
@@ -803,6 +813,12 @@ int main(int argc, char* argv[])
             if (*end != '\0' || delay < 0)
                 break;
             state.delay = std::chrono::microseconds(delay);
+        } else if (std::strcmp(argv[first], "--lock-error") == 0) {
+            char* end = nullptr;
+            const long error = std::strtol(argv[first + 1], &end, 10);
+            if (*end != '\0' || error <= 0)
+                break;
+            state.lockError = int(error);
         } else if (std::strcmp(argv[first], "--log") == 0) {
             state.log = ::open(argv[first + 1], O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
             if (state.log < 0) {
@@ -816,7 +832,8 @@ int main(int argc, char* argv[])
     const int given = argc - first;
     const char* flockAs = given == 3 ? argv[first] : "";
     if (given != 3 || (std::strcmp(flockAs, "flock") != 0 && std::strcmp(flockAs, "record") != 0)) {
-        std::fprintf(stderr, "usage: %s [--delay-us N] [--log FILE] flock|record FOLDER MOUNTPOINT\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--delay-us N] [--log FILE] [--lock-error E] flock|record FOLDER MOUNTPOINT\n",
+                     argv[0]);
         return 2;
     }
     const char* folder = argv[first + 1];

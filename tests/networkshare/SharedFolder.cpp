@@ -35,6 +35,8 @@ SharedFolder::SharedFolder(const QString& flockAs, const ShareOptions& options) 
             arguments << "--delay-us" << QString::number(options.delayUs);
         if (options.log)
             arguments << "--log" << Log(computer);
+        if (options.lockError != 0)
+            arguments << "--lock-error" << QString::number(options.lockError);
         mount->start(NETWORK_SHARE, arguments << flockAs << Folder() << Computer(computer));
         const QDeadlineTimer deadline(kMountMs);
         while (!mount->canReadLine() && mount->waitForReadyRead(int(deadline.remainingTime()))) {}

@@ -22,6 +22,9 @@ struct ShareOptions {
     int delayUs = 0;
     // Each mount logs the requests it serves to SharedFolder::Log (--log).
     bool log = false;
+    // Each mount answers every request for a lock with this error number
+    // (--lock-error); 0: serves them.
+    int lockError = 0;
 };
 
 class SharedFolder {

@@ -3,6 +3,7 @@
 // waiting for another computer's lock asks less and less often, and a save
 // asks nothing that changes nothing.
 #include "core/ClassListLock.h"
+#include "core/FileErrors.h"
 #include "tests/networkshare/SharedFolder.h"
 #include "testsupport/TestSupport.h"
 
@@ -77,6 +78,55 @@ private slots:
             if (line.contains(".~koravendel-lock"))
                 QVERIFY2(!line.contains(QRegularExpression("^(setattr|setxattr|removexattr) ")), qPrintable(line));
         QCOMPARE(saved.filter(QRegularExpression("^getxattr /List1\\.orv system\\.posix_acl_access")).size(), 1);
+    }
+
+    // A file system that does not grant the lock file's lock (a server whose
+    // lock service does not answer, ENOLCK; any other failure) keeps the
+    // list from being written: the lock is tried again, less and less often,
+    // until the wait runs out, then refused, saying so. Only the answers of
+    // a file system that offers no such lock (ENOSYS, EOPNOTSUPP) let the
+    // list be written without it, under the folder's lock alone, which the
+    // client keeps on this computer.
+    void lockNotGranted_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("noLocks");
+        QTest::newRow("ENOLCK") << ENOLCK << false;
+        QTest::newRow("EIO") << EIO << false;
+        QTest::newRow("EINVAL") << EINVAL << false;
+        QTest::newRow("ENOSYS") << ENOSYS << true;
+        QTest::newRow("EOPNOTSUPP") << EOPNOTSUPP << true;
+    }
+    void lockNotGranted()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, noLocks);
+        const SharedFolder share("flock", ShareOptions{0, true, error});
+        SHARED_FOLDER_MOUNTED(share);
+        const QString list = share.Folder() + "/List1.orv";
+        QVERIFY(!WriteFile(list, "list").isEmpty());
+        const qsizetype first = logFrom(share.Log(0), 0).size();
+        const int waitMs = 1000;
+        QElapsedTimer timer;
+        timer.start();
+        ClassListLock lock(share.Computer(0) + "/List1.orv", waitMs);
+        const qint64 elapsed = timer.elapsed();
+        const QStringList asked = logFrom(share.Log(0), first);
+        if (noLocks) {
+            QCOMPARE(lock.Taken(), ClassListLock::Status::Held);
+            QVERIFY(elapsed < waitMs);
+            QCOMPARE(lock.Write("written"), 0);
+            QCOMPARE(ReadFile(list), QByteArray("written"));
+            return;
+        }
+        QCOMPARE(lock.Taken(), ClassListLock::Status::Refused);
+        QCOMPARE(lock.Code(), int(FileErrors::LockUnavailable));
+        QVERIFY(elapsed >= waitMs);
+        QCOMPARE(lock.Write("written"), int(FileErrors::LockUnavailable));
+        QCOMPARE(ReadFile(list), QByteArray("list"));
+        const qsizetype tries = asked.filter(QRegularExpression("^flock /\\.List1\\.orv\\.~koravendel-lock ex")).size();
+        QVERIFY2(tries > 1 && asked.size() < 150,
+                 qPrintable(QString("%1 tries, %2 requests while waiting").arg(tries).arg(asked.size())));
     }
 };
 

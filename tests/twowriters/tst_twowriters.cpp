@@ -9,6 +9,7 @@
 // every password stored and every pupil of a save done is in the file they
 // leave, and the class-list program, which takes in the passwords added,
 // never has to ask about the other's writes.
+#include "core/ClassListLock.h"
 #include "tests/twowriters/TwoLoops.h"
 #include "testsupport/LibraryFixture.h"
 #include "testsupport/OtherAccount.h"
@@ -75,10 +76,13 @@ private slots:
     // no folder lock), the class-list program and the exercise program run
     // as two accounts of one group, on root's list open to every account:
     // the lock file alone keeps them apart. Made by the loops, or left by an
-    // earlier build as the teacher's own, it is open to both (its owner
-    // opens it at his first save): nothing is lost. Another account's lock
-    // file, or a FIFO at its name, cannot be had: every write waits its
-    // time and is refused, saying so, and nothing is written unlocked.
+    // earlier build as the teacher's own and opened to every account by
+    // his program's first lock (until then the pupils' account may not
+    // write it, and its stores are refused), it is open to both: nothing is
+    // lost. Another account's lock
+    // file, or a FIFO at its name, cannot be had: every write is refused at
+    // once, saying what stands there and whose it is, and nothing is
+    // written unlocked.
     void handInFolderAsTwoAccounts_data()
     {
         QTest::addColumn<QString>("lockFile");
@@ -109,6 +113,9 @@ private slots:
             QCOMPARE(::chmod(native.constData(), 0644), 0);
         }
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0733), 0);
+        if (lockFile == "the teacher's")
+            QCOMPARE(AsAccount(teacher, [&] { return ClassListLock(path, 0).Taken() == ClassListLock::Status::Held; }),
+                     std::optional<bool>(true));
         const bool refused = lockFile == "another account's" || lockFile == "FIFO";
         const QString before = EntryState(lockPath);
 
@@ -128,11 +135,15 @@ private slots:
             TwoLoops::Check(figures);
             return;
         }
+        const QString told = lockFile == "FIFO" ? "Not written: the name of its lock file, " + lockPath
+                                                      + ", is taken by something that is no lock file: a special file "
+                                                        "(a named pipe, a socket or a device), which belongs to the "
+                                                        "account root."
+                                                : "Not written: its lock file " + lockPath
+                                                      + " belongs to the account root and may not be written by this "
+                                                        "account.";
         TwoLoops::CheckRefused(figures, options.rounds,
-                               "List1.orv: Not written: its lock file " + lockPath
-                                   + " cannot be used by this account (it is another account's that does not let "
-                                     "you write it, or it is no lock file). Remove it: it is made again at the next "
-                                     "save.",
+                               "List1.orv: " + told + " Remove it: the next save makes a new lock file.",
                                "Your password could not be saved in the class list: tell your teacher. Go on with "
                                "your series; you will choose your password next time.");
         QCOMPARE(EntryState(lockPath), before);

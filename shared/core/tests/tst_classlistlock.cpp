@@ -25,6 +25,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -165,9 +166,10 @@ private slots:
         first.reset();
         // Another entry at the lock file's name stands in the way of the
         // lock (this account, root, may open any file: another account's
-        // file and a second name of a private file are lock files to it).
+        // empty file is a lock file to it, a second name of a private file
+        // is not).
         const bool inTheWay = entry == kLockFile && OldLockEntryKinds().contains(done)
-                              && done != "another account's file" && done != "hard link to a private file";
+                              && done != "another account's file";
         QElapsedTimer timer;
         timer.start();
         ClassListLock second(path, inTheWay ? 200 : ClassListLock::kWaitMs);
@@ -181,8 +183,8 @@ private slots:
             QVERIFY(timer.elapsed() < 1000);
         }
         // The lock file removed or replaced is made again; nothing else is.
-        // (A file of this account at its name is its lock file, open to
-        // every account: lockFileOpenToEveryWriter.)
+        // (An empty file of this account at its name is its lock file, given
+        // a lock file's mode: lockFileOpenToEveryWriter.)
         if (entry != kLockFile || (OldLockEntryKinds().contains(done) && done != "another account's file"))
             QCOMPARE(EntryState(lock), entryBefore);
     }
@@ -334,7 +336,9 @@ private slots:
     // may open it for writing, whoever made it, whatever the umask, the
     // folder's default access list or the list's rights: so every account
     // that may write the list may take its lock, and no lock file of an
-    // earlier build shuts its own owner out.
+    // earlier build shuts its own owner out. No one but its owner may read
+    // it (0622): one of an earlier build open to every account is narrowed
+    // by its owner.
     void lockFileOpenToEveryWriter_data()
     {
         QTest::addColumn<QString>("made");
@@ -344,6 +348,8 @@ private slots:
         QTest::newRow("made before its list") << "before the list" << 0666;
         QTest::newRow("made read only by an earlier build, its owner shut out")
             << "read only by an earlier build" << 0644;
+        QTest::newRow("made open to every account by an earlier build")
+            << "open to every account by an earlier build" << 0660;
         QTest::newRow("made with the list's access list by an earlier build")
             << "access list of an earlier build" << 0660;
     }
@@ -387,18 +393,23 @@ private slots:
         if (made.contains("earlier build")) {
             QVERIFY(!WriteFile(lockFile, QByteArray()).isEmpty());
             QCOMPARE(::chown(QFile::encodeName(lockFile).constData(), teacher.user, teacher.group), 0);
-            QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), made.startsWith("read only") ? 0444 : 0660), 0);
-            QVERIFY(SetAccessList(lockFile, made.startsWith("read only")
-                                                ? QByteArray()
-                                                : QByteArray("02000000 01000600ffffffff 02000600e9030000 "
-                                                             "04000000ffffffff 10000600ffffffff 20000000ffffffff")));
+            const bool listed = made.startsWith("access list");
+            QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), made.startsWith("read only") ? 0444
+                                                                      : listed                     ? 0660
+                                                                                                   : 0666),
+                     0);
+            QVERIFY(SetAccessList(lockFile, listed ? QByteArray("02000000 01000600ffffffff 02000600e9030000 "
+                                                                "04000000ffffffff 10000600ffffffff 20000000ffffffff")
+                                                   : QByteArray()));
             QCOMPARE(lockedBy(teacher), std::optional<bool>(true));
         }
         ::umask(mask);
         struct stat st;
         QCOMPARE(::stat(QFile::encodeName(lockFile).constData(), &st), 0);
-        QCOMPARE(QString::number(st.st_mode & 07777, 8), QString("666"));
+        QCOMPARE(QString::number(st.st_mode & 07777, 8), QString("622"));
         QCOMPARE(AccessList(lockFile), QByteArray());
+        for (const TestAccount& account : {teacher, pupil, other})
+            QCOMPARE(AccessAs(account, lockFile), account.user == st.st_uid ? R_OK | W_OK : W_OK);
         // The list's rights change: every account that may write it takes
         // its lock and writes it.
         QCOMPARE(::chmod(native.constData(), mode_t(listMode)), 0);
@@ -448,18 +459,20 @@ private slots:
         QCOMPARE(ReadFile(path), QByteArray("written"));
     }
 
-    // Where the lock file cannot be had (another entry at its name, another
-    // account's lock file of an earlier build that this account may not
-    // write), the lock is tried again until its wait runs out, then refused,
+    // Where the lock file cannot be had and waiting cannot change it
+    // (something that is no lock file at its name, another account's lock
+    // file that this account may not write), the lock is refused at once,
     // saying so: nothing is read or written without it, in a hand-in folder
-    // (no folder lock to fall back on) or beside the folder's lock (which
-    // keeps no other computer out). What stands there is left as it is.
+    // (no folder lock to fall back on), beside the folder's lock (which
+    // keeps no other computer out), or in a folder where each account
+    // removes only its own entries. What stands there is left as it is.
     void lockFileInTheWay_data()
     {
         QTest::addColumn<int>("folderMode");
         QTest::addColumn<QString>("entry");
-        for (const int mode : {0777, 0733})
-            for (const char* entry : {"FIFO", "another account's file", "dangling link", "folder"})
+        for (const int mode : {0777, 0733, 01777})
+            for (const char* entry : {"FIFO", "another account's file", "another account's file set to 000",
+                                      "dangling link", "folder", "file that is not empty", "hard link to the list"})
                 QTest::addRow("%s, folder %o", entry, mode) << mode << QString(entry);
     }
     void lockFileInTheWay()
@@ -475,9 +488,14 @@ private slots:
         QVERIFY(!WriteFile(path, "list").isEmpty());
         OpenToEveryone(folder);
         const QString lockFile = folder + "/" + kLockFile;
-        if (entry == "another account's file") {
+        const QByteArray native = QFile::encodeName(lockFile);
+        if (entry.startsWith("another account's file")) {
             QVERIFY(!WriteFile(lockFile, QByteArray()).isEmpty());
-            QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0644), 0);
+            QCOMPARE(::chmod(native.constData(), entry.endsWith("000") ? 0 : 0644), 0);
+        } else if (entry == "file that is not empty") {
+            QVERIFY(!WriteFile(lockFile, "bytes").isEmpty());
+        } else if (entry == "hard link to the list") {
+            QCOMPARE(::link(QFile::encodeName(path).constData(), native.constData()), 0);
         } else {
             QVERIFY(MakeOddEntry(entry, lockFile));
         }
@@ -486,14 +504,153 @@ private slots:
         const auto refused = [&] {
             QElapsedTimer timer;
             timer.start();
-            ClassListLock lock(path, 300);
+            ClassListLock lock(path);
             return lock.Taken() == ClassListLock::Status::Refused && lock.Code() == FileErrors::LockFileRefused
-                   && timer.elapsed() >= 300 && lock.Read(100).code == FileErrors::LockFileRefused
+                   && timer.elapsed() < ClassListLock::kWaitMs && lock.Read(100).code == FileErrors::LockFileRefused
                    && lock.Write("written") == FileErrors::LockFileRefused;
         };
         QCOMPARE(AsOtherAccount(refused), std::optional<bool>(true));
         QCOMPARE(ReadFile(path), QByteArray("list"));
         QCOMPARE(EntryState(lockFile), before);
+    }
+
+    // Another account's lock file that this one may not write yet, made just
+    // now, may be one that its maker has not opened to every account yet
+    // (the umask narrows a new file): it is waited for, and taken once it is.
+    void lockFileInTheMakingIsWaitedFor()
+    {
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("List1.orv");
+        const QString lockFile = dir.filePath(kLockFile);
+        QVERIFY(!WriteFile(path, "list").isEmpty());
+        QVERIFY(!WriteFile(lockFile, QByteArray()).isEmpty());
+        QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0600), 0);
+        OpenToEveryone(dir.path());
+        QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0600), 0);
+        std::thread maker([&lockFile] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ::chmod(QFile::encodeName(lockFile).constData(), 0622);
+        });
+        const std::optional<bool> taken = AsOtherAccount([&] {
+            ClassListLock lock(path);
+            return lock.Taken() == ClassListLock::Status::Held && lock.Write("written") == 0;
+        });
+        maker.join();
+        QCOMPARE(taken, std::optional<bool>(true));
+        QCOMPARE(ReadFile(path), QByteArray("written"));
+    }
+
+    // A private file of the teacher's (read and write, or read only) that a
+    // pupil moved to the lock file's name, or a second name of the list
+    // there, in a folder the pupils may write in (listed or a hand-in
+    // folder): the teacher's save neither opens it for writing nor changes
+    // its rights, and is refused at once, saying so. No other account may
+    // read it after the save, asked as each; it is byte for byte as it was.
+    void privateFileAtTheLockFileName_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<QString>("entry");
+        for (const int mode : {0777, 0733})
+            for (const char* entry : {"private file 0600", "private file 0400", "hard link to the list"})
+                QTest::addRow("%s, folder %o", entry, mode) << mode << QString(entry);
+    }
+    void privateFileAtTheLockFileName()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(QString, entry);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        QTemporaryDir dir;
+        OpenToEveryone(dir.path());
+        const QString folder = dir.filePath("class");
+        QVERIFY(QDir().mkdir(folder));
+        const QString path = folder + "/List1.orv";
+        const QString lockFile = folder + "/" + kLockFile;
+        // The teacher 1000 (group 1000), a pupil 1001 of the list's group
+        // 100, another account 1003 outside it.
+        const TestAccount teacher{1000, 1000, {}};
+        const QList<TestAccount> others = {{1001, 100, {}}, {1003, 1003, {}}};
+        QVERIFY(!WriteFile(path, "list").isEmpty());
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), teacher.user, 100), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0660), 0);
+        if (entry == "hard link to the list") {
+            QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(lockFile).constData()), 0);
+        } else {
+            const QString privateFile = folder + "/marks.txt";
+            QVERIFY(!WriteFile(privateFile, "private").isEmpty());
+            const QByteArray native = QFile::encodeName(privateFile);
+            QCOMPARE(::chown(native.constData(), teacher.user, teacher.group), 0);
+            QCOMPARE(::chmod(native.constData(), entry.endsWith("0600") ? 0600 : 0400), 0);
+            QVERIFY(QFile::rename(privateFile, lockFile));
+        }
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+        const QString before = EntryState(lockFile);
+        QList<int> access;
+        for (const TestAccount& account : others)
+            access << AccessAs(account, lockFile);
+        const std::optional<bool> refused = AsAccount(teacher, [&] {
+            ClassListLock lock(path);
+            return lock.Taken() == ClassListLock::Status::Refused && lock.Code() == FileErrors::LockFileRefused
+                   && lock.Write("written") == FileErrors::LockFileRefused;
+        });
+        QCOMPARE(refused, std::optional<bool>(true));
+        QCOMPARE(EntryState(lockFile), before);
+        QCOMPARE(ReadFile(path), QByteArray("list"));
+        // The pupil of the list's group reads the list, and so its second
+        // name, as before; the account outside the group reads nothing.
+        for (qsizetype i = 0; i < others.size(); ++i)
+            QCOMPARE(AccessAs(others[i], lockFile), access[i]);
+        QCOMPARE(AccessAs(others[1], lockFile) & R_OK, 0);
+        if (entry != "hard link to the list")
+            QCOMPARE(AccessAs(others[0], lockFile) & R_OK, 0);
+    }
+
+    // Where /proc is missing, this account's own lock file of an earlier
+    // build (read only, which shut its owner out; open to every account) is
+    // given the lock file's mode through the file opened for reading, and
+    // taken at once.
+    void ownLockFileOfAnEarlierBuildWithoutProc_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("read only") << 0444;
+        QTest::newRow("open to every account") << 0666;
+    }
+    void ownLockFileOfAnEarlierBuildWithoutProc()
+    {
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        OpenToEveryone(dir.path());
+        const QString path = dir.filePath("List1.orv");
+        const QString lockFile = dir.filePath(kLockFile);
+        QVERIFY(!WriteFile(path, "list").isEmpty());
+        QVERIFY(!WriteFile(lockFile, QByteArray()).isEmpty());
+        const TestAccount teacher{1000, 1000, {}};
+        for (const QString& file : {path, lockFile})
+            QCOMPARE(::chown(QFile::encodeName(file).constData(), teacher.user, teacher.group), 0);
+        QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), mode_t(mode)), 0);
+        QString why;
+        const std::optional<bool> taken = WithoutProc(
+            [&] {
+                return AsAccount(teacher,
+                                 [&] {
+                                     QElapsedTimer timer;
+                                     timer.start();
+                                     ClassListLock lock(path);
+                                     return lock.Taken() == ClassListLock::Status::Held
+                                            && timer.elapsed() < ClassListLock::kWaitMs && lock.Write("written") == 0;
+                                 })
+                       == std::optional<bool>(true);
+            },
+            why);
+        if (!taken)
+            QSKIP(qPrintable(why));
+        QVERIFY(*taken);
+        QCOMPARE(ReadFile(path), QByteArray("written"));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(lockFile).constData(), &st), 0);
+        QCOMPARE(QString::number(st.st_mode & 07777, 8), QString("622"));
     }
 
     // A lock lost while it was held (the lock file removed or replaced by a
@@ -635,7 +792,7 @@ private slots:
         QCOMPARE(ClassListLock(path, 0).Taken(), ClassListLock::Status::Held);
         const QList<int> list = accessOfEach(path);
         const QList<int> lockFile = accessOfEach(dir.filePath(kLockFile));
-        QCOMPARE(lockFile, QList<int>(accounts.size(), R_OK | W_OK));
+        QCOMPARE(lockFile, QList<int>(accounts.size(), W_OK));
         QCOMPARE(AsAccount(writer,
                            [&] {
                                ClassListLock lock(path, 0);

@@ -4,6 +4,7 @@
 #include "core/WholeFiles.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/OtherAccount.h"
+#include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
@@ -201,6 +202,157 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
         QCOMPARE(AsOtherAccount([&] { return FileErrors::FileRefuses(path, writing); }),
                  std::optional<bool>(fileRefuses));
+    }
+
+    // The text of a lock file that cannot be had tells what stands at its
+    // name, whose it is, and either to remove it or, where this account may
+    // not (a folder where each account removes only its own entries, a
+    // folder it may not write), to ask that account or the administrator:
+    // as another account than root, who made the entries and the folder.
+    void lockFileRefusedText_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<QString>("text");
+        const QString remove = " Remove it: the next save makes a new lock file.";
+        const QString ask = " This account may not remove it: ask the user of the account root or the administrator "
+                            "to remove it.";
+        const QString notOne = "Not written: the name of its lock file, %1, is taken by something that is no lock "
+                               "file: %2, which belongs to the account root.";
+        const QString refused = "Not written: its lock file %1 belongs to the account root and may not be written by "
+                                "this account.";
+        QTest::newRow("folder") << 0 << "folder" << 0777 << notOne.arg("%1", "a folder") + remove;
+        QTest::newRow("link") << 0 << "dangling link" << 0777 << notOne.arg("%1", "a symbolic link") + remove;
+        QTest::newRow("FIFO") << 0 << "FIFO" << 0777
+                              << notOne.arg("%1", "a special file (a named pipe, a socket or a device)") + remove;
+        QTest::newRow("not empty") << 0 << "file that is not empty" << 0777
+                                   << notOne.arg("%1", "a file that is not empty") + remove;
+        QTest::newRow("hard link") << 0 << "hard link" << 0777
+                                   << notOne.arg("%1", "a file that has other names too (hard links)") + remove;
+        QTest::newRow("another account's file") << 0 << "another account's file" << 0777 << refused + remove;
+        QTest::newRow("another account's file, sticky folder")
+            << 0 << "another account's file" << 01777 << refused + ask;
+        QTest::newRow("folder, sticky folder") << 0 << "folder" << 01777 << notOne.arg("%1", "a folder") + ask;
+        QTest::newRow("another account's file, folder not to be written")
+            << 0 << "another account's file" << 0755 << refused + ask;
+        QTest::newRow("gone since") << 0 << "nothing" << 0777
+                                    << QString("Not written: its lock file %1 could not be used at that moment, and it "
+                                               "has changed since. Save again.");
+        QTest::newRow("French, FIFO in a sticky folder")
+            << 1 << "FIFO" << 01777
+            << QString("Non enregistré : le nom de son fichier de verrouillage, %1, est pris par autre chose qu'un "
+                       "fichier de verrouillage : un fichier spécial (tube nommé, socket ou périphérique), qui "
+                       "appartient au compte root. Ce compte ne peut pas le supprimer : demandez à l'utilisateur du "
+                       "compte root ou à l'administrateur de le faire.");
+        QTest::newRow("German, another account's file")
+            << 2 << "another account's file" << 0777
+            << QString("Nicht geschrieben: Die Sperrdatei %1 gehört dem Konto root, und dieses Konto darf nicht in "
+                       "sie schreiben. Löschen Sie diesen Eintrag; beim nächsten Speichern wird eine neue Sperrdatei "
+                       "angelegt.");
+    }
+    void lockFileRefusedText()
+    {
+        QFETCH(int, langage);
+        QFETCH(QString, entry);
+        QFETCH(int, folderMode);
+        QFETCH(QString, text);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        TestProgram program;
+        ApplyLangage(langage);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("Class");
+        QVERIFY(!WriteFile(folder + "/List1.orv", "list").isEmpty());
+        OpenToEveryone(folder);
+        const QString lockFile = folder + "/.List1.orv.~koravendel-lock";
+        if (entry == "another account's file") {
+            QVERIFY(!WriteFile(lockFile, QByteArray()).isEmpty());
+            QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0644), 0);
+        } else if (entry == "file that is not empty") {
+            QVERIFY(!WriteFile(lockFile, "bytes").isEmpty());
+        } else if (entry == "hard link") {
+            QCOMPARE(
+                ::link(QFile::encodeName(folder + "/List1.orv").constData(), QFile::encodeName(lockFile).constData()),
+                0);
+        } else if (entry != "nothing") {
+            QVERIFY(MakeOddEntry(entry, lockFile));
+        }
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+        const QString expected = text.arg(lockFile);
+        QCOMPARE(AsOtherAccount([&] {
+                     const QString told = FileErrors::Text(FileErrors::LockFileRefused, lockFile);
+                     if (told != expected)
+                         qWarning("told: %s", qPrintable(told));
+                     return told == expected;
+                 }),
+                 std::optional<bool>(true));
+        ApplyLangage(0);
+    }
+
+    // A write refused for rights it could not read, for a lock lost at
+    // every try, or for a lock its file system did not grant, says what to
+    // do, in every language; the lock file is the list's, the list what
+    // another program wrote.
+    void textsSayWhatToDo_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("rightsUnread");
+        QTest::addColumn<QString>("lockLost");
+        QTest::addColumn<QString>("lockUnavailable");
+        QTest::newRow("en")
+            << 0
+            << "Not written: its access rights could not be read, and the new file would not have had "
+               "them. Ask the administrator to let this account read the file (or to make /proc "
+               "available to the program), then save again."
+            << "Not written: each time it was tried, its lock file vanished or was replaced, or another "
+               "program wrote it meanwhile. Save again; if it happens again, look for a program that "
+               "removes hidden files in its folder."
+            << "Not written: the file system of its folder /school/CM1 did not grant the lock that "
+               "keeps other programs from writing it at the same time (in a network folder, the "
+               "server's lock service may not be answering). Save again in a moment; if it happens "
+               "again, ask the administrator to check the server's lock service.";
+        QTest::newRow("fr")
+            << 1
+            << "Non enregistré : ses droits d'accès n'ont pas pu être lus, et le nouveau fichier ne les "
+               "aurait pas eus. Demandez à l'administrateur de permettre à ce compte de lire le fichier "
+               "(ou de rendre /proc accessible au programme), puis enregistrez de nouveau."
+            << "Non enregistré : à chaque essai, son fichier de verrouillage a disparu ou a été "
+               "remplacé, ou un autre programme l'a écrit entre-temps. Enregistrez de nouveau ; si cela "
+               "se reproduit, cherchez un programme qui supprime les fichiers cachés de son dossier."
+            << "Non enregistré : le système de fichiers de son dossier /school/CM1 n'a pas accordé le "
+               "verrou qui empêche d'autres programmes de l'écrire en même temps (dans un dossier "
+               "réseau, le service de verrouillage du serveur ne répond peut-être pas). Enregistrez de "
+               "nouveau dans un instant ; si cela se reproduit, demandez à l'administrateur de vérifier "
+               "le service de verrouillage du serveur.";
+        QTest::newRow("de")
+            << 2
+            << "Nicht geschrieben: Die Zugriffsrechte der Datei konnten nicht gelesen werden, und die "
+               "neue Datei hätte sie nicht erhalten. Bitten Sie den Administrator, diesem Konto das "
+               "Lesen der Datei zu erlauben (oder dem Programm /proc bereitzustellen), und speichern "
+               "Sie dann erneut."
+            << "Nicht geschrieben: Bei jedem Versuch ist die Sperrdatei verschwunden oder ersetzt "
+               "worden, oder ein anderes Programm hat die Datei inzwischen geschrieben. Speichern Sie "
+               "erneut; geschieht es wieder, suchen Sie nach einem Programm, das versteckte Dateien im "
+               "Ordner der Datei löscht."
+            << "Nicht geschrieben: Das Dateisystem des Ordners /school/CM1 hat die Sperre nicht "
+               "gewährt, die andere Programme daran hindert, die Datei gleichzeitig zu schreiben (in "
+               "einem Netzwerkordner antwortet vielleicht der Sperrdienst des Servers nicht). Speichern "
+               "Sie gleich noch einmal; geschieht es wieder, bitten Sie den Administrator, den "
+               "Sperrdienst des Servers zu prüfen.";
+    }
+    void textsSayWhatToDo()
+    {
+        QFETCH(int, langage);
+        QFETCH(QString, rightsUnread);
+        QFETCH(QString, lockLost);
+        QFETCH(QString, lockUnavailable);
+        TestProgram program;
+        ApplyLangage(langage);
+        QCOMPARE(FileErrors::Text(FileErrors::RightsUnread), rightsUnread);
+        QCOMPARE(FileErrors::Text(FileErrors::LockLost), lockLost);
+        QCOMPARE(FileErrors::Text(FileErrors::LockUnavailable, "/school/CM1"), lockUnavailable);
+        ApplyLangage(0);
     }
 };
 
