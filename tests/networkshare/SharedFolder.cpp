@@ -35,6 +35,8 @@ SharedFolder::SharedFolder(const QString& flockAs, const ShareOptions& options) 
             arguments << "--delay-us" << QString::number(options.delayUs);
         if (options.log)
             arguments << "--log" << Log(computer);
+        if (!options.meddle.isEmpty())
+            arguments << "--meddle" << options.meddle;
         mount->start(NETWORK_SHARE, arguments << flockAs << Folder() << Computer(computer));
         const QDeadlineTimer deadline(kMountMs);
         while (!mount->canReadLine() && mount->waitForReadyRead(int(deadline.remainingTime()))) {}
@@ -76,12 +78,15 @@ QString SharedFolder::Folder() const { return m_dir.filePath("folder"); }
 
 QString SharedFolder::Computer(int computer) const { return m_dir.filePath(QString("computer%1").arg(computer)); }
 
-qint64 SharedFolder::Requests(int computer) const
+qint64 SharedFolder::Requests(int computer) const { return count(computer, "user.network_share.requests"); }
+
+qint64 SharedFolder::Meddled(int computer) const { return count(computer, "user.network_share.meddled"); }
+
+qint64 SharedFolder::count(int computer, const char* name) const
 {
-    char count[32];
-    const ssize_t length = ::getxattr(QFile::encodeName(Computer(computer)).constData(), "user.network_share.requests",
-                                      count, sizeof count);
-    return length > 0 ? QByteArray(count, int(length)).toLongLong() : -1;
+    char value[32];
+    const ssize_t length = ::getxattr(QFile::encodeName(Computer(computer)).constData(), name, value, sizeof value);
+    return length > 0 ? QByteArray(value, int(length)).toLongLong() : -1;
 }
 
 QString SharedFolder::Log(int computer) const

@@ -61,7 +61,7 @@ private slots:
     // nothing that is as it should be is written again.
     void nothingRewrittenThatIsAsItIs()
     {
-        const SharedFolder share("flock", ShareOptions{0, true});
+        const SharedFolder share("flock", ShareOptions{0, true, QString()});
         SHARED_FOLDER_MOUNTED(share);
         QVERIFY(!WriteFile(share.Folder() + "/List1.orv", "list").isEmpty());
         const QString path = share.Computer(0) + "/List1.orv";

@@ -181,7 +181,7 @@ int main(int argc, char* argv[])
         out << "usage: bench_sharedwrites [rounds (1 to " << kPupils << ")] [delay µs] [log]" << Qt::endl;
         return 2;
     }
-    const SharedFolder share("flock", ShareOptions{delayUs, log});
+    const SharedFolder share("flock", ShareOptions{delayUs, log, QString()});
     if (!share.Failure().isEmpty()) {
         out << "not mounted: " << share.Failure() << Qt::endl;
         return 1;
