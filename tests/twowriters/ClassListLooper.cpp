@@ -8,11 +8,12 @@
 // input. Then for each round one line "saved <passwords> <pupils>" when the
 // save was done: the pupil passwords the list holds once saved (those the
 // exercise program stored are taken in) and the pupils added since the save
-// before; else "refused <cause>": "busy" (the other program held the lock
-// all through the wait), "lock lost" (lost each time it was taken within
-// the wait) or "unexplained" (Looper::TellRound). And one line "box <text>"
-// for each box a save showed, the question about a file changed on disk
-// answered "Keep the file". Before its round HALF_WAY it
+// before; else "refused <ms> <cause>": how long the save took, and "busy"
+// (the other program held the lock all through the wait), "lock lost" (lost
+// each time it was taken within the wait) or "unexplained"
+// (Looper::TellRound). And one line "box <text>" for each box a save
+// showed, the question about a file changed on disk answered "Keep the
+// file". Before its round HALF_WAY it
 // waits until the file holds a pupil password that the exercise program
 // stored; a line "unmet <what>" tells when it waited in vain. Exits with 1
 // when the list cannot be opened.
@@ -26,6 +27,7 @@
 #include "testsupport/PswAnswers.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -65,13 +67,15 @@ int main(int argc, char* argv[])
         App::state().SomeThingHasChanged = true;
         fx.boxes.answers = {MessageBoxes::CancelPressed};
         QString written;
+        QElapsedTimer took;
+        took.start();
         if (ListDocument::SaveBin()) {
             const QList<ClassListChanges::Pupil> pupils = ClassListChanges::Pupils(AListModule::state().MyRecord);
             const auto passwords = std::count_if(pupils.begin(), pupils.end(), hasPassword);
             written = QStringLiteral("saved %1 %2").arg(passwords).arg(added.join(QLatin1Char(' ')));
             added.clear();
         }
-        Looper::TellRound(out, written, fx.boxes, causes);
+        Looper::TellRound(out, written, took.elapsed(), fx.boxes, causes);
         Looper::Pause(arguments);
     }
     return 0;

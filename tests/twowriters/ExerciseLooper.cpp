@@ -7,12 +7,12 @@
 //
 // Prints "ready" once the list is open and starts on a line read from its
 // input. Then for each round one line "stored Pupil<k> pw<k>" when the
-// password was stored, else "refused <cause>": "busy" (the other program
-// held the lock all through the wait), "not saved" (the box of a store that
-// failed otherwise, the lock lost each time it was taken within the wait
-// among them: it does not tell them apart) or "unexplained"
-// (Looper::TellRound). And one line
-// "box <text>" for each box a store showed. Before its round
+// password was stored, else "refused <ms> <cause>": how long the store
+// took, and "busy" (the other program held the lock all through the wait),
+// "not saved" (the box of a store that failed otherwise, the lock lost each
+// time it was taken within the wait among them: it does not tell them
+// apart) or "unexplained" (Looper::TellRound). And one line "box <text>"
+// for each box a store showed. Before its round
 // HALF_WAY (31 of 60) it waits until the file holds the pupil "Teacher31",
 // whom the class-list program's 31st save adds; a line "unmet <what>" tells when it
 // waited in vain. Exits with 1 when the list cannot be opened.
@@ -23,6 +23,7 @@
 #include "tests/twowriters/Looper.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTextStream>
 
 #include <algorithm>
@@ -57,9 +58,11 @@ int main(int argc, char* argv[])
         const QString name = QStringLiteral("Pupil%1").arg(k);
         const QString password = QStringLiteral("pw%1").arg(k);
         const std::optional<qsizetype> record = ClassListChanges::Find(module.MyRecord, name, QStringLiteral("Kim"));
+        QElapsedTimer took;
+        took.start();
         const bool stored = record && PupilList::StorePupilPassword(*record, password);
-        Looper::TellRound(out, stored ? QStringLiteral("stored %1 %2").arg(name, password) : QString(), fx.boxes,
-                          causes);
+        Looper::TellRound(out, stored ? QStringLiteral("stored %1 %2").arg(name, password) : QString(), took.elapsed(),
+                          fx.boxes, causes);
         Looper::Pause(arguments);
     }
     return 0;

@@ -74,11 +74,12 @@ struct Cause {
 };
 
 // Tells what a round came to, in one line: written, the line written
-// tells; else "refused <cause>", the cause whose box it showed, that box
-// alone, or "unexplained" when it showed none, more than one or another.
-// Then one line "box <text>" for each box and dialog it showed, which are
-// then forgotten.
-inline void TellRound(QTextStream& out, const QString& written, MessageBoxes::Script& boxes, const QList<Cause>& causes)
+// tells; else "refused <tookMs> <cause>": how long its write took to be
+// refused, and the cause whose box it showed, that box alone, or
+// "unexplained" when it showed none, more than one or another. Then one line
+// "box <text>" for each box and dialog it showed, which are then forgotten.
+inline void TellRound(QTextStream& out, const QString& written, qint64 tookMs, MessageBoxes::Script& boxes,
+                      const QList<Cause>& causes)
 {
     QStringList shown;
     for (const MessageBoxes::DialogContent& box : boxes.dialogs)
@@ -90,7 +91,8 @@ inline void TellRound(QTextStream& out, const QString& written, MessageBoxes::Sc
     } else {
         const auto cause = std::find_if(causes.begin(), causes.end(),
                                         [&shown](const Cause& c) { return shown == QStringList{c.box}; });
-        out << "refused " << (cause != causes.end() ? cause->name : QStringLiteral("unexplained")) << Qt::endl;
+        out << "refused " << tookMs << ' ' << (cause != causes.end() ? cause->name : QStringLiteral("unexplained"))
+            << Qt::endl;
     }
     for (const QString& text : std::as_const(shown))
         out << "box " << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')) << Qt::endl;

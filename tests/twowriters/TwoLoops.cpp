@@ -1,6 +1,7 @@
 #include "tests/twowriters/TwoLoops.h"
 
 #include "core/ClassListChanges.h"
+#include "core/ClassListLock.h"
 #include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"
 
@@ -10,6 +11,8 @@
 #include <QMap>
 #include <QProcess>
 #include <QTest>
+
+#include <tuple>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -174,8 +177,13 @@ void Run(const Paths& paths, const QString& listPassword, int pauseMs, Figures& 
         if (passwordOf.value(line.section(' ', 0, 0)) != line.section(' ', 1))
             figures.lostPasswords << line;
     figures.rounds = options.rounds;
-    figures.saveRefusals = linesOf(classListLines, "refused");
-    figures.storeRefusals = linesOf(exerciseLines, "refused");
+    for (const auto& [lines, refusals, what] : {std::tuple{&classListLines, &figures.saveRefusals, "save"},
+                                                {&exerciseLines, &figures.storeRefusals, "store"}})
+        for (const QString& line : linesOf(*lines, "refused")) {
+            *refusals << line.section(' ', 1);
+            if (line.section(' ', 0, 0).toLongLong() < ClassListLock::kWaitMs)
+                figures.early << QString("%1 %2 after %3 ms").arg(what, line.section(' ', 1), line.section(' ', 0, 0));
+        }
     figures.saveBoxes = linesOf(classListLines, "box");
     figures.storeBoxes = linesOf(exerciseLines, "box");
     figures.unmet = linesOf(classListLines, "unmet") + linesOf(exerciseLines, "unmet");
@@ -192,6 +200,9 @@ void Check(const Figures& figures, LockFile lockFile)
         for (const QString& cause : *refusals)
             QVERIFY2(cause == "busy" || (takenAway && cause == lost),
                      qPrintable(QString("a round refused as %1; the boxes:\n%2").arg(cause, boxes)));
+    // A lock lost at one try is taken again within the wait: none is
+    // refused sooner.
+    QVERIFY2(figures.early.isEmpty(), qPrintable("refused before the wait ran out: " + figures.early.join(", ")));
     QCOMPARE(figures.saves + figures.saveRefusals.size(), qsizetype(figures.rounds));
     QCOMPARE(figures.stored.size() + figures.storeRefusals.size(), qsizetype(figures.rounds));
     // Each refused round showed its box alone, so a box more is one that a

@@ -63,6 +63,9 @@ struct Figures {
     int rounds = 0;
     QStringList saveRefusals;
     QStringList storeRefusals;
+    // The refusals that came before the lock's wait ran out, each as
+    // "<save|store> <cause> after <ms> ms".
+    QStringList early;
     // The boxes and dialogs each showed.
     QStringList saveBoxes;
     QStringList storeBoxes;
@@ -116,11 +119,11 @@ enum class LockFile { LeftAlone, TakenAway };
 
 // Fails the test unless every password stored and every pupil saved is in
 // the file; every round of both wrote or was refused, with its box and no
-// other, because the other program held the lock all through the wait
-// ("busy") or, where the lock file was taken away, because the lock was lost
-// each time ("lock lost", which the exercise program tells as a password
-// "not saved"); no round that wrote showed a box; each program wrote; and
-// the loops wrote in turns.
+// other, once the lock's wait ran out, because the other program held the
+// lock all through it ("busy") or, where the lock file was taken away,
+// because the lock was lost each time ("lock lost", which the exercise
+// program tells as a password "not saved"); no round that wrote showed a
+// box; each program wrote; and the loops wrote in turns.
 void Check(const Figures& figures, LockFile lockFile);
 
 // Fails the test unless neither loop wrote and each of its rounds showed one
