@@ -80,6 +80,18 @@ void remember(const QString& path, const QByteArray& bytes, ClassListChanges::Co
     disk.password = password;
 }
 
+// What the bytes of a class list file hold, read under the list password
+// held (scrambled); none when they do not read so.
+std::optional<ClassListChanges::Content> contentOf(const QByteArray& bytes, const TPsw& password)
+{
+    TPsw clear = password;
+    clear.ShowPsw();
+    const std::optional<ClassListChanges::Reading> read = ClassListChanges::ReadHeld(bytes, clear.Text());
+    if (!read)
+        return std::nullopt;
+    return ClassListChanges::Content{read->isPrivate, ClassListChanges::Pupils(read->records)};
+}
+
 // The pupil table shows the passwords the records hold.
 void showPasswords()
 {
@@ -119,12 +131,10 @@ DiskCheck checkDisk(const QString& file, ClassListLock& lock)
     DiskCheck check{false, digest(read.bytes), {}};
     if (check.digest == was.digest)
         return {true, {}, {}};
-    TPsw password = was.password;
-    password.ShowPsw();
-    const std::optional<ClassListChanges::Reading> now = ClassListChanges::ReadHeld(read.bytes, password.Text());
+    const std::optional<ClassListChanges::Content> now = contentOf(read.bytes, was.password);
     if (!now)
         return check;
-    const ClassListChanges::Content disk{now->isPrivate, ClassListChanges::Pupils(now->records)};
+    const ClassListChanges::Content& disk = *now;
     const ClassListChanges::Comparison change = ClassListChanges::Compare(was.content, disk);
     if (change.change == ClassListChanges::Comparison::None)
         return {true, {}, {}};
@@ -192,8 +202,27 @@ struct Attempt {
     DiskCheck check;
 };
 
+// True when the file now at the name of the lock held holds written (read
+// under password), with at most pupil passwords added where it had none:
+// the entry that took the place of a write right after its rename kept
+// what it wrote, as the exercise program's store does when it read that
+// write.
+bool keptInPlace(ClassListLock& lock, const ClassListChanges::Content& written, const TPsw& password)
+{
+    const WholeFiles::Reading read = lock.Read(ClassListFile::kMostFileBytes);
+    if (read.status != WholeFiles::Reading::Read)
+        return false;
+    const std::optional<ClassListChanges::Content> now = contentOf(read.bytes, password);
+    return now && ClassListChanges::Compare(written, *now).change != ClassListChanges::Comparison::Other;
+}
+
 // Writes the open list over the file of the lock held, which the save was
-// given as file.
+// given as file. What it wrote is then what this program last wrote, which
+// the next save compares the file with: when the file is in place, and when
+// another entry took its place right after its rename but kept what it
+// wrote (the save is still told not written, FileErrors::NameTaken, and its
+// own pupils and passwords are not another program's change then). Another
+// failure leaves what this program last read or wrote as it was.
 Attempt write(const QString& file, ClassListLock& lock)
 {
     AListModule::State& list = AListModule::state();
@@ -203,11 +232,15 @@ Attempt write(const QString& file, ClassListLock& lock)
     } catch (const ClassLib::NilObjectError&) {
         return {};
     }
-    if (const int code = lock.Write(bytes); code != 0)
+    const ClassListChanges::Content written{list.CryptageActif, ClassListChanges::Pupils(list.MyRecord)};
+    const TPsw password = list.CryptageActif ? *CryptModule::state().CurrentPassWord : TPsw();
+    const int code = lock.Write(bytes);
+    if (code == 0 || (code == FileErrors::NameTaken && keptInPlace(lock, written, password))) {
+        ClassListChanges::MarkOrigins(list.MyRecord);
+        remember(file, bytes, written, password);
+    }
+    if (code != 0)
         return {Attempt::WriteFailed, {}, code, {}};
-    ClassListChanges::MarkOrigins(list.MyRecord);
-    remember(file, bytes, {list.CryptageActif, ClassListChanges::Pupils(list.MyRecord)},
-             list.CryptageActif ? *CryptModule::state().CurrentPassWord : TPsw());
     return {Attempt::Written, {}, 0, {}};
 }
 

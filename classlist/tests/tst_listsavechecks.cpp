@@ -2,7 +2,8 @@
 // (the exercise program storing a pupil's password) wrote there since the
 // list was read or saved: passwords added where the open list has none are
 // taken in silently; any other change is asked about first, keeping the file
-// by default; a kill during the write leaves the old file whole.
+// by default; a save's own pupils and passwords found in the file are no
+// other program's change; a kill during the write leaves the old file whole.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
 #include "classlist/ListDocument.h"
@@ -32,10 +33,28 @@
 #include <QHash>
 #include <QTest>
 
+#include <dlfcn.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace classlist;
+
+// What happens right after the next rename, before the save that made it
+// looks at what it renamed: the call below stands in front of the system's
+// own, which it calls, and then runs afterRename once.
+std::function<void()> afterRename;
+
+extern "C" int renameat(int oldFolder, const char* oldName, int newFolder, const char* newName)
+{
+    static const auto real = reinterpret_cast<int (*)(int, const char*, int, const char*)>(
+        ::dlsym(RTLD_NEXT, "renameat"));
+    const int result = real(oldFolder, oldName, newFolder, newName);
+    if (result == 0 && afterRename)
+        std::exchange(afterRename, {})();
+    return result;
+}
 
 namespace {
 
@@ -534,6 +553,80 @@ private slots:
         QCOMPARE(entries(), expected);
         for (const QString& name : others)
             QCOMPARE(ReadFile(folder + "/" + name), name.toUtf8());
+    }
+
+    void saveReplacedRightAfterItsRename_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("tookItsPlace");
+        QTest::addColumn<QString>("asked");
+        for (const QString& password : {QString(), QString("alpha")}) {
+            const QString list = password.isEmpty() ? "public list" : "private list";
+            QTest::addRow("%s, a copy of the save", qPrintable(list)) << password << "save" << QString();
+            QTest::addRow("%s, the save with a password stored", qPrintable(list))
+                << password << "save, password stored" << QString();
+            QTest::addRow("%s, the list read with a password stored", qPrintable(list))
+                << password << "read, password stored" << QString();
+            QTest::addRow("%s, the list read with a pupil removed", qPrintable(list))
+                << password << "read, pupil removed"
+                << "Pupils removed: 1";
+        }
+    }
+    // Another program's write may take the place of a save's file right
+    // after its rename: the save is told not written. Where that file holds
+    // what the save wrote (a copy, or the save with a password stored over
+    // it), the save's own pupils and passwords are no other program's
+    // change: the next save asks nothing and keeps them and the password.
+    // Where it holds the list as read with a password stored, the next save
+    // takes it in as ever; anything else is asked about.
+    void saveReplacedRightAfterItsRename()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QString, tookItsPlace);
+        QFETCH(QString, asked);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QVERIFY(!path.isEmpty());
+        edit(fx);
+        const QList<Pupil> saved = kPupils + QList<Pupil>{{"Roux", "Néo", "-"}};
+        afterRename = [&] {
+            const QString other = path + ".other";
+            if (tookItsPlace == "save") {
+                WriteFile(other, ReadFile(path));
+            } else {
+                QList<Pupil> pupils = tookItsPlace.startsWith("save") ? saved : kPupils;
+                if (tookItsPlace.endsWith("pupil removed"))
+                    pupils.removeAt(1);
+                else
+                    pupils[0].psw = "lilas";
+                MakeList(other, pupils, listPassword);
+            }
+            ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData());
+        };
+        QVERIFY(!ListDocument::SaveBin());
+        QVERIFY(!afterRename);
+        QCOMPARE(fx.boxes.Texts(), QStringList{"List1.orv: Not written: another entry took its place"});
+        const QByteArray disk = ReadFile(path);
+
+        fx.AddPupil("Blanc", "Léo");
+        QCOMPARE(ListDocument::SaveBin(), asked.isEmpty());
+        if (!asked.isEmpty()) {
+            QCOMPARE(fx.boxes.dialogs.size(), 1);
+            QCOMPARE(fx.boxes.dialogs[0].message,
+                     "Another program changed or removed this class list file since you opened or saved it.\n\n"
+                         + asked);
+            QCOMPARE(ReadFile(path), disk);
+            return;
+        }
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QCOMPARE(fx.boxes.shown.size(), 1);
+        const QString password = tookItsPlace == "save" ? "-" : "lilas";
+        QList<ClassListChanges::Pupil> expected;
+        for (const Pupil& p : saved + QList<Pupil>{{"Blanc", "Léo", "-"}})
+            expected.append({p.name, p.firstName, p.psw});
+        expected[0].password = password;
+        QCOMPARE(PupilsOnDisk(path, listPassword), expected);
+        QCOMPARE(shownPassword(fx, "Martin"), password);
     }
 
     // Save As over another file, or a list renamed since it was read (its

@@ -5,10 +5,20 @@
 // see each other's writes, renames and removals at once, as computers do
 // through a network file system.
 //
-//   network_share [--delay-us N] [--log FILE] [--lock-error E] flock|record FOLDER MOUNTPOINT
+//   network_share [--delay-us N] [--log FILE] [--lock-error E] [--meddle NAME] flock|record FOLDER
+//                 MOUNTPOINT
 //
 // --delay-us N  every request waits N microseconds before it is served, as
 //               over a network each one is a round trip to the server.
+// --meddle NAME the file at NAME under FOLDER (a lock file) is taken away on
+//               the server right after an exclusive flock on it is granted,
+//               before the caller hears of it, as a tool that tidies hidden
+//               files might at the worst moment: every other grant to each
+//               caller (the thread that asks, as the kernel names it; its
+//               first grant included), so that each caller's next grant is
+//               left alone. It is renamed to NAME.moved, replaced by a new
+//               empty file, or removed, in turn. Another file's lock, or a
+//               lock on a file no longer at NAME, is left alone.
 // --log FILE    one line per request served, in the order they come, each
 //               written whole: the operation, then the path under FOLDER it
 //               acts on ("/" for FOLDER itself; for a name, its folder's
@@ -27,9 +37,11 @@
 //               file system that offers no locks (ENOSYS, 38).
 // The requests served so far are counted, every operation alike; a getxattr
 // of "user.network_share.requests" on the mount's root reads the count as
-// decimal text. That getxattr itself is no request of the file system's
-// users: it is neither counted, delayed nor logged. A forget, which the
-// kernel sends when it pleases and which has no answer, is none either.
+// decimal text, and one of "user.network_share.meddled" how many times
+// --meddle took the file away. Those getxattrs are no requests of the file
+// system's users: they are neither counted, delayed nor logged. A forget,
+// which the kernel sends when it pleases and which has no answer, is none
+// either.
 //
 // Like the Linux clients of NFS and SMB, it passes the locks of regular
 // files on to the file underneath, shared by every mount, and takes no lock
@@ -131,6 +143,16 @@ struct Folder {
 
 enum class FlockAs { Flock, Record };
 
+// What --meddle does: the file it takes away, how it takes it away next,
+// and for each caller whether it took away the file of its last grant.
+struct Meddling {
+    std::string name;
+    std::mutex mutex;
+    int next = 0;
+    std::map<pid_t, bool> tookLast;
+    std::atomic<long long> count{0};
+};
+
 // The state of the mount.
 struct State {
     FlockAs flockAs = FlockAs::Flock;
@@ -144,6 +166,7 @@ struct State {
     // paths it tells are under.
     int log = -1;
     std::string folderPath;
+    Meddling meddling;
     Node root;
     std::mutex nodesMutex;
     std::map<std::pair<dev_t, ino_t>, std::unique_ptr<Node>> nodes;
@@ -157,8 +180,10 @@ constexpr auto kTryEvery = std::chrono::milliseconds(1);
 // The end of a request's delay that its thread waits awake.
 constexpr auto kAwake = std::chrono::microseconds(500);
 
-// The extended attribute of the root that reads the count of requests.
+// The extended attributes of the root that read the count of requests and
+// of the times --meddle took its file away.
 constexpr char kRequestsName[] = "user.network_share.requests";
+constexpr char kMeddledName[] = "user.network_share.meddled";
 
 Node* nodeOf(fuse_ino_t ino) { return ino == FUSE_ROOT_ID ? &state.root : reinterpret_cast<Node*>(ino); }
 
@@ -638,10 +663,10 @@ void replyXattr(fuse_req_t req, size_t size, const std::function<ssize_t(char*, 
         fuse_reply_buf(req, value.data(), size_t(length));
 }
 
-// Replies to a getxattr of kRequestsName with the count of requests.
-void replyRequests(fuse_req_t req, size_t size)
+// Replies to a getxattr of kRequestsName or kMeddledName with its count.
+void replyCount(fuse_req_t req, size_t size, long long value)
 {
-    const std::string count = std::to_string(state.requests.load());
+    const std::string count = std::to_string(value);
     if (size == 0)
         fuse_reply_xattr(req, count.size());
     else if (size < count.size())
@@ -653,7 +678,9 @@ void replyRequests(fuse_req_t req, size_t size)
 void getxattr(fuse_req_t req, fuse_ino_t ino, const char* name, size_t size)
 {
     if (ino == FUSE_ROOT_ID && std::strcmp(name, kRequestsName) == 0)
-        return replyRequests(req, size);
+        return replyCount(req, size, state.requests.load());
+    if (ino == FUSE_ROOT_ID && std::strcmp(name, kMeddledName) == 0)
+        return replyCount(req, size, state.meddling.count.load());
     serve([&] { return "getxattr " + pathOf(ino) + " " + name; });
     const std::string path = procPath(nodeOf(ino)->fd);
     replyXattr(req, size, [&](char* value, size_t most) { return ::getxattr(path.c_str(), name, value, most); });
@@ -679,20 +706,53 @@ void removexattr(fuse_req_t req, fuse_ino_t ino, const char* name)
 }
 
 // Tries a lock until it is taken or refused for another reason than another
-// holder's; when it waits, until the caller gives up (a signal), too. Replies.
-void lockOrWait(fuse_req_t req, bool wait, const std::function<int()>& tryLock)
+// holder's; when it waits, until the caller gives up (a signal), too. 0, or
+// the error to reply.
+int lockOrWait(fuse_req_t req, bool wait, const std::function<int()>& tryLock)
 {
     for (;;) {
         if (tryLock() == 0)
-            return replyError(req, 0);
+            return 0;
         const int error = errno;
         const bool held = error == EWOULDBLOCK || error == EAGAIN || error == EACCES;
         if (!held || !wait)
-            return replyError(req, held ? EWOULDBLOCK : error);
+            return held ? EWOULDBLOCK : error;
         if (fuse_req_interrupted(req))
-            return replyError(req, EINTR);
+            return EINTR;
         std::this_thread::sleep_for(kTryEvery);
     }
+}
+
+// What --meddle does once an exclusive flock on the node ino is granted to
+// the caller of req: the file at its name taken away underneath, every other
+// time for that caller. Nothing else runs then that changes that name: the
+// programs never remove a lock file, make one only where none is, and a
+// grant on it is the only moment when it is taken away.
+void meddle(fuse_req_t req, fuse_ino_t ino)
+{
+    Meddling& m = state.meddling;
+    const Node* node = nodeOf(ino);
+    struct stat named;
+    if (m.name.empty() || ::fstatat(state.root.fd, m.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0
+        || named.st_dev != node->dev || named.st_ino != node->ino)
+        return;
+    const std::lock_guard lock(m.mutex);
+    bool& tookLast = m.tookLast[fuse_req_ctx(req)->pid];
+    tookLast = !tookLast;
+    if (!tookLast)
+        return;
+    const int folder = state.root.fd;
+    const std::string made = m.name + ".new";
+    switch (m.next) {
+    case 0: ::renameat(folder, m.name.c_str(), folder, (m.name + ".moved").c_str()); break;
+    case 1:
+        ::close(::openat(folder, made.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+        ::renameat(folder, made.c_str(), folder, m.name.c_str());
+        break;
+    default: ::unlinkat(folder, m.name.c_str(), 0); break;
+    }
+    m.next = (m.next + 1) % 3;
+    ++m.count;
 }
 
 void flock(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, int op)
@@ -708,7 +768,7 @@ void flock(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, int op)
     const int kind = op & ~LOCK_NB;
     if (state.lockError != 0 && kind != LOCK_UN)
         return replyError(req, state.lockError);
-    lockOrWait(req, !(op & LOCK_NB), [fd, kind] {
+    const int error = lockOrWait(req, !(op & LOCK_NB), [fd, kind] {
         if (state.flockAs == FlockAs::Flock)
             return ::flock(fd, kind | LOCK_NB);
         struct flock whole = {};
@@ -716,6 +776,9 @@ void flock(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, int op)
         whole.l_whence = SEEK_SET;
         return ::fcntl(fd, F_OFD_SETLK, &whole);
     });
+    if (error == 0 && kind == LOCK_EX)
+        meddle(req, ino);
+    replyError(req, error);
 }
 
 // The file underneath that holds the record locks of the owner fi names,
@@ -761,7 +824,7 @@ void setlk(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, struct flock* loc
     lock->l_pid = 0;
     if (state.lockError != 0 && lock->l_type != F_UNLCK)
         return replyError(req, state.lockError);
-    lockOrWait(req, wait != 0, [&file, lock] { return ::fcntl(file->fd, F_OFD_SETLK, lock); });
+    replyError(req, lockOrWait(req, wait != 0, [&file, lock] { return ::fcntl(file->fd, F_OFD_SETLK, lock); }));
 }
 
 constexpr fuse_lowlevel_ops kOperations = [] {
@@ -819,6 +882,8 @@ int main(int argc, char* argv[])
             if (*end != '\0' || error <= 0)
                 break;
             state.lockError = int(error);
+        } else if (std::strcmp(argv[first], "--meddle") == 0) {
+            state.meddling.name = argv[first + 1];
         } else if (std::strcmp(argv[first], "--log") == 0) {
             state.log = ::open(argv[first + 1], O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
             if (state.log < 0) {
@@ -832,7 +897,9 @@ int main(int argc, char* argv[])
     const int given = argc - first;
     const char* flockAs = given == 3 ? argv[first] : "";
     if (given != 3 || (std::strcmp(flockAs, "flock") != 0 && std::strcmp(flockAs, "record") != 0)) {
-        std::fprintf(stderr, "usage: %s [--delay-us N] [--log FILE] [--lock-error E] flock|record FOLDER MOUNTPOINT\n",
+        std::fprintf(stderr,
+                     "usage: %s [--delay-us N] [--log FILE] [--lock-error E] [--meddle NAME] flock|record FOLDER "
+                     "MOUNTPOINT\n",
                      argv[0]);
         return 2;
     }

@@ -37,6 +37,8 @@ SharedFolder::SharedFolder(const QString& flockAs, const ShareOptions& options) 
             arguments << "--log" << Log(computer);
         if (options.lockError != 0)
             arguments << "--lock-error" << QString::number(options.lockError);
+        if (!options.meddle.isEmpty())
+            arguments << "--meddle" << options.meddle;
         mount->start(NETWORK_SHARE, arguments << flockAs << Folder() << Computer(computer));
         const QDeadlineTimer deadline(kMountMs);
         while (!mount->canReadLine() && mount->waitForReadyRead(int(deadline.remainingTime()))) {}
@@ -78,12 +80,15 @@ QString SharedFolder::Folder() const { return m_dir.filePath("folder"); }
 
 QString SharedFolder::Computer(int computer) const { return m_dir.filePath(QString("computer%1").arg(computer)); }
 
-qint64 SharedFolder::Requests(int computer) const
+qint64 SharedFolder::Requests(int computer) const { return count(computer, "user.network_share.requests"); }
+
+qint64 SharedFolder::Meddled(int computer) const { return count(computer, "user.network_share.meddled"); }
+
+qint64 SharedFolder::count(int computer, const char* name) const
 {
-    char count[32];
-    const ssize_t length = ::getxattr(QFile::encodeName(Computer(computer)).constData(), "user.network_share.requests",
-                                      count, sizeof count);
-    return length > 0 ? QByteArray(count, int(length)).toLongLong() : -1;
+    char value[32];
+    const ssize_t length = ::getxattr(QFile::encodeName(Computer(computer)).constData(), name, value, sizeof value);
+    return length > 0 ? QByteArray(value, int(length)).toLongLong() : -1;
 }
 
 QString SharedFolder::Log(int computer) const

@@ -7,7 +7,8 @@
 // with it, lazily, whatever the test left open or running there, and their
 // processes end. A test or a bench may have each request wait as a network
 // round trip would, have each mount log the requests it serves, and read
-// how many it has served.
+// how many it has served; a test may have each mount take a lock file away
+// right after it grants a lock on it, and read how many times it did.
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -25,6 +26,10 @@ struct ShareOptions {
     // Each mount answers every request for a lock with this error number
     // (--lock-error); 0: serves them.
     int lockError = 0;
+    // The name of a file of the folder (a lock file) that each mount takes
+    // away right after every other exclusive flock it grants each caller on
+    // it (--meddle); "" for none.
+    QString meddle;
 };
 
 class SharedFolder {
@@ -50,12 +55,19 @@ public:
     // network_share counts them (reading the count is none); -1 when it
     // cannot be read.
     qint64 Requests(int computer) const;
+    // The times computer 0 or 1's mount took the file ShareOptions::meddle
+    // names away; -1 when it cannot be read.
+    qint64 Meddled(int computer) const;
     // The file where computer 0 or 1's mount logs the requests it serves,
     // one line each ("setattr /List1.orv mode=0644"), when the options ask
     // for it; "" otherwise.
     QString Log(int computer) const;
 
 private:
+    // A count the mount of computer 0 or 1 keeps, read through the extended
+    // attribute name of its root; -1 when it cannot be read.
+    qint64 count(int computer, const char* name) const;
+
     QTemporaryDir m_dir;
     std::array<std::unique_ptr<QProcess>, 2> m_mounts;
     ShareOptions m_options;

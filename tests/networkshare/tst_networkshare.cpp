@@ -6,8 +6,9 @@
 // whole-file record lock needs a file open for writing; a write, a rename
 // or a removal through one is seen through the other at once; the
 // operations on files, folders, links, FIFOs, modes, times and access lists
-// reach the folder; and each mount counts the requests it serves, delays
-// each one as asked and logs it, naming what it acts on.
+// reach the folder; each mount counts the requests it serves, delays each
+// one as asked and logs it, naming what it acts on; and, asked to, takes a
+// lock file away right after it grants a lock on it.
 #include "tests/networkshare/SharedFolder.h"
 #include "testsupport/TestSupport.h"
 
@@ -19,6 +20,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -27,6 +29,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <thread>
 #include <utility>
 
 namespace {
@@ -104,6 +107,25 @@ QStringList logLines(const QString& path, qsizetype skipped = 0)
 
 // How ops are made on a file: by its path, or through a descriptor open on it.
 enum class Through { Path, Descriptor };
+
+// Locks the file at path in the shared folder (made when missing) through
+// the mount at computer with an exclusive flock, and lets it go; then what
+// became of that file on the server: "left alone" at path, "renamed" to
+// movedTo, "replaced" by another file at path, or "removed".
+QString lockAndSee(const QString& folder, const QString& computer, const QString& path, const QString& movedTo)
+{
+    const Fd fd(::open(native(computer + path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    const ino_t locked = statOf(folder + path).st_ino;
+    if (fd < 0 || locked == 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return QString("not locked: %1").arg(std::strerror(errno));
+    // At once, not when the file is released in the background.
+    ::flock(fd, LOCK_UN);
+    if (statOf(folder + path).st_ino == locked)
+        return "left alone";
+    if (statOf(folder + movedTo).st_ino == locked)
+        return "renamed";
+    return statOf(folder + path).st_ino != 0 ? "replaced" : "removed";
+}
 
 } // namespace
 
@@ -350,7 +372,7 @@ private slots:
         QFETCH(Request, request);
         QFETCH(int, delayUs);
         QFETCH(QString, line);
-        const SharedFolder share("flock", ShareOptions{delayUs, true});
+        const SharedFolder share("flock", ShareOptions{delayUs, true, 0, QString()});
         SHARED_FOLDER_MOUNTED(share);
         QVERIFY(!WriteFile(share.Folder() + "/6B/List1.orv", "list").isEmpty());
         const Fd list(share.Computer(0) + "/6B/List1.orv", O_RDWR);
@@ -373,6 +395,53 @@ private slots:
         QCOMPARE(logLines(share.Log(0), logged), QStringList(kTimes, line));
     }
 
+    void lockFileTakenAwayAtEveryOtherGrant_data()
+    {
+        QTest::addColumn<QString>("flockAs");
+        QTest::newRow("flock as flock") << "flock";
+        QTest::newRow("flock as a record lock") << "record";
+    }
+    // Told to meddle with a lock file, a mount takes it away on the server
+    // right after it grants an exclusive flock on it, before the caller
+    // hears of it: at every other grant to each caller (his first
+    // included), renamed, replaced by a new empty file and removed in turn.
+    // Another file's lock, and a lock on the file once it is no longer at
+    // its name, are left alone and not counted. Each mount keeps its own
+    // turns and count, as each computer's client its own.
+    void lockFileTakenAwayAtEveryOtherGrant()
+    {
+        QFETCH(QString, flockAs);
+        const QString lockName = "/.List1.orv.~koravendel-lock";
+        const QString moved = lockName + ".moved";
+        ShareOptions options;
+        options.meddle = lockName.mid(1);
+        const SharedFolder share(flockAs, options);
+        SHARED_FOLDER_MOUNTED(share);
+        QVERIFY(!WriteFile(share.Folder() + "/List1.orv", "list").isEmpty());
+        struct Step {
+            QString path;
+            bool otherCaller;
+            QString became;
+        };
+        const QList<Step> steps = {
+            {lockName, false, "renamed"},  {"/List1.orv", false, "left alone"}, {lockName, false, "left alone"},
+            {lockName, false, "replaced"}, {moved, false, "left alone"},        {lockName, false, "left alone"},
+            {lockName, false, "removed"},  {lockName, true, "renamed"},         {lockName, false, "left alone"}};
+        for (const Step& step : steps) {
+            QString became;
+            const auto see = [&] { became = lockAndSee(share.Folder(), share.Computer(0), step.path, moved); };
+            if (step.otherCaller)
+                std::thread(see).join();
+            else
+                see();
+            QCOMPARE(became, step.became);
+        }
+        QCOMPARE(share.Meddled(0), 4);
+        QCOMPARE(share.Meddled(1), 0);
+        QCOMPARE(lockAndSee(share.Folder(), share.Computer(1), lockName, moved), QString("renamed"));
+        QCOMPARE(share.Meddled(1), 1);
+    }
+
     void logNamesOperationsInOrder_data()
     {
         QTest::addColumn<Through>("through");
@@ -385,7 +454,7 @@ private slots:
     void logNamesOperationsInOrder()
     {
         QFETCH(Through, through);
-        const SharedFolder share("record", ShareOptions{0, true});
+        const SharedFolder share("record", ShareOptions{0, true, 0, QString()});
         SHARED_FOLDER_MOUNTED(share);
         const QByteArray folder = native(share.Computer(0) + "/6B");
         const QByteArray written = folder + "/.List1.orv.new";

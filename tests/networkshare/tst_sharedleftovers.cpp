@@ -68,7 +68,7 @@ private slots:
     void namesReadOnceInTenMinutes()
     {
         QFETCH(QString, leftover);
-        const SharedFolder share("flock", ShareOptions{0, true});
+        const SharedFolder share("flock", ShareOptions{0, true, 0, QString()});
         SHARED_FOLDER_MOUNTED(share);
         for (int k = 0; k < kResultsFiles; ++k)
             QVERIFY(!WriteFile(share.Folder() + QString("/PuKi(26-12-15 10h%1mn).sec").arg(k), "").isEmpty());

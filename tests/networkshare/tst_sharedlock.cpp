@@ -62,7 +62,7 @@ private slots:
     // nothing that is as it should be is written again.
     void nothingRewrittenThatIsAsItIs()
     {
-        const SharedFolder share("flock", ShareOptions{0, true});
+        const SharedFolder share("flock", ShareOptions{0, true, 0, QString()});
         SHARED_FOLDER_MOUNTED(share);
         QVERIFY(!WriteFile(share.Folder() + "/List1.orv", "list").isEmpty());
         const QString path = share.Computer(0) + "/List1.orv";
@@ -101,7 +101,7 @@ private slots:
     {
         QFETCH(int, error);
         QFETCH(bool, noLocks);
-        const SharedFolder share("flock", ShareOptions{0, true, error});
+        const SharedFolder share("flock", ShareOptions{0, true, error, QString()});
         SHARED_FOLDER_MOUNTED(share);
         const QString list = share.Folder() + "/List1.orv";
         QVERIFY(!WriteFile(list, "list").isEmpty());

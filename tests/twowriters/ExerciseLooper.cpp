@@ -6,8 +6,13 @@
 //   exercise_looper LIST ROUNDS PAUSE_MS HALF_WAY [LIST_PASSWORD]
 //
 // Prints "ready" once the list is open and starts on a line read from its
-// input. Then one line "stored Pupil<k> pw<k>" for each password stored, and
-// one line "box <text>" for each box a store showed. Before its round
+// input. Then for each round one line "stored Pupil<k> pw<k>" when the
+// password was stored, else "refused <ms> <cause>": how long the store
+// took, and "busy" (the other program held the lock all through the wait),
+// "not saved" (the box of a store that failed otherwise, the lock lost each
+// time it was taken within the wait among them: it does not tell them
+// apart) or "unexplained" (Looper::TellRound). And one line "box <text>"
+// for each box a store showed. Before its round
 // HALF_WAY (31 of 60) it waits until the file holds the pupil "Teacher31",
 // whom the class-list program's 31st save adds; a line "unmet <what>" tells when it
 // waited in vain. Exits with 1 when the list cannot be opened.
@@ -18,6 +23,7 @@
 #include "tests/twowriters/Looper.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTextStream>
 
 #include <algorithm>
@@ -36,6 +42,7 @@ int main(int argc, char* argv[])
     const QuimbalModule::State& module = QuimbalModule::state();
     if (!module.AListIsOpen)
         return 1;
+    const QList<Looper::Cause> causes = {{"busy", module.StrListBusy}, {"not saved", module.StrPswNotSaved}};
     QTextStream out(stdout);
     Looper::WaitForStart(out);
 
@@ -51,9 +58,11 @@ int main(int argc, char* argv[])
         const QString name = QStringLiteral("Pupil%1").arg(k);
         const QString password = QStringLiteral("pw%1").arg(k);
         const std::optional<qsizetype> record = ClassListChanges::Find(module.MyRecord, name, QStringLiteral("Kim"));
-        if (record && PupilList::StorePupilPassword(*record, password))
-            out << "stored " << name << ' ' << password << Qt::endl;
-        Looper::TellBoxes(out, fx.boxes);
+        QElapsedTimer took;
+        took.start();
+        const bool stored = record && PupilList::StorePupilPassword(*record, password);
+        Looper::TellRound(out, stored ? QStringLiteral("stored %1 %2").arg(name, password) : QString(), took.elapsed(),
+                          fx.boxes, causes);
         Looper::Pause(arguments);
     }
     return 0;

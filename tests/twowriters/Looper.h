@@ -1,8 +1,8 @@
 #pragma once
 // What the two loops share: their arguments (LIST ROUNDS PAUSE_MS HALF_WAY
 // [LIST_PASSWORD]), the start they wait for, the wait for the other's
-// writes before round HALF_WAY (none when 0), the boxes a round showed and
-// the pause between rounds.
+// writes before round HALF_WAY (none when 0), what a round came to and the
+// pause between rounds.
 // Each loop is a program of its own, so this is all inline.
 #include "core/ClassListChanges.h"
 #include "testsupport/TestSupport.h"
@@ -14,6 +14,7 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
 
 namespace Looper {
@@ -65,14 +66,36 @@ inline void WaitForList(const Arguments& arguments, const QString& what,
     out << "unmet " << what << Qt::endl;
 }
 
-// One line "box <text>" for each box and dialog a round showed, which are
-// then forgotten.
-inline void TellBoxes(QTextStream& out, MessageBoxes::Script& boxes)
+// A cause a round may be refused for whatever the machine's speed, by its
+// name, and the box the loop's program shows for it.
+struct Cause {
+    QString name;
+    QString box;
+};
+
+// Tells what a round came to, in one line: written, the line written
+// tells; else "refused <tookMs> <cause>": how long its write took to be
+// refused, and the cause whose box it showed, that box alone, or
+// "unexplained" when it showed none, more than one or another. Then one line
+// "box <text>" for each box and dialog it showed, which are then forgotten.
+inline void TellRound(QTextStream& out, const QString& written, qint64 tookMs, MessageBoxes::Script& boxes,
+                      const QList<Cause>& causes)
 {
+    QStringList shown;
     for (const MessageBoxes::DialogContent& box : boxes.dialogs)
-        out << "box " << QString(box.message).replace(QLatin1Char('\n'), QLatin1Char(' ')) << Qt::endl;
+        shown << box.message;
     for (const MessageBoxes::Script::Box& box : boxes.shown)
-        out << "box " << box.text << Qt::endl;
+        shown << box.text;
+    if (!written.isEmpty()) {
+        out << written << Qt::endl;
+    } else {
+        const auto cause = std::find_if(causes.begin(), causes.end(),
+                                        [&shown](const Cause& c) { return shown == QStringList{c.box}; });
+        out << "refused " << tookMs << ' ' << (cause != causes.end() ? cause->name : QStringLiteral("unexplained"))
+            << Qt::endl;
+    }
+    for (const QString& text : std::as_const(shown))
+        out << "box " << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')) << Qt::endl;
     boxes.dialogs.clear();
     boxes.shown.clear();
 }

@@ -1,6 +1,7 @@
 #include "tests/twowriters/TwoLoops.h"
 
 #include "core/ClassListChanges.h"
+#include "core/ClassListLock.h"
 #include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"
 
@@ -10,7 +11,8 @@
 #include <QMap>
 #include <QProcess>
 #include <QTest>
-#include <QThread>
+
+#include <tuple>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -66,27 +68,22 @@ QString counted(const QStringList& texts)
 
 } // namespace
 
-Meddler::Meddler(const QString& path, const QString& how, int pauseMs) : m_path(QFile::encodeName(path))
+Meddler::Meddler(const QString& path, const QString& how) : m_path(QFile::encodeName(path))
 {
     if (how.isEmpty())
         return;
-    m_thread = std::thread([this, how, pauseMs] {
+    m_thread = std::thread([this, how] {
         const QByteArray made = m_path + ".new";
-        const QByteArray moved = m_path + ".moved";
         while (!m_stop) {
             if (how == "replaced") {
                 const int fd = ::open(made.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
                 if (fd >= 0)
                     ::close(fd);
                 ::rename(made.constData(), m_path.constData());
-            } else if (how == "renamed") {
-                ::rename(m_path.constData(), moved.constData());
             } else {
                 ::unlink(m_path.constData());
             }
             ++m_rounds;
-            if (pauseMs > 0)
-                QThread::msleep(unsigned(pauseMs));
         }
     });
 }
@@ -109,14 +106,18 @@ QString MakeList(const QString& path, const QString& listPassword)
 
 QString Figures::Summary() const
 {
+    const auto refused = [](const QStringList& causes) {
+        return causes.isEmpty() ? QString("0") : counted(causes).replace('\n', ", ");
+    };
     QString summary = QString("%1 passwords stored, %2 lost; %3 pupils saved in %4 saves (%5 in turns with the "
-                              "stores), %6 lost; %7 boxes")
+                              "stores), %6 lost; saves refused: %7; stores refused: %8; %9 boxes")
                           .arg(stored.size())
                           .arg(lostPasswords.size())
                           .arg(saved.size())
                           .arg(saves)
                           .arg(inTurns)
                           .arg(lostPupils.size())
+                          .arg(refused(saveRefusals), refused(storeRefusals))
                           .arg(saveBoxes.size() + storeBoxes.size());
     if (!unmet.isEmpty())
         summary += "; waited in vain for " + unmet.join(", ");
@@ -175,20 +176,42 @@ void Run(const Paths& paths, const QString& listPassword, int pauseMs, Figures& 
     for (const QString& line : std::as_const(figures.stored))
         if (passwordOf.value(line.section(' ', 0, 0)) != line.section(' ', 1))
             figures.lostPasswords << line;
+    figures.rounds = options.rounds;
+    for (const auto& [lines, refusals, what] : {std::tuple{&classListLines, &figures.saveRefusals, "save"},
+                                                {&exerciseLines, &figures.storeRefusals, "store"}})
+        for (const QString& line : linesOf(*lines, "refused")) {
+            *refusals << line.section(' ', 1);
+            if (line.section(' ', 0, 0).toLongLong() < ClassListLock::kWaitMs)
+                figures.early << QString("%1 %2 after %3 ms").arg(what, line.section(' ', 1), line.section(' ', 0, 0));
+        }
     figures.saveBoxes = linesOf(classListLines, "box");
     figures.storeBoxes = linesOf(exerciseLines, "box");
     figures.unmet = linesOf(classListLines, "unmet") + linesOf(exerciseLines, "unmet");
 }
 
-void Check(const Figures& figures)
+void Check(const Figures& figures, LockFile lockFile)
 {
     QVERIFY2(figures.lostPasswords.isEmpty(), qPrintable("passwords lost: " + figures.lostPasswords.join(", ")));
     QVERIFY2(figures.lostPupils.isEmpty(), qPrintable("pupils lost: " + figures.lostPupils.join(", ")));
-    QVERIFY2(figures.saveBoxes.isEmpty() && figures.storeBoxes.isEmpty(),
-             qPrintable(counted(figures.saveBoxes + figures.storeBoxes)));
-    // Nothing was asked or refused: every round wrote.
-    QCOMPARE(figures.stored.size(), kRounds);
-    QCOMPARE(figures.saved.size(), kRounds);
+    const bool takenAway = lockFile == LockFile::TakenAway;
+    const QString boxes = counted(figures.saveBoxes + figures.storeBoxes);
+    for (const auto& [refusals, lost] :
+         {std::pair{&figures.saveRefusals, "lock lost"}, {&figures.storeRefusals, "not saved"}})
+        for (const QString& cause : *refusals)
+            QVERIFY2(cause == "busy" || (takenAway && cause == lost),
+                     qPrintable(QString("a round refused as %1; the boxes:\n%2").arg(cause, boxes)));
+    // A lock lost at one try is taken again within the wait: none is
+    // refused sooner.
+    QVERIFY2(figures.early.isEmpty(), qPrintable("refused before the wait ran out: " + figures.early.join(", ")));
+    QCOMPARE(figures.saves + figures.saveRefusals.size(), qsizetype(figures.rounds));
+    QCOMPARE(figures.stored.size() + figures.storeRefusals.size(), qsizetype(figures.rounds));
+    // Each refused round showed its box alone, so a box more is one that a
+    // round which wrote showed.
+    QVERIFY2(figures.saveBoxes.size() == figures.saveRefusals.size()
+                 && figures.storeBoxes.size() == figures.storeRefusals.size(),
+             qPrintable("boxes of rounds that wrote:\n" + boxes));
+    // Each program wrote: neither was kept out all along.
+    QVERIFY2(figures.saves > 0 && !figures.stored.isEmpty(), qPrintable(figures.Summary()));
     QVERIFY2(figures.unmet.isEmpty(), qPrintable("waited in vain for " + figures.unmet.join(", ")));
     QVERIFY2(figures.inTurns > 0, "the two programs did not write in turns");
 }

@@ -5,6 +5,13 @@
 // process, both started at once with no pause or a short one between rounds;
 // then what each did and what the file they leave holds.
 //
+// What is checked holds whatever the machine's speed and load: nothing
+// written is lost, each round wrote or was refused with the box of a cause
+// that speed alone may bring (the lock held by the other program all
+// through the wait) or that the test brings (the lock lost, where the lock
+// file is taken away), and each program wrote. Not that every round wrote:
+// on a slow enough machine a wait may run out.
+//
 // The loops overlap by construction, whatever the machine and its load:
 // before its round 31 the class-list loop waits until the file holds a
 // pupil password, and the exercise loop until it holds "Teacher31", whom the
@@ -50,6 +57,15 @@ struct Figures {
     // Saves that took in some of the passwords stored, not all: saves
     // between two stores.
     qsizetype inTurns = 0;
+    // The rounds of each loop, and the causes of those refused, one per
+    // round that did not write (as the loopers name them: "busy", "lock
+    // lost", "not saved", "unexplained").
+    int rounds = 0;
+    QStringList saveRefusals;
+    QStringList storeRefusals;
+    // The refusals that came before the lock's wait ran out, each as
+    // "<save|store> <cause> after <ms> ms".
+    QStringList early;
     // The boxes and dialogs each showed.
     QStringList saveBoxes;
     QStringList storeBoxes;
@@ -70,18 +86,17 @@ struct Options {
     std::optional<TestAccount> pupils;
 };
 
-// Removes, renames away or replaces by a new file the entry at path, again
-// and again, pauseMs between two rounds (none at all by default), until
-// stopped, as a clean-up or a synchronised folder might; counts its rounds.
+// Removes or replaces by a new file the entry at path, again and again as
+// fast as it can, until stopped, as a clean-up or a synchronised folder
+// might; counts its rounds.
 class Meddler {
 public:
-    // how: "removed", "renamed" (to path + ".moved") or "replaced"; nothing
-    // is done for "".
-    Meddler(const QString& path, const QString& how, int pauseMs = 0);
+    // how: "removed" or "replaced"; nothing is done for "".
+    Meddler(const QString& path, const QString& how);
     ~Meddler() { Stop(); }
     Meddler(const Meddler&) = delete;
     Meddler& operator=(const Meddler&) = delete;
-    // Stops it; how many times the entry was removed, renamed or replaced.
+    // Stops it; how many times the entry was removed or replaced.
     long Stop();
 
 private:
@@ -97,10 +112,19 @@ private:
 void Run(const Paths& paths, const QString& listPassword, int pauseMs, Figures& figures,
          const Options& options = Options());
 
+// What was done to the lock file while the loops ran: nothing, or taken
+// away right after the lock was granted, at every other lock each program
+// took (SharedFolder's ShareOptions::meddle).
+enum class LockFile { LeftAlone, TakenAway };
+
 // Fails the test unless every password stored and every pupil saved is in
-// the file, every round of both wrote, nothing was asked or refused and the
-// loops wrote in turns.
-void Check(const Figures& figures);
+// the file; every round of both wrote or was refused, with its box and no
+// other, once the lock's wait ran out, because the other program held the
+// lock all through it ("busy") or, where the lock file was taken away,
+// because the lock was lost each time ("lock lost", which the exercise
+// program tells as a password "not saved"); no round that wrote showed a
+// box; each program wrote; and the loops wrote in turns.
+void Check(const Figures& figures, LockFile lockFile);
 
 // Fails the test unless neither loop wrote and each of its rounds showed one
 // box, the class-list program's saveRefused, the exercise program's

@@ -198,7 +198,7 @@ int main(int argc, char* argv[])
             << Qt::endl;
         return 2;
     }
-    const SharedFolder share("flock", ShareOptions{delayUs, log});
+    const SharedFolder share("flock", ShareOptions{delayUs, log, 0, QString()});
     if (!share.Failure().isEmpty()) {
         out << "not mounted: " << share.Failure() << Qt::endl;
         return 1;

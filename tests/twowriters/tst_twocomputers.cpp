@@ -8,53 +8,72 @@
 // computer of the school. The loops write in turns by construction
 // (TwoLoops.h). The class list lock keeps every write whole there too:
 // every password stored and every pupil of a save done is in the file they
-// leave, and the class-list program never has to ask about the other's
-// writes.
+// leave, the class-list program never has to ask about the other's writes,
+// and a round that does not write says why.
 #include "tests/networkshare/SharedFolder.h"
 #include "tests/twowriters/TwoLoops.h"
 #include "testsupport/LibraryFixture.h"
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(TwoLoops::LockFile)
+
 class TestTwoComputers : public QObject {
     Q_OBJECT
 private slots:
     // A tool that tidies hidden files may take the lock file away on the
-    // server (renamed or replaced every 10 ms): a write whose lock was lost
-    // is done again under the lock at its name, and still nothing is lost.
+    // server. The share does it at the worst moment it can choose, right
+    // after it grants a program the lock, before the list is read (renamed,
+    // replaced by a new file and removed in turn, at every other lock each
+    // program takes): the write made under it finds the lock lost and is
+    // made again under the lock at its name, and still nothing is lost.
+    // Such a tool running freely may, at an unlucky moment, take the lock
+    // file away between a write's last look at it and its rename, and let
+    // two computers write at once (as the README says); no test here runs
+    // one, for none could tell the loss it may cause from a fault.
     void writesOfBothAreKept_data()
     {
         QTest::addColumn<QString>("flockAs");
         QTest::addColumn<int>("computers");
-        QTest::addColumn<QString>("meddling");
-        QTest::newRow("two computers, flock as flock") << "flock" << 2 << QString();
-        QTest::newRow("two computers, flock as a whole-file record lock") << "record" << 2 << QString();
-        QTest::newRow("one computer through the share, flock as flock") << "flock" << 1 << QString();
+        QTest::addColumn<TwoLoops::LockFile>("lockFile");
+        const auto leftAlone = TwoLoops::LockFile::LeftAlone;
+        const auto takenAway = TwoLoops::LockFile::TakenAway;
+        QTest::newRow("two computers, flock as flock") << "flock" << 2 << leftAlone;
+        QTest::newRow("two computers, flock as a whole-file record lock") << "record" << 2 << leftAlone;
+        QTest::newRow("one computer through the share, flock as flock") << "flock" << 1 << leftAlone;
         QTest::newRow("one computer through the share, flock as a whole-file record lock")
-            << "record" << 1 << QString();
-        QTest::newRow("two computers, lock file renamed meanwhile") << "flock" << 2 << "renamed";
-        QTest::newRow("two computers, lock file replaced meanwhile") << "record" << 2 << "replaced";
+            << "record" << 1 << leftAlone;
+        QTest::newRow("two computers, flock as flock, lock file taken away") << "flock" << 2 << takenAway;
+        QTest::newRow("two computers, flock as a whole-file record lock, lock file taken away")
+            << "record" << 2 << takenAway;
     }
     void writesOfBothAreKept()
     {
         QFETCH(QString, flockAs);
         QFETCH(int, computers);
-        QFETCH(QString, meddling);
-        const SharedFolder share(flockAs);
+        QFETCH(TwoLoops::LockFile, lockFile);
+        ShareOptions options;
+        if (lockFile == TwoLoops::LockFile::TakenAway)
+            options.meddle = ".List1.orv.~koravendel-lock";
+        const SharedFolder share(flockAs, options);
         SHARED_FOLDER_MOUNTED(share);
         LibraryFixture fx;
         const QString path = TwoLoops::MakeList(share.Folder() + "/List1.orv", QString());
 
-        TwoLoops::Meddler meddler(share.Folder() + "/.List1.orv.~koravendel-lock", meddling, 10);
         TwoLoops::Figures figures;
         TwoLoops::Run({share.Computer(0) + "/List1.orv", share.Computer(computers - 1) + "/List1.orv", path}, QString(),
                       0, figures);
         if (QTest::currentTestFailed())
             return;
-        const long meddled = meddler.Stop();
-        qInfo("%s; the lock file %s %ld times", qPrintable(figures.Summary()),
-              qPrintable(meddling.isEmpty() ? "untouched" : meddling), meddled);
-        TwoLoops::Check(figures);
+        const qint64 takenFromTeacher = share.Meddled(0);
+        const qint64 takenFromPupils = share.Meddled(1);
+        qInfo("%s; the lock file taken away %lld times from the teacher's program, %lld from the pupils'",
+              qPrintable(figures.Summary()), takenFromTeacher, takenFromPupils);
+        TwoLoops::Check(figures, lockFile);
+        // Each program wrote, so each had its lock file taken away (at its
+        // first lock) and took the lock again.
+        if (lockFile == TwoLoops::LockFile::TakenAway)
+            QVERIFY(takenFromTeacher > 0 && takenFromPupils > 0);
     }
 };
 

@@ -7,8 +7,9 @@
 // build locked (".List1.orv.lock"). The loops write in turns by
 // construction (TwoLoops.h). The class list lock keeps every write whole:
 // every password stored and every pupil of a save done is in the file they
-// leave, and the class-list program, which takes in the passwords added,
-// never has to ask about the other's writes.
+// leave, the class-list program, which takes in the passwords added, never
+// has to ask about the other's writes, and a round that does not write says
+// why.
 #include "core/ClassListLock.h"
 #include "tests/twowriters/TwoLoops.h"
 #include "testsupport/LibraryFixture.h"
@@ -64,7 +65,7 @@ private slots:
         qInfo("%s; the old lock's name %s %ld times", qPrintable(figures.Summary()),
               qPrintable(meddling.isEmpty() ? "untouched" : meddling), meddled);
 
-        TwoLoops::Check(figures);
+        TwoLoops::Check(figures, TwoLoops::LockFile::LeftAlone);
         if (QTest::currentTestFailed())
             return;
         // The links stay links to the list.
@@ -132,7 +133,7 @@ private slots:
             return;
         qInfo("%s", qPrintable(figures.Summary()));
         if (!refused) {
-            TwoLoops::Check(figures);
+            TwoLoops::Check(figures, TwoLoops::LockFile::LeftAlone);
             return;
         }
         const QString told = lockFile == "FIFO" ? "Not written: the name of its lock file, " + lockPath
