@@ -2,15 +2,11 @@
 
 #include "core/FolderEntries.h"
 
-#include <QMap>
 #include <QtEndian>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <fcntl.h>
-#include <functional>
-#include <optional>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -22,15 +18,23 @@ constexpr char kAclName[] = "system.posix_acl_access";
 constexpr quint32 kAclVersion = 2;
 constexpr qsizetype kHeaderBytes = 4;
 constexpr qsizetype kEntryBytes = 8;
+// The id of the entries that name no one, which no one has.
+constexpr quint32 kNoId = 0xffffffff;
 
-// The tags of the entries, each a bit of its own.
+// The tags of the entries, in the order the system keeps them.
 enum Tag : quint16 { UserObj = 0x01, User = 0x02, GroupObj = 0x04, Group = 0x08, Mask = 0x10, Other = 0x20 };
 
 // How many times a list that grows between asking its size and reading it
 // is read again before it is taken as unreadable.
 constexpr int kMostReads = 4;
 
-// A well-formed access control list, its entries by what they are for.
+// A named entry: whom it names and its permissions.
+struct Entry {
+    quint32 id = kNoId;
+    int permission = 0;
+};
+
+// A list as the system keeps it, its entries by what they are for.
 struct Acl {
     int owner = 0;
     int group = 0;
@@ -38,29 +42,32 @@ struct Acl {
     // All where the list has none.
     int mask = 7;
     bool hasMask = false;
-    // The named entries in their order, by id.
-    QList<std::pair<quint32, int>> users;
-    QList<std::pair<quint32, int>> groups;
+    // The named entries in the list's order.
+    QList<Entry> users;
+    QList<Entry> groups;
 };
 
-// The list acl holds; nothing when its bytes are no access control list (a
-// wrong version or size, an unknown tag, permissions past rwx, a missing or
-// doubled entry, no mask beside named entries).
+// The list acl holds; nothing when its bytes are no list the system keeps:
+// a wrong version or size, an unknown tag, permissions past rwx, entries out
+// of the order of their tags, a missing or doubled entry of the owner, the
+// owning group, the mask or the others, no mask beside named entries, a
+// named entry of no one's id.
 std::optional<Acl> parse(const QByteArray& acl)
 {
     if (acl.size() < kHeaderBytes || (acl.size() - kHeaderBytes) % kEntryBytes != 0
         || qFromLittleEndian<quint32>(acl.constData()) != kAclVersion)
         return std::nullopt;
     Acl parsed;
-    int counts[6] = {};
+    quint16 last = 0;
+    int singles = 0;
     for (qsizetype at = kHeaderBytes; at < acl.size(); at += kEntryBytes) {
         const quint16 tag = qFromLittleEndian<quint16>(acl.constData() + at);
         const int permission = qFromLittleEndian<quint16>(acl.constData() + at + 2);
         const quint32 id = qFromLittleEndian<quint32>(acl.constData() + at + 4);
-        const int index = std::countr_zero(unsigned(tag));
-        if (!std::has_single_bit(unsigned(tag)) || index >= int(std::size(counts)) || permission > 7)
+        const bool named = tag == User || tag == Group;
+        // Tags only rise; named ones may come again.
+        if (permission > 7 || tag < last || (tag == last && !named) || (named && id == kNoId))
             return std::nullopt;
-        ++counts[index];
         switch (tag) {
         case UserObj: parsed.owner = permission; break;
         case User: parsed.users.append({id, permission}); break;
@@ -70,26 +77,38 @@ std::optional<Acl> parse(const QByteArray& acl)
             parsed.mask = permission;
             parsed.hasMask = true;
             break;
-        default: parsed.other = permission; break;
+        case Other: parsed.other = permission; break;
+        default: return std::nullopt;
         }
+        singles += named ? 0 : 1;
+        last = tag;
     }
+    // Rising tags, three entries besides the mask, the others' last: the
+    // owner's, the owning group's and the others'.
     const bool named = !parsed.users.isEmpty() || !parsed.groups.isEmpty();
-    if (counts[0] != 1 || counts[2] != 1 || counts[5] != 1 || counts[4] > 1 || (named && counts[4] == 0))
+    if (singles != 3 + int(parsed.hasMask) || last != Other || (named && !parsed.hasMask))
         return std::nullopt;
     return parsed;
 }
 
-// The rights of rights by whom they are for, every entry within the mask:
-// what the system grants each. Bytes that are no list give the mode's owner
-// and others, the owning group nothing.
+// True when the request of the rwx bits want lies within permission.
+bool within(int want, int permission) { return (want & ~permission) == 0; }
+
+// What AccessOf answers for an account the single entry permission is for.
+int accessOf(int permission) { return permission | (within(R_OK | W_OK, permission) ? kReadWrite : 0); }
+
+// The rights of rights by whom they are for, each as the system weighs it:
+// the named entries and the owning group within the mask. Where there is no
+// list, or the system does not look at it (the mode's group bits are empty),
+// the mode's; bytes that are no list give the mode's owner and others, the
+// owning group nothing.
 struct Classes {
     int owner = 0;
     int group = 0;
     int other = 0;
-    // By id: a user's first entry (the one the system weighs), a group's
-    // entries together (a member gets what any of them grants).
-    QMap<quint32, int> users;
-    QMap<quint32, int> groups;
+    // In the list's order: a user's first entry is the one weighed.
+    QList<Entry> users;
+    QList<Entry> groups;
 };
 
 Classes classesOf(const Rights& rights)
@@ -98,16 +117,16 @@ Classes classesOf(const Rights& rights)
     if (rights.acl.isEmpty())
         return c;
     const std::optional<Acl> acl = parse(rights.acl);
-    if (!acl) {
+    if (!acl)
         c.group = 0;
+    if (!acl || c.group == 0)
         return c;
-    }
-    c = {acl->owner, acl->group & acl->mask, acl->other, {}, {}};
-    for (const auto& [id, permission] : acl->users)
-        if (!c.users.contains(id))
-            c.users.insert(id, permission & acl->mask);
-    for (const auto& [id, permission] : acl->groups)
-        c.groups[id] |= permission & acl->mask;
+    c.group = acl->group & acl->mask;
+    c.other = acl->other;
+    for (const Entry& user : acl->users)
+        c.users.append({user.id, user.permission & acl->mask});
+    for (const Entry& group : acl->groups)
+        c.groups.append({group.id, group.permission & acl->mask});
     return c;
 }
 
@@ -120,22 +139,64 @@ void appendEntry(QByteArray& acl, Tag tag, int permission, quint32 id)
     acl.append(entry, kEntryBytes);
 }
 
-// The bytes of a list of the entries given, in the system's order.
-QByteArray aclOf(int owner, const QMap<quint32, int>& users, int group, const QMap<quint32, int>& groups, int mask,
-                 int other)
+// A list in the making for a file of ours: its owner's rights, its named
+// entries (each within what the mask will be), its owning group's and the
+// others'.
+struct Draft {
+    int owner = 0;
+    QList<Entry> users;
+    int group = 0;
+    QList<Entry> groups;
+    int other = 0;
+};
+
+// What the mode alone may give the owning group and the others where no
+// list can be set: no more than any named entry whose accounts then fall
+// among them.
+struct Narrowest {
+    int group = 7;
+    int other = 7;
+};
+
+// The rights a draft gives, with the set-id and sticky bits special: its
+// mode and list, and the mode alone, within narrowest, where no list can be
+// set.
+Given givenOf(const Draft& d, mode_t special, const Narrowest& narrowest = {})
 {
-    constexpr quint32 kNoId = 0xffffffff;
+    int mask = d.group;
+    for (const QList<Entry>* named : {&d.users, &d.groups})
+        for (const Entry& entry : *named)
+            mask |= entry.permission;
+    const auto mode = [&](int group, int other) {
+        return special | mode_t(d.owner) << 6 | mode_t(group) << 3 | mode_t(other);
+    };
+    const mode_t alone = mode(d.group & narrowest.group, d.other & narrowest.other);
+    if (d.users.isEmpty() && d.groups.isEmpty())
+        return {mode(d.group, d.other), {}, alone};
     QByteArray acl(kHeaderBytes, Qt::Uninitialized);
     qToLittleEndian<quint32>(kAclVersion, acl.data());
-    appendEntry(acl, UserObj, owner, kNoId);
-    for (auto user = users.cbegin(); user != users.cend(); ++user)
-        appendEntry(acl, User, user.value(), user.key());
-    appendEntry(acl, GroupObj, group, kNoId);
-    for (auto g = groups.cbegin(); g != groups.cend(); ++g)
-        appendEntry(acl, Group, g.value(), g.key());
+    appendEntry(acl, UserObj, d.owner, kNoId);
+    for (const Entry& user : d.users)
+        appendEntry(acl, User, user.permission, user.id);
+    appendEntry(acl, GroupObj, d.group, kNoId);
+    for (const Entry& group : d.groups)
+        appendEntry(acl, Group, group.permission, group.id);
     appendEntry(acl, Mask, mask, kNoId);
-    appendEntry(acl, Other, other, kNoId);
-    return acl;
+    appendEntry(acl, Other, d.other, kNoId);
+    return {mode(mask, d.other), acl, alone};
+}
+
+// Every named entry of a draft bounds what the mode alone gives both the
+// owning group and the others: its accounts may be among either.
+Narrowest narrowestOf(const Draft& d)
+{
+    Narrowest narrowest;
+    for (const QList<Entry>* named : {&d.users, &d.groups})
+        for (const Entry& entry : *named) {
+            narrowest.group &= entry.permission;
+            narrowest.other &= entry.permission;
+        }
+    return narrowest;
 }
 
 // Reads an access control list with get (a getxattr of its name into a
@@ -178,21 +239,22 @@ int AccessOf(const Rights& rights, const Account& account)
 {
     const Classes c = classesOf(rights);
     if (account.user == rights.owner)
-        return c.owner;
-    if (c.users.contains(account.user))
-        return c.users.value(account.user);
+        return accessOf(c.owner);
+    for (const Entry& user : c.users)
+        if (user.id == account.user)
+            return accessOf(user.permission);
     bool member = false;
-    int granted = 0;
-    if (account.groups.contains(rights.group)) {
-        member = true;
-        granted |= c.group;
-    }
-    for (auto g = c.groups.cbegin(); g != c.groups.cend(); ++g)
-        if (account.groups.contains(g.key())) {
+    int access = 0;
+    const auto weigh = [&](gid_t group, int permission) {
+        if (account.groups.contains(group)) {
             member = true;
-            granted |= g.value();
+            access |= accessOf(permission);
         }
-    return member ? granted : c.other;
+    };
+    weigh(rights.group, c.group);
+    for (const Entry& group : c.groups)
+        weigh(group.id, group.permission);
+    return member ? access : accessOf(c.other);
 }
 
 Captured Capture(int folderFd, const QByteArray& name)
@@ -242,46 +304,40 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
     const bool ownerKept = owner == rights.owner;
     const bool groupKept = group == rights.group;
     const mode_t special = rights.mode & (S_ISVTX | (ownerKept ? S_ISUID : 0) | (groupKept ? S_ISGID : 0));
-    Classes c = classesOf(rights);
-    // The mode alone gives the owning group and the others no more than
-    // every named entry had.
-    const auto modes = [&](int owner, int group, int mask, const QByteArray& acl) {
-        int narrowest = 7;
-        for (const int permission : std::as_const(c.users))
-            narrowest &= permission;
-        for (const int permission : std::as_const(c.groups))
-            narrowest &= permission;
-        const auto mode = [&](int groupBits, int others) {
-            return special | mode_t(owner) << 6 | mode_t(groupBits) << 3 | mode_t(others);
-        };
-        return Given{mode(mask, c.other), acl, mode(group & narrowest, c.other & narrowest)};
-    };
+    const Classes c = classesOf(rights);
     // Kept whole, the list stays as it was, its entries beyond the mask too;
-    // the mode's group bits are its mask, or the owning group's own where it
-    // has none.
-    if (const std::optional<Acl> acl = ownerKept && groupKept ? parse(rights.acl) : std::nullopt)
-        return modes(c.owner, c.group, acl->hasMask ? acl->mask : acl->group, rights.acl);
-    int ownerRights = c.owner;
+    // setting it gives the mode's rights from it.
+    if (const std::optional<Acl> acl = ownerKept && groupKept ? parse(rights.acl) : std::nullopt) {
+        const Draft whole{c.owner, c.users, c.group, c.groups, c.other};
+        Given given = givenOf(whole, special, narrowestOf(whole));
+        const auto bits = [](int owner, int group, int other) {
+            return mode_t(owner) << 6 | mode_t(group) << 3 | mode_t(other);
+        };
+        given.mode = special | bits(acl->owner, acl->hasMask ? acl->mask : acl->group, acl->other);
+        given.acl = rights.acl;
+        return given;
+    }
+    Draft d{c.owner, {}, c.group, c.groups, c.other};
+    // A user's first entry is the one weighed; none for the owner.
+    for (const Entry& user : c.users)
+        if (user.id != owner
+            && std::none_of(d.users.cbegin(), d.users.cend(), [&](const Entry& u) { return u.id == user.id; }))
+            d.users.append(user);
     if (!ownerKept) {
-        c.users.insert(rights.owner, c.owner);
-        ownerRights = AccessOf(rights, writer.user == owner ? writer : Account{owner, {group}});
+        d.users.removeIf([&](const Entry& user) { return user.id == rights.owner; });
+        d.users.append({rights.owner, c.owner});
+        d.owner = AccessOf(rights, writer.user == owner ? writer : Account{owner, {group}}) & 7;
     }
-    c.users.remove(owner);
-    int groupRights = c.group;
     if (!groupKept) {
-        groupRights = c.other & c.group;
-        for (const int permission : std::as_const(c.groups))
-            groupRights &= permission;
-        c.groups[rights.group] |= c.group;
+        d.groups.append({quint32(rights.group), c.group});
+        d.group = c.other;
+        for (const Entry& g : std::as_const(d.groups))
+            d.group &= g.permission;
     }
-    if (c.users.isEmpty() && c.groups.isEmpty())
-        return modes(ownerRights, groupRights, groupRights, {});
-    int mask = groupRights;
-    for (const int permission : std::as_const(c.users))
-        mask |= permission;
-    for (const int permission : std::as_const(c.groups))
-        mask |= permission;
-    return modes(ownerRights, groupRights, mask, aclOf(ownerRights, c.users, groupRights, c.groups, mask, c.other));
+    const auto byId = [](const Entry& a, const Entry& b) { return a.id < b.id; };
+    std::stable_sort(d.users.begin(), d.users.end(), byId);
+    std::stable_sort(d.groups.begin(), d.groups.end(), byId);
+    return givenOf(d, special, narrowestOf(d));
 }
 
 void Give(int fd, const struct stat& made, const Rights& rights)

@@ -10,7 +10,18 @@
 // 1) and an id (32 bits), all little-endian; the tags are the owner 0x01, a
 // named user 0x02, the owning group 0x04, a named group 0x08, the mask 0x10
 // (what named entries and the owning group get at most) and the others 0x20.
-// The system wants the entries in that order, named ones by their id.
+// The system keeps only lists whose entries come in that order of tags, one
+// each of the owner, the owning group and the others, a mask where named
+// entries are; named ones in any order of their ids, an id even twice.
+//
+// How the system weighs them (Linux, for every account but root): the owner
+// gets the mode's owner bits. Where the mode's group bits (the mask, where
+// there is a list) are empty, the list is not looked at: the owning group's
+// members get those empty bits, everyone else the others'. Else a named user
+// gets his first entry within the mask; an account in the owning group or a
+// named group is granted a request only where one of those entries holds
+// every bit of it, within the mask (two entries granting a bit each do not
+// grant both at once); everyone else gets the others' entry.
 #include <QByteArray>
 #include <QList>
 
@@ -42,11 +53,16 @@ struct Account {
     static Account Current();
 };
 
-// What an account may do with a file of rights: the bits of rwx (4, 2, 1)
-// that the system grants it, as it weighs the owner, the named users, the
-// groups and the others in turn (a group's entry within the mask). Bytes
-// that are no access control list count as none, and the owning group then
-// as having no right (the mode's group bits may be a mask).
+// What AccessOf answers besides R_OK, W_OK and X_OK: reading and writing
+// asked at once (a file opened for both) is granted.
+inline constexpr int kReadWrite = 010;
+
+// What the system grants an account on a file of rights, as it answers the
+// requests the programs and their users make of a file: opening it for
+// reading (R_OK), for writing (W_OK), for both at once (kReadWrite), and
+// executing it (X_OK), each asked alone. Bytes that are no list the system
+// keeps count as none, and the owning group then as having no right (the
+// mode's group bits may be a mask).
 int AccessOf(const Rights& rights, const Account& account);
 
 // What Capture found at a name.
@@ -87,14 +103,15 @@ struct Given {
 // The rights given for rights to a file of owner and group, which writer
 // wrote. What is kept is kept whole. An owner that is not kept (another
 // account writes) is named in the list with the rights it had, and the new
-// owner gets what it had itself (AccessOf). A group that is not kept is
-// named with its rights within the mask, and the new group gets the least
-// that any of its members could have had: the others' rights, within every
-// group entry's. Set-id bits go with what is not kept; the sticky bit stays.
-// A list no wider than the mode (no named entry) is given as the mode
-// alone. Where no list can be set, the mode alone gives the owning group
-// and the others no more than every named entry had. Bytes that are no
-// access control list give no list, and the owning group no right.
+// owner gets every right the writer had (AccessOf; an owner may give himself
+// any right anyway). A group that is not kept is named with its rights
+// within the mask, and the new group gets the least any of its members
+// could have had: the others' rights, within every group entry's. Set-id
+// bits go with what is not kept; the sticky bit stays. A list no wider than
+// the mode (no named entry) is given as the mode alone. Where no list can be
+// set, the mode alone gives the owning group and the others no more than
+// every named entry had. Bytes that are no access control list give no list,
+// and the owning group no right.
 Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer);
 
 // Gives the file open at fd, one of ours made for its owner alone and now

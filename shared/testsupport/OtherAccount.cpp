@@ -80,6 +80,23 @@ int AccessAs(const TestAccount& account, const QString& path)
     return code >= 8 ? code & (R_OK | W_OK) : -1;
 }
 
+int RequestsAs(const TestAccount& account, const QString& path)
+{
+    if (!OtherAccountReason().isEmpty())
+        return -1;
+    const QByteArray native = QFile::encodeName(path);
+    // Bit 0 set: the switch happened.
+    const int code = inChild([&account] { return SwitchTo(account); },
+                             [&native] {
+                                 int requests = 1;
+                                 for (int want = 1; want <= 7; ++want)
+                                     if (::access(native.constData(), want) == 0)
+                                         requests |= 1 << want;
+                                 return requests;
+                             });
+    return code >= 1 && (code & 1) != 0 ? code & ~1 : -1;
+}
+
 void OpenToEveryone(const QString& path)
 {
     const QDir folder(path);

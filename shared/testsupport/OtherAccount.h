@@ -37,6 +37,10 @@ QString RightsTestReason(const QString& folder, bool lists);
 // followed): R_OK and W_OK (4 and 2) as it grants them; -1 where no switch
 // is possible.
 int AccessAs(const TestAccount& account, const QString& path);
+// Every request the system grants account on the entry at path (a link
+// followed), the rwx bits (4, 2, 1) of each asked at once: bit 1 << want
+// for each want from 1 to 7 granted; -1 where no switch is possible.
+int RequestsAs(const TestAccount& account, const QString& path);
 // Lets every account reach and write the folder at path and read and write
 // the files in it (modes 0777 and 0666), and reach every folder above it.
 void OpenToEveryone(const QString& path);
