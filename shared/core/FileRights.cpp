@@ -173,6 +173,11 @@ Given givenOf(const Draft& d, mode_t special, const Narrowest& narrowest = {})
     const mode_t alone = mode(d.group & narrowest.group, d.other & narrowest.other);
     if (d.users.isEmpty() && d.groups.isEmpty())
         return {mode(d.group, d.other), {}, alone};
+    // An empty mask would have the system pass over the list, and the
+    // entries that shut accounts out with it: some right the entries then
+    // hold none of.
+    if (mask == 0)
+        mask = d.other;
     QByteArray acl(kHeaderBytes, Qt::Uninitialized);
     qToLittleEndian<quint32>(kAclVersion, acl.data());
     appendEntry(acl, UserObj, d.owner, kNoId);

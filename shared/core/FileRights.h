@@ -108,10 +108,12 @@ struct Given {
 // within the mask, and the new group gets the least any of its members
 // could have had: the others' rights, within every group entry's. Set-id
 // bits go with what is not kept; the sticky bit stays. A list no wider than
-// the mode (no named entry) is given as the mode alone. Where no list can be
-// set, the mode alone gives the owning group and the others no more than
-// every named entry had. Bytes that are no access control list give no list,
-// and the owning group no right.
+// the mode (no named entry) is given as the mode alone. The mask holds every
+// named entry's rights, and some right where they have none but the others
+// have some, so that the system weighs the entries that shut accounts out.
+// Where no list can be set, the mode alone gives the owning group and the
+// others no more than every named entry had. Bytes that are no access
+// control list give no list, and the owning group no right.
 Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer);
 
 // Gives the file open at fd, one of ours made for its owner alone and now

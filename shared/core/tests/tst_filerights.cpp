@@ -140,10 +140,10 @@ private slots:
     // kept or not: another account (1001, of group 200, and of the list's
     // when it keeps the group) writes. What is kept is kept whole; what is
     // not is named in the list with its rights, the new owner gets what the
-    // writer had, the new group the least any of its members had. The mode
-    // alone, where no list can be set, gives no one more than a named entry
-    // had. Bytes that are no list the system keeps give none, and the owning
-    // group no right.
+    // writer had, the new group the least any of its members had. The mask
+    // lets the system weigh every entry. The mode alone, where no list can be
+    // set, gives no one more than a named entry had. Bytes that are no list
+    // the system keeps give none, and the owning group no right.
     void narrowed_data()
     {
         QTest::addColumn<int>("mode");
@@ -183,6 +183,14 @@ private slots:
             << QByteArray("02000000 01000600ffffffff 02000600d2040000 04000600ffffffff 080006002c010000 "
                           "10000000ffffffff 20000600ffffffff")
             << false << false << 0666 << leastGiven << 0600;
+        QTest::newRow("every name shut out, the owning group kept out: a mask weighs them")
+            << 0646
+            << QByteArray("02000000 01000600ffffffff 02000000d2040000 04000000ffffffff 10000400ffffffff "
+                          "20000600ffffffff")
+            << true << false << 0666
+            << QByteArray("02000000 01000600ffffffff 02000000d2040000 04000000ffffffff 08000000 64000000 "
+                          "10000600ffffffff 20000600ffffffff")
+            << 0600;
         QTest::newRow("set-id bits of what is not kept dropped, sticky bit kept")
             << 07775 << none << false << false << 01575
             << QByteArray("02000000 01000500ffffffff 02000700e8030000 04000500ffffffff 08000700 64000000 "
