@@ -28,6 +28,7 @@ QString Text(int code, const QString& where)
     case TemporaryGone: return t.StrTemporaryGone;
     case NameTaken: return t.StrNameTaken;
     case RightsUnread: return t.StrRightsUnread;
+    case RightsNotGiven: return t.StrRightsNotGiven;
     case LockFileRefused: return t.StrLockFileRefused.arg(where);
     case LockLost: return t.StrLockLost;
     default: return t.UnKnownError + QStringLiteral(" (") + QString::number(code) + QStringLiteral(").");

@@ -345,7 +345,7 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
     return givenOf(d, special, narrowestOf(d));
 }
 
-void Give(int fd, const struct stat& made, const Rights& rights)
+int Give(int fd, const struct stat& made, const Rights& rights)
 {
     struct stat st = made;
     if (st.st_uid != rights.owner || st.st_gid != rights.group) {
@@ -354,22 +354,24 @@ void Give(int fd, const struct stat& made, const Rights& rights)
         if (::fchown(fd, rights.owner, rights.group) != 0)
             ::fchown(fd, uid_t(-1), rights.group);
         if (::fstat(fd, &st) != 0)
-            return;
+            return errno;
     }
     const Given given = Narrowed(rights, st.st_uid, st.st_gid, Account::Current());
+    const auto noList = [] { return errno == ENOTSUP || errno == ENODATA; };
     // The list first: setting it sets the mode's rights too, and until then
     // the file is its owner's alone.
-    if (!given.acl.isEmpty() && ::fsetxattr(fd, kAclName, given.acl.constData(), size_t(given.acl.size()), 0) == 0) {
-        if ((given.mode & 07000) != 0)
-            ::fchmod(fd, given.mode);
-        return;
+    if (!given.acl.isEmpty()) {
+        if (::fsetxattr(fd, kAclName, given.acl.constData(), size_t(given.acl.size()), 0) == 0)
+            return (given.mode & 07000) == 0 || ::fchmod(fd, given.mode) == 0 ? 0 : errno;
+        if (errno != ENOTSUP)
+            return errno;
     }
     // A list the folder's default gave the file at its making goes while the
     // mode still keeps it the owner's alone; then the mode.
-    ::fremovexattr(fd, kAclName);
+    if (::fremovexattr(fd, kAclName) != 0 && !noList())
+        return errno;
     const mode_t mode = given.acl.isEmpty() ? given.mode : given.modeAlone;
-    if (mode != (st.st_mode & 07777))
-        ::fchmod(fd, mode);
+    return mode == (st.st_mode & 07777) || ::fchmod(fd, mode) == 0 ? 0 : errno;
 }
 
 } // namespace FileRights

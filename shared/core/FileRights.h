@@ -93,7 +93,7 @@ Captured Capture(int fd, const struct stat& st);
 
 // What a file of ours is given of rights: its mode, and the bytes of its
 // access control list (empty: it gets none); modeAlone where the file
-// system refuses the list.
+// system keeps no lists.
 struct Given {
     mode_t mode = 0;
     QByteArray acl;
@@ -118,10 +118,12 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
 
 // Gives the file open at fd, one of ours made for its owner alone and now
 // as st says, the rights rights: the owner and group where this process may
-// set them, then
-// the list Narrowed gives (or none: one the folder's default gave is
-// removed) and last the mode, so that at no step anyone may open it whom
-// the rights do not let in. Where the list is refused, the mode alone.
-void Give(int fd, const struct stat& st, const Rights& rights);
+// set them, then the list Narrowed gives (or none: one the folder's default
+// gave is removed) and last the mode, so that at no
+// step anyone may open it whom the rights do not let in. Where the file
+// system keeps no lists, the mode alone. 0, or the errno of the step that
+// failed: the file then has not the rights computed (a list longer than the
+// file system holds, for one), and must not replace the old one.
+int Give(int fd, const struct stat& st, const Rights& rights);
 
 } // namespace FileRights

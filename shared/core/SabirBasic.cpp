@@ -110,6 +110,17 @@ const TextRow<State> kSharedTexts[] = {
      {"Not written: its access rights could not be read, and the new file would not have them",
       "Non enregistré : ses droits d'accès n'ont pas pu être lus, et le nouveau fichier ne les aurait pas",
       "Nicht geschrieben: Seine Zugriffsrechte konnten nicht gelesen werden, die neue Datei hätte sie nicht"}},
+    {"SabirBasic.StrRightsNotGiven",
+     &State::StrRightsNotGiven,
+     {"Not written: the file system refused the new file the access rights of the old one (its access control "
+      "list may have more entries than the file system holds). The file is unchanged; ask your administrator to "
+      "shorten its access control list.",
+      "Non enregistré : le système de fichiers a refusé au nouveau fichier les droits d'accès de l'ancien (sa liste "
+      "de contrôle d'accès a peut-être plus d'entrées que le système de fichiers n'en accepte). Le fichier n'a pas "
+      "changé ; demandez à votre administrateur de raccourcir sa liste de contrôle d'accès.",
+      "Nicht geschrieben: Das Dateisystem hat der neuen Datei die Zugriffsrechte der alten verweigert (ihre "
+      "Zugriffssteuerungsliste hat vielleicht mehr Einträge, als das Dateisystem aufnehmen kann). Die Datei ist "
+      "unverändert; bitten Sie Ihren Administrator, ihre Zugriffssteuerungsliste zu kürzen."}},
     // The lock file cannot be had (%1: its path).
     {"SabirBasic.StrLockFileRefused",
      &State::StrLockFileRefused,

@@ -40,7 +40,7 @@ struct State {
         StrNoSaveWarning;
     // A whole write that did not put its file in place (FileErrors).
     // StrLockFileRefused holds "%1" where the lock file's path goes.
-    QString StrTemporaryGone, StrNameTaken, StrRightsUnread, StrLockFileRefused, StrLockLost;
+    QString StrTemporaryGone, StrNameTaken, StrRightsUnread, StrRightsNotGiven, StrLockFileRefused, StrLockLost;
 
     // The names of the file types in the open and save dialogs.
     QString StrClassListFiles, StrCsvFiles, StrResultFiles;

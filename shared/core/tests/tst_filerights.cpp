@@ -24,13 +24,19 @@
 
 // Each step that gives a file its rights, seen as it is taken: the calls
 // below stand in front of the system's own, which they call, and then run
-// afterStep with the file's descriptor.
+// afterStep with the file's descriptor; where failing names an error for a
+// call's name, the call fails with it instead.
 std::function<void(int)> afterStep;
+std::function<int(const char*)> failing;
 
 template <class Call, class... Args>
 int stepped(const char* name, int fd, Args... args)
 {
     static const auto real = reinterpret_cast<Call>(::dlsym(RTLD_NEXT, name));
+    if (const int error = failing ? failing(name) : 0; error != 0) {
+        errno = error;
+        return -1;
+    }
     const int result = real(fd, args...);
     const int error = errno;
     if (afterStep)
@@ -486,6 +492,57 @@ private slots:
         ::close(fd);
         QCOMPARE(int(st.st_mode & 07777), givenMode);
         QCOMPARE(AccessList(given), QByteArray());
+    }
+
+    // Rights that cannot be given as computed are reported, the step that
+    // failed with its error: the list refused (too long for the file system,
+    // or any other refusal), a folder's default list that cannot be removed,
+    // the mode refused. A file system that keeps no lists is no failure: the
+    // mode alone is given.
+    void rightsNotGivenAreReported_data()
+    {
+        QTest::addColumn<QByteArray>("acl");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("reported");
+        QTest::addColumn<int>("givenMode");
+        const QByteArray named(kNamedUserList);
+        QTest::newRow("a list too long for the file system") << named << "fsetxattr" << ENOSPC << ENOSPC << 0600;
+        QTest::newRow("a list past the largest attribute") << named << "fsetxattr" << E2BIG << E2BIG << 0600;
+        QTest::newRow("a file system that keeps no lists: the mode alone")
+            << named << "fsetxattr" << int(ENOTSUP) << 0 << 0640;
+        QTest::newRow("a folder's default list kept") << QByteArray() << "fremovexattr" << EIO << EIO << 0600;
+        QTest::newRow("the mode refused") << QByteArray() << "fchmod" << EPERM << EPERM << 0600;
+    }
+    void rightsNotGivenAreReported()
+    {
+        QFETCH(QByteArray, acl);
+        QFETCH(QString, step);
+        QFETCH(int, error);
+        QFETCH(int, reported);
+        QFETCH(int, givenMode);
+        QTemporaryDir dir;
+        const QString reason = AccessListsReason(dir.path());
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        QVERIFY(makeFile(dir.filePath("List.orv"), 0640));
+        QVERIFY(SetAccessList(dir.filePath("List.orv"), acl));
+        const FileRights::Captured captured = capturedIn(dir.path(), "List.orv");
+        QCOMPARE(captured.status, FileRights::Captured::Read);
+        const QString made = dir.filePath("Made");
+        const int fd = ::open(QFile::encodeName(made).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        struct stat st;
+        QCOMPARE(::fstat(fd, &st), 0);
+        const QByteArray name = step.toLatin1();
+        failing = [&name, error](const char* call) { return name == call ? error : 0; };
+        const int given = FileRights::Give(fd, st, captured.rights);
+        failing = nullptr;
+        QCOMPARE(::fstat(fd, &st), 0);
+        ::close(fd);
+        QCOMPARE(given, reported);
+        QCOMPARE(QString::number(st.st_mode & 07777, 8), QString::number(givenMode, 8));
+        QCOMPARE(AccessList(made), QByteArray());
     }
 };
 
