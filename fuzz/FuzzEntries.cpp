@@ -651,7 +651,10 @@ QString GiveAccessList(const QByteArray& bytes)
         writer.groups << kGroup;
     if (flags & 8)
         writer.groups << kOtherGroup;
-    const FileRights::Given given = FileRights::Narrowed(rights, owner, group, writer);
+    // A database that lists no one: the new group the least.
+    const FileRights::Accounts nobody{[](uid_t) { return std::optional<FileRights::Account>(); },
+                                      [](gid_t) { return QList<FileRights::Account>(); }};
+    const FileRights::Given given = FileRights::Narrowed(rights, owner, group, writer, nobody);
     const mode_t special = given.mode & 07000;
     if ((given.mode & ~mode_t(07777)) != 0 || (given.modeAlone & 07000) != special || (special & ~rights.mode) != 0
         || (!ownerKept && (special & S_ISUID)) || (!groupKept && (special & S_ISGID)))
@@ -687,7 +690,7 @@ QString GiveAccessList(const QByteArray& bytes)
         }
     if (ownerKept && groupKept && !given.acl.isEmpty() && given.acl != rights.acl)
         return QStringLiteral("a list kept whole given otherwise");
-    const FileRights::Given again = FileRights::Narrowed(withList, owner, group, writer);
+    const FileRights::Given again = FileRights::Narrowed(withList, owner, group, writer, nobody);
     if (again.acl != given.acl || again.mode != given.mode)
         return QStringLiteral("the rights given read otherwise when given again");
     return QString();

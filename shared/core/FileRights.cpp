@@ -2,11 +2,15 @@
 
 #include "core/FolderEntries.h"
 
+#include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <grp.h>
+#include <mutex>
+#include <pwd.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -192,16 +196,34 @@ Given givenOf(const Draft& d, mode_t special, const Narrowest& narrowest = {})
 }
 
 // Every named entry of a draft bounds what the mode alone gives both the
-// owning group and the others: its accounts may be among either.
-Narrowest narrowestOf(const Draft& d)
+// owning group and the others: its accounts may be among either. With
+// accounts, an entry whose accounts the database lists bounds only the
+// owning group's, where one of them is in group, and the others', where one
+// is not.
+Narrowest narrowestOf(const Draft& d, gid_t group, const Accounts* accounts = nullptr)
 {
     Narrowest narrowest;
-    for (const QList<Entry>* named : {&d.users, &d.groups})
-        for (const Entry& entry : *named) {
-            narrowest.group &= entry.permission;
-            narrowest.other &= entry.permission;
-        }
+    const auto bound = [&](int permission, const QList<Account>& listed) {
+        const auto in = [group](const Account& a) { return a.groups.contains(group); };
+        if (listed.isEmpty() || std::any_of(listed.cbegin(), listed.cend(), in))
+            narrowest.group &= permission;
+        if (listed.isEmpty() || !std::all_of(listed.cbegin(), listed.cend(), in))
+            narrowest.other &= permission;
+    };
+    for (const Entry& user : d.users) {
+        const std::optional<Account> account = accounts ? accounts->of(user.id) : std::nullopt;
+        bound(user.permission, account ? QList<Account>{*account} : QList<Account>());
+    }
+    for (const Entry& g : d.groups)
+        bound(g.permission, accounts ? accounts->members(g.id) : QList<Account>());
     return narrowest;
+}
+
+// A draft's list and mode, as a file of owner and group holds them.
+Rights rightsOf(const Draft& d, uid_t owner, gid_t group)
+{
+    const Given given = givenOf(d, 0);
+    return {owner, group, given.mode, given.acl};
 }
 
 // Reads an access control list with get (a getxattr of its name into a
@@ -226,6 +248,89 @@ int readAcl(const std::function<ssize_t(char*, size_t)>& get, QByteArray& acl)
             return errno;
     }
     return ERANGE;
+}
+
+// The system's account database as the writes of this run have looked it
+// up: each user known by id (nothing where it is not), with its groups;
+// each group's members; the users of each primary group, from one pass over
+// every user listed, made at the first group looked up.
+struct Database {
+    std::mutex lock;
+    QHash<uid_t, std::optional<Account>> users;
+    QHash<gid_t, QList<Account>> members;
+    std::optional<QMultiHash<gid_t, uid_t>> byPrimaryGroup;
+};
+
+Database& database()
+{
+    static Database db;
+    return db;
+}
+
+// The getpwuid_r, getpwnam_r or getgrgid_r of key into entry, its strings in
+// buffer, grown while too small: the entry, or nullptr where there is none.
+template <class Entry, class Key>
+Entry* lookUp(int (*get)(Key, Entry*, char*, size_t, Entry**), Key key, Entry& entry, QByteArray& buffer)
+{
+    Entry* found = nullptr;
+    buffer.resize(16384);
+    while (get(key, &entry, buffer.data(), size_t(buffer.size()), &found) == ERANGE)
+        buffer.resize(2 * buffer.size());
+    return found;
+}
+
+// The account of the user found as user, with every group the database
+// puts it in.
+Account accountOf(const struct passwd& user)
+{
+    int count = 16;
+    QList<gid_t> groups(count);
+    while (::getgrouplist(user.pw_name, user.pw_gid, groups.data(), &count) < 0)
+        groups.resize(std::max<qsizetype>(count, 2 * groups.size()));
+    groups.resize(count);
+    return {user.pw_uid, groups};
+}
+
+std::optional<Account> userIn(Database& db, uid_t user)
+{
+    if (!db.users.contains(user)) {
+        struct passwd entry;
+        QByteArray buffer;
+        const struct passwd* found = lookUp(::getpwuid_r, user, entry, buffer);
+        db.users.insert(user, found ? std::optional(accountOf(*found)) : std::nullopt);
+    }
+    return db.users.value(user);
+}
+
+QList<Account> membersIn(Database& db, gid_t group)
+{
+    if (db.members.contains(group))
+        return db.members.value(group);
+    if (!db.byPrimaryGroup) {
+        db.byPrimaryGroup.emplace();
+        ::setpwent();
+        while (const struct passwd* user = ::getpwent())
+            db.byPrimaryGroup->insert(user->pw_gid, user->pw_uid);
+        ::endpwent();
+    }
+    QList<uid_t> users = db.byPrimaryGroup->values(group);
+    struct group entry;
+    QByteArray buffer;
+    const struct group* found = lookUp(::getgrgid_r, group, entry, buffer);
+    for (char** name = found ? found->gr_mem : nullptr; name && *name; ++name) {
+        struct passwd user;
+        QByteArray userBuffer;
+        if (const struct passwd* known = lookUp(::getpwnam_r, const_cast<const char*>(*name), user, userBuffer))
+            users << known->pw_uid;
+    }
+    QList<Account> members;
+    for (const uid_t user : std::as_const(users))
+        if (const std::optional<Account> account = userIn(db, user);
+            account
+            && std::none_of(members.cbegin(), members.cend(), [user](const Account& a) { return a.user == user; }))
+            members << *account;
+    db.members.insert(group, members);
+    return members;
 }
 
 } // namespace
@@ -304,7 +409,24 @@ Captured Capture(int fd, const struct stat& st)
     return captured;
 }
 
-Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer)
+const Accounts& SystemAccounts()
+{
+    static const Accounts accounts{
+        [](uid_t user) {
+            Database& db = database();
+            const std::lock_guard<std::mutex> held(db.lock);
+            return userIn(db, user);
+        },
+        [](gid_t group) {
+            Database& db = database();
+            const std::lock_guard<std::mutex> held(db.lock);
+            return membersIn(db, group);
+        },
+    };
+    return accounts;
+}
+
+Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer, const Accounts& accounts)
 {
     const bool ownerKept = owner == rights.owner;
     const bool groupKept = group == rights.group;
@@ -314,7 +436,7 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
     // setting it gives the mode's rights from it.
     if (const std::optional<Acl> acl = ownerKept && groupKept ? parse(rights.acl) : std::nullopt) {
         const Draft whole{c.owner, c.users, c.group, c.groups, c.other};
-        Given given = givenOf(whole, special, narrowestOf(whole));
+        Given given = givenOf(whole, special, narrowestOf(whole, group));
         const auto bits = [](int owner, int group, int other) {
             return mode_t(owner) << 6 | mode_t(group) << 3 | mode_t(other);
         };
@@ -338,11 +460,26 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
         d.group = c.other;
         for (const Entry& g : std::as_const(d.groups))
             d.group &= g.permission;
+        // The others' rights where the database lists the group's accounts
+        // and every one keeps its access with them (the new owner has the
+        // owner's).
+        if (d.group != c.other) {
+            QList<Account> members = accounts.members(group);
+            const bool listed = !members.isEmpty();
+            members.removeIf([owner](const Account& member) { return member.user == owner; });
+            Draft others = d;
+            others.group = c.other;
+            const Rights after = rightsOf(others, owner, group);
+            if (listed && std::all_of(members.cbegin(), members.cend(), [&](const Account& member) {
+                    return AccessOf(after, member) == AccessOf(rights, member);
+                }))
+                d.group = c.other;
+        }
     }
     const auto byId = [](const Entry& a, const Entry& b) { return a.id < b.id; };
     std::stable_sort(d.users.begin(), d.users.end(), byId);
     std::stable_sort(d.groups.begin(), d.groups.end(), byId);
-    return givenOf(d, special, narrowestOf(d));
+    return givenOf(d, special, narrowestOf(d, group, &accounts));
 }
 
 int Give(int fd, const struct stat& made, const Rights& rights)
@@ -356,7 +493,7 @@ int Give(int fd, const struct stat& made, const Rights& rights)
         if (::fstat(fd, &st) != 0)
             return errno;
     }
-    const Given given = Narrowed(rights, st.st_uid, st.st_gid, Account::Current());
+    const Given given = Narrowed(rights, st.st_uid, st.st_gid, Account::Current(), SystemAccounts());
     const auto noList = [] { return errno == ENOTSUP || errno == ENODATA; };
     // The list first: setting it sets the mode's rights too, and until then
     // the file is its owner's alone.

@@ -2,7 +2,9 @@
 // The rights of a file (its owner, group, mode and POSIX access control
 // list) taken from one file and given to the file of ours that replaces it,
 // so that after a write every account has the access it had to the old file
-// and none gains any, whoever wrote it.
+// and none gains any, whoever wrote it, as far as the file system keeps lists
+// and the system's account database lists the accounts (Narrowed says where
+// either falls short).
 //
 // The access control list is the extended attribute
 // "system.posix_acl_access", read and written as its bytes: a version (2, 32
@@ -24,6 +26,9 @@
 // grant both at once); everyone else gets the others' entry.
 #include <QByteArray>
 #include <QList>
+
+#include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -91,6 +96,22 @@ Captured Capture(int folderFd, const QByteArray& name);
 // The same of the regular file open for reading at fd, found as st.
 Captured Capture(int fd, const struct stat& st);
 
+// What the system's account database (the users and groups it lists, as
+// getpwent and getgrent give them) says of the accounts a write weighs.
+struct Accounts {
+    // The account of a user with every group the database puts it in (its
+    // primary group and each group listing it as a member); nothing where
+    // the database does not know the user.
+    std::function<std::optional<Account>(uid_t)> of;
+    // The account of every user the database puts in a group, by its primary
+    // group or as a listed member; none where it lists none.
+    std::function<QList<Account>(gid_t)> members;
+};
+
+// The system's account database, each user and group looked up at the
+// first write that weighs it and kept for the rest of the program's run.
+const Accounts& SystemAccounts();
+
 // What a file of ours is given of rights: its mode, and the bytes of its
 // access control list (empty: it gets none); modeAlone where the file
 // system keeps no lists.
@@ -105,21 +126,26 @@ struct Given {
 // account writes) is named in the list with the rights it had, and the new
 // owner gets every right the writer had (AccessOf; an owner may give himself
 // any right anyway). A group that is not kept is named with its rights
-// within the mask, and the new group gets the least any of its members
-// could have had: the others' rights, within every group entry's. Set-id
-// bits go with what is not kept; the sticky bit stays. A list no wider than
-// the mode (no named entry) is given as the mode alone. The mask holds every
-// named entry's rights, and some right where they have none but the others
-// have some, so that the system weighs the entries that shut accounts out.
-// Where no list can be set, the mode alone gives the owning group and the
-// others no more than every named entry had. Bytes that are no access
-// control list give no list, and the owning group no right.
-Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer);
+// within the mask, and the new group gets the others' rights where every
+// account the database lists in it (accounts.members) has the same access
+// with them as before, the new owner aside; else the least any of its
+// members could have had: the others' rights, within every group entry's.
+// Set-id bits go with what is not kept; the sticky bit stays. A list no
+// wider than the mode (no named entry) is given as the mode alone. The mask
+// holds every named entry's rights, and some right where they have none but
+// the others have some, so that the system weighs the entries that shut
+// accounts out. Where no list can be set, the mode alone gives the owning
+// group and the others no more than any named entry whose accounts fall
+// among them without it: every entry, but one whose accounts the database
+// lists (accounts.of, accounts.members), which bounds only the class they
+// fall in. Bytes that are no access control list give no list, and the
+// owning group no right.
+Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer, const Accounts& accounts);
 
 // Gives the file open at fd, one of ours made for its owner alone and now
 // as st says, the rights rights: the owner and group where this process may
-// set them, then the list Narrowed gives (or none: one the folder's default
-// gave is removed) and last the mode, so that at no
+// set them, then the list Narrowed gives (with SystemAccounts; or none: one
+// the folder's default gave is removed) and last the mode, so that at no
 // step anyone may open it whom the rights do not let in. Where the file
 // system keeps no lists, the mode alone. 0, or the errno of the step that
 // failed: the file then has not the rights computed (a list longer than the

@@ -131,3 +131,23 @@ QString SmallBlocksFileSystem::Folder() const
 }
 
 QString SmallBlocksFileSystem::Reason() const { return m_reason; }
+
+RamFileSystem::RamFileSystem()
+{
+    m_mounted = ::mount("ramfs", QFile::encodeName(m_dir.path()).constData(), "ramfs", MS_NOSUID | MS_NODEV,
+                        "mode=0700")
+                == 0;
+    if (!m_mounted)
+        m_reason = QStringLiteral("no ramfs could be mounted here (") + QString::fromLocal8Bit(std::strerror(errno))
+                   + QStringLiteral("): it takes root and the right to mount");
+}
+
+RamFileSystem::~RamFileSystem()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+}
+
+QString RamFileSystem::Folder() const { return m_mounted ? m_dir.path() : QString(); }
+
+QString RamFileSystem::Reason() const { return m_reason; }

@@ -10,6 +10,9 @@
 // entry, or made read-only; only where the test may mount one (as root, with
 // the right to mount), else Reason() says why not.
 //
+// RamFileSystem: a ramfs mounted on a private folder, a file system that
+// keeps modes but no access control list; only where the test may mount one.
+//
 // SmallBlocksFileSystem: an ext4 file system with 1 KiB blocks, as mkfs.ext4
 // makes those under 512 MB, on an image of 8 MiB mounted through a loop
 // device on a private folder: the access control list of a file holds about
@@ -67,6 +70,23 @@ public:
     // The folder of the file system, or "" when none could be mounted.
     QString Folder() const;
     // Why no file system could be mounted.
+    QString Reason() const;
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_reason;
+};
+
+class RamFileSystem {
+public:
+    RamFileSystem();
+    ~RamFileSystem();
+    RamFileSystem(const RamFileSystem&) = delete;
+    RamFileSystem& operator=(const RamFileSystem&) = delete;
+
+    // Its folder, or "" when none could be mounted (Reason() says why).
+    QString Folder() const;
     QString Reason() const;
 
 private:

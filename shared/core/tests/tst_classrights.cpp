@@ -1,5 +1,10 @@
 // The rights a class's accounts give a list by writing it, as the system
-// weighs them: a list the file system cannot hold once more is not written.
+// weighs them: every account asked as itself before and after, the accounts
+// listed in an account database of the test's own (WithAccounts), as a
+// school's are in its own. The pupils of the writer's group keep the others'
+// rights where the database shows none of them granted less; a list the file
+// system cannot hold once more is not written; the database is looked up
+// once per run.
 #include "core/FileErrors.h"
 #include "core/WholeFiles.h"
 #include "testsupport/AccessLists.h"
@@ -13,16 +18,76 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <atomic>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+// How many times this process enumerated the users and looked up a user's
+// groups: the calls below stand in front of the system's own.
+std::atomic<int> enumerations = 0;
+std::atomic<int> groupLookUps = 0;
+
+extern "C" {
+void setpwent()
+{
+    static const auto real = reinterpret_cast<void (*)()>(::dlsym(RTLD_NEXT, "setpwent"));
+    ++enumerations;
+    real();
+}
+int getgrouplist(const char* user, gid_t group, gid_t* groups, int* count)
+{
+    static const auto real = reinterpret_cast<int (*)(const char*, gid_t, gid_t*, int*)>(
+        ::dlsym(RTLD_NEXT, "getgrouplist"));
+    ++groupLookUps;
+    return real(user, group, groups, count);
+}
+}
+
 constexpr uid_t kTeacher = 6000;
+constexpr gid_t kPupils = 6100;
+
+// A class: the teacher (6000, of group 6000), a colleague in the teacher's
+// group (6090), pupils (6001 and on) in the pupils' group 6100, as their
+// primary group or beside groups of their own, an account of none of them
+// (6099).
+struct Class {
+    TestAccount teacher{kTeacher, kTeacher, {}};
+    TestAccount colleague{6090, kTeacher, {}};
+    QList<TestAccount> pupils;
+    TestAccount outsider{6099, 6099, {}};
+
+    Class(int count, bool ownGroups)
+    {
+        for (uid_t pupil = kTeacher + 1; pupil <= kTeacher + uid_t(count); ++pupil)
+            pupils << (ownGroups ? TestAccount{pupil, pupil, {kPupils}} : TestAccount{pupil, kPupils, {}});
+    }
+    // Every account: the teacher, the colleague, the pupils, the outsider.
+    QList<TestAccount> All() const { return QList<TestAccount>{teacher, colleague} + pupils + QList{outsider}; }
+};
 
 namespace {
 
-constexpr int rw = R_OK | W_OK;
+constexpr int rw = R_OK | W_OK, r = R_OK;
+
+// The access of each account to the file at path, asked as each.
+QList<int> accessOf(const QList<TestAccount>& accounts, const QString& path)
+{
+    QList<int> access;
+    for (const TestAccount& account : accounts)
+        access << AccessAs(account, path);
+    return access;
+}
+
+// The list at path written whole by account.
+bool writtenAs(const TestAccount& account, const QString& path, const QByteArray& bytes)
+{
+    return AsAccount(account, [&] { return WholeFiles::WriteWhole(path, bytes) == 0; }) == std::optional<bool>(true);
+}
 
 // A list file at path: owner and group, mode, list (hex).
 bool makeList(const QString& path, uid_t owner, gid_t group, mode_t mode, const QByteArray& acl)
@@ -49,6 +114,75 @@ QList<QByteArray> namedEntries(const QString& path)
 class TestClassRights : public QObject {
     Q_OBJECT
 private slots:
+    // A teacher's list whose group (the teacher's) gets less than the others,
+    // stored into by a pupil of the pupils' shared primary group, then by the
+    // next: every account keeps its access, and the pupils read and write
+    // it still, where the database shows no pupil granted less than the
+    // others. Where one pupil also is in the teacher's group, which reads
+    // only, the pupils' group gets the least: reading. Where the file system
+    // keeps no lists, the mode alone gives the pupils' group what it had and
+    // the others no more than the teacher's group reads.
+    void writersGroupKeepsTheOthers_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("acl");
+        QTest::addColumn<bool>("noLists");
+        QTest::addColumn<bool>("pupilInTheTeachersGroup");
+        // The access of the teacher, the colleague, the three pupils and the
+        // outsider after the first pupil's write.
+        QTest::addColumn<QList<int>>("after");
+        QTest::newRow("0646, the teacher's group reads")
+            << 0646 << QByteArray() << false << false << QList<int>{rw, r, rw, rw, rw, rw};
+        QTest::newRow("0606, the teacher's group shut out")
+            << 0606 << QByteArray() << false << false << QList<int>{rw, 0, rw, rw, rw, rw};
+        QTest::newRow("an empty mask: the list naming a pupil and the pupils passed over")
+            << 0606
+            << QByteArray("02000000 01000600ffffffff 020006007117000004000600ffffffff 08000600d4170000 "
+                          "10000000ffffffff 20000600ffffffff")
+            << false << false << QList<int>{rw, 0, rw, rw, rw, rw};
+        QTest::newRow("0646, a pupil in the teacher's group too: the pupils' group reads")
+            << 0646 << QByteArray() << false << true << QList<int>{rw, r, rw, r, r, rw};
+        QTest::newRow("0646 where no list is kept: the others read as the teacher's group")
+            << 0646 << QByteArray() << true << false << QList<int>{r, r, rw, rw, rw, r};
+    }
+    void writersGroupKeepsTheOthers()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, acl);
+        QFETCH(bool, noLists);
+        QFETCH(bool, pupilInTheTeachersGroup);
+        QFETCH(QList<int>, after);
+        QTemporaryDir dir;
+        const RamFileSystem ram;
+        const QString folder = noLists ? ram.Folder() : dir.path();
+        if (folder.isEmpty())
+            QSKIP(qPrintable(ram.Reason()));
+        if (const QString why = RightsTestReason(folder, !noLists); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(folder);
+        Class pupils(3, false);
+        if (pupilInTheTeachersGroup)
+            pupils.pupils[2].others << kTeacher;
+        const QList<TestAccount> accounts = pupils.All();
+        const QString path = folder + "/List1.orv";
+        QVERIFY(makeList(path, kTeacher, kTeacher, mode_t(mode), acl));
+        QString why;
+        const QList<int> before = accessOf(accounts, path);
+        QVERIFY(before[3] & W_OK);
+        const std::optional<bool> first = WithAccounts(
+            accounts, [&] { return writtenAs(pupils.pupils[0], path, "first"); }, why);
+        if (!first)
+            QSKIP(qPrintable(why));
+        QVERIFY(*first);
+        QCOMPARE(accessOf(accounts, path), after);
+        const bool nextWrites = after[3] & W_OK;
+        QCOMPARE(WithAccounts(
+                     accounts, [&] { return writtenAs(pupils.pupils[1], path, "next"); }, why),
+                 std::optional<bool>(nextWrites));
+        QCOMPARE(ReadFile(path), nextWrites ? QByteArray("next") : QByteArray("first"));
+        QCOMPARE(accessOf(accounts, path), after);
+    }
+
     // A list whose entries fill what the file system holds (ext4 with 1 KiB
     // blocks: about 120 named entries) cannot be given to the file of a
     // write that names one account more: the write is not made, and says
@@ -120,6 +254,45 @@ private slots:
         QCOMPARE(AccessAs({kTeacher, kTeacher, {}}, path), rw);
         QCOMPARE(AccessAs({7002, 7002, {}}, path), rw);
         QCOMPARE(AccessAs({6099, kTeacher, {}}, path), 0);
+    }
+
+    // A program looks the account database up once per run, not per write:
+    // ten lists of the teacher's stored into by a pupil, each write naming
+    // the teacher and weighing the pupils' group, go once through the users
+    // listed, and look up no account's groups after the first write.
+    void accountsLookedUpOncePerRun()
+    {
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        const Class pupils(3, false);
+        for (int list = 1; list <= 10; ++list)
+            QVERIFY(makeList(dir.filePath(QString("List%1.orv").arg(list)), kTeacher, kTeacher, 0646, {}));
+        QString why;
+        const std::optional<bool> once = WithAccounts(
+            pupils.All(),
+            [&] {
+                return AsAccount(
+                           pupils.pupils[0],
+                           [&] {
+                               if (WholeFiles::WriteWhole(dir.filePath("List1.orv"), "written") != 0)
+                                   return false;
+                               const int users = enumerations, groups = groupLookUps;
+                               for (int list = 2; list <= 10; ++list)
+                                   if (WholeFiles::WriteWhole(dir.filePath(QString("List%1.orv").arg(list)), "written")
+                                       != 0)
+                                       return false;
+                               return users == 1 && groups > 0 && enumerations == users && groupLookUps == groups;
+                           })
+                       == std::optional<bool>(true);
+            },
+            why);
+        if (!once)
+            QSKIP(qPrintable(why));
+        QVERIFY(*once);
+        for (int list = 1; list <= 10; ++list)
+            QCOMPARE(AccessAs(pupils.pupils[1], dir.filePath(QString("List%1.orv").arg(list))), rw);
     }
 };
 
