@@ -226,6 +226,91 @@ Rights rightsOf(const Draft& d, uid_t owner, gid_t group)
     return {owner, group, given.mode, given.acl};
 }
 
+// The draft without the named entry at index of users or groups.
+Draft without(Draft d, QList<Entry> Draft::*named, qsizetype index)
+{
+    (d.*named).removeAt(index);
+    return d;
+}
+
+// True when every account of accounts has the same access to a file of
+// owner and group with the rights of one draft as of the other.
+bool sameAccess(const QList<Account>& accounts, const Draft& one, const Draft& other, uid_t owner, gid_t group)
+{
+    const Rights a = rightsOf(one, owner, group);
+    const Rights b = rightsOf(other, owner, group);
+    return std::all_of(accounts.cbegin(), accounts.cend(),
+                       [&](const Account& account) { return AccessOf(a, account) == AccessOf(b, account); });
+}
+
+// True when the named user at index changes no account's access: every
+// account gets its rights anyway (the others and every group entry grant
+// just those), or, one this write names, the database knows the user and
+// he keeps his access without it.
+bool needlessUser(const Draft& d, qsizetype index, bool named, const Accounts& accounts, uid_t owner, gid_t group)
+{
+    const int permission = d.users[index].permission;
+    if (d.other == permission && d.group == permission
+        && std::all_of(d.groups.cbegin(), d.groups.cend(), [&](const Entry& g) { return g.permission == permission; }))
+        return true;
+    if (!named)
+        return false;
+    const std::optional<Account> account = accounts.of(d.users[index].id);
+    return account && sameAccess({*account}, d, without(d, &Draft::users, index), owner, group);
+}
+
+// True when the named group at index changes no account's access: the same
+// accounts are named again with every right of it (the owning group, or
+// another entry of its id); its rights are the others' and within every
+// other group entry's, which its members get anyway; or, one this write
+// names, every account the database lists in it keeps its access without
+// it.
+bool needlessGroup(const Draft& d, qsizetype index, bool named, const Accounts& accounts, uid_t owner, gid_t group)
+{
+    const Entry entry = d.groups[index];
+    bool withinEveryOther = within(entry.permission, d.group);
+    for (qsizetype other = 0; other < d.groups.size(); ++other) {
+        if (other == index)
+            continue;
+        if (d.groups[other].id == entry.id && within(entry.permission, d.groups[other].permission))
+            return true;
+        withinEveryOther = withinEveryOther && within(entry.permission, d.groups[other].permission);
+    }
+    if ((entry.id == group && within(entry.permission, d.group)) || (withinEveryOther && entry.permission == d.other))
+        return true;
+    if (!named)
+        return false;
+    const QList<Account> members = accounts.members(entry.id);
+    return !members.isEmpty() && sameAccess(members, d, without(d, &Draft::groups, index), owner, group);
+}
+
+// Takes from the draft, one at a time, every named entry that changes no
+// account's access (needlessUser, needlessGroup); named: the users and
+// groups this write names. The owning group named again with more rights
+// than its own gives them to the owning group instead: the same accounts.
+void leaveOutNeedless(Draft& d, const QList<quint32>& namedUsers, const QList<quint32>& namedGroups,
+                      const Accounts& accounts, uid_t owner, gid_t group)
+{
+    for (bool left = true; left;) {
+        left = false;
+        for (qsizetype i = 0; i < d.groups.size() && !left; ++i)
+            if (d.groups[i].id == group && within(d.group, d.groups[i].permission)) {
+                d.group = d.groups.takeAt(i).permission;
+                left = true;
+            }
+        for (qsizetype i = 0; i < d.users.size() && !left; ++i)
+            if (needlessUser(d, i, namedUsers.contains(d.users[i].id), accounts, owner, group)) {
+                d.users.removeAt(i);
+                left = true;
+            }
+        for (qsizetype i = 0; i < d.groups.size() && !left; ++i)
+            if (needlessGroup(d, i, namedGroups.contains(d.groups[i].id), accounts, owner, group)) {
+                d.groups.removeAt(i);
+                left = true;
+            }
+    }
+}
+
 // Reads an access control list with get (a getxattr of its name into a
 // buffer of a size, 0 asking the size) into acl, empty when the file has
 // none or its file system keeps none. 0, or the errno of the read that
@@ -450,13 +535,17 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
         if (user.id != owner
             && std::none_of(d.users.cbegin(), d.users.cend(), [&](const Entry& u) { return u.id == user.id; }))
             d.users.append(user);
+    QList<quint32> namedUsers;
+    QList<quint32> namedGroups;
     if (!ownerKept) {
         d.users.removeIf([&](const Entry& user) { return user.id == rights.owner; });
         d.users.append({rights.owner, c.owner});
+        namedUsers << rights.owner;
         d.owner = AccessOf(rights, writer.user == owner ? writer : Account{owner, {group}}) & 7;
     }
     if (!groupKept) {
         d.groups.append({quint32(rights.group), c.group});
+        namedGroups << rights.group;
         d.group = c.other;
         for (const Entry& g : std::as_const(d.groups))
             d.group &= g.permission;
@@ -476,6 +565,7 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
                 d.group = c.other;
         }
     }
+    leaveOutNeedless(d, namedUsers, namedGroups, accounts, owner, group);
     const auto byId = [](const Entry& a, const Entry& b) { return a.id < b.id; };
     std::stable_sort(d.users.begin(), d.users.end(), byId);
     std::stable_sort(d.groups.begin(), d.groups.end(), byId);

@@ -130,16 +130,20 @@ struct Given {
 // account the database lists in it (accounts.members) has the same access
 // with them as before, the new owner aside; else the least any of its
 // members could have had: the others' rights, within every group entry's.
-// Set-id bits go with what is not kept; the sticky bit stays. A list no
-// wider than the mode (no named entry) is given as the mode alone. The mask
-// holds every named entry's rights, and some right where they have none but
-// the others have some, so that the system weighs the entries that shut
-// accounts out. Where no list can be set, the mode alone gives the owning
-// group and the others no more than any named entry whose accounts fall
-// among them without it: every entry, but one whose accounts the database
-// lists (accounts.of, accounts.members), which bounds only the class they
-// fall in. Bytes that are no access control list give no list, and the
-// owning group no right.
+// Set-id bits go with what is not kept; the sticky bit stays.
+// No entry is given that changes no account's access: a named entry that
+// grants what every account it names gets anyway; the owning group named
+// again within its own rights; a user or group named by this write whose
+// every account, as the database lists them (accounts.of, accounts.members),
+// keeps its access without it. A list with no named entry left is given as
+// the mode alone. The mask holds every named entry's rights, and some right
+// where they have none but the others have some, so that the system weighs
+// the entries that shut accounts out. Where no list can be set, the mode
+// alone gives the owning group and the others no more than any named entry
+// whose accounts fall among them without it: every entry, but one whose
+// accounts the database lists (accounts.of, accounts.members), which bounds
+// only the class they fall in. Bytes that are no access control list give
+// no list, and the owning group no right.
 Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer, const Accounts& accounts);
 
 // Gives the file open at fd, one of ours made for its owner alone and now

@@ -2,9 +2,11 @@
 // weighs them: every account asked as itself before and after, the accounts
 // listed in an account database of the test's own (WithAccounts), as a
 // school's are in its own. The pupils of the writer's group keep the others'
-// rights where the database shows none of them granted less; a list the file
-// system cannot hold once more is not written; the database is looked up
-// once per run.
+// rights where the database shows none of them granted less; a class writing
+// again and again names no account it need not, so its list grows with the
+// accounts whose access differs, not with its writes; a list the file system
+// cannot hold once more is not written; the database is looked up once per
+// run.
 #include "core/FileErrors.h"
 #include "core/WholeFiles.h"
 #include "testsupport/AccessLists.h"
@@ -109,6 +111,40 @@ QList<QByteArray> namedEntries(const QString& path)
     return named;
 }
 
+// A copy at copy of the file at path, its owner, group and mode, and its
+// list without the entry named (or with none, its mode the list's owner,
+// owning group and others entries, where named is "mode alone").
+bool copyOf(const QString& path, const QString& copy, const QByteArray& named)
+{
+    struct stat st;
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &st) != 0 || WriteFile(copy, "list").isEmpty())
+        return false;
+    const QByteArray acl = AccessList(path);
+    const QByteArray nativeCopy = QFile::encodeName(copy);
+    if (::chown(nativeCopy.constData(), st.st_uid, st.st_gid) != 0)
+        return false;
+    if (named == "mode alone") {
+        mode_t mode = st.st_mode & 07777;
+        for (qsizetype at = 4; at + 8 <= acl.size(); at += 8) {
+            const quint16 tag = qFromLittleEndian<quint16>(acl.constData() + at);
+            const mode_t bits = qFromLittleEndian<quint16>(acl.constData() + at + 2);
+            if (tag == 0x04)
+                mode = (mode & ~mode_t(070)) | bits << 3;
+        }
+        return ::chmod(nativeCopy.constData(), mode) == 0;
+    }
+    QByteArray less = acl;
+    for (qsizetype at = 4; at + 8 <= less.size(); at += 8)
+        if (less.mid(at, 8) == named) {
+            less.remove(at, 8);
+            break;
+        }
+    return ::chmod(nativeCopy.constData(), st.st_mode & 07777) == 0
+           && ::setxattr(nativeCopy.constData(), "system.posix_acl_access", less.constData(), size_t(less.size()), 0)
+                  == 0;
+}
+
 } // namespace
 
 class TestClassRights : public QObject {
@@ -181,6 +217,107 @@ private slots:
                  std::optional<bool>(nextWrites));
         QCOMPARE(ReadFile(path), nextWrites ? QByteArray("next") : QByteArray("first"));
         QCOMPARE(accessOf(accounts, path), after);
+    }
+
+    // A class of 40 pupils' accounts writing its list 120 times, in the
+    // set-ups a school shares a class folder in: every account keeps the
+    // access it had, every named entry changes some account's access (the
+    // file without it, asked as each), the list holds after 120 writes what
+    // it held after the first 40 (each pupil once), and, but where an
+    // account needs an entry beside its group's narrower one, no more named
+    // entries than accounts whose access differs from what the mode alone
+    // gives them.
+    void aClassWritingAgainAndAgain_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<uint>("folderGroup");
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<uint>("group");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("acl");
+        QTest::addColumn<bool>("ownGroups");
+        QTest::addColumn<bool>("teacherAPupil");
+        QTest::addColumn<bool>("fewerThanDiffering");
+        QTest::newRow("root's list every account writes, each pupil a group of his own")
+            << 0777 << 0u << 0u << 0u << 0666 << QByteArray() << true << false << true;
+        QTest::newRow("a group-shared 2770 folder, the teacher in the pupils' group")
+            << 02770 << uint(kPupils) << uint(kTeacher) << uint(kPupils) << 0660 << QByteArray() << true << true
+            << true;
+        QTest::newRow("shared with the pupils' group through its access list, each pupil a group of his own")
+            << 0777 << 0u << uint(kTeacher) << uint(kTeacher) << 0660
+            << QByteArray("02000000 01000600ffffffff 04000600ffffffff 08000600d4170000 10000600ffffffff "
+                          "20000000ffffffff")
+            << true << false << true;
+        QTest::newRow("a teacher's 0646 list, the teacher's group reading, a pupils' primary group")
+            << 0777 << 0u << uint(kTeacher) << uint(kTeacher) << 0646 << QByteArray() << false << false << false;
+    }
+    void aClassWritingAgainAndAgain()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(uint, folderGroup);
+        QFETCH(uint, owner);
+        QFETCH(uint, group);
+        QFETCH(int, mode);
+        QFETCH(QByteArray, acl);
+        QFETCH(bool, ownGroups);
+        QFETCH(bool, teacherAPupil);
+        QFETCH(bool, fewerThanDiffering);
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        const QString folder = dir.filePath("class");
+        const QByteArray nativeFolder = QFile::encodeName(folder);
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chown(nativeFolder.constData(), 0, folderGroup), 0);
+        QCOMPARE(::chmod(nativeFolder.constData(), mode_t(folderMode)), 0);
+        Class pupils(40, ownGroups);
+        if (teacherAPupil)
+            pupils.teacher.others << kPupils;
+        const QList<TestAccount> accounts = pupils.All();
+        const QString path = folder + "/List1.orv";
+        QVERIFY(makeList(path, owner, group, mode_t(mode), acl));
+        const QList<int> before = accessOf(accounts, path);
+        QList<QByteArray> afterARound;
+        QString why;
+        const auto writeRound = [&](int round) {
+            return WithAccounts(
+                accounts,
+                [&] {
+                    for (const TestAccount& pupil : pupils.pupils)
+                        if (!writtenAs(pupil, path, "round " + QByteArray::number(round)))
+                            return false;
+                    return true;
+                },
+                why);
+        };
+        for (int round = 1; round <= 3; ++round) {
+            const std::optional<bool> written = writeRound(round);
+            if (!written)
+                QSKIP(qPrintable(why));
+            QVERIFY2(*written, qPrintable(QString("round %1").arg(round)));
+            if (round == 1)
+                afterARound = namedEntries(path);
+        }
+        QCOMPARE(ReadFile(path), QByteArray("round 3"));
+        QCOMPARE(accessOf(accounts, path), before);
+        const QList<QByteArray> named = namedEntries(path);
+        QCOMPARE(named, afterARound);
+        for (const QByteArray& entry : named) {
+            const QString less = dir.filePath("Less" + entry.toHex());
+            QVERIFY(copyOf(path, less, entry));
+            QVERIFY2(accessOf(accounts, less) != before, qPrintable("needless entry " + entry.toHex(' ')));
+        }
+        const QString alone = dir.filePath("Alone");
+        QVERIFY(copyOf(path, alone, "mode alone"));
+        const QList<int> byTheMode = accessOf(accounts, alone);
+        qsizetype differing = 0;
+        for (qsizetype a = 0; a < accounts.size(); ++a)
+            differing += byTheMode[a] != before[a] ? 1 : 0;
+        qInfo("%lld named entries, %lld accounts whose access differs from the mode's", qlonglong(named.size()),
+              qlonglong(differing));
+        if (fewerThanDiffering)
+            QVERIFY(named.size() <= differing);
     }
 
     // A list whose entries fill what the file system holds (ext4 with 1 KiB

@@ -143,10 +143,10 @@ private slots:
     // is named in the list with its rights, the new owner gets what the
     // writer had, the new group the others' rights where every account
     // listed in it keeps its access with them, else the least any of its
-    // members had. The mask lets the system weigh every entry. The mode
-    // alone, where no list can be set, gives no one more than a named entry
-    // had. Bytes that are no list the system keeps give none, and the owning
-    // group no right.
+    // members had. No entry is given that changes no account's access, and
+    // the mask lets the system weigh every entry. The mode alone, where no
+    // list can be set, gives no one more than a named entry had. Bytes that
+    // are no list the system keeps give none, and the owning group no right.
     void narrowed_data()
     {
         QTest::addColumn<int>("mode");
@@ -161,23 +161,20 @@ private slots:
         const QByteArray named(kNamedUserList);
         const QString nobody;
         QTest::newRow("mode, all kept") << 0640 << none << true << true << nobody << 0640 << none << 0640;
-        QTest::newRow("everyone writes, another account stores: 0666 stays 0666")
-            << 0666 << none << false << false << nobody << 0666
-            << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000600ffffffff 08000600 64000000 "
-                          "10000600ffffffff 20000600ffffffff")
-            << 0666;
+        QTest::newRow("everyone writes, another account stores: 0666, nobody named")
+            << 0666 << none << false << false << nobody << 0666 << none << 0666;
         QTest::newRow("the group writes, a member stores: the old owner named")
             << 0660 << none << false << true << nobody << 0660
             << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000600ffffffff 10000600ffffffff "
                           "20000000ffffffff")
             << 0660;
-        QTest::newRow("shared by the list with pupils alone: the owner named, the group nothing")
+        QTest::newRow("shared by the list with pupils alone: the owner named, the old group as the others")
             << 0660
             << QByteArray("02000000 01000600ffffffff 02000600e9030000 02000600d2040000 04000000ffffffff "
                           "10000600ffffffff 20000000ffffffff")
             << false << false << nobody << 0660
             << QByteArray("02000000 01000600ffffffff 02000600e8030000 02000600d2040000 04000000ffffffff "
-                          "08000000 64000000 10000600ffffffff 20000000ffffffff")
+                          "10000600ffffffff 20000000ffffffff")
             << 0600;
         const QByteArray leastGiven("02000000 01000600ffffffff 02000600e8030000 04000000ffffffff 08000000 64000000 "
                                     "10000600ffffffff 20000600ffffffff");
@@ -189,12 +186,14 @@ private slots:
                           "10000600ffffffff 20000600ffffffff")
             << 0600;
         QTest::newRow("the group less than the others, a member of the writer's in it: the least")
-            << 0606 << none << false << false << "1001:200 1002:200,100" << 0666 << leastGiven << 0606;
-        QTest::newRow("the teacher alone in the list's group, the pupils in the writer's: the others' rights")
-            << 0646 << none << false << false << "1000:100 1001:200 1002:200" << 0666
-            << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000600ffffffff 08000400 64000000 "
-                          "10000600ffffffff 20000600ffffffff")
-            << 0664;
+            << 0606 << none << false << false << "1001:200 1002:200,100" << 0666
+            << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000000ffffffff 10000600ffffffff "
+                          "20000600ffffffff")
+            << 0606;
+        QTest::newRow("the teacher alone in the list's group, the pupils in the writer's: nobody named")
+            << 0646 << none << false << false << "1000:100 1001:200 1002:200" << 0666 << none << 0666;
+        QTest::newRow("the old owner listed in the group kept, as much through it: not named")
+            << 0664 << none << false << true << "1000:100 1001:200,100" << 0664 << none << 0664;
         QTest::newRow("a list passed over (empty mask): its names go, their accounts have the others'")
             << 0606
             << QByteArray("02000000 01000600ffffffff 02000600d2040000 04000600ffffffff 080006002c010000 "
@@ -208,6 +207,14 @@ private slots:
             << QByteArray("02000000 01000600ffffffff 02000000d2040000 04000000ffffffff 08000000 64000000 "
                           "10000600ffffffff 20000600ffffffff")
             << 0600;
+        QTest::newRow("the new group named already within its rights: not named again")
+            << 0664
+            << QByteArray("02000000 01000600ffffffff 04000600ffffffff 08000000c8000000 10000600ffffffff "
+                          "20000400ffffffff")
+            << true << false << nobody << 0664
+            << QByteArray("02000000 01000600ffffffff 04000000ffffffff 08000600 64000000 10000600ffffffff "
+                          "20000400ffffffff")
+            << 0604;
         QTest::newRow("set-id bits of what is not kept dropped, sticky bit kept")
             << 07775 << none << false << false << nobody << 01575
             << QByteArray("02000000 01000500ffffffff 02000700e8030000 04000500ffffffff 08000700 64000000 "
