@@ -195,12 +195,21 @@ Given givenOf(const Draft& d, mode_t special, const Narrowest& narrowest = {})
     return {mode(mask, d.other), acl, alone};
 }
 
+// The users and groups a write names that the old file's list did not:
+// the owner and group it does not keep. The database is asked of them alone:
+// an old list's own entries say that its file system keeps lists, and they
+// are weighed by the rules that hold whoever the accounts are.
+struct Named {
+    QList<quint32> users;
+    QList<quint32> groups;
+};
+
 // Every named entry of a draft bounds what the mode alone gives both the
-// owning group and the others: its accounts may be among either. With
-// accounts, an entry whose accounts the database lists bounds only the
+// owning group and the others: its accounts may be among either. An entry
+// the write names (named) whose accounts the database lists bounds only the
 // owning group's, where one of them is in group, and the others', where one
 // is not.
-Narrowest narrowestOf(const Draft& d, gid_t group, const Accounts* accounts = nullptr)
+Narrowest narrowestOf(const Draft& d, gid_t group, const Named& named, const Accounts& accounts)
 {
     Narrowest narrowest;
     const auto bound = [&](int permission, const QList<Account>& listed) {
@@ -211,11 +220,11 @@ Narrowest narrowestOf(const Draft& d, gid_t group, const Accounts* accounts = nu
             narrowest.other &= permission;
     };
     for (const Entry& user : d.users) {
-        const std::optional<Account> account = accounts ? accounts->of(user.id) : std::nullopt;
+        const std::optional<Account> account = named.users.contains(user.id) ? accounts.of(user.id) : std::nullopt;
         bound(user.permission, account ? QList<Account>{*account} : QList<Account>());
     }
     for (const Entry& g : d.groups)
-        bound(g.permission, accounts ? accounts->members(g.id) : QList<Account>());
+        bound(g.permission, named.groups.contains(g.id) ? accounts.members(g.id) : QList<Account>());
     return narrowest;
 }
 
@@ -285,11 +294,10 @@ bool needlessGroup(const Draft& d, qsizetype index, bool named, const Accounts& 
 }
 
 // Takes from the draft, one at a time, every named entry that changes no
-// account's access (needlessUser, needlessGroup); named: the users and
-// groups this write names. The owning group named again with more rights
-// than its own gives them to the owning group instead: the same accounts.
-void leaveOutNeedless(Draft& d, const QList<quint32>& namedUsers, const QList<quint32>& namedGroups,
-                      const Accounts& accounts, uid_t owner, gid_t group)
+// account's access (needlessUser, needlessGroup). The owning group named
+// again with more rights than its own gives them to the owning group
+// instead: the same accounts.
+void leaveOutNeedless(Draft& d, const Named& named, const Accounts& accounts, uid_t owner, gid_t group)
 {
     for (bool left = true; left;) {
         left = false;
@@ -299,12 +307,12 @@ void leaveOutNeedless(Draft& d, const QList<quint32>& namedUsers, const QList<qu
                 left = true;
             }
         for (qsizetype i = 0; i < d.users.size() && !left; ++i)
-            if (needlessUser(d, i, namedUsers.contains(d.users[i].id), accounts, owner, group)) {
+            if (needlessUser(d, i, named.users.contains(d.users[i].id), accounts, owner, group)) {
                 d.users.removeAt(i);
                 left = true;
             }
         for (qsizetype i = 0; i < d.groups.size() && !left; ++i)
-            if (needlessGroup(d, i, namedGroups.contains(d.groups[i].id), accounts, owner, group)) {
+            if (needlessGroup(d, i, named.groups.contains(d.groups[i].id), accounts, owner, group)) {
                 d.groups.removeAt(i);
                 left = true;
             }
@@ -521,7 +529,7 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
     // setting it gives the mode's rights from it.
     if (const std::optional<Acl> acl = ownerKept && groupKept ? parse(rights.acl) : std::nullopt) {
         const Draft whole{c.owner, c.users, c.group, c.groups, c.other};
-        Given given = givenOf(whole, special, narrowestOf(whole, group));
+        Given given = givenOf(whole, special, narrowestOf(whole, group, {}, accounts));
         const auto bits = [](int owner, int group, int other) {
             return mode_t(owner) << 6 | mode_t(group) << 3 | mode_t(other);
         };
@@ -535,17 +543,16 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
         if (user.id != owner
             && std::none_of(d.users.cbegin(), d.users.cend(), [&](const Entry& u) { return u.id == user.id; }))
             d.users.append(user);
-    QList<quint32> namedUsers;
-    QList<quint32> namedGroups;
+    Named named;
     if (!ownerKept) {
         d.users.removeIf([&](const Entry& user) { return user.id == rights.owner; });
         d.users.append({rights.owner, c.owner});
-        namedUsers << rights.owner;
+        named.users << rights.owner;
         d.owner = AccessOf(rights, writer.user == owner ? writer : Account{owner, {group}}) & 7;
     }
     if (!groupKept) {
         d.groups.append({quint32(rights.group), c.group});
-        namedGroups << rights.group;
+        named.groups << rights.group;
         d.group = c.other;
         for (const Entry& g : std::as_const(d.groups))
             d.group &= g.permission;
@@ -565,11 +572,11 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
                 d.group = c.other;
         }
     }
-    leaveOutNeedless(d, namedUsers, namedGroups, accounts, owner, group);
+    leaveOutNeedless(d, named, accounts, owner, group);
     const auto byId = [](const Entry& a, const Entry& b) { return a.id < b.id; };
     std::stable_sort(d.users.begin(), d.users.end(), byId);
     std::stable_sort(d.groups.begin(), d.groups.end(), byId);
-    return givenOf(d, special, narrowestOf(d, group, &accounts));
+    return givenOf(d, special, narrowestOf(d, group, named, accounts));
 }
 
 int Give(int fd, const struct stat& made, const Rights& rights)

@@ -140,10 +140,10 @@ struct Given {
 // where they have none but the others have some, so that the system weighs
 // the entries that shut accounts out. Where no list can be set, the mode
 // alone gives the owning group and the others no more than any named entry
-// whose accounts fall among them without it: every entry, but one whose
-// accounts the database lists (accounts.of, accounts.members), which bounds
-// only the class they fall in. Bytes that are no access control list give
-// no list, and the owning group no right.
+// whose accounts fall among them without it: every entry, but one this
+// write names whose accounts the database lists, which bounds only the
+// class they fall in. Bytes that are no access control list give no list,
+// and the owning group no right.
 Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer, const Accounts& accounts);
 
 // Gives the file open at fd, one of ours made for its owner alone and now
