@@ -17,7 +17,6 @@
 #include "core/ClassLib.h"
 #include "core/ClassListFile.h"
 #include "core/CryptModule.h"
-#include "core/FileRights.h"
 #include "core/InstanceRequest.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/ResultsFile.h"
@@ -36,10 +35,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
-#include <QtEndian>
 #include <algorithm>
 #include <array>
-#include <sys/stat.h>
 
 using namespace classlist;
 
@@ -620,76 +617,6 @@ QString ReadInstanceRequest(const QByteArray& bytes)
             return QStringLiteral("a request taken gives a path it may not carry");
     if (InstanceRequest::Encode(request.paths) != bytes)
         return QStringLiteral("a request taken writes back other bytes");
-    return QString();
-}
-
-// The rights a whole write gives the file that replaces a list, from the
-// list's access control list as its file system gave it (a FUSE file system
-// passes it on from its own program): FileRights::Narrowed. The bytes: the
-// list's mode (16 bits, little-endian), a byte of whether its owner (bit 0)
-// and group (bit 1) are kept and of the writer's other groups (bit 2: the
-// list's group, bit 3: a group of its own), then the list, of owner 1000 and
-// group 100. Nobody gets more than the list gave (AccessOf, for every
-// account of the list's users and of any of its groups), through the list
-// given or through the mode alone; what is kept whole is given again as it
-// is; set-id bits go with what is not kept.
-QString GiveAccessList(const QByteArray& bytes)
-{
-    if (bytes.size() < 3)
-        return QString();
-    constexpr uid_t kOwner = 1000, kWriter = 1001, kStranger = 4242;
-    constexpr gid_t kGroup = 100, kWritersGroup = 200, kOtherGroup = 300;
-    const quint8 flags = quint8(bytes[2]);
-    const bool ownerKept = flags & 1;
-    const bool groupKept = flags & 2;
-    const FileRights::Rights rights{kOwner, kGroup, mode_t(qFromLittleEndian<quint16>(bytes.constData()) & 07777),
-                                    bytes.mid(3)};
-    const uid_t owner = ownerKept ? kOwner : kWriter;
-    const gid_t group = groupKept ? kGroup : kWritersGroup;
-    FileRights::Account writer{owner, {group}};
-    if (flags & 4)
-        writer.groups << kGroup;
-    if (flags & 8)
-        writer.groups << kOtherGroup;
-    const FileRights::Given given = FileRights::Narrowed(rights, owner, group, writer);
-    const mode_t special = given.mode & 07000;
-    if ((given.mode & ~mode_t(07777)) != 0 || (given.modeAlone & 07000) != special || (special & ~rights.mode) != 0
-        || (!ownerKept && (special & S_ISUID)) || (!groupKept && (special & S_ISGID)))
-        return QStringLiteral("a set-id or sticky bit given that the file did not have or does not keep");
-    // Every user the list names, its owner, the writer and a stranger, in
-    // each set of the groups it names and of the groups of the two files.
-    QList<uid_t> users{kOwner, kWriter, kStranger};
-    QList<gid_t> groups{kGroup, kWritersGroup, kOtherGroup};
-    for (qsizetype at = 4; at + 8 <= rights.acl.size() && at < 4 + 8 * 16; at += 8) {
-        const quint16 tag = qFromLittleEndian<quint16>(rights.acl.constData() + at);
-        const quint32 id = qFromLittleEndian<quint32>(rights.acl.constData() + at + 4);
-        if (tag == 0x02 && !users.contains(id))
-            users << id;
-        if (tag == 0x08 && !groups.contains(id) && groups.size() < 6)
-            groups << id;
-    }
-    const FileRights::Rights withList{owner, group, given.mode, given.acl};
-    const FileRights::Rights alone{owner, group, given.modeAlone, {}};
-    for (const uid_t user : users)
-        for (int set = 0; set < 1 << groups.size(); ++set) {
-            FileRights::Account account{user, {}};
-            for (int g = 0; g < groups.size(); ++g)
-                if (set & 1 << g)
-                    account.groups << groups[g];
-            // The writer is the one account whose groups are known.
-            if (user == owner && !ownerKept)
-                account = writer;
-            const int had = FileRights::AccessOf(rights, account);
-            if ((FileRights::AccessOf(withList, account) & ~had) != 0)
-                return QStringLiteral("an account given more through the list than it had");
-            if ((FileRights::AccessOf(alone, account) & ~had) != 0)
-                return QStringLiteral("an account given more through the mode alone than it had");
-        }
-    if (ownerKept && groupKept && !given.acl.isEmpty() && given.acl != rights.acl)
-        return QStringLiteral("a list kept whole given otherwise");
-    const FileRights::Given again = FileRights::Narrowed(withList, owner, group, writer);
-    if (again.acl != given.acl || again.mode != given.mode)
-        return QStringLiteral("the rights given read otherwise when given again");
     return QString();
 }
 

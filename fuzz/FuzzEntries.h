@@ -67,6 +67,12 @@ QString ReadStatisticsPreferences(const QByteArray& bytes);
 // is passed over.
 QString ScanFolder(const QByteArray& bytes);
 
+// The rights a whole write gives the file that replaces a list, from the
+// list's access control list as its file system gave it (a FUSE file system
+// passes on its own program's): AccessListFuzz.cpp says what the bytes are
+// and what is judged.
+QString GiveAccessList(const QByteArray& bytes);
+
 // The bytes of a folder entry for ScanFolder.
 QByteArray FolderEntry(quint8 kind, const QByteArray& name, bool results, const QByteArray& after = QByteArray());
 

@@ -243,35 +243,59 @@ Seeds instanceRequestSeeds()
     };
 }
 
-// An access list's seed: the list's mode, whether its owner and group are
-// kept and the writer's other groups (bit 0: the list's, bit 1: one of its
-// own), then the list (hex).
-QByteArray accessList(quint16 mode, bool ownerKept, bool groupKept, int groups, const char* acl)
+// An access list's seed (GiveAccessList): the list's mode, whether its
+// owner and group are kept and whether the database lists the accounts,
+// the groups of each user in order (bits of 100, 200, 300, then the groups
+// the list names), then the list (hex).
+QByteArray accessList(quint16 mode, bool ownerKept, bool groupKept, bool listed, const QByteArray& memberships,
+                      const char* acl)
 {
     QByteArray bytes(2, Qt::Uninitialized);
     qToLittleEndian(mode, bytes.data());
-    return bytes + char((ownerKept ? 1 : 0) | (groupKept ? 2 : 0) | groups << 2) + Hex(acl);
+    return bytes + char((ownerKept ? 1 : 0) | (groupKept ? 2 : 0) | (listed ? 4 : 0)) + char(memberships.size())
+           + memberships + Hex(acl);
 }
 
 Seeds accessListSeeds()
 {
     const char* named = "02000000 01000600ffffffff 02000600d2040000 04000400ffffffff 10000600ffffffff 20000000ffffffff";
+    // The owner in the list's group, the writer in his own and in the
+    // list's, another account in the writer's group.
+    const QByteArray teacherAndPupils("\x01\x03\x02", 3);
     return {
-        {"seed-mode-alone", accessList(06754, false, true, 1, "")},
-        {"seed-everyone-writes-group-not-kept", accessList(0666, false, false, 0, "")},
-        {"seed-named-user", accessList(0660, true, true, 1, named)},
-        {"seed-named-user-group-not-kept", accessList(0660, true, false, 2, named)},
-        {"seed-named-user-owner-not-kept", accessList(0660, false, true, 1, named)},
-        {"seed-narrow-mask", accessList(0644, true, true, 1,
+        {"seed-mode-alone", accessList(06754, false, true, true, teacherAndPupils, "")},
+        {"seed-everyone-writes-group-not-kept", accessList(0666, false, false, true, teacherAndPupils, "")},
+        {"seed-shared-primary-group-others-write", accessList(0646, false, false, true, "\x01\x02\x02", "")},
+        {"seed-group-shut-out-owner-not-in-it", accessList(0606, true, false, true, "\x02\x02\x01", "")},
+        {"seed-nobody-listed", accessList(0646, false, false, false, teacherAndPupils, "")},
+        {"seed-named-user", accessList(0660, true, true, true, teacherAndPupils, named)},
+        {"seed-named-user-group-not-kept", accessList(0660, true, false, true, teacherAndPupils, named)},
+        {"seed-named-user-owner-not-kept", accessList(0660, false, true, true, teacherAndPupils, named)},
+        {"seed-list-passed-over", accessList(0606, false, false, true, "\x01\x02\x04\x00\x00\x00",
+                                             "02000000 01000600ffffffff 02000600d2040000 04000600ffffffff "
+                                             "08000600 2c010000 10000000ffffffff 20000600ffffffff")},
+        {"seed-every-name-shut-out", accessList(0646, true, false, true, "\x01\x02\x01\x00\x00\x00",
+                                                "02000000 01000600ffffffff 02000000d2040000 04000000ffffffff "
+                                                "10000400ffffffff 20000600ffffffff")},
+        {"seed-reads-and-writes-through-two-groups",
+         accessList(0660, false, false, true, "\x01\x02\x18\x00\x00",
+                    "02000000 01000600ffffffff 04000000ffffffff 08000400 90010000 08000200 f4010000 "
+                    "10000600ffffffff 20000000ffffffff")},
+        {"seed-a-member-in-a-group-with-less",
+         accessList(0666, false, false, true, "\x01\x02\x06",
+                    "02000000 01000600ffffffff 04000600ffffffff 08000000 2c010000 10000600ffffffff "
+                    "20000600ffffffff")},
+        {"seed-narrow-mask", accessList(0644, true, true, true, teacherAndPupils,
                                         "02000000 01000600ffffffff 02000400d2040000 02000200feff0000 04000600ffffffff "
                                         "08000700e8030000 10000400ffffffff 20000400ffffffff")},
-        {"seed-no-mask",
-         accessList(0640, true, true, 1, "02000000 01000600ffffffff 04000400ffffffff 20000000ffffffff")},
-        {"seed-no-mask-beside-named", accessList(0660, true, true, 1,
+        {"seed-no-mask", accessList(0640, true, true, true, teacherAndPupils,
+                                    "02000000 01000600ffffffff 04000400ffffffff 20000000ffffffff")},
+        {"seed-no-mask-beside-named", accessList(0660, true, true, true, teacherAndPupils,
                                                  "02000000 01000600ffffffff 02000600d2040000 04000400ffffffff "
                                                  "20000000ffffffff")},
-        {"seed-version-1", accessList(0660, true, true, 1, "01000000 01000600ffffffff 04000400ffffffff")},
-        {"seed-cut", accessList(0660, true, true, 1, "02000000 01000600ffffffff 04000400ffff")},
+        {"seed-version-1",
+         accessList(0660, true, true, true, teacherAndPupils, "01000000 01000600ffffffff 04000400ffffffff")},
+        {"seed-cut", accessList(0660, true, true, true, teacherAndPupils, "02000000 01000600ffffffff 04000400ffff")},
     };
 }
 

@@ -86,6 +86,7 @@ QString Text(int code, const QString& where)
     case TemporaryGone: return t.StrTemporaryGone;
     case NameTaken: return t.StrNameTaken;
     case RightsUnread: return t.StrRightsUnread;
+    case RightsNotGiven: return t.StrRightsNotGiven;
     case LockFileRefused: return lockFileRefused(where);
     case LockLost: return t.StrLockLost;
     case LockUnavailable: return t.StrLockUnavailable.arg(where);

@@ -22,6 +22,10 @@ enum Code {
     // A write that would not give the file it replaces that file's rights:
     // they could not be read.
     RightsUnread = 112,
+    // ... or that could not give the new file those rights as computed: the
+    // file system refused them (an access control list longer than it
+    // holds, for one).
+    RightsNotGiven = 116,
     // A class list not written because its lock file cannot be had: another
     // account's that this one may not write, or something else at its name
     // (no empty regular file of one name).

@@ -2,15 +2,15 @@
 
 #include "core/FolderEntries.h"
 
-#include <QMap>
+#include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <fcntl.h>
-#include <functional>
-#include <optional>
+#include <grp.h>
+#include <mutex>
+#include <pwd.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -22,15 +22,23 @@ constexpr char kAclName[] = "system.posix_acl_access";
 constexpr quint32 kAclVersion = 2;
 constexpr qsizetype kHeaderBytes = 4;
 constexpr qsizetype kEntryBytes = 8;
+// The id of the entries that name no one, which no one has.
+constexpr quint32 kNoId = 0xffffffff;
 
-// The tags of the entries, each a bit of its own.
+// The tags of the entries, in the order the system keeps them.
 enum Tag : quint16 { UserObj = 0x01, User = 0x02, GroupObj = 0x04, Group = 0x08, Mask = 0x10, Other = 0x20 };
 
 // How many times a list that grows between asking its size and reading it
 // is read again before it is taken as unreadable.
 constexpr int kMostReads = 4;
 
-// A well-formed access control list, its entries by what they are for.
+// A named entry: whom it names and its permissions.
+struct Entry {
+    quint32 id = kNoId;
+    int permission = 0;
+};
+
+// A list as the system keeps it, its entries by what they are for.
 struct Acl {
     int owner = 0;
     int group = 0;
@@ -38,29 +46,32 @@ struct Acl {
     // All where the list has none.
     int mask = 7;
     bool hasMask = false;
-    // The named entries in their order, by id.
-    QList<std::pair<quint32, int>> users;
-    QList<std::pair<quint32, int>> groups;
+    // The named entries in the list's order.
+    QList<Entry> users;
+    QList<Entry> groups;
 };
 
-// The list acl holds; nothing when its bytes are no access control list (a
-// wrong version or size, an unknown tag, permissions past rwx, a missing or
-// doubled entry, no mask beside named entries).
+// The list acl holds; nothing when its bytes are no list the system keeps:
+// a wrong version or size, an unknown tag, permissions past rwx, entries out
+// of the order of their tags, a missing or doubled entry of the owner, the
+// owning group, the mask or the others, no mask beside named entries, a
+// named entry of no one's id.
 std::optional<Acl> parse(const QByteArray& acl)
 {
     if (acl.size() < kHeaderBytes || (acl.size() - kHeaderBytes) % kEntryBytes != 0
         || qFromLittleEndian<quint32>(acl.constData()) != kAclVersion)
         return std::nullopt;
     Acl parsed;
-    int counts[6] = {};
+    quint16 last = 0;
+    int singles = 0;
     for (qsizetype at = kHeaderBytes; at < acl.size(); at += kEntryBytes) {
         const quint16 tag = qFromLittleEndian<quint16>(acl.constData() + at);
         const int permission = qFromLittleEndian<quint16>(acl.constData() + at + 2);
         const quint32 id = qFromLittleEndian<quint32>(acl.constData() + at + 4);
-        const int index = std::countr_zero(unsigned(tag));
-        if (!std::has_single_bit(unsigned(tag)) || index >= int(std::size(counts)) || permission > 7)
+        const bool named = tag == User || tag == Group;
+        // Tags only rise; named ones may come again.
+        if (permission > 7 || tag < last || (tag == last && !named) || (named && id == kNoId))
             return std::nullopt;
-        ++counts[index];
         switch (tag) {
         case UserObj: parsed.owner = permission; break;
         case User: parsed.users.append({id, permission}); break;
@@ -70,26 +81,38 @@ std::optional<Acl> parse(const QByteArray& acl)
             parsed.mask = permission;
             parsed.hasMask = true;
             break;
-        default: parsed.other = permission; break;
+        case Other: parsed.other = permission; break;
+        default: return std::nullopt;
         }
+        singles += named ? 0 : 1;
+        last = tag;
     }
+    // Rising tags, three entries besides the mask, the others' last: the
+    // owner's, the owning group's and the others'.
     const bool named = !parsed.users.isEmpty() || !parsed.groups.isEmpty();
-    if (counts[0] != 1 || counts[2] != 1 || counts[5] != 1 || counts[4] > 1 || (named && counts[4] == 0))
+    if (singles != 3 + int(parsed.hasMask) || last != Other || (named && !parsed.hasMask))
         return std::nullopt;
     return parsed;
 }
 
-// The rights of rights by whom they are for, every entry within the mask:
-// what the system grants each. Bytes that are no list give the mode's owner
-// and others, the owning group nothing.
+// True when the request of the rwx bits want lies within permission.
+bool within(int want, int permission) { return (want & ~permission) == 0; }
+
+// What AccessOf answers for an account the single entry permission is for.
+int accessOf(int permission) { return permission | (within(R_OK | W_OK, permission) ? kReadWrite : 0); }
+
+// The rights of rights by whom they are for, each as the system weighs it:
+// the named entries and the owning group within the mask. Where there is no
+// list, or the system does not look at it (the mode's group bits are empty),
+// the mode's; bytes that are no list give the mode's owner and others, the
+// owning group nothing.
 struct Classes {
     int owner = 0;
     int group = 0;
     int other = 0;
-    // By id: a user's first entry (the one the system weighs), a group's
-    // entries together (a member gets what any of them grants).
-    QMap<quint32, int> users;
-    QMap<quint32, int> groups;
+    // In the list's order: a user's first entry is the one weighed.
+    QList<Entry> users;
+    QList<Entry> groups;
 };
 
 Classes classesOf(const Rights& rights)
@@ -98,16 +121,16 @@ Classes classesOf(const Rights& rights)
     if (rights.acl.isEmpty())
         return c;
     const std::optional<Acl> acl = parse(rights.acl);
-    if (!acl) {
+    if (!acl)
         c.group = 0;
+    if (!acl || c.group == 0)
         return c;
-    }
-    c = {acl->owner, acl->group & acl->mask, acl->other, {}, {}};
-    for (const auto& [id, permission] : acl->users)
-        if (!c.users.contains(id))
-            c.users.insert(id, permission & acl->mask);
-    for (const auto& [id, permission] : acl->groups)
-        c.groups[id] |= permission & acl->mask;
+    c.group = acl->group & acl->mask;
+    c.other = acl->other;
+    for (const Entry& user : acl->users)
+        c.users.append({user.id, user.permission & acl->mask});
+    for (const Entry& group : acl->groups)
+        c.groups.append({group.id, group.permission & acl->mask});
     return c;
 }
 
@@ -120,22 +143,180 @@ void appendEntry(QByteArray& acl, Tag tag, int permission, quint32 id)
     acl.append(entry, kEntryBytes);
 }
 
-// The bytes of a list of the entries given, in the system's order.
-QByteArray aclOf(int owner, const QMap<quint32, int>& users, int group, const QMap<quint32, int>& groups, int mask,
-                 int other)
+// A list in the making for a file of ours: its owner's rights, its named
+// entries (each within what the mask will be), its owning group's and the
+// others'.
+struct Draft {
+    int owner = 0;
+    QList<Entry> users;
+    int group = 0;
+    QList<Entry> groups;
+    int other = 0;
+};
+
+// What the mode alone may give the owning group and the others where no
+// list can be set: no more than any named entry whose accounts then fall
+// among them.
+struct Narrowest {
+    int group = 7;
+    int other = 7;
+};
+
+// The rights a draft gives, with the set-id and sticky bits special: its
+// mode and list, and the mode alone, within narrowest, where no list can be
+// set.
+Given givenOf(const Draft& d, mode_t special, const Narrowest& narrowest = {})
 {
-    constexpr quint32 kNoId = 0xffffffff;
+    int mask = d.group;
+    for (const QList<Entry>* named : {&d.users, &d.groups})
+        for (const Entry& entry : *named)
+            mask |= entry.permission;
+    const auto mode = [&](int group, int other) {
+        return special | mode_t(d.owner) << 6 | mode_t(group) << 3 | mode_t(other);
+    };
+    const mode_t alone = mode(d.group & narrowest.group, d.other & narrowest.other);
+    if (d.users.isEmpty() && d.groups.isEmpty())
+        return {mode(d.group, d.other), {}, alone};
+    // An empty mask would have the system pass over the list, and the
+    // entries that shut accounts out with it: some right the entries then
+    // hold none of.
+    if (mask == 0)
+        mask = d.other;
     QByteArray acl(kHeaderBytes, Qt::Uninitialized);
     qToLittleEndian<quint32>(kAclVersion, acl.data());
-    appendEntry(acl, UserObj, owner, kNoId);
-    for (auto user = users.cbegin(); user != users.cend(); ++user)
-        appendEntry(acl, User, user.value(), user.key());
-    appendEntry(acl, GroupObj, group, kNoId);
-    for (auto g = groups.cbegin(); g != groups.cend(); ++g)
-        appendEntry(acl, Group, g.value(), g.key());
+    appendEntry(acl, UserObj, d.owner, kNoId);
+    for (const Entry& user : d.users)
+        appendEntry(acl, User, user.permission, user.id);
+    appendEntry(acl, GroupObj, d.group, kNoId);
+    for (const Entry& group : d.groups)
+        appendEntry(acl, Group, group.permission, group.id);
     appendEntry(acl, Mask, mask, kNoId);
-    appendEntry(acl, Other, other, kNoId);
-    return acl;
+    appendEntry(acl, Other, d.other, kNoId);
+    return {mode(mask, d.other), acl, alone};
+}
+
+// The users and groups a write names that the old file's list did not:
+// the owner and group it does not keep. The database is asked of them alone:
+// an old list's own entries say that its file system keeps lists, and they
+// are weighed by the rules that hold whoever the accounts are.
+struct Named {
+    QList<quint32> users;
+    QList<quint32> groups;
+};
+
+// Every named entry of a draft bounds what the mode alone gives both the
+// owning group and the others: its accounts may be among either. An entry
+// the write names (named) whose accounts the database lists bounds only the
+// owning group's, where one of them is in group, and the others', where one
+// is not.
+Narrowest narrowestOf(const Draft& d, gid_t group, const Named& named, const Accounts& accounts)
+{
+    Narrowest narrowest;
+    const auto bound = [&](int permission, const QList<Account>& listed) {
+        const auto in = [group](const Account& a) { return a.groups.contains(group); };
+        if (listed.isEmpty() || std::any_of(listed.cbegin(), listed.cend(), in))
+            narrowest.group &= permission;
+        if (listed.isEmpty() || !std::all_of(listed.cbegin(), listed.cend(), in))
+            narrowest.other &= permission;
+    };
+    for (const Entry& user : d.users) {
+        const std::optional<Account> account = named.users.contains(user.id) ? accounts.of(user.id) : std::nullopt;
+        bound(user.permission, account ? QList<Account>{*account} : QList<Account>());
+    }
+    for (const Entry& g : d.groups)
+        bound(g.permission, named.groups.contains(g.id) ? accounts.members(g.id) : QList<Account>());
+    return narrowest;
+}
+
+// A draft's list and mode, as a file of owner and group holds them.
+Rights rightsOf(const Draft& d, uid_t owner, gid_t group)
+{
+    const Given given = givenOf(d, 0);
+    return {owner, group, given.mode, given.acl};
+}
+
+// The draft without the named entry at index of users or groups.
+Draft without(Draft d, QList<Entry> Draft::*named, qsizetype index)
+{
+    (d.*named).removeAt(index);
+    return d;
+}
+
+// True when every account of accounts has the same access to a file of
+// owner and group with the rights of one draft as of the other.
+bool sameAccess(const QList<Account>& accounts, const Draft& one, const Draft& other, uid_t owner, gid_t group)
+{
+    const Rights a = rightsOf(one, owner, group);
+    const Rights b = rightsOf(other, owner, group);
+    return std::all_of(accounts.cbegin(), accounts.cend(),
+                       [&](const Account& account) { return AccessOf(a, account) == AccessOf(b, account); });
+}
+
+// True when the named user at index changes no account's access: every
+// account gets its rights anyway (the others and every group entry grant
+// just those), or, one this write names, the database knows the user and
+// he keeps his access without it.
+bool needlessUser(const Draft& d, qsizetype index, bool named, const Accounts& accounts, uid_t owner, gid_t group)
+{
+    const int permission = d.users[index].permission;
+    if (d.other == permission && d.group == permission
+        && std::all_of(d.groups.cbegin(), d.groups.cend(), [&](const Entry& g) { return g.permission == permission; }))
+        return true;
+    if (!named)
+        return false;
+    const std::optional<Account> account = accounts.of(d.users[index].id);
+    return account && sameAccess({*account}, d, without(d, &Draft::users, index), owner, group);
+}
+
+// True when the named group at index changes no account's access: the same
+// accounts are named again with every right of it (the owning group, or
+// another entry of its id); its rights are the others' and within every
+// other group entry's, which its members get anyway; or, one this write
+// names, every account the database lists in it keeps its access without
+// it.
+bool needlessGroup(const Draft& d, qsizetype index, bool named, const Accounts& accounts, uid_t owner, gid_t group)
+{
+    const Entry entry = d.groups[index];
+    bool withinEveryOther = within(entry.permission, d.group);
+    for (qsizetype other = 0; other < d.groups.size(); ++other) {
+        if (other == index)
+            continue;
+        if (d.groups[other].id == entry.id && within(entry.permission, d.groups[other].permission))
+            return true;
+        withinEveryOther = withinEveryOther && within(entry.permission, d.groups[other].permission);
+    }
+    if ((entry.id == group && within(entry.permission, d.group)) || (withinEveryOther && entry.permission == d.other))
+        return true;
+    if (!named)
+        return false;
+    const QList<Account> members = accounts.members(entry.id);
+    return !members.isEmpty() && sameAccess(members, d, without(d, &Draft::groups, index), owner, group);
+}
+
+// Takes from the draft, one at a time, every named entry that changes no
+// account's access (needlessUser, needlessGroup). The owning group named
+// again with more rights than its own gives them to the owning group
+// instead: the same accounts.
+void leaveOutNeedless(Draft& d, const Named& named, const Accounts& accounts, uid_t owner, gid_t group)
+{
+    for (bool left = true; left;) {
+        left = false;
+        for (qsizetype i = 0; i < d.groups.size() && !left; ++i)
+            if (d.groups[i].id == group && within(d.group, d.groups[i].permission)) {
+                d.group = d.groups.takeAt(i).permission;
+                left = true;
+            }
+        for (qsizetype i = 0; i < d.users.size() && !left; ++i)
+            if (needlessUser(d, i, named.users.contains(d.users[i].id), accounts, owner, group)) {
+                d.users.removeAt(i);
+                left = true;
+            }
+        for (qsizetype i = 0; i < d.groups.size() && !left; ++i)
+            if (needlessGroup(d, i, named.groups.contains(d.groups[i].id), accounts, owner, group)) {
+                d.groups.removeAt(i);
+                left = true;
+            }
+    }
 }
 
 // Reads an access control list with get (a getxattr of its name into a
@@ -162,6 +343,89 @@ int readAcl(const std::function<ssize_t(char*, size_t)>& get, QByteArray& acl)
     return ERANGE;
 }
 
+// The system's account database as the writes of this run have looked it
+// up: each user known by id (nothing where it is not), with its groups;
+// each group's members; the users of each primary group, from one pass over
+// every user listed, made at the first group looked up.
+struct Database {
+    std::mutex lock;
+    QHash<uid_t, std::optional<Account>> users;
+    QHash<gid_t, QList<Account>> members;
+    std::optional<QMultiHash<gid_t, uid_t>> byPrimaryGroup;
+};
+
+Database& database()
+{
+    static Database db;
+    return db;
+}
+
+// The getpwuid_r, getpwnam_r or getgrgid_r of key into entry, its strings in
+// buffer, grown while too small: the entry, or nullptr where there is none.
+template <class Entry, class Key>
+Entry* lookUp(int (*get)(Key, Entry*, char*, size_t, Entry**), Key key, Entry& entry, QByteArray& buffer)
+{
+    Entry* found = nullptr;
+    buffer.resize(16384);
+    while (get(key, &entry, buffer.data(), size_t(buffer.size()), &found) == ERANGE)
+        buffer.resize(2 * buffer.size());
+    return found;
+}
+
+// The account of the user found as user, with every group the database
+// puts it in.
+Account accountOf(const struct passwd& user)
+{
+    int count = 16;
+    QList<gid_t> groups(count);
+    while (::getgrouplist(user.pw_name, user.pw_gid, groups.data(), &count) < 0)
+        groups.resize(std::max<qsizetype>(count, 2 * groups.size()));
+    groups.resize(count);
+    return {user.pw_uid, groups};
+}
+
+std::optional<Account> userIn(Database& db, uid_t user)
+{
+    if (!db.users.contains(user)) {
+        struct passwd entry;
+        QByteArray buffer;
+        const struct passwd* found = lookUp(::getpwuid_r, user, entry, buffer);
+        db.users.insert(user, found ? std::optional(accountOf(*found)) : std::nullopt);
+    }
+    return db.users.value(user);
+}
+
+QList<Account> membersIn(Database& db, gid_t group)
+{
+    if (db.members.contains(group))
+        return db.members.value(group);
+    if (!db.byPrimaryGroup) {
+        db.byPrimaryGroup.emplace();
+        ::setpwent();
+        while (const struct passwd* user = ::getpwent())
+            db.byPrimaryGroup->insert(user->pw_gid, user->pw_uid);
+        ::endpwent();
+    }
+    QList<uid_t> users = db.byPrimaryGroup->values(group);
+    struct group entry;
+    QByteArray buffer;
+    const struct group* found = lookUp(::getgrgid_r, group, entry, buffer);
+    for (char** name = found ? found->gr_mem : nullptr; name && *name; ++name) {
+        struct passwd user;
+        QByteArray userBuffer;
+        if (const struct passwd* known = lookUp(::getpwnam_r, const_cast<const char*>(*name), user, userBuffer))
+            users << known->pw_uid;
+    }
+    QList<Account> members;
+    for (const uid_t user : std::as_const(users))
+        if (const std::optional<Account> account = userIn(db, user);
+            account
+            && std::none_of(members.cbegin(), members.cend(), [user](const Account& a) { return a.user == user; }))
+            members << *account;
+    db.members.insert(group, members);
+    return members;
+}
+
 } // namespace
 
 Account Account::Current()
@@ -178,21 +442,22 @@ int AccessOf(const Rights& rights, const Account& account)
 {
     const Classes c = classesOf(rights);
     if (account.user == rights.owner)
-        return c.owner;
-    if (c.users.contains(account.user))
-        return c.users.value(account.user);
+        return accessOf(c.owner);
+    for (const Entry& user : c.users)
+        if (user.id == account.user)
+            return accessOf(user.permission);
     bool member = false;
-    int granted = 0;
-    if (account.groups.contains(rights.group)) {
-        member = true;
-        granted |= c.group;
-    }
-    for (auto g = c.groups.cbegin(); g != c.groups.cend(); ++g)
-        if (account.groups.contains(g.key())) {
+    int access = 0;
+    const auto weigh = [&](gid_t group, int permission) {
+        if (account.groups.contains(group)) {
             member = true;
-            granted |= g.value();
+            access |= accessOf(permission);
         }
-    return member ? granted : c.other;
+    };
+    weigh(rights.group, c.group);
+    for (const Entry& group : c.groups)
+        weigh(group.id, group.permission);
+    return member ? access : accessOf(c.other);
 }
 
 Captured Capture(int folderFd, const QByteArray& name)
@@ -237,54 +502,84 @@ Captured Capture(int fd, const struct stat& st)
     return captured;
 }
 
-Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer)
+const Accounts& SystemAccounts()
+{
+    static const Accounts accounts{
+        [](uid_t user) {
+            Database& db = database();
+            const std::lock_guard<std::mutex> held(db.lock);
+            return userIn(db, user);
+        },
+        [](gid_t group) {
+            Database& db = database();
+            const std::lock_guard<std::mutex> held(db.lock);
+            return membersIn(db, group);
+        },
+    };
+    return accounts;
+}
+
+Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer, const Accounts& accounts)
 {
     const bool ownerKept = owner == rights.owner;
     const bool groupKept = group == rights.group;
     const mode_t special = rights.mode & (S_ISVTX | (ownerKept ? S_ISUID : 0) | (groupKept ? S_ISGID : 0));
-    Classes c = classesOf(rights);
-    // The mode alone gives the owning group and the others no more than
-    // every named entry had.
-    const auto modes = [&](int owner, int group, int mask, const QByteArray& acl) {
-        int narrowest = 7;
-        for (const int permission : std::as_const(c.users))
-            narrowest &= permission;
-        for (const int permission : std::as_const(c.groups))
-            narrowest &= permission;
-        const auto mode = [&](int groupBits, int others) {
-            return special | mode_t(owner) << 6 | mode_t(groupBits) << 3 | mode_t(others);
-        };
-        return Given{mode(mask, c.other), acl, mode(group & narrowest, c.other & narrowest)};
-    };
+    const Classes c = classesOf(rights);
     // Kept whole, the list stays as it was, its entries beyond the mask too;
-    // the mode's group bits are its mask, or the owning group's own where it
-    // has none.
-    if (const std::optional<Acl> acl = ownerKept && groupKept ? parse(rights.acl) : std::nullopt)
-        return modes(c.owner, c.group, acl->hasMask ? acl->mask : acl->group, rights.acl);
-    int ownerRights = c.owner;
+    // setting it gives the mode's rights from it.
+    if (const std::optional<Acl> acl = ownerKept && groupKept ? parse(rights.acl) : std::nullopt) {
+        const Draft whole{c.owner, c.users, c.group, c.groups, c.other};
+        Given given = givenOf(whole, special, narrowestOf(whole, group, {}, accounts));
+        const auto bits = [](int owner, int group, int other) {
+            return mode_t(owner) << 6 | mode_t(group) << 3 | mode_t(other);
+        };
+        given.mode = special | bits(acl->owner, acl->hasMask ? acl->mask : acl->group, acl->other);
+        given.acl = rights.acl;
+        return given;
+    }
+    Draft d{c.owner, {}, c.group, c.groups, c.other};
+    // A user's first entry is the one weighed; none for the owner.
+    for (const Entry& user : c.users)
+        if (user.id != owner
+            && std::none_of(d.users.cbegin(), d.users.cend(), [&](const Entry& u) { return u.id == user.id; }))
+            d.users.append(user);
+    Named named;
     if (!ownerKept) {
-        c.users.insert(rights.owner, c.owner);
-        ownerRights = AccessOf(rights, writer.user == owner ? writer : Account{owner, {group}});
+        d.users.removeIf([&](const Entry& user) { return user.id == rights.owner; });
+        d.users.append({rights.owner, c.owner});
+        named.users << rights.owner;
+        d.owner = AccessOf(rights, writer.user == owner ? writer : Account{owner, {group}}) & 7;
     }
-    c.users.remove(owner);
-    int groupRights = c.group;
     if (!groupKept) {
-        groupRights = c.other & c.group;
-        for (const int permission : std::as_const(c.groups))
-            groupRights &= permission;
-        c.groups[rights.group] |= c.group;
+        d.groups.append({quint32(rights.group), c.group});
+        named.groups << rights.group;
+        d.group = c.other;
+        for (const Entry& g : std::as_const(d.groups))
+            d.group &= g.permission;
+        // The others' rights where the database lists the group's accounts
+        // and every one keeps its access with them (the new owner has the
+        // owner's).
+        if (d.group != c.other) {
+            QList<Account> members = accounts.members(group);
+            const bool listed = !members.isEmpty();
+            members.removeIf([owner](const Account& member) { return member.user == owner; });
+            Draft others = d;
+            others.group = c.other;
+            const Rights after = rightsOf(others, owner, group);
+            if (listed && std::all_of(members.cbegin(), members.cend(), [&](const Account& member) {
+                    return AccessOf(after, member) == AccessOf(rights, member);
+                }))
+                d.group = c.other;
+        }
     }
-    if (c.users.isEmpty() && c.groups.isEmpty())
-        return modes(ownerRights, groupRights, groupRights, {});
-    int mask = groupRights;
-    for (const int permission : std::as_const(c.users))
-        mask |= permission;
-    for (const int permission : std::as_const(c.groups))
-        mask |= permission;
-    return modes(ownerRights, groupRights, mask, aclOf(ownerRights, c.users, groupRights, c.groups, mask, c.other));
+    leaveOutNeedless(d, named, accounts, owner, group);
+    const auto byId = [](const Entry& a, const Entry& b) { return a.id < b.id; };
+    std::stable_sort(d.users.begin(), d.users.end(), byId);
+    std::stable_sort(d.groups.begin(), d.groups.end(), byId);
+    return givenOf(d, special, narrowestOf(d, group, named, accounts));
 }
 
-void Give(int fd, const struct stat& made, const Rights& rights)
+int Give(int fd, const struct stat& made, const Rights& rights)
 {
     struct stat st = made;
     if (st.st_uid != rights.owner || st.st_gid != rights.group) {
@@ -293,22 +588,24 @@ void Give(int fd, const struct stat& made, const Rights& rights)
         if (::fchown(fd, rights.owner, rights.group) != 0)
             ::fchown(fd, uid_t(-1), rights.group);
         if (::fstat(fd, &st) != 0)
-            return;
+            return errno;
     }
-    const Given given = Narrowed(rights, st.st_uid, st.st_gid, Account::Current());
+    const Given given = Narrowed(rights, st.st_uid, st.st_gid, Account::Current(), SystemAccounts());
+    const auto noList = [] { return errno == ENOTSUP || errno == ENODATA; };
     // The list first: setting it sets the mode's rights too, and until then
     // the file is its owner's alone.
-    if (!given.acl.isEmpty() && ::fsetxattr(fd, kAclName, given.acl.constData(), size_t(given.acl.size()), 0) == 0) {
-        if ((given.mode & 07000) != 0)
-            ::fchmod(fd, given.mode);
-        return;
+    if (!given.acl.isEmpty()) {
+        if (::fsetxattr(fd, kAclName, given.acl.constData(), size_t(given.acl.size()), 0) == 0)
+            return (given.mode & 07000) == 0 || ::fchmod(fd, given.mode) == 0 ? 0 : errno;
+        if (errno != ENOTSUP)
+            return errno;
     }
     // A list the folder's default gave the file at its making goes while the
     // mode still keeps it the owner's alone; then the mode.
-    ::fremovexattr(fd, kAclName);
+    if (::fremovexattr(fd, kAclName) != 0 && !noList())
+        return errno;
     const mode_t mode = given.acl.isEmpty() ? given.mode : given.modeAlone;
-    if (mode != (st.st_mode & 07777))
-        ::fchmod(fd, mode);
+    return mode == (st.st_mode & 07777) || ::fchmod(fd, mode) == 0 ? 0 : errno;
 }
 
 } // namespace FileRights

@@ -2,7 +2,9 @@
 // The rights of a file (its owner, group, mode and POSIX access control
 // list) taken from one file and given to the file of ours that replaces it,
 // so that after a write every account has the access it had to the old file
-// and none gains any, whoever wrote it.
+// and none gains any, whoever wrote it, as far as the file system keeps lists
+// and the system's account database lists the accounts (Narrowed says where
+// either falls short).
 //
 // The access control list is the extended attribute
 // "system.posix_acl_access", read and written as its bytes: a version (2, 32
@@ -10,9 +12,23 @@
 // 1) and an id (32 bits), all little-endian; the tags are the owner 0x01, a
 // named user 0x02, the owning group 0x04, a named group 0x08, the mask 0x10
 // (what named entries and the owning group get at most) and the others 0x20.
-// The system wants the entries in that order, named ones by their id.
+// The system keeps only lists whose entries come in that order of tags, one
+// each of the owner, the owning group and the others, a mask where named
+// entries are; named ones in any order of their ids, an id even twice.
+//
+// How the system weighs them (Linux, for every account but root): the owner
+// gets the mode's owner bits. Where the mode's group bits (the mask, where
+// there is a list) are empty, the list is not looked at: the owning group's
+// members get those empty bits, everyone else the others'. Else a named user
+// gets his first entry within the mask; an account in the owning group or a
+// named group is granted a request only where one of those entries holds
+// every bit of it, within the mask (two entries granting a bit each do not
+// grant both at once); everyone else gets the others' entry.
 #include <QByteArray>
 #include <QList>
+
+#include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -42,11 +58,16 @@ struct Account {
     static Account Current();
 };
 
-// What an account may do with a file of rights: the bits of rwx (4, 2, 1)
-// that the system grants it, as it weighs the owner, the named users, the
-// groups and the others in turn (a group's entry within the mask). Bytes
-// that are no access control list count as none, and the owning group then
-// as having no right (the mode's group bits may be a mask).
+// What AccessOf answers besides R_OK, W_OK and X_OK: reading and writing
+// asked at once (a file opened for both) is granted.
+inline constexpr int kReadWrite = 010;
+
+// What the system grants an account on a file of rights, as it answers the
+// requests the programs and their users make of a file: opening it for
+// reading (R_OK), for writing (W_OK), for both at once (kReadWrite), and
+// executing it (X_OK), each asked alone. Bytes that are no list the system
+// keeps count as none, and the owning group then as having no right (the
+// mode's group bits may be a mask).
 int AccessOf(const Rights& rights, const Account& account);
 
 // What Capture found at a name.
@@ -75,9 +96,25 @@ Captured Capture(int folderFd, const QByteArray& name);
 // The same of the regular file open for reading at fd, found as st.
 Captured Capture(int fd, const struct stat& st);
 
+// What the system's account database (the users and groups it lists, as
+// getpwent and getgrent give them) says of the accounts a write weighs.
+struct Accounts {
+    // The account of a user with every group the database puts it in (its
+    // primary group and each group listing it as a member); nothing where
+    // the database does not know the user.
+    std::function<std::optional<Account>(uid_t)> of;
+    // The account of every user the database puts in a group, by its primary
+    // group or as a listed member; none where it lists none.
+    std::function<QList<Account>(gid_t)> members;
+};
+
+// The system's account database, each user and group looked up at the
+// first write that weighs it and kept for the rest of the program's run.
+const Accounts& SystemAccounts();
+
 // What a file of ours is given of rights: its mode, and the bytes of its
 // access control list (empty: it gets none); modeAlone where the file
-// system refuses the list.
+// system keeps no lists.
 struct Given {
     mode_t mode = 0;
     QByteArray acl;
@@ -87,22 +124,36 @@ struct Given {
 // The rights given for rights to a file of owner and group, which writer
 // wrote. What is kept is kept whole. An owner that is not kept (another
 // account writes) is named in the list with the rights it had, and the new
-// owner gets what it had itself (AccessOf). A group that is not kept is
-// named with its rights within the mask, and the new group gets the least
-// that any of its members could have had: the others' rights, within every
-// group entry's. Set-id bits go with what is not kept; the sticky bit stays.
-// A list no wider than the mode (no named entry) is given as the mode
-// alone. Where no list can be set, the mode alone gives the owning group
-// and the others no more than every named entry had. Bytes that are no
-// access control list give no list, and the owning group no right.
-Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer);
+// owner gets every right the writer had (AccessOf; an owner may give himself
+// any right anyway). A group that is not kept is named with its rights
+// within the mask, and the new group gets the others' rights where every
+// account the database lists in it (accounts.members) has the same access
+// with them as before, the new owner aside; else the least any of its
+// members could have had: the others' rights, within every group entry's.
+// Set-id bits go with what is not kept; the sticky bit stays.
+// No entry is given that changes no account's access: a named entry that
+// grants what every account it names gets anyway; the owning group named
+// again within its own rights; a user or group named by this write whose
+// every account, as the database lists them (accounts.of, accounts.members),
+// keeps its access without it. A list with no named entry left is given as
+// the mode alone. The mask holds every named entry's rights, and some right
+// where they have none but the others have some, so that the system weighs
+// the entries that shut accounts out. Where no list can be set, the mode
+// alone gives the owning group and the others no more than any named entry
+// whose accounts fall among them without it: every entry, but one this
+// write names whose accounts the database lists, which bounds only the
+// class they fall in. Bytes that are no access control list give no list,
+// and the owning group no right.
+Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer, const Accounts& accounts);
 
 // Gives the file open at fd, one of ours made for its owner alone and now
 // as st says, the rights rights: the owner and group where this process may
-// set them, then
-// the list Narrowed gives (or none: one the folder's default gave is
-// removed) and last the mode, so that at no step anyone may open it whom
-// the rights do not let in. Where the list is refused, the mode alone.
-void Give(int fd, const struct stat& st, const Rights& rights);
+// set them, then the list Narrowed gives (with SystemAccounts; or none: one
+// the folder's default gave is removed) and last the mode, so that at no
+// step anyone may open it whom the rights do not let in. Where the file
+// system keeps no lists, the mode alone. 0, or the errno of the step that
+// failed: the file then has not the rights computed (a list longer than the
+// file system holds, for one), and must not replace the old one.
+int Give(int fd, const struct stat& st, const Rights& rights);
 
 } // namespace FileRights

@@ -115,6 +115,17 @@ const TextRow<State> kSharedTexts[] = {
       "Nicht geschrieben: Die Zugriffsrechte der Datei konnten nicht gelesen werden, und die neue Datei hätte sie "
       "nicht erhalten. Bitten Sie den Administrator, diesem Konto das Lesen der Datei zu erlauben (oder dem Programm "
       "/proc bereitzustellen), und speichern Sie dann erneut."}},
+    {"SabirBasic.StrRightsNotGiven",
+     &State::StrRightsNotGiven,
+     {"Not written: the file system refused the new file the access rights of the old one (its access control "
+      "list may have more entries than the file system holds). The file is unchanged; ask your administrator to "
+      "shorten its access control list.",
+      "Non enregistré : le système de fichiers a refusé au nouveau fichier les droits d'accès de l'ancien (sa liste "
+      "de contrôle d'accès a peut-être plus d'entrées que le système de fichiers n'en accepte). Le fichier n'a pas "
+      "changé ; demandez à votre administrateur de raccourcir sa liste de contrôle d'accès.",
+      "Nicht geschrieben: Das Dateisystem hat der neuen Datei die Zugriffsrechte der alten verweigert (ihre "
+      "Zugriffssteuerungsliste hat vielleicht mehr Einträge, als das Dateisystem aufnehmen kann). Die Datei ist "
+      "unverändert; bitten Sie Ihren Administrator, ihre Zugriffssteuerungsliste zu kürzen."}},
     // Another account's lock file that this one may not write (%1: its
     // path, %2: its owner).
     {"SabirBasic.StrLockFileRefused",

@@ -44,9 +44,9 @@ struct State {
     // is (a StrLockKind text) and "%3" for its owner; StrLockAskOwner "%1"
     // for the owner; StrLockFileChanged "%1" for the path; StrLockUnavailable
     // "%1" for the list's folder.
-    QString StrTemporaryGone, StrNameTaken, StrRightsUnread, StrLockFileRefused, StrLockFileNotOne, StrLockKindFolder,
-        StrLockKindLink, StrLockKindSpecial, StrLockKindNotEmpty, StrLockKindLinked, StrLockRemove, StrLockAskOwner,
-        StrLockFileChanged, StrLockLost, StrLockUnavailable;
+    QString StrTemporaryGone, StrNameTaken, StrRightsUnread, StrRightsNotGiven, StrLockFileRefused, StrLockFileNotOne,
+        StrLockKindFolder, StrLockKindLink, StrLockKindSpecial, StrLockKindNotEmpty, StrLockKindLinked, StrLockRemove,
+        StrLockAskOwner, StrLockFileChanged, StrLockLost, StrLockUnavailable;
 
     // The names of the file types in the open and save dialogs.
     QString StrClassListFiles, StrCsvFiles, StrResultFiles;

@@ -1,6 +1,8 @@
 #include "testsupport/FullDisk.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <cerrno>
 #include <csignal>
@@ -90,3 +92,62 @@ bool FullFileSystem::MakeReadOnly()
            && ::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr)
                   == 0;
 }
+
+SmallBlocksFileSystem::SmallBlocksFileSystem()
+{
+    const QString image = m_dir.filePath(QStringLiteral("ext4.img"));
+    const QString folder = m_dir.filePath(QStringLiteral("mounted"));
+    QFile file(image);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(8 << 20) || !QDir().mkdir(folder)) {
+        m_reason = QStringLiteral("no image file could be made in ") + m_dir.path();
+        return;
+    }
+    file.close();
+    const auto run = [](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+               && process.exitCode() == 0;
+    };
+    if (!run(QStringLiteral("mkfs.ext4"), {"-q", "-F", "-b", "1024", image})) {
+        m_reason = QStringLiteral("mkfs.ext4 could not make an ext4 file system with 1 KiB blocks here");
+        return;
+    }
+    m_mounted = run(QStringLiteral("mount"), {"-o", "loop", image, folder});
+    if (!m_mounted)
+        m_reason = QStringLiteral("no image could be mounted through a loop device here: it takes root, loop devices "
+                                  "and the right to mount");
+}
+
+SmallBlocksFileSystem::~SmallBlocksFileSystem()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(Folder()).constData(), MNT_DETACH);
+}
+
+QString SmallBlocksFileSystem::Folder() const
+{
+    return m_mounted ? m_dir.filePath(QStringLiteral("mounted")) : QString();
+}
+
+QString SmallBlocksFileSystem::Reason() const { return m_reason; }
+
+RamFileSystem::RamFileSystem()
+{
+    m_mounted = ::mount("ramfs", QFile::encodeName(m_dir.path()).constData(), "ramfs", MS_NOSUID | MS_NODEV,
+                        "mode=0700")
+                == 0;
+    if (!m_mounted)
+        m_reason = QStringLiteral("no ramfs could be mounted here (") + QString::fromLocal8Bit(std::strerror(errno))
+                   + QStringLiteral("): it takes root and the right to mount");
+}
+
+RamFileSystem::~RamFileSystem()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+}
+
+QString RamFileSystem::Folder() const { return m_mounted ? m_dir.path() : QString(); }
+
+QString RamFileSystem::Reason() const { return m_reason; }

@@ -9,6 +9,15 @@
 // entries) mounted on a private folder, then filled up, left without a free
 // entry, or made read-only; only where the test may mount one (as root, with
 // the right to mount), else Reason() says why not.
+//
+// RamFileSystem: a ramfs mounted on a private folder, a file system that
+// keeps modes but no access control list; only where the test may mount one.
+//
+// SmallBlocksFileSystem: an ext4 file system with 1 KiB blocks, as mkfs.ext4
+// makes those under 512 MB, on an image of 8 MiB mounted through a loop
+// device on a private folder: the access control list of a file holds about
+// 120 named entries there. Only where mkfs.ext4 is installed and the test
+// may mount one, else Reason() says why not.
 #include <QString>
 #include <QTemporaryDir>
 
@@ -44,6 +53,41 @@ public:
     bool UseUpEntries();
     // Mounts it again read-only, its files kept; false when that failed.
     bool MakeReadOnly();
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_reason;
+};
+
+class SmallBlocksFileSystem {
+public:
+    SmallBlocksFileSystem();
+    ~SmallBlocksFileSystem();
+    SmallBlocksFileSystem(const SmallBlocksFileSystem&) = delete;
+    SmallBlocksFileSystem& operator=(const SmallBlocksFileSystem&) = delete;
+
+    // The folder of the file system, or "" when none could be mounted.
+    QString Folder() const;
+    // Why no file system could be mounted.
+    QString Reason() const;
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_reason;
+};
+
+class RamFileSystem {
+public:
+    RamFileSystem();
+    ~RamFileSystem();
+    RamFileSystem(const RamFileSystem&) = delete;
+    RamFileSystem& operator=(const RamFileSystem&) = delete;
+
+    // Its folder, or "" when none could be mounted (Reason() says why).
+    QString Folder() const;
+    QString Reason() const;
 
 private:
     QTemporaryDir m_dir;

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
@@ -78,6 +80,71 @@ int AccessAs(const TestAccount& account, const QString& path)
                                         | (::access(native.constData(), W_OK) == 0 ? W_OK : 0);
                              });
     return code >= 8 ? code & (R_OK | W_OK) : -1;
+}
+
+int RequestsAs(const TestAccount& account, const QString& path)
+{
+    if (!OtherAccountReason().isEmpty())
+        return -1;
+    const QByteArray native = QFile::encodeName(path);
+    // Bit 0 set: the switch happened.
+    const int code = inChild([&account] { return SwitchTo(account); },
+                             [&native] {
+                                 int requests = 1;
+                                 for (int want = 1; want <= 7; ++want)
+                                     if (::access(native.constData(), want) == 0)
+                                         requests |= 1 << want;
+                                 return requests;
+                             });
+    return code >= 1 && (code & 1) != 0 ? code & ~1 : -1;
+}
+
+std::optional<bool> WithAccounts(const QList<TestAccount>& accounts, const std::function<bool()>& routine,
+                                 QString& reason)
+{
+    reason = OtherAccountReason();
+    if (!reason.isEmpty())
+        return std::nullopt;
+    QTemporaryDir dir;
+    QByteArray users = "root:x:0:0:root:/root:/bin/sh\n";
+    QMap<gid_t, QStringList> members{{0, {}}};
+    for (const TestAccount& account : accounts) {
+        users += QStringLiteral("u%1:x:%1:%2::/nonexistent:/usr/sbin/nologin\n")
+                     .arg(account.user)
+                     .arg(account.group)
+                     .toUtf8();
+        members[account.group];
+        for (const gid_t other : account.others)
+            members[other] << QStringLiteral("u%1").arg(account.user);
+    }
+    QByteArray groups;
+    for (auto group = members.cbegin(); group != members.cend(); ++group)
+        groups += (group.key() == 0 ? QStringLiteral("root:x:0:%2\n")
+                                    : QStringLiteral("g%1:x:%1:%2\n").arg(group.key()))
+                      .arg(group.value().join(','))
+                      .toUtf8();
+    const QByteArray passwdFile = QFile::encodeName(dir.filePath("passwd"));
+    const QByteArray groupFile = QFile::encodeName(dir.filePath("group"));
+    QFile passwd(dir.filePath("passwd"));
+    QFile group(dir.filePath("group"));
+    if (!dir.isValid() || !passwd.open(QIODevice::WriteOnly) || passwd.write(users) != users.size()
+        || !group.open(QIODevice::WriteOnly) || group.write(groups) != groups.size()) {
+        reason = QStringLiteral("the account database could not be written in ") + dir.path();
+        return std::nullopt;
+    }
+    passwd.close();
+    group.close();
+    const int code = inChild(
+        [&] {
+            return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                   && ::mount(passwdFile.constData(), "/etc/passwd", nullptr, MS_BIND, nullptr) == 0
+                   && ::mount(groupFile.constData(), "/etc/group", nullptr, MS_BIND, nullptr) == 0;
+        },
+        [&routine] { return routine() ? 0 : 1; });
+    if (code == 0 || code == 1)
+        return code == 0;
+    reason = QStringLiteral("no account database of its own could be bound over /etc in a mount namespace here");
+    return std::nullopt;
 }
 
 void OpenToEveryone(const QString& path)

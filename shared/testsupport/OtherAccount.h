@@ -37,6 +37,18 @@ QString RightsTestReason(const QString& folder, bool lists);
 // followed): R_OK and W_OK (4 and 2) as it grants them; -1 where no switch
 // is possible.
 int AccessAs(const TestAccount& account, const QString& path);
+// Every request the system grants account on the entry at path (a link
+// followed), the rwx bits (4, 2, 1) of each asked at once: bit 1 << want
+// for each want from 1 to 7 granted; -1 where no switch is possible.
+int RequestsAs(const TestAccount& account, const QString& path);
+// Runs routine in a child process whose account database lists accounts
+// alone, besides root: a /etc/passwd and a /etc/group of its own bound over
+// the system's in a mount namespace of its own. Each account is the user
+// "u" and its id, of primary group its group, a listed member of its other
+// groups; each group is "g" and its id. Its result, or nothing where that
+// cannot be done here (reason says why).
+std::optional<bool> WithAccounts(const QList<TestAccount>& accounts, const std::function<bool()>& routine,
+                                 QString& reason);
 // Lets every account reach and write the folder at path and read and write
 // the files in it (modes 0777 and 0666), and reach every folder above it.
 void OpenToEveryone(const QString& path);

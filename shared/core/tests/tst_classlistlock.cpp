@@ -742,7 +742,8 @@ private slots:
     // account storing his password in a list every account may write, in a
     // list its group shares, in one shared through its access list with the
     // pupils alone (not its owner) or with their group. Each account asked
-    // as the system answers it, before and after.
+    // as the system answers it, before and after; the write made where the
+    // account database lists these accounts, as a school's does.
     void everyAccountKeepsItsAccess_data()
     {
         QTest::addColumn<int>("mode");
@@ -793,12 +794,21 @@ private slots:
         const QList<int> list = accessOfEach(path);
         const QList<int> lockFile = accessOfEach(dir.filePath(kLockFile));
         QCOMPARE(lockFile, QList<int>(accounts.size(), W_OK));
-        QCOMPARE(AsAccount(writer,
-                           [&] {
-                               ClassListLock lock(path, 0);
-                               return lock.Read(100).bytes == "list" && lock.Write("written") == 0;
-                           }),
-                 std::optional<bool>(true));
+        QString why;
+        const std::optional<bool> written = WithAccounts(
+            accounts,
+            [&] {
+                return AsAccount(writer,
+                                 [&] {
+                                     ClassListLock lock(path, 0);
+                                     return lock.Read(100).bytes == "list" && lock.Write("written") == 0;
+                                 })
+                       == std::optional<bool>(true);
+            },
+            why);
+        if (!written)
+            QSKIP(qPrintable(why));
+        QVERIFY(*written);
         QCOMPARE(ReadFile(path), QByteArray("written"));
         QCOMPARE(accessOfEach(path), list);
         QCOMPARE(accessOfEach(dir.filePath(kLockFile)), lockFile);

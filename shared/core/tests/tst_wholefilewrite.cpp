@@ -131,16 +131,12 @@ Rights rightsOf(const QString& path)
 constexpr char kWriteOnly[] = "02000000 01000600ffffffff 02000400d2040000 "
                               "02000200feff0000 04000400ffffffff "
                               "10000600ffffffff 20000000ffffffff";
-// The same given by "nobody": his own entry as owner (write only), root and
-// its group, not kept, named with what they had, and nobody's group with no
-// right (the others had none).
+// The same given by "nobody": his own entry as owner (write only), root, not
+// kept, named with what it had, nobody's group with no right (the others had
+// none); root's group, of no member but root, who has his own entry, not
+// named.
 constexpr char kWriteOnlyGiven[] = "02000000 01000200ffffffff 0200060000000000 02000400d2040000 "
-                                   "04000000ffffffff 0800040000000000 "
-                                   "10000600ffffffff 20000000ffffffff";
-// Root's list that every account may write, given by "nobody": root and its
-// group named with read and write, nobody's group too.
-constexpr char kEveryoneGiven[] = "02000000 01000600ffffffff 0200060000000000 04000600ffffffff "
-                                  "0800060000000000 10000600ffffffff 20000600ffffffff";
+                                   "04000000ffffffff 10000600ffffffff 20000000ffffffff";
 // Root's list that the group "nobody" may write, given by "nobody": root
 // named with what it had.
 constexpr char kGroupGiven[] = "02000000 01000600ffffffff 0200060000000000 04000600ffffffff "
@@ -326,10 +322,12 @@ private slots:
     // writer may give them (root any, a member of the group that group), and
     // its access control list; an owner or group not kept (another account
     // writes) is named in the list with what it had, the new owner gets what
-    // the writer had, the new group the least any member had. Never the mask
-    // as the group's rights, never a folder's default list the old file did
-    // not have. The list is read where the writer may neither read the file
-    // nor list its folder.
+    // the writer had, the new group the others' rights (no account listed
+    // but "nobody" is in it), and no entry that changes no account's access
+    // is named. Never the mask as the group's rights, never a folder's
+    // default list the old file did not have. The list is read where the
+    // writer may neither read the file nor list its folder. "nobody" writes
+    // where the account database lists him alone besides root.
     void rightsKept_data()
     {
         QTest::addColumn<bool>("byNobody");
@@ -348,8 +346,8 @@ private slots:
         QTest::newRow("group kept by a writer in it, in a folder giving another")
             << true << 02777 << 4321u << none << Rights{0, kNobody, 0660, {}}
             << Rights{kNobody, kNobody, 0660, kGroupGiven};
-        QTest::newRow("everyone's list: owner and group not kept, named")
-            << true << 0777 << 0u << none << Rights{0, 0, 0666, {}} << Rights{kNobody, kNobody, 0666, kEveryoneGiven};
+        QTest::newRow("everyone's list: owner and group not kept, no one named")
+            << true << 0777 << 0u << none << Rights{0, 0, 0666, {}} << Rights{kNobody, kNobody, 0666, {}};
         QTest::newRow("access list of a file the writer may not read, in a folder "
                       "he may not list")
             << true << 0733 << 0u << none << Rights{0, 0, 0660, kWriteOnly}
@@ -382,7 +380,14 @@ private slots:
         QCOMPARE(::chown(nativeFolder.constData(), 0, folderGroup), 0);
         QCOMPARE(::chmod(nativeFolder.constData(), mode_t(folderMode)), 0);
         const auto writeNow = [&] { return WholeFiles::WriteWhole(path, "now") == 0; };
-        QVERIFY(byNobody ? AsOtherAccount(writeNow) == std::optional<bool>(true) : writeNow());
+        QString why;
+        const std::optional<bool> written
+            = byNobody ? WithAccounts(
+                  {TestAccount()}, [&] { return AsOtherAccount(writeNow) == std::optional<bool>(true); }, why)
+                       : writeNow();
+        if (!written)
+            QSKIP(qPrintable(why));
+        QVERIFY(*written);
         QCOMPARE(bytesOf(path), QByteArray("now"));
         after.acl = QByteArray::fromHex(after.acl);
         QCOMPARE(rightsOf(path), after);

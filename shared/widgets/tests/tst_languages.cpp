@@ -64,6 +64,7 @@ private slots:
                                         &s.StrInvalidName,
                                         &s.StrTemporaryGone,
                                         &s.StrNameTaken,
+                                        &s.StrRightsNotGiven,
                                         &s.UnKnownError,
                                         &s.Warning,
                                         &s.ReadFileError,

@@ -1,0 +1,229 @@
+// The entry of the rights a whole write gives the file that replaces a list
+// (FileRights::Narrowed), judged account by account by the system's own rules
+// (KernelAccess), not by FileRights' own weighing.
+#include "fuzz/FuzzEntries.h"
+
+#include "core/FileRights.h"
+#include "fuzz/KernelAccess.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <unistd.h>
+
+namespace FuzzEntries {
+
+namespace {
+
+constexpr uid_t kOwner = 1000, kWriter = 1001;
+constexpr gid_t kGroup = 100, kWritersGroup = 200, kOtherGroup = 300;
+// The users of every set of accounts besides those the list names, and how
+// many of the list's named users and groups join them.
+constexpr uid_t kUsers[] = {kOwner, kWriter, 4242, 5001, 5002};
+constexpr qsizetype kMostNamed = 5;
+// More entries than any list holds.
+constexpr qsizetype kMostEntries = 1 << 16;
+// The groups whose every set of members is weighed where the database lists
+// no one.
+constexpr qsizetype kMostGroupsWeighed = 6;
+
+// The requests the programs and their users make of a list: reading,
+// writing, both at once, executing (KernelAccess::Requests' bits).
+constexpr int kJudged = 1 << R_OK | 1 << W_OK | 1 << (R_OK | W_OK) | 1 << X_OK;
+constexpr int kAlone = 1 << R_OK | 1 << W_OK | 1 << X_OK;
+
+// The named users (tag 0x02) or groups (0x08) of the bytes of a list, the
+// first most of them, once each.
+QList<quint32> namedIn(const QByteArray& acl, quint16 tag, qsizetype most = kMostEntries)
+{
+    QList<quint32> ids;
+    for (qsizetype at = 4; at + 8 <= acl.size() && ids.size() < most; at += 8)
+        if (qFromLittleEndian<quint16>(acl.constData() + at) == tag) {
+            const quint32 id = qFromLittleEndian<quint32>(acl.constData() + at + 4);
+            if (!ids.contains(id))
+                ids << id;
+        }
+    return ids;
+}
+
+// The bytes of the list acl without its entry of tag and id.
+QByteArray withoutEntry(const QByteArray& acl, quint16 tag, quint32 id)
+{
+    for (qsizetype at = 4; at + 8 <= acl.size(); at += 8)
+        if (qFromLittleEndian<quint16>(acl.constData() + at) == tag
+            && qFromLittleEndian<quint32>(acl.constData() + at + 4) == id)
+            return acl.left(at) + acl.mid(at + 8);
+    return acl;
+}
+
+FileRights::Account rightsAccount(const KernelAccess::Account& account) { return {account.user, account.groups}; }
+
+} // namespace
+
+// The bytes: the list's mode (16 bits, little-endian); a byte of whether its
+// owner (bit 0) and group (bit 1) are kept and whether the database lists
+// the accounts (bit 2); a count (modulo 11) of the bytes that follow, one
+// per user of the accounts in order (1000, 1001, 4242, 5001, 5002, then the
+// users the list names), whose bits put it in the groups in order (100, 200,
+// 300, then the groups the list names); then the list, of owner 1000 and
+// group 100. Another account (1001) writes where the owner is not kept, into
+// group 200 where the group is not; the writer is in the group of the file
+// written. Every account of those users, with the groups its byte gives
+// (where the database lists them) or with every set of the groups (where it
+// lists none), keeps the access it had (KernelAccess, the list as the system
+// keeps it, bytes it does not keep read as no list and the owning group as
+// having no right), and none gains any, but: the new owner keeps each right
+// alone, not the requests of several at once (an owner may give himself any
+// right); where the database does not show that every account of the new
+// group keeps its access with the others' rights (it lists none, or one of
+// them is granted less than the others' in one request), its members may
+// lose. Through the mode alone nobody gains. A user or group the write names
+// changes the access of some account listed (a group the database lists no
+// one of aside). What is kept whole is given again as it is; the mode given
+// is the one the system holds beside the list given; set-id bits go with
+// what is not kept.
+QString GiveAccessList(const QByteArray& bytes)
+{
+    if (bytes.size() < 4)
+        return QString();
+    const quint8 flags = quint8(bytes[2]);
+    const bool ownerKept = flags & 1;
+    const bool groupKept = flags & 2;
+    const bool listed = flags & 4;
+    const qsizetype memberships = quint8(bytes[3]) % 11;
+    if (bytes.size() < 4 + memberships)
+        return QString();
+    const QByteArray acl = bytes.mid(4 + memberships);
+    const mode_t mode = qFromLittleEndian<quint16>(bytes.constData()) & 07777;
+    const bool kept = acl.isEmpty() || KernelAccess::Kept(acl);
+    const KernelAccess::File before{kOwner, kGroup, kept ? KernelAccess::ModeBeside(mode, acl) : mode_t(mode & ~070),
+                                    kept ? acl : QByteArray()};
+    const FileRights::Rights rights{kOwner, kGroup, kept ? before.mode : mode, acl};
+
+    QList<uid_t> users(std::begin(kUsers), std::end(kUsers));
+    for (const quint32 id : namedIn(acl, 0x02, kMostNamed))
+        if (!users.contains(id))
+            users << id;
+    QList<gid_t> groups{kGroup, kWritersGroup, kOtherGroup};
+    for (const quint32 id : namedIn(acl, 0x08, kMostNamed))
+        if (!groups.contains(id) && groups.size() < 8)
+            groups << id;
+    const uid_t owner = ownerKept ? kOwner : kWriter;
+    const gid_t group = groupKept ? kGroup : kWritersGroup;
+    QList<KernelAccess::Account> world;
+    for (qsizetype u = 0; u < users.size(); ++u) {
+        KernelAccess::Account account{users[u], {}};
+        for (qsizetype g = 0; g < groups.size(); ++g)
+            if (u < memberships && (quint8(bytes[4 + u]) & 1 << g))
+                account.groups << groups[g];
+        if (account.user == owner && !account.groups.contains(group))
+            account.groups << group;
+        world << account;
+    }
+    const KernelAccess::Account writer = world[users.indexOf(owner)];
+    const auto membersOf = [&world](gid_t g) {
+        QList<FileRights::Account> members;
+        for (const KernelAccess::Account& account : world)
+            if (account.groups.contains(g))
+                members << rightsAccount(account);
+        return members;
+    };
+    const FileRights::Accounts database{
+        [&](uid_t user) -> std::optional<FileRights::Account> {
+            const qsizetype at = users.indexOf(user);
+            return listed && at >= 0 ? std::optional(rightsAccount(world[at])) : std::nullopt;
+        },
+        [&](gid_t g) { return listed ? membersOf(g) : QList<FileRights::Account>(); },
+    };
+    const FileRights::Given given = FileRights::Narrowed(rights, owner, group, rightsAccount(writer), database);
+
+    const mode_t special = given.mode & 07000;
+    if ((given.mode & ~mode_t(07777)) != 0 || (given.modeAlone & 07000) != special || (special & ~rights.mode) != 0
+        || (!ownerKept && (special & S_ISUID)) || (!groupKept && (special & S_ISGID)))
+        return QStringLiteral("a set-id or sticky bit given that the file did not have or does not keep");
+    if (!given.acl.isEmpty()
+        && (!KernelAccess::Kept(given.acl) || KernelAccess::ModeBeside(given.mode, given.acl) != given.mode))
+        return QStringLiteral("a list given that the system does not keep, or another mode beside it");
+    if (ownerKept && groupKept && kept && !given.acl.isEmpty() && given.acl != acl)
+        return QStringLiteral("a list kept whole given otherwise");
+    const KernelAccess::File after{owner, group, given.mode, given.acl};
+    const KernelAccess::File alone{owner, group, given.modeAlone, {}};
+
+    // Whether the new group may get the least: the database does not show
+    // every account of it keeping its access with the others' rights, as one
+    // granted less than the others' in one request does (one the owner's
+    // entry or a user's entry weighs aside).
+    const QList<quint32> namedUsers = kept && (before.mode & 070) != 0 ? namedIn(acl, 0x02) : QList<quint32>();
+    int others = 0;
+    for (int want = 1; want <= 7; ++want)
+        if (KernelAccess::Grants(before, {uid_t(0xffffffff), {}}, want))
+            others |= want;
+    const bool leastMayGo = !listed || std::any_of(world.cbegin(), world.cend(), [&](const KernelAccess::Account& a) {
+        return a.groups.contains(group) && a.user != owner && a.user != kOwner && !namedUsers.contains(a.user)
+               && !KernelAccess::Grants(before, a, others);
+    });
+
+    // Every account weighed: the users with their groups where the database
+    // lists them, else with every set of the first groups; the writer with
+    // his own.
+    QList<KernelAccess::Account> accounts;
+    const qsizetype weighed = std::min(groups.size(), kMostGroupsWeighed);
+    for (const KernelAccess::Account& account : world) {
+        if (listed || account.user == owner) {
+            accounts << account;
+            continue;
+        }
+        for (int set = 0; set < 1 << weighed; ++set) {
+            KernelAccess::Account some{account.user, {}};
+            for (qsizetype g = 0; g < weighed; ++g)
+                if (set & 1 << g)
+                    some.groups << groups[g];
+            accounts << some;
+        }
+    }
+    const QList<quint32> givenUsers = namedIn(given.acl, 0x02);
+    for (const KernelAccess::Account& account : accounts) {
+        const bool newOwner = account.user == owner && !ownerKept;
+        const int judged = newOwner ? kAlone : kJudged;
+        const int had = KernelAccess::Requests(before, account) & judged;
+        const int has = KernelAccess::Requests(after, account) & judged;
+        if ((KernelAccess::Requests(alone, account) & judged & ~had) != 0)
+            return QStringLiteral("an account given more through the mode alone than it had");
+        if (newOwner) {
+            if (has != had)
+                return QStringLiteral("the new owner given other rights than the writer had");
+            continue;
+        }
+        if ((has & ~had) != 0)
+            return QStringLiteral("an account given more through the list than it had");
+        if ((had & ~has) != 0
+            && !(leastMayGo && !groupKept && account.groups.contains(group) && !givenUsers.contains(account.user)))
+            return QStringLiteral("an account lost access it had");
+    }
+
+    // A user or group named by this write changes some listed account's
+    // access.
+    if (listed && kept) {
+        const auto changesSome = [&](quint16 tag, quint32 id) {
+            const KernelAccess::File less{owner, group, given.mode, withoutEntry(given.acl, tag, id)};
+            return std::any_of(world.cbegin(), world.cend(), [&](const KernelAccess::Account& a) {
+                return (KernelAccess::Requests(after, a) & kJudged) != (KernelAccess::Requests(less, a) & kJudged);
+            });
+        };
+        const QList<quint32> givenGroups = namedIn(given.acl, 0x08);
+        if (!ownerKept && givenUsers.contains(kOwner) && !namedIn(acl, 0x02).contains(kOwner)
+            && !changesSome(0x02, kOwner))
+            return QStringLiteral("the old owner named where no account's access needs it");
+        if (!groupKept && givenGroups.contains(kGroup) && !namedIn(acl, 0x08).contains(kGroup)
+            && !membersOf(kGroup).isEmpty() && !changesSome(0x08, kGroup))
+            return QStringLiteral("the old group named where no account's access needs it");
+    }
+
+    const FileRights::Given again = FileRights::Narrowed({owner, group, given.mode, given.acl}, owner, group,
+                                                         rightsAccount(writer), database);
+    if (again.acl != given.acl || again.mode != given.mode)
+        return QStringLiteral("the rights given read otherwise when given again");
+    return QString();
+}
+
+} // namespace FuzzEntries

@@ -1,0 +1,437 @@
+// The rights a class's accounts give a list by writing it, as the system
+// weighs them: every account asked as itself before and after, the accounts
+// listed in an account database of the test's own (WithAccounts), as a
+// school's are in its own. The pupils of the writer's group keep the others'
+// rights where the database shows none of them granted less; a class writing
+// again and again names no account it need not, so its list grows with the
+// accounts whose access differs, not with its writes; a list the file system
+// cannot hold once more is not written; the database is looked up once per
+// run.
+#include "core/FileErrors.h"
+#include "core/WholeFiles.h"
+#include "testsupport/AccessLists.h"
+#include "testsupport/FullDisk.h"
+#include "testsupport/OtherAccount.h"
+#include "testsupport/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <atomic>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+// How many times this process enumerated the users and looked up a user's
+// groups: the calls below stand in front of the system's own.
+std::atomic<int> enumerations = 0;
+std::atomic<int> groupLookUps = 0;
+
+extern "C" {
+void setpwent()
+{
+    static const auto real = reinterpret_cast<void (*)()>(::dlsym(RTLD_NEXT, "setpwent"));
+    ++enumerations;
+    real();
+}
+int getgrouplist(const char* user, gid_t group, gid_t* groups, int* count)
+{
+    static const auto real = reinterpret_cast<int (*)(const char*, gid_t, gid_t*, int*)>(
+        ::dlsym(RTLD_NEXT, "getgrouplist"));
+    ++groupLookUps;
+    return real(user, group, groups, count);
+}
+}
+
+constexpr uid_t kTeacher = 6000;
+constexpr gid_t kPupils = 6100;
+
+// A class: the teacher (6000, of group 6000), a colleague in the teacher's
+// group (6090), pupils (6001 and on) in the pupils' group 6100, as their
+// primary group or beside groups of their own, an account of none of them
+// (6099).
+struct Class {
+    TestAccount teacher{kTeacher, kTeacher, {}};
+    TestAccount colleague{6090, kTeacher, {}};
+    QList<TestAccount> pupils;
+    TestAccount outsider{6099, 6099, {}};
+
+    Class(int count, bool ownGroups)
+    {
+        for (uid_t pupil = kTeacher + 1; pupil <= kTeacher + uid_t(count); ++pupil)
+            pupils << (ownGroups ? TestAccount{pupil, pupil, {kPupils}} : TestAccount{pupil, kPupils, {}});
+    }
+    // Every account: the teacher, the colleague, the pupils, the outsider.
+    QList<TestAccount> All() const { return QList<TestAccount>{teacher, colleague} + pupils + QList{outsider}; }
+};
+
+namespace {
+
+constexpr int rw = R_OK | W_OK, r = R_OK;
+
+// The access of each account to the file at path, asked as each.
+QList<int> accessOf(const QList<TestAccount>& accounts, const QString& path)
+{
+    QList<int> access;
+    for (const TestAccount& account : accounts)
+        access << AccessAs(account, path);
+    return access;
+}
+
+// The list at path written whole by account.
+bool writtenAs(const TestAccount& account, const QString& path, const QByteArray& bytes)
+{
+    return AsAccount(account, [&] { return WholeFiles::WriteWhole(path, bytes) == 0; }) == std::optional<bool>(true);
+}
+
+// A list file at path: owner and group, mode, list (hex).
+bool makeList(const QString& path, uid_t owner, gid_t group, mode_t mode, const QByteArray& acl)
+{
+    const QByteArray native = QFile::encodeName(path);
+    return !WriteFile(path, "list").isEmpty() && ::chown(native.constData(), owner, group) == 0
+           && ::chmod(native.constData(), mode) == 0 && (acl.isEmpty() || SetAccessList(path, acl));
+}
+
+// The named entries (users 0x02, groups 0x08) of the list of the file at
+// path, each as its bytes.
+QList<QByteArray> namedEntries(const QString& path)
+{
+    const QByteArray acl = AccessList(path);
+    QList<QByteArray> named;
+    for (qsizetype at = 4; at + 8 <= acl.size(); at += 8)
+        if (const quint16 tag = qFromLittleEndian<quint16>(acl.constData() + at); tag == 0x02 || tag == 0x08)
+            named << acl.mid(at, 8);
+    return named;
+}
+
+// A copy at copy of the file at path, its owner, group and mode, and its
+// list without the entry named (or with none, its mode the list's owner,
+// owning group and others entries, where named is "mode alone").
+bool copyOf(const QString& path, const QString& copy, const QByteArray& named)
+{
+    struct stat st;
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &st) != 0 || WriteFile(copy, "list").isEmpty())
+        return false;
+    const QByteArray acl = AccessList(path);
+    const QByteArray nativeCopy = QFile::encodeName(copy);
+    if (::chown(nativeCopy.constData(), st.st_uid, st.st_gid) != 0)
+        return false;
+    if (named == "mode alone") {
+        mode_t mode = st.st_mode & 07777;
+        for (qsizetype at = 4; at + 8 <= acl.size(); at += 8) {
+            const quint16 tag = qFromLittleEndian<quint16>(acl.constData() + at);
+            const mode_t bits = qFromLittleEndian<quint16>(acl.constData() + at + 2);
+            if (tag == 0x04)
+                mode = (mode & ~mode_t(070)) | bits << 3;
+        }
+        return ::chmod(nativeCopy.constData(), mode) == 0;
+    }
+    QByteArray less = acl;
+    for (qsizetype at = 4; at + 8 <= less.size(); at += 8)
+        if (less.mid(at, 8) == named) {
+            less.remove(at, 8);
+            break;
+        }
+    return ::chmod(nativeCopy.constData(), st.st_mode & 07777) == 0
+           && ::setxattr(nativeCopy.constData(), "system.posix_acl_access", less.constData(), size_t(less.size()), 0)
+                  == 0;
+}
+
+} // namespace
+
+class TestClassRights : public QObject {
+    Q_OBJECT
+private slots:
+    // A teacher's list whose group (the teacher's) gets less than the others,
+    // stored into by a pupil of the pupils' shared primary group, then by the
+    // next: every account keeps its access, and the pupils read and write
+    // it still, where the database shows no pupil granted less than the
+    // others. Where one pupil also is in the teacher's group, which reads
+    // only, the pupils' group gets the least: reading. Where the file system
+    // keeps no lists, the mode alone gives the pupils' group what it had and
+    // the others no more than the teacher's group reads.
+    void writersGroupKeepsTheOthers_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("acl");
+        QTest::addColumn<bool>("noLists");
+        QTest::addColumn<bool>("pupilInTheTeachersGroup");
+        // The access of the teacher, the colleague, the three pupils and the
+        // outsider after the first pupil's write.
+        QTest::addColumn<QList<int>>("after");
+        QTest::newRow("0646, the teacher's group reads")
+            << 0646 << QByteArray() << false << false << QList<int>{rw, r, rw, rw, rw, rw};
+        QTest::newRow("0606, the teacher's group shut out")
+            << 0606 << QByteArray() << false << false << QList<int>{rw, 0, rw, rw, rw, rw};
+        QTest::newRow("an empty mask: the list naming a pupil and the pupils passed over")
+            << 0606
+            << QByteArray("02000000 01000600ffffffff 020006007117000004000600ffffffff 08000600d4170000 "
+                          "10000000ffffffff 20000600ffffffff")
+            << false << false << QList<int>{rw, 0, rw, rw, rw, rw};
+        QTest::newRow("0646, a pupil in the teacher's group too: the pupils' group reads")
+            << 0646 << QByteArray() << false << true << QList<int>{rw, r, rw, r, r, rw};
+        QTest::newRow("0646 where no list is kept: the others read as the teacher's group")
+            << 0646 << QByteArray() << true << false << QList<int>{r, r, rw, rw, rw, r};
+    }
+    void writersGroupKeepsTheOthers()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, acl);
+        QFETCH(bool, noLists);
+        QFETCH(bool, pupilInTheTeachersGroup);
+        QFETCH(QList<int>, after);
+        QTemporaryDir dir;
+        const RamFileSystem ram;
+        const QString folder = noLists ? ram.Folder() : dir.path();
+        if (folder.isEmpty())
+            QSKIP(qPrintable(ram.Reason()));
+        if (const QString why = RightsTestReason(folder, !noLists); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(folder);
+        Class pupils(3, false);
+        if (pupilInTheTeachersGroup)
+            pupils.pupils[2].others << kTeacher;
+        const QList<TestAccount> accounts = pupils.All();
+        const QString path = folder + "/List1.orv";
+        QVERIFY(makeList(path, kTeacher, kTeacher, mode_t(mode), acl));
+        QString why;
+        const QList<int> before = accessOf(accounts, path);
+        QVERIFY(before[3] & W_OK);
+        const std::optional<bool> first = WithAccounts(
+            accounts, [&] { return writtenAs(pupils.pupils[0], path, "first"); }, why);
+        if (!first)
+            QSKIP(qPrintable(why));
+        QVERIFY(*first);
+        QCOMPARE(accessOf(accounts, path), after);
+        const bool nextWrites = after[3] & W_OK;
+        QCOMPARE(WithAccounts(
+                     accounts, [&] { return writtenAs(pupils.pupils[1], path, "next"); }, why),
+                 std::optional<bool>(nextWrites));
+        QCOMPARE(ReadFile(path), nextWrites ? QByteArray("next") : QByteArray("first"));
+        QCOMPARE(accessOf(accounts, path), after);
+    }
+
+    // A class of 40 pupils' accounts writing its list 120 times, in the
+    // set-ups a school shares a class folder in: every account keeps the
+    // access it had, every named entry changes some account's access (the
+    // file without it, asked as each), the list holds after 120 writes what
+    // it held after the first 40 (each pupil once), and, but where an
+    // account needs an entry beside its group's narrower one, no more named
+    // entries than accounts whose access differs from what the mode alone
+    // gives them.
+    void aClassWritingAgainAndAgain_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<uint>("folderGroup");
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<uint>("group");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("acl");
+        QTest::addColumn<bool>("ownGroups");
+        QTest::addColumn<bool>("teacherAPupil");
+        QTest::addColumn<bool>("fewerThanDiffering");
+        QTest::newRow("root's list every account writes, each pupil a group of his own")
+            << 0777 << 0u << 0u << 0u << 0666 << QByteArray() << true << false << true;
+        QTest::newRow("a group-shared 2770 folder, the teacher in the pupils' group")
+            << 02770 << uint(kPupils) << uint(kTeacher) << uint(kPupils) << 0660 << QByteArray() << true << true
+            << true;
+        QTest::newRow("shared with the pupils' group through its access list, each pupil a group of his own")
+            << 0777 << 0u << uint(kTeacher) << uint(kTeacher) << 0660
+            << QByteArray("02000000 01000600ffffffff 04000600ffffffff 08000600d4170000 10000600ffffffff "
+                          "20000000ffffffff")
+            << true << false << true;
+        QTest::newRow("a teacher's 0646 list, the teacher's group reading, a pupils' primary group")
+            << 0777 << 0u << uint(kTeacher) << uint(kTeacher) << 0646 << QByteArray() << false << false << false;
+    }
+    void aClassWritingAgainAndAgain()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(uint, folderGroup);
+        QFETCH(uint, owner);
+        QFETCH(uint, group);
+        QFETCH(int, mode);
+        QFETCH(QByteArray, acl);
+        QFETCH(bool, ownGroups);
+        QFETCH(bool, teacherAPupil);
+        QFETCH(bool, fewerThanDiffering);
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        const QString folder = dir.filePath("class");
+        const QByteArray nativeFolder = QFile::encodeName(folder);
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chown(nativeFolder.constData(), 0, folderGroup), 0);
+        QCOMPARE(::chmod(nativeFolder.constData(), mode_t(folderMode)), 0);
+        Class pupils(40, ownGroups);
+        if (teacherAPupil)
+            pupils.teacher.others << kPupils;
+        const QList<TestAccount> accounts = pupils.All();
+        const QString path = folder + "/List1.orv";
+        QVERIFY(makeList(path, owner, group, mode_t(mode), acl));
+        const QList<int> before = accessOf(accounts, path);
+        QList<QByteArray> afterARound;
+        QString why;
+        const auto writeRound = [&](int round) {
+            return WithAccounts(
+                accounts,
+                [&] {
+                    for (const TestAccount& pupil : pupils.pupils)
+                        if (!writtenAs(pupil, path, "round " + QByteArray::number(round)))
+                            return false;
+                    return true;
+                },
+                why);
+        };
+        for (int round = 1; round <= 3; ++round) {
+            const std::optional<bool> written = writeRound(round);
+            if (!written)
+                QSKIP(qPrintable(why));
+            QVERIFY2(*written, qPrintable(QString("round %1").arg(round)));
+            if (round == 1)
+                afterARound = namedEntries(path);
+        }
+        QCOMPARE(ReadFile(path), QByteArray("round 3"));
+        QCOMPARE(accessOf(accounts, path), before);
+        const QList<QByteArray> named = namedEntries(path);
+        QCOMPARE(named, afterARound);
+        for (const QByteArray& entry : named) {
+            const QString less = dir.filePath("Less" + entry.toHex());
+            QVERIFY(copyOf(path, less, entry));
+            QVERIFY2(accessOf(accounts, less) != before, qPrintable("needless entry " + entry.toHex(' ')));
+        }
+        const QString alone = dir.filePath("Alone");
+        QVERIFY(copyOf(path, alone, "mode alone"));
+        const QList<int> byTheMode = accessOf(accounts, alone);
+        qsizetype differing = 0;
+        for (qsizetype a = 0; a < accounts.size(); ++a)
+            differing += byTheMode[a] != before[a] ? 1 : 0;
+        qInfo("%lld named entries, %lld accounts whose access differs from the mode's", qlonglong(named.size()),
+              qlonglong(differing));
+        if (fewerThanDiffering)
+            QVERIFY(named.size() <= differing);
+    }
+
+    // A list whose entries fill what the file system holds (ext4 with 1 KiB
+    // blocks: about 120 named entries) cannot be given to the file of a
+    // write that names one account more: the write is not made, and says
+    // why; the list stays whole, its rights as they were, and nothing of the
+    // write is left. One entry short, the same write is made.
+    void listAtTheFileSystemsLimit_data()
+    {
+        QTest::addColumn<int>("fewer");
+        QTest::addColumn<int>("code");
+        QTest::newRow("at the limit: refused") << 0 << int(FileErrors::RightsNotGiven);
+        QTest::newRow("one entry short: written") << 1 << 0;
+    }
+    void listAtTheFileSystemsLimit()
+    {
+        QFETCH(int, fewer);
+        QFETCH(int, code);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        const SmallBlocksFileSystem small;
+        if (small.Folder().isEmpty())
+            QSKIP(qPrintable(small.Reason()));
+        OpenToEveryone(small.Folder());
+        // The owner reads and writes, the owning group nothing, the named
+        // pupils (7001 and on) read and write, the others read.
+        const auto listOf = [](int pupils) {
+            QByteArray acl = Hex("02000000 01000600ffffffff");
+            for (int pupil = 1; pupil <= pupils; ++pupil) {
+                char entry[8];
+                qToLittleEndian<quint16>(0x02, entry);
+                qToLittleEndian<quint16>(rw, entry + 2);
+                qToLittleEndian<quint32>(quint32(7000 + pupil), entry + 4);
+                acl.append(entry, 8);
+            }
+            return acl + Hex("04000000ffffffff 10000600ffffffff 20000400ffffffff");
+        };
+        const QByteArray probe = QFile::encodeName(small.Folder() + "/Probe");
+        QVERIFY(!WriteFile(small.Folder() + "/Probe", "probe").isEmpty());
+        int most = 0;
+        while (most < 2000) {
+            const QByteArray acl = listOf(most + 1);
+            if (::setxattr(probe.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) != 0)
+                break;
+            ++most;
+        }
+        QVERIFY2(most > 10 && most < 2000, qPrintable(QString("%1 named entries held").arg(most)));
+        const QString path = small.Folder() + "/List1.orv";
+        QVERIFY(makeList(path, kTeacher, kTeacher, 0664, listOf(most - fewer).toHex()));
+        const QByteArray list = AccessList(path);
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        // Pupil 7001 writes: he owns the file written, his entry goes; the
+        // teacher and his group, each with less than the others, are named.
+        const TestAccount pupil{7001, 7001, {}};
+        QCOMPARE(AsAccount(pupil, [&] { return WholeFiles::WriteWhole(path, "written") == code; }),
+                 std::optional<bool>(true));
+        QCOMPARE(QDir(small.Folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 QStringList({"List1.orv", "Probe"}));
+        if (code != 0) {
+            QCOMPARE(ReadFile(path), QByteArray("list"));
+            QCOMPARE(AccessList(path), list);
+            struct stat now;
+            QCOMPARE(::stat(QFile::encodeName(path).constData(), &now), 0);
+            QCOMPARE(now.st_ino, st.st_ino);
+            QCOMPARE(QString::number(now.st_mode, 8), QString::number(st.st_mode, 8));
+            return;
+        }
+        QCOMPARE(ReadFile(path), QByteArray("written"));
+        QCOMPARE(namedEntries(path).size(), qsizetype(most));
+        QCOMPARE(AccessAs({kTeacher, kTeacher, {}}, path), rw);
+        QCOMPARE(AccessAs({7002, 7002, {}}, path), rw);
+        QCOMPARE(AccessAs({6099, kTeacher, {}}, path), 0);
+    }
+
+    // A program looks the account database up once per run, not per write:
+    // ten lists of the teacher's stored into by a pupil, each write naming
+    // the teacher and weighing the pupils' group, go once through the users
+    // listed, and look up no account's groups after the first write.
+    void accountsLookedUpOncePerRun()
+    {
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        const Class pupils(3, false);
+        for (int list = 1; list <= 10; ++list)
+            QVERIFY(makeList(dir.filePath(QString("List%1.orv").arg(list)), kTeacher, kTeacher, 0646, {}));
+        QString why;
+        const std::optional<bool> once = WithAccounts(
+            pupils.All(),
+            [&] {
+                return AsAccount(
+                           pupils.pupils[0],
+                           [&] {
+                               if (WholeFiles::WriteWhole(dir.filePath("List1.orv"), "written") != 0)
+                                   return false;
+                               const int users = enumerations, groups = groupLookUps;
+                               for (int list = 2; list <= 10; ++list)
+                                   if (WholeFiles::WriteWhole(dir.filePath(QString("List%1.orv").arg(list)), "written")
+                                       != 0)
+                                       return false;
+                               return users == 1 && groups > 0 && enumerations == users && groupLookUps == groups;
+                           })
+                       == std::optional<bool>(true);
+            },
+            why);
+        if (!once)
+            QSKIP(qPrintable(why));
+        QVERIFY(*once);
+        for (int list = 1; list <= 10; ++list)
+            QCOMPARE(AccessAs(pupils.pupils[1], dir.filePath(QString("List%1.orv").arg(list))), rw);
+    }
+};
+
+QTEST_MAIN(TestClassRights)
+#include "tst_classrights.moc"
