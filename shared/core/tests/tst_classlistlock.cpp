@@ -21,11 +21,11 @@
 #include <QTest>
 
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -529,15 +529,24 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0600), 0);
         OpenToEveryone(dir.path());
         QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0600), 0);
-        std::thread maker([&lockFile] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            ::chmod(QFile::encodeName(lockFile).constData(), 0622);
-        });
+        // Its maker is a process of its own, as another program is: a thread
+        // of this one could hold a lock of the allocator when the other
+        // account's child is forked, which would then wait on it for ever.
+        const QByteArray native = QFile::encodeName(lockFile);
+        const pid_t maker = ::fork();
+        if (maker == 0) {
+            const timespec pause{0, 300'000'000};
+            ::nanosleep(&pause, nullptr);
+            ::_exit(::chmod(native.constData(), 0622) == 0 ? 0 : 1);
+        }
+        QVERIFY(maker > 0);
         const std::optional<bool> taken = AsOtherAccount([&] {
             ClassListLock lock(path);
             return lock.Taken() == ClassListLock::Status::Held && lock.Write("written") == 0;
         });
-        maker.join();
+        int status = 0;
+        QCOMPARE(::waitpid(maker, &status, 0), maker);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         QCOMPARE(taken, std::optional<bool>(true));
         QCOMPARE(ReadFile(path), QByteArray("written"));
     }
