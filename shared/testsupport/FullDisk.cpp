@@ -30,31 +30,36 @@ FileSizeLimit::~FileSizeLimit()
     std::signal(SIGXFSZ, m_handler);
 }
 
-FullFileSystem::FullFileSystem()
+MountedFileSystem::MountedFileSystem() = default;
+
+MountedFileSystem::~MountedFileSystem()
 {
-    const QByteArray folder = QFile::encodeName(m_dir.path());
-    m_mounted = ::mount("tmpfs", folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,nr_inodes=16,mode=0700")
-                == 0;
-    if (!m_mounted)
-        m_reason = QStringLiteral("no tmpfs could be mounted here (") + QString::fromLocal8Bit(std::strerror(errno))
-                   + QStringLiteral("): it takes root and the right to mount");
+    if (!m_folder.isEmpty())
+        ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
 }
 
-FullFileSystem::~FullFileSystem()
+QString MountedFileSystem::Folder() const { return m_folder; }
+
+QString MountedFileSystem::Reason() const { return m_reason; }
+
+void MountedFileSystem::Mount(const char* type, const char* options)
 {
-    if (m_mounted)
-        ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    if (::mount(type, QFile::encodeName(m_dir.path()).constData(), type, MS_NOSUID | MS_NODEV, options) == 0) {
+        m_folder = m_dir.path();
+        return;
+    }
+    m_reason = QStringLiteral("no %1 could be mounted here (").arg(QLatin1String(type))
+               + QString::fromLocal8Bit(std::strerror(errno))
+               + QStringLiteral("): it takes root and the right to mount");
 }
 
-QString FullFileSystem::Folder() const { return m_mounted ? m_dir.path() : QString(); }
-
-QString FullFileSystem::Reason() const { return m_reason; }
+FullFileSystem::FullFileSystem() { Mount("tmpfs", "size=64k,nr_inodes=16,mode=0700"); }
 
 bool FullFileSystem::Fill()
 {
-    if (!m_mounted)
+    if (m_folder.isEmpty())
         return false;
-    const int fd = ::open(QFile::encodeName(m_dir.path() + QStringLiteral("/filler")).constData(),
+    const int fd = ::open(QFile::encodeName(m_folder + QStringLiteral("/filler")).constData(),
                           O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
@@ -74,10 +79,10 @@ bool FullFileSystem::Fill()
 
 bool FullFileSystem::UseUpEntries()
 {
-    if (!m_mounted)
+    if (m_folder.isEmpty())
         return false;
     for (int n = 1;; ++n) {
-        const QByteArray path = QFile::encodeName(m_dir.path() + QStringLiteral("/entry%1").arg(n));
+        const QByteArray path = QFile::encodeName(m_folder + QStringLiteral("/entry%1").arg(n));
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0)
             return errno == ENOSPC;
@@ -87,8 +92,8 @@ bool FullFileSystem::UseUpEntries()
 
 bool FullFileSystem::MakeReadOnly()
 {
-    const QByteArray folder = QFile::encodeName(m_dir.path());
-    return m_mounted
+    const QByteArray folder = QFile::encodeName(m_folder);
+    return !m_folder.isEmpty()
            && ::mount("tmpfs", folder.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr)
                   == 0;
 }
@@ -113,41 +118,11 @@ SmallBlocksFileSystem::SmallBlocksFileSystem()
         m_reason = QStringLiteral("mkfs.ext4 could not make an ext4 file system with 1 KiB blocks here");
         return;
     }
-    m_mounted = run(QStringLiteral("mount"), {"-o", "loop", image, folder});
-    if (!m_mounted)
+    if (run(QStringLiteral("mount"), {"-o", "loop", image, folder}))
+        m_folder = folder;
+    else
         m_reason = QStringLiteral("no image could be mounted through a loop device here: it takes root, loop devices "
                                   "and the right to mount");
 }
 
-SmallBlocksFileSystem::~SmallBlocksFileSystem()
-{
-    if (m_mounted)
-        ::umount2(QFile::encodeName(Folder()).constData(), MNT_DETACH);
-}
-
-QString SmallBlocksFileSystem::Folder() const
-{
-    return m_mounted ? m_dir.filePath(QStringLiteral("mounted")) : QString();
-}
-
-QString SmallBlocksFileSystem::Reason() const { return m_reason; }
-
-RamFileSystem::RamFileSystem()
-{
-    m_mounted = ::mount("ramfs", QFile::encodeName(m_dir.path()).constData(), "ramfs", MS_NOSUID | MS_NODEV,
-                        "mode=0700")
-                == 0;
-    if (!m_mounted)
-        m_reason = QStringLiteral("no ramfs could be mounted here (") + QString::fromLocal8Bit(std::strerror(errno))
-                   + QStringLiteral("): it takes root and the right to mount");
-}
-
-RamFileSystem::~RamFileSystem()
-{
-    if (m_mounted)
-        ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
-}
-
-QString RamFileSystem::Folder() const { return m_mounted ? m_dir.path() : QString(); }
-
-QString RamFileSystem::Reason() const { return m_reason; }
+RamFileSystem::RamFileSystem() { Mount("ramfs", "mode=0700"); }

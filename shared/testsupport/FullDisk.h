@@ -34,17 +34,35 @@ private:
     void (*m_handler)(int) = nullptr;
 };
 
-class FullFileSystem {
+// A file system mounted on a private folder while it lives, only where the
+// test may mount one; else Reason() says why not.
+class MountedFileSystem {
 public:
-    FullFileSystem();
-    ~FullFileSystem();
-    FullFileSystem(const FullFileSystem&) = delete;
-    FullFileSystem& operator=(const FullFileSystem&) = delete;
+    ~MountedFileSystem();
+    MountedFileSystem(const MountedFileSystem&) = delete;
+    MountedFileSystem& operator=(const MountedFileSystem&) = delete;
 
     // The folder of the file system, or "" when none could be mounted.
     QString Folder() const;
     // Why no file system could be mounted.
     QString Reason() const;
+
+protected:
+    MountedFileSystem();
+    // Mounts a file system of type (tmpfs, ramfs) with options on the
+    // private folder itself; where it cannot, Reason() says why.
+    void Mount(const char* type, const char* options);
+    // The private folder, which holds the folder mounted on where that is
+    // not itself.
+    QTemporaryDir m_dir;
+    // Where it is mounted, once it is.
+    QString m_folder;
+    QString m_reason;
+};
+
+class FullFileSystem : public MountedFileSystem {
+public:
+    FullFileSystem();
     // Fills what is left of it with a file of its own; false when it did not
     // become full.
     bool Fill();
@@ -53,44 +71,14 @@ public:
     bool UseUpEntries();
     // Mounts it again read-only, its files kept; false when that failed.
     bool MakeReadOnly();
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-    QString m_reason;
 };
 
-class SmallBlocksFileSystem {
+class SmallBlocksFileSystem : public MountedFileSystem {
 public:
     SmallBlocksFileSystem();
-    ~SmallBlocksFileSystem();
-    SmallBlocksFileSystem(const SmallBlocksFileSystem&) = delete;
-    SmallBlocksFileSystem& operator=(const SmallBlocksFileSystem&) = delete;
-
-    // The folder of the file system, or "" when none could be mounted.
-    QString Folder() const;
-    // Why no file system could be mounted.
-    QString Reason() const;
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-    QString m_reason;
 };
 
-class RamFileSystem {
+class RamFileSystem : public MountedFileSystem {
 public:
     RamFileSystem();
-    ~RamFileSystem();
-    RamFileSystem(const RamFileSystem&) = delete;
-    RamFileSystem& operator=(const RamFileSystem&) = delete;
-
-    // Its folder, or "" when none could be mounted (Reason() says why).
-    QString Folder() const;
-    QString Reason() const;
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-    QString m_reason;
 };
