@@ -167,6 +167,13 @@ look_at() {
     export DISPLAY=":$(head -n 1 "$shown/display")"
     openbox >"$shown/openbox.log" 2>&1 &
     local wm=$!
+    # A window mapped while openbox starts is never managed, and a program
+    # given a list shows its main window at once: wait until openbox tells
+    # its desktops, which it does once it manages the screen.
+    until xdotool get_num_desktops >/dev/null 2>&1; do
+        kill -0 "$wm" 2>/dev/null || { cat "$shown/openbox.log" >&2; exit 1; }
+        sleep 0.1
+    done
     # shellcheck disable=SC2064 # the values now: the variables are gone at exit
     trap "kill $wm $xvfb 2>/dev/null; rm -rf '$shown'" EXIT
     echo "${1##*/} on $DISPLAY: DISPLAY=$DISPLAY xdotool ..., import -display $DISPLAY -window root shot.png"
