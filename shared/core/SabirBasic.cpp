@@ -104,7 +104,7 @@ const TextRow<State> kSharedTexts[] = {
     {"SabirBasic.StrNameTaken",
      &State::StrNameTaken,
      {"Not written: another entry took its place", "Non enregistré : une autre entrée a pris sa place",
-      "Nicht geschrieben: Ein anderer Eintrag hat seinen Platz eingenommen"}},
+      "Nicht geschrieben: Ein anderer Eintrag hat den Platz der Datei eingenommen"}},
     {"SabirBasic.StrRightsUnread",
      &State::StrRightsUnread,
      {"Not written: its access rights could not be read, and the new file would not have had them. Ask the "
