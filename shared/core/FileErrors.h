@@ -56,10 +56,12 @@ enum Code {
 // there now, looked at as this account: what it is when it is no lock file
 // (a folder, a link, another kind of entry, a file with bytes or with other
 // names), else that this account may not write it; whose it is (the
-// account's name, or its number where it has none); and either to remove it
-// or, where this account may not (a folder it may not write, another
-// account's entry in a folder where each account removes only its own), to
-// ask that account or the administrator.
+// account's name, or its number where it has none; this account's own told
+// as such); and what to do: remove what holds nothing (no byte, no entry),
+// look at what holds something (someone's file or folder moved there,
+// perhaps) and move it away, or, where this account may not remove or move
+// it (a folder it may not write, another account's entry in a folder where
+// each account removes only its own), ask its owner or the administrator.
 QString Text(int code, const QString& where = QString());
 
 // The code of the system error (an errno value, taken right where the call
