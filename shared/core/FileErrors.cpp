@@ -152,7 +152,7 @@ int CodeOf(int error, bool writing, const QString& path)
     }
 }
 
-bool FileRefuses(const QString& path, bool writing)
+Refuser WhatRefuses(const QString& path, bool writing)
 {
     const QString target = FileNames::FinalPath(path);
     const QByteArray file = QFile::encodeName(target);
@@ -160,17 +160,17 @@ bool FileRefuses(const QString& path, bool writing)
     struct stat fileStat;
     struct stat folderStat;
     if (::lstat(file.constData(), &fileStat) != 0 || ::stat(folder.constData(), &folderStat) != 0)
-        return false;
+        return Refuser::Folder;
     const auto may = [](const QByteArray& at, int rights) {
         return ::faccessat(AT_FDCWD, at.constData(), rights, AT_EACCESS) == 0;
     };
     if (!writing)
-        return may(folder, X_OK) && !may(file, R_OK);
+        return may(folder, X_OK) && !may(file, R_OK) ? Refuser::File : Refuser::Folder;
     if (!may(folder, W_OK | X_OK))
-        return false;
+        return Refuser::Folder;
     if (!may(file, W_OK))
-        return true;
-    return stickyKeeps(folderStat, fileStat);
+        return Refuser::File;
+    return stickyKeeps(folderStat, fileStat) ? Refuser::StickyFolder : Refuser::Folder;
 }
 
 } // namespace FileErrors

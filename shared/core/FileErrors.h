@@ -74,11 +74,22 @@ QString Text(int code, const QString& where = QString());
 // error, IoError. Never 0.
 int CodeOf(int error, bool writing, const QString& path);
 
-// True when an access to the file at path that failed with AccessDenied
-// was refused by the file itself, not by its folder: reading, a file its
-// user may not read in a folder he may look into; writing, in a folder he
-// may write, a file he may not write, or another account's file in a
-// shared folder where each account replaces only its own (the sticky bit).
-bool FileRefuses(const QString& path, bool writing);
+// What refused an access to the file at path (every link followed) that
+// failed with AccessDenied, as this account finds them now.
+enum class Refuser {
+    // Its folder: one this account may not look into, or, writing, not
+    // write in; also where nothing is found.
+    Folder,
+    // The file's own rights: reading, a file it may not read in a folder
+    // it may look into; writing, in a folder it may write in, a file it may
+    // not write.
+    File,
+    // Writing, the folder's sticky bit: in a folder this account may write
+    // in but that lets each account replace or remove only its own entries
+    // (as /tmp), another account's file, which a write (a new file renamed
+    // over it) may not replace.
+    StickyFolder,
+};
+Refuser WhatRefuses(const QString& path, bool writing);
 
 } // namespace FileErrors

@@ -89,6 +89,19 @@ const TextRow<State> kSharedTexts[] = {
      {"Access denied. Adjust the access rights of the file ",
       "Accès non autorisé. Ajustez les droits d'accès du fichier ",
       "Zugriff verweigert. Passen Sie die Zugriffsberechtigungen der Datei an: "}},
+    // A file that a write would replace, refused by its folder's sticky bit
+    // (%1: the folder).
+    {"SabirBasic.StrAccessDeniedSticky",
+     &State::StrAccessDeniedSticky,
+     {"Access denied by the folder %1: it is sticky, so each account may replace only its own files there, and this "
+      "file belongs to another account. Ask the administrator to take the sticky bit off the folder (chmod -t), or "
+      "save under another name.",
+      "Accès refusé par le dossier %1 : il porte le « sticky bit », chaque compte ne peut donc y remplacer que ses "
+      "propres fichiers, et ce fichier appartient à un autre compte. Demandez à l'administrateur d'ôter ce bit du "
+      "dossier (chmod -t), ou enregistrez sous un autre nom.",
+      "Zugriff verweigert durch den Ordner %1: Er hat das Sticky-Bit, daher darf dort jedes Konto nur seine eigenen "
+      "Dateien ersetzen, und diese Datei gehört einem anderen Konto. Bitten Sie den Administrator, das Sticky-Bit "
+      "des Ordners zu entfernen (chmod -t), oder speichern Sie unter einem anderen Namen."}},
     {"SabirBasic.StrNotEnoughMemory",
      &State::StrNotEnoughMemory,
      {"Out of memory", "Mémoire insuffisante", "Nicht genügend Speicher"}},

@@ -33,11 +33,12 @@ struct State {
     // Help, files, questions, buttons and splash.
     // StrNoPdfViewer and StrWebNotOpened hold "%1" where the document's path
     // or the web copy's address goes.
+    // StrAccessDeniedSticky holds "%1" where the folder's path goes.
     QString UnableToOpenFile, LookFileOnTheWeb, StrNoPdfViewer, StrWebNotOpened, StrDestDoesNotExistError,
-        StrFileNotFound, StrAccessDenied, StrAccessDeniedFile, StrNotEnoughMemory, StrFileInUse, StrInvalidName,
-        UnKnownError, Warning, ReadFileError, WriteFileError, LastWarningBeforeLiving, StrOk, StrCancel, StrYes, StrNo,
-        StrAbort, StrRetry, StrIgnore, StrEditNumMax, StrEditNumMin, StrWelcome, StrToStart, StrSave, StrNoSave,
-        StrNoSaveWarning;
+        StrFileNotFound, StrAccessDenied, StrAccessDeniedFile, StrAccessDeniedSticky, StrNotEnoughMemory, StrFileInUse,
+        StrInvalidName, UnKnownError, Warning, ReadFileError, WriteFileError, LastWarningBeforeLiving, StrOk, StrCancel,
+        StrYes, StrNo, StrAbort, StrRetry, StrIgnore, StrEditNumMax, StrEditNumMin, StrWelcome, StrToStart, StrSave,
+        StrNoSave, StrNoSaveWarning;
     // A whole write that did not put its file in place (FileErrors).
     // StrLockFileRefused holds "%1" where the lock file's path goes;
     // StrLockFileNotOne "%1" for the path and "%2" for what stands there (a

@@ -163,31 +163,35 @@ private slots:
     }
 
     // An access refused is the file's when the file refuses it (its own
-    // rights, or another account's file in a shared folder, which each
-    // account replaces only when it is his), and the folder's otherwise: as
-    // another account than the owner of the folder and its files, since
-    // root is refused nothing.
+    // rights), the sticky folder's when, writing, the folder lets each
+    // account replace only its own files and the file is another account's,
+    // and the folder's otherwise: as another account than the owner of the
+    // folder and its files, since root is refused nothing.
     void whatRefuses_data()
     {
         QTest::addColumn<int>("folderMode");
         QTest::addColumn<int>("fileMode");
         QTest::addColumn<bool>("writing");
-        QTest::addColumn<bool>("fileRefuses");
-        QTest::newRow("read-only file, written") << 0777 << 0444 << true << true;
-        QTest::newRow("file without rights, read") << 0777 << 0 << false << true;
-        QTest::newRow("another account's file in a shared folder, written") << 01777 << 0666 << true << true;
-        QTest::newRow("another account's read-only file in a shared folder") << 01777 << 0444 << true << true;
-        QTest::newRow("folder not to be written") << 0755 << 0666 << true << false;
-        QTest::newRow("folder not to be looked into, written") << 0666 << 0666 << true << false;
-        QTest::newRow("folder not to be looked into, read") << 0666 << 0444 << false << false;
-        QTest::newRow("missing file, written") << 0755 << -1 << true << false;
+        QTest::addColumn<int>("refuser");
+        const int file = int(FileErrors::Refuser::File), folder = int(FileErrors::Refuser::Folder),
+                  sticky = int(FileErrors::Refuser::StickyFolder);
+        QTest::newRow("read-only file, written") << 0777 << 0444 << true << file;
+        QTest::newRow("file without rights, read") << 0777 << 0 << false << file;
+        QTest::newRow("another account's file in a sticky folder, written") << 01777 << 0666 << true << sticky;
+        QTest::newRow("another account's file in a sticky folder, read") << 01777 << 0600 << false << file;
+        QTest::newRow("another account's read-only file in a sticky folder") << 01777 << 0444 << true << file;
+        QTest::newRow("folder not to be written") << 0755 << 0666 << true << folder;
+        QTest::newRow("sticky folder not to be written") << 01755 << 0666 << true << folder;
+        QTest::newRow("folder not to be looked into, written") << 0666 << 0666 << true << folder;
+        QTest::newRow("folder not to be looked into, read") << 0666 << 0444 << false << folder;
+        QTest::newRow("missing file, written") << 0755 << -1 << true << folder;
     }
     void whatRefuses()
     {
         QFETCH(int, folderMode);
         QFETCH(int, fileMode);
         QFETCH(bool, writing);
-        QFETCH(bool, fileRefuses);
+        QFETCH(int, refuser);
         if (!OtherAccountReason().isEmpty())
             QSKIP(qPrintable(OtherAccountReason()));
         QTemporaryDir dir;
@@ -200,8 +204,8 @@ private slots:
         else
             QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
-        QCOMPARE(AsOtherAccount([&] { return FileErrors::FileRefuses(path, writing); }),
-                 std::optional<bool>(fileRefuses));
+        QCOMPARE(AsOtherAccount([&] { return int(FileErrors::WhatRefuses(path, writing)) == refuser; }),
+                 std::optional<bool>(true));
     }
 
     // The text of a lock file that cannot be had tells what stands at its
