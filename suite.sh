@@ -21,7 +21,7 @@ else
 fi
 packages=(qt6-base-dev qt6-svg-dev libssl-dev fonts-dejavu-core fonts-liberation2 cmake ninja-build g++ lld
           xvfb xauth poppler-utils imagemagick qt6-translations-l10n
-          desktop-file-utils xdg-utils libfile-mimeinfo-perl libfuse3-dev fuse3)
+          desktop-file-utils xdg-utils libfile-mimeinfo-perl libfuse3-dev fuse3 acl)
 # What ./suite.sh fuzz needs besides: clang, libFuzzer and the sanitizer
 # runtimes, llvm-symbolizer for the stack traces.
 fuzz_packages=(clang libclang-rt-14-dev llvm)

@@ -5,6 +5,7 @@
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/CryptModule.h"
+#include "core/FileErrors.h"
 #include "core/ListNames.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/SabirBasic.h"
@@ -16,6 +17,7 @@
 #include "widgets/MessageBox.h"
 #include "widgets/Widgets.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace exercise {
@@ -143,7 +145,9 @@ struct Outcome {
 };
 
 // The list writer: writes the open list over the file of the lock held,
-// enciphered under the list password when it is private.
+// enciphered under the list password when it is private. A write refused by
+// the sticky bit of the list's folder names that folder, which the teacher
+// is to change.
 Outcome writeList(ClassListLock& lock)
 {
     const bool isPrivate = QuimbalModule::state().FileCryptageActif;
@@ -155,9 +159,15 @@ Outcome writeList(ClassListLock& lock)
     } catch (const ClassLib::NilObjectError&) {
         return {};
     }
-    if (lock.Write(bytes) != 0)
-        return {false, QuimbalModule::state().StrPswNotSaved};
-    return {true, {}};
+    const int code = lock.Write(bytes);
+    if (code == 0)
+        return {true, {}};
+    const QuimbalModule::State& module = QuimbalModule::state();
+    if (code == FileErrors::AccessDenied
+        && FileErrors::WhatRefuses(lock.ListPath(), true) == FileErrors::Refuser::StickyFolder)
+        return {false,
+                module.StrPswNotSavedSticky.arg(QDir::toNativeSeparators(QFileInfo(lock.ListPath()).absolutePath()))};
+    return {false, module.StrPswNotSaved};
 }
 
 // Stores the password under the lock held: the file read again, the pupil

@@ -51,7 +51,8 @@ Follow FollowFile();
 // password for him already (the records and table then follow the file),
 // when another program holds the lock too long, or when the file cannot be
 // read or written (the old file then stays as it was; the pupil is told
-// that his series goes on and that he chooses his password next time).
+// that his series goes on and that he chooses his password next time, and,
+// where the sticky bit of the list's folder refused it, which folder).
 // Every box comes once the lock is let go. True when written.
 bool StorePupilPassword(qsizetype record, const QString& password);
 // Makes a list password current and keys the ciphers with it, before a

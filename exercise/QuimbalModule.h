@@ -39,8 +39,10 @@ struct Texts {
     // longer reads under the list password, no longer holds him, or holds a
     // password for him already; another program writes it; it was changed
     // since it was opened (its password or privacy); it could not be
-    // written.
-    QString StrListNotReadable, StrNoLongerInList, StrPswAlreadyInList, StrListBusy, StrListToReopen, StrPswNotSaved;
+    // written; its folder's sticky bit keeps the pupil's account from
+    // replacing it ("%1" where the folder's path goes).
+    QString StrListNotReadable, StrNoLongerInList, StrPswAlreadyInList, StrListBusy, StrListToReopen, StrPswNotSaved,
+        StrPswNotSavedSticky;
     // What a pupil is told when the results file of his series could not be
     // written: it was not saved, and he tells his teacher.
     QString StrSeriesNotSaved;

@@ -160,6 +160,19 @@ const TextRow<State> kTexts[] = {
       "série ; tu choisiras ton mot de passe la prochaine fois.",
       "Dein Passwort konnte nicht in der Schülerliste gespeichert werden: sag es deiner Lehrkraft. Mach mit deiner "
       "Serie weiter; du wählst dein Passwort beim nächsten Mal."}},
+    // The list's folder lets each account replace only its own files (%1:
+    // the folder); the teacher is to be told which.
+    {"QuimbalModule.StrPswNotSavedSticky",
+     &State::StrPswNotSavedSticky,
+     {"Your password could not be saved: the folder of the class list, %1, lets each account replace only its own "
+      "files (it is sticky), and the class list is not yours. Tell your teacher. Go on with your series; you will "
+      "choose your password next time.",
+      "Ton mot de passe n'a pas pu être enregistré : le dossier de la liste d'élèves, %1, ne laisse chaque compte "
+      "remplacer que ses propres fichiers (« sticky bit »), et la liste n'est pas à toi. Préviens ton enseignant. "
+      "Continue ta série ; tu choisiras ton mot de passe la prochaine fois.",
+      "Dein Passwort konnte nicht gespeichert werden: Im Ordner der Schülerliste, %1, darf jedes Konto nur seine "
+      "eigenen Dateien ersetzen (Sticky-Bit), und die Schülerliste gehört nicht dir. Sag es deiner Lehrkraft. Mach "
+      "mit deiner Serie weiter; du wählst dein Passwort beim nächsten Mal."}},
     {"QuimbalModule.StrSeriesNotSaved",
      &State::StrSeriesNotSaved,
      {"Your series could not be saved: tell your teacher.",

@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QMap>
 #include <QTest>
 
 #include <dlfcn.h>
@@ -478,17 +479,18 @@ private slots:
     }
 
     // A list the teacher may not replace is not replaced; the box names
-    // what refuses: the file when the file does (read-only, or another
-    // account's in a shared folder where each account replaces only its
-    // own), the folder when the folder does. Saved by another account than
-    // the file's and folder's where the tests may switch (root is refused
+    // what refuses: the file when the file does (read-only), the folder
+    // when the folder does: one he may not write, or one whose sticky bit
+    // lets each account replace only its own files (a list a pupil owns
+    // once he stored his password). Saved by another account than the
+    // file's and folder's where the tests may switch (root is refused
     // nothing).
     void accessRefusedNamesWhatRefuses_data() { AccessRefusedRows(); }
     void accessRefusedNamesWhatRefuses()
     {
         QFETCH(int, folderMode);
         QFETCH(int, fileMode);
-        QFETCH(bool, fileRefuses);
+        QFETCH(int, refuser);
         if (!OtherAccountReason().isEmpty())
             QSKIP(qPrintable(OtherAccountReason()));
         ClassListFixture fx;
@@ -499,8 +501,15 @@ private slots:
         OpenToEveryone(folder);
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
-        const QString told = fileRefuses ? "List1.orv: Access denied. Adjust the access rights of the file " + path
-                                         : "List1.orv: Access denied. Adjust your access right in folder " + folder;
+        const QMap<int, QString> texts{
+            {int(FileErrors::Refuser::File), "Access denied. Adjust the access rights of the file " + path},
+            {int(FileErrors::Refuser::Folder), "Access denied. Adjust your access right in folder " + folder},
+            {int(FileErrors::Refuser::StickyFolder),
+             "Access denied by the folder " + folder
+                 + ": it is sticky, so each account may replace only its own files there, and this file belongs to "
+                   "another account. Ask the administrator to take the sticky bit off the folder (chmod -t), or save "
+                   "under another name."}};
+        const QString told = "List1.orv: " + texts[refuser];
         const auto save = [&] {
             return !ListDocument::SaveBin() && fx.boxes.Texts() == QStringList{told} && ReadFile(path) == disk;
         };

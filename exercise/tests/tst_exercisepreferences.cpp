@@ -254,7 +254,8 @@ private slots:
                                 << "Warning !";
         QTest::newRow("fr 111") << 1 << 111 << "Non enregistré : une autre entrée a pris sa place"
                                 << "Attention !";
-        QTest::newRow("de 111") << 2 << 111 << "Nicht geschrieben: Ein anderer Eintrag hat seinen Platz eingenommen"
+        QTest::newRow("de 111") << 2 << 111
+                                << "Nicht geschrieben: Ein anderer Eintrag hat den Platz der Datei eingenommen"
                                 << "Warnung !";
         QTest::newRow("de 101") << 2 << 101 << "Datei nicht gefunden"
                                 << "Warnung !";

@@ -7,6 +7,7 @@
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/CryptModule.h"
+#include "core/FileErrors.h"
 #include "core/FileNames.h"
 #include "exercise/GetStudentDlg.h"
 #include "exercise/MW.h"
@@ -352,17 +353,19 @@ private slots:
     }
 
     // A list the pupil's account may not replace (read-only, another
-    // account's in a shared folder, in a folder it may not write) is not
+    // account's in a sticky folder, in a folder it may not write) is not
     // replaced: the pupil is told, not in the teacher's words, that his
     // password was not saved, that his series goes on and that he chooses
-    // it next time; the file stays as it was. Written by another account
-    // than the file's and folder's where the tests may switch (root is
-    // refused nothing).
+    // it next time, and, where the folder's sticky bit refused it, which
+    // folder (for his teacher, who may change it); the file stays as it
+    // was. Written by another account than the file's and folder's where
+    // the tests may switch (root is refused nothing).
     void listNotToBeReplaced_data() { AccessRefusedRows(); }
     void listNotToBeReplaced()
     {
         QFETCH(int, folderMode);
         QFETCH(int, fileMode);
+        QFETCH(int, refuser);
         if (!OtherAccountReason().isEmpty())
             QSKIP(qPrintable(OtherAccountReason()));
         ExerciseFixture fx;
@@ -372,12 +375,17 @@ private slots:
         OpenToEveryone(folder);
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+        const QString told = refuser == int(FileErrors::Refuser::StickyFolder)
+                                 ? "Your password could not be saved: the folder of the class list, " + folder
+                                       + ", lets each account replace only its own files (it is sticky), and the "
+                                         "class list is not yours. Tell your teacher. Go on with your series; you "
+                                         "will choose your password next time."
+                                 : "Your password could not be saved in the class list: tell your teacher. Go on "
+                                   "with your series; you will choose your password next time.";
         const auto store = [&] {
             return fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")})
-                   && fx.boxes.Texts()
-                          == QStringList{"Your password could not be saved in the class list: tell your teacher. Go on "
-                                         "with your series; you will choose your password next time."}
-                   && fx.window().STStudentName->text() == "Zoé Martin" && ReadFile(path) == before;
+                   && fx.boxes.Texts() == QStringList{told} && fx.window().STStudentName->text() == "Zoé Martin"
+                   && ReadFile(path) == before;
         };
         QCOMPARE(AsOtherAccount(store), std::optional<bool>(true));
         QCOMPARE(ReadFile(path), before);

@@ -56,10 +56,12 @@ enum Code {
 // there now, looked at as this account: what it is when it is no lock file
 // (a folder, a link, another kind of entry, a file with bytes or with other
 // names), else that this account may not write it; whose it is (the
-// account's name, or its number where it has none); and either to remove it
-// or, where this account may not (a folder it may not write, another
-// account's entry in a folder where each account removes only its own), to
-// ask that account or the administrator.
+// account's name, or its number where it has none; this account's own told
+// as such); and what to do: remove what holds nothing (no byte, no entry),
+// look at what holds something (someone's file or folder moved there,
+// perhaps) and move it away, or, where this account may not remove or move
+// it (a folder it may not write, another account's entry in a folder where
+// each account removes only its own), ask its owner or the administrator.
 QString Text(int code, const QString& where = QString());
 
 // The code of the system error (an errno value, taken right where the call
@@ -72,11 +74,22 @@ QString Text(int code, const QString& where = QString());
 // error, IoError. Never 0.
 int CodeOf(int error, bool writing, const QString& path);
 
-// True when an access to the file at path that failed with AccessDenied
-// was refused by the file itself, not by its folder: reading, a file its
-// user may not read in a folder he may look into; writing, in a folder he
-// may write, a file he may not write, or another account's file in a
-// shared folder where each account replaces only its own (the sticky bit).
-bool FileRefuses(const QString& path, bool writing);
+// What refused an access to the file at path (every link followed) that
+// failed with AccessDenied, as this account finds them now.
+enum class Refuser {
+    // Its folder: one this account may not look into, or, writing, not
+    // write in; also where nothing is found.
+    Folder,
+    // The file's own rights: reading, a file it may not read in a folder
+    // it may look into; writing, in a folder it may write in, a file it may
+    // not write.
+    File,
+    // Writing, the folder's sticky bit: in a folder this account may write
+    // in but that lets each account replace or remove only its own entries
+    // (as /tmp), another account's file, which a write (a new file renamed
+    // over it) may not replace.
+    StickyFolder,
+};
+Refuser WhatRefuses(const QString& path, bool writing);
 
 } // namespace FileErrors

@@ -89,6 +89,19 @@ const TextRow<State> kSharedTexts[] = {
      {"Access denied. Adjust the access rights of the file ",
       "Accès non autorisé. Ajustez les droits d'accès du fichier ",
       "Zugriff verweigert. Passen Sie die Zugriffsberechtigungen der Datei an: "}},
+    // A file that a write would replace, refused by its folder's sticky bit
+    // (%1: the folder).
+    {"SabirBasic.StrAccessDeniedSticky",
+     &State::StrAccessDeniedSticky,
+     {"Access denied by the folder %1: it is sticky, so each account may replace only its own files there, and this "
+      "file belongs to another account. Ask the administrator to take the sticky bit off the folder (chmod -t), or "
+      "save under another name.",
+      "Accès refusé par le dossier %1 : il porte le « sticky bit », chaque compte ne peut donc y remplacer que ses "
+      "propres fichiers, et ce fichier appartient à un autre compte. Demandez à l'administrateur d'ôter ce bit du "
+      "dossier (chmod -t), ou enregistrez sous un autre nom.",
+      "Zugriff verweigert durch den Ordner %1: Er hat das Sticky-Bit, daher darf dort jedes Konto nur seine eigenen "
+      "Dateien ersetzen, und diese Datei gehört einem anderen Konto. Bitten Sie den Administrator, das Sticky-Bit "
+      "des Ordners zu entfernen (chmod -t), oder speichern Sie unter einem anderen Namen."}},
     {"SabirBasic.StrNotEnoughMemory",
      &State::StrNotEnoughMemory,
      {"Out of memory", "Mémoire insuffisante", "Nicht genügend Speicher"}},
@@ -104,7 +117,7 @@ const TextRow<State> kSharedTexts[] = {
     {"SabirBasic.StrNameTaken",
      &State::StrNameTaken,
      {"Not written: another entry took its place", "Non enregistré : une autre entrée a pris sa place",
-      "Nicht geschrieben: Ein anderer Eintrag hat seinen Platz eingenommen"}},
+      "Nicht geschrieben: Ein anderer Eintrag hat den Platz der Datei eingenommen"}},
     {"SabirBasic.StrRightsUnread",
      &State::StrRightsUnread,
      {"Not written: its access rights could not be read, and the new file would not have had them. Ask the "
@@ -126,25 +139,28 @@ const TextRow<State> kSharedTexts[] = {
       "Nicht geschrieben: Das Dateisystem hat der neuen Datei die Zugriffsrechte der alten verweigert (ihre "
       "Zugriffssteuerungsliste hat vielleicht mehr Einträge, als das Dateisystem aufnehmen kann). Die Datei ist "
       "unverändert; bitten Sie Ihren Administrator, ihre Zugriffssteuerungsliste zu kürzen."}},
-    // Another account's lock file that this one may not write (%1: its
-    // path, %2: its owner).
+    // A lock file this account may not write (%1: its path).
     {"SabirBasic.StrLockFileRefused",
      &State::StrLockFileRefused,
-     {"Not written: its lock file %1 belongs to the account %2 and may not be written by this account.",
-      "Non enregistré : son fichier de verrouillage %1 appartient au compte %2, et ce compte-ci n'a pas le droit d'y "
-      "écrire.",
-      "Nicht geschrieben: Die Sperrdatei %1 gehört dem Konto %2, und dieses Konto darf nicht in sie schreiben."}},
-    // Something that is no lock file at the lock file's name (%1: its path,
-    // %2: what it is, %3: its owner).
+     {"Not written: your account may not write its lock file %1.",
+      "Non enregistré : votre compte n'a pas le droit d'écrire dans son fichier de verrouillage %1.",
+      "Nicht geschrieben: Ihr Konto hat kein Schreibrecht für die Sperrdatei %1."}},
+    // Something other than a lock file at the lock file's name (%1: its
+    // path, %2: what it is).
     {"SabirBasic.StrLockFileNotOne",
      &State::StrLockFileNotOne,
-     {"Not written: the name of its lock file, %1, is taken by something that is no lock file: %2, which belongs "
-      "to the account %3.",
+     {"Not written: the name of its lock file, %1, is taken by something other than a lock file: %2.",
       "Non enregistré : le nom de son fichier de verrouillage, %1, est pris par autre chose qu'un fichier de "
-      "verrouillage : %2, qui appartient au compte %3.",
-      "Nicht geschrieben: Unter dem Namen der Sperrdatei, %1, steht keine Sperrdatei, sondern %2 (Eigentümer: "
-      "Konto %3)."}},
-    {"SabirBasic.StrLockKindFolder", &State::StrLockKindFolder, {"a folder", "un dossier", "ein Ordner"}},
+      "verrouillage : %2.",
+      "Nicht geschrieben: Unter dem Namen der Sperrdatei, %1, steht keine Sperrdatei, sondern %2."}},
+    {"SabirBasic.StrLockKindFolder",
+     &State::StrLockKindFolder,
+     {"an empty folder", "un dossier vide", "ein leerer Ordner"}},
+    {"SabirBasic.StrLockKindFullFolder",
+     &State::StrLockKindFullFolder,
+     {"a folder that is not empty, perhaps someone's folder moved there",
+      "un dossier non vide, peut-être le dossier de quelqu'un déplacé là",
+      "ein nicht leerer Ordner, vielleicht der Ordner eines Benutzers, der dorthin verschoben wurde"}},
     {"SabirBasic.StrLockKindLink",
      &State::StrLockKindLink,
      {"a symbolic link", "un lien symbolique", "eine symbolische Verknüpfung"}},
@@ -154,25 +170,66 @@ const TextRow<State> kSharedTexts[] = {
       "eine Spezialdatei (benannte Pipe, Socket oder Gerät)"}},
     {"SabirBasic.StrLockKindNotEmpty",
      &State::StrLockKindNotEmpty,
-     {"a file that is not empty", "un fichier qui n'est pas vide", "eine Datei, die nicht leer ist"}},
+     {"a file holding data, perhaps someone's file moved there",
+      "un fichier qui contient des données, peut-être le fichier de quelqu'un déplacé là",
+      "eine Datei mit Inhalt, vielleicht die Datei eines Benutzers, die dorthin verschoben wurde"}},
     {"SabirBasic.StrLockKindLinked",
      &State::StrLockKindLinked,
      {"a file that has other names too (hard links)", "un fichier qui porte aussi d'autres noms (liens physiques)",
       "eine Datei, die noch weitere Namen hat (harte Links)"}},
-    // After StrLockFileRefused or StrLockFileNotOne, where this account may
-    // remove what stands there.
+    // Whose it is, after StrLockFileRefused or StrLockFileNotOne: another
+    // account's (%1: its name), or this account's own.
+    {"SabirBasic.StrLockOwner",
+     &State::StrLockOwner,
+     {"It belongs to the account %1.", "Il appartient au compte %1.", "Eigentümer ist das Konto %1."}},
+    {"SabirBasic.StrLockOwnerYours",
+     &State::StrLockOwnerYours,
+     {"It belongs to your account.", "Il appartient à votre compte.", "Eigentümer ist Ihr Konto."}},
+    // What to do then, where this account may remove or move it: what holds
+    // nothing is removed, what holds something looked at and moved away.
     {"SabirBasic.StrLockRemove",
      &State::StrLockRemove,
      {"Remove it: the next save makes a new lock file.",
       "Supprimez-le : le prochain enregistrement créera un nouveau fichier de verrouillage.",
-      "Löschen Sie diesen Eintrag; beim nächsten Speichern wird eine neue Sperrdatei angelegt."}},
-    // The same where it may not (%1: the owner).
+      "Löschen Sie den Eintrag; beim nächsten Speichern wird eine neue Sperrdatei angelegt."}},
+    {"SabirBasic.StrLockMoveAway",
+     &State::StrLockMoveAway,
+     {"Look at what it holds, then give it another name or move it to another folder: the next save makes a new "
+      "lock file.",
+      "Regardez ce qu'il contient, puis renommez-le ou déplacez-le dans un autre dossier : le prochain "
+      "enregistrement créera un nouveau fichier de verrouillage.",
+      "Sehen Sie sich den Inhalt an, und benennen Sie den Eintrag dann um oder verschieben Sie ihn in einen anderen "
+      "Ordner; beim nächsten Speichern wird eine neue Sperrdatei angelegt."}},
+    // The same where it may not: another account's (%1: its name) ...
     {"SabirBasic.StrLockAskOwner",
      &State::StrLockAskOwner,
-     {"This account may not remove it: ask the user of the account %1 or the administrator to remove it.",
-      "Ce compte ne peut pas le supprimer : demandez à l'utilisateur du compte %1 ou à l'administrateur de le faire.",
-      "Dieses Konto darf den Eintrag nicht löschen: Bitten Sie den Benutzer des Kontos %1 oder den Administrator "
+     {"Your account may not remove it: ask the user of the account %1 or the administrator to remove it.",
+      "Votre compte ne peut pas le supprimer : demandez à l'utilisateur du compte %1 ou à l'administrateur de le "
+      "faire.",
+      "Ihr Konto darf den Eintrag nicht löschen: Bitten Sie den Benutzer des Kontos %1 oder den Administrator "
       "darum."}},
+    {"SabirBasic.StrLockAskOwnerToMove",
+     &State::StrLockAskOwnerToMove,
+     {"Your account may not move it: ask the user of the account %1 or the administrator to look at what it holds "
+      "and move it away.",
+      "Votre compte ne peut pas le déplacer : demandez à l'utilisateur du compte %1 ou à l'administrateur de "
+      "regarder ce qu'il contient, puis de le déplacer.",
+      "Ihr Konto darf den Eintrag nicht verschieben: Bitten Sie den Benutzer des Kontos %1 oder den Administrator, "
+      "sich den Inhalt anzusehen und den Eintrag dann zu verschieben."}},
+    // ... or this account's own, in a folder it may not write.
+    {"SabirBasic.StrLockAskAdmin",
+     &State::StrLockAskAdmin,
+     {"Your account may not remove it from its folder: ask the administrator to remove it.",
+      "Votre compte ne peut pas le supprimer de son dossier : demandez à l'administrateur de le faire.",
+      "Ihr Konto darf den Eintrag nicht aus seinem Ordner löschen: Bitten Sie den Administrator darum."}},
+    {"SabirBasic.StrLockAskAdminToMove",
+     &State::StrLockAskAdminToMove,
+     {"Your account may not move it out of its folder: look at what it holds, then ask the administrator to move it "
+      "away.",
+      "Votre compte ne peut pas le sortir de son dossier : regardez ce qu'il contient, puis demandez à "
+      "l'administrateur de le déplacer.",
+      "Ihr Konto darf den Eintrag nicht aus seinem Ordner verschieben: Sehen Sie sich den Inhalt an, und bitten Sie "
+      "dann den Administrator, ihn zu verschieben."}},
     // The lock file could not be had, and what stands at its name now could
     // be (%1: its path).
     {"SabirBasic.StrLockFileChanged",

@@ -33,20 +33,23 @@ struct State {
     // Help, files, questions, buttons and splash.
     // StrNoPdfViewer and StrWebNotOpened hold "%1" where the document's path
     // or the web copy's address goes.
+    // StrAccessDeniedSticky holds "%1" where the folder's path goes.
     QString UnableToOpenFile, LookFileOnTheWeb, StrNoPdfViewer, StrWebNotOpened, StrDestDoesNotExistError,
-        StrFileNotFound, StrAccessDenied, StrAccessDeniedFile, StrNotEnoughMemory, StrFileInUse, StrInvalidName,
-        UnKnownError, Warning, ReadFileError, WriteFileError, LastWarningBeforeLiving, StrOk, StrCancel, StrYes, StrNo,
-        StrAbort, StrRetry, StrIgnore, StrEditNumMax, StrEditNumMin, StrWelcome, StrToStart, StrSave, StrNoSave,
-        StrNoSaveWarning;
+        StrFileNotFound, StrAccessDenied, StrAccessDeniedFile, StrAccessDeniedSticky, StrNotEnoughMemory, StrFileInUse,
+        StrInvalidName, UnKnownError, Warning, ReadFileError, WriteFileError, LastWarningBeforeLiving, StrOk, StrCancel,
+        StrYes, StrNo, StrAbort, StrRetry, StrIgnore, StrEditNumMax, StrEditNumMin, StrWelcome, StrToStart, StrSave,
+        StrNoSave, StrNoSaveWarning;
     // A whole write that did not put its file in place (FileErrors).
-    // StrLockFileRefused holds "%1" where the lock file's path goes and "%2"
-    // for its owner; StrLockFileNotOne "%1" for the path, "%2" for what it
-    // is (a StrLockKind text) and "%3" for its owner; StrLockAskOwner "%1"
-    // for the owner; StrLockFileChanged "%1" for the path; StrLockUnavailable
-    // "%1" for the list's folder.
+    // StrLockFileRefused holds "%1" where the lock file's path goes;
+    // StrLockFileNotOne "%1" for the path and "%2" for what stands there (a
+    // StrLockKind text); StrLockOwner, StrLockAskOwner and
+    // StrLockAskOwnerToMove "%1" for the owner; StrLockFileChanged "%1" for
+    // the path; StrLockUnavailable "%1" for the list's folder.
     QString StrTemporaryGone, StrNameTaken, StrRightsUnread, StrRightsNotGiven, StrLockFileRefused, StrLockFileNotOne,
-        StrLockKindFolder, StrLockKindLink, StrLockKindSpecial, StrLockKindNotEmpty, StrLockKindLinked, StrLockRemove,
-        StrLockAskOwner, StrLockFileChanged, StrLockLost, StrLockUnavailable;
+        StrLockKindFolder, StrLockKindFullFolder, StrLockKindLink, StrLockKindSpecial, StrLockKindNotEmpty,
+        StrLockKindLinked, StrLockOwner, StrLockOwnerYours, StrLockRemove, StrLockMoveAway, StrLockAskOwner,
+        StrLockAskOwnerToMove, StrLockAskAdmin, StrLockAskAdminToMove, StrLockFileChanged, StrLockLost,
+        StrLockUnavailable;
 
     // The names of the file types in the open and save dialogs.
     QString StrClassListFiles, StrCsvFiles, StrResultFiles;

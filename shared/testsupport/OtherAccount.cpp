@@ -147,6 +147,49 @@ std::optional<bool> WithAccounts(const QList<TestAccount>& accounts, const std::
     return std::nullopt;
 }
 
+std::optional<bool> WithOwnSystem(const std::function<bool()>& routine, QString& reason)
+{
+    reason = OtherAccountReason();
+    if (!reason.isEmpty())
+        return std::nullopt;
+    QTemporaryDir dir;
+    const QDir base(dir.path());
+    // Each folder of its own, and where it goes: /tmp last, since it hides
+    // the temporary folder they are bound from.
+    const QList<std::pair<QString, QByteArray>> fresh{{QStringLiteral("home"), "/home"},
+                                                      {QStringLiteral("srv"), "/srv"},
+                                                      {QStringLiteral("run"), "/run"},
+                                                      {QStringLiteral("tmp"), "/tmp"}};
+    bool made = dir.isValid() && base.mkdir(QStringLiteral("upper")) && base.mkdir(QStringLiteral("work"));
+    QList<QByteArray> sources;
+    for (const auto& [name, target] : fresh) {
+        sources << QFile::encodeName(base.filePath(name));
+        made = made && base.mkdir(name) && ::chmod(sources.last().constData(), target == "/tmp" ? 01777 : 0755) == 0;
+    }
+    if (!made) {
+        reason = QStringLiteral("the folders of a system of its own could not be made in ") + dir.path();
+        return std::nullopt;
+    }
+    const QByteArray overlay = "lowerdir=/etc,upperdir=" + QFile::encodeName(base.filePath(QStringLiteral("upper")))
+                               + ",workdir=" + QFile::encodeName(base.filePath(QStringLiteral("work")));
+    const int code = inChild(
+        [&] {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::mount("overlay", "/etc", "overlay", 0, overlay.constData()) != 0)
+                return false;
+            for (qsizetype i = 0; i < fresh.size(); ++i)
+                if (::mount(sources[i].constData(), fresh[i].second.constData(), nullptr, MS_BIND, nullptr) != 0)
+                    return false;
+            return ::mount(nullptr, "/", nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+        },
+        [&routine] { return routine() ? 0 : 1; });
+    if (code == 0 || code == 1)
+        return code == 0;
+    reason = QStringLiteral("no system of its own (an overlay over /etc, folders of its own, the rest read-only) "
+                            "could be mounted in a mount namespace here");
+    return std::nullopt;
+}
+
 void OpenToEveryone(const QString& path)
 {
     const QDir folder(path);

@@ -49,6 +49,14 @@ int RequestsAs(const TestAccount& account, const QString& path);
 // cannot be done here (reason says why).
 std::optional<bool> WithAccounts(const QList<TestAccount>& accounts, const std::function<bool()>& routine,
                                  QString& reason);
+// Runs routine in a child process on a system of its own, for commands that
+// set a computer up as its administrator does (adduser, addgroup, setfacl,
+// runuser): in a mount namespace of its own, /etc is the system's with
+// every change kept apart (an overlay), /home, /srv, /run and /tmp are
+// empty folders of its own, and every other folder of the root file system
+// is read-only, so that nothing is changed outside. Its result, or nothing
+// where that cannot be done here (reason says why).
+std::optional<bool> WithOwnSystem(const std::function<bool()>& routine, QString& reason);
 // Lets every account reach and write the folder at path and read and write
 // the files in it (modes 0777 and 0666), and reach every folder above it.
 void OpenToEveryone(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "core/ClassListFile.h"
 #include "core/CryptModule.h"
+#include "core/FileErrors.h"
 #include "testsupport/TestSupport.h"
 
 #include <QFileInfo>
@@ -118,8 +119,9 @@ void AccessRefusedRows()
 {
     QTest::addColumn<int>("folderMode");
     QTest::addColumn<int>("fileMode");
-    QTest::addColumn<bool>("fileRefuses");
-    QTest::newRow("read-only list") << 0777 << 0444 << true;
-    QTest::newRow("another account's list in a shared folder") << 01777 << 0666 << true;
-    QTest::newRow("folder the user may not write") << 0755 << 0666 << false;
+    QTest::addColumn<int>("refuser");
+    QTest::newRow("read-only list") << 0777 << 0444 << int(FileErrors::Refuser::File);
+    QTest::newRow("another account's list in a sticky folder")
+        << 01777 << 0666 << int(FileErrors::Refuser::StickyFolder);
+    QTest::newRow("folder the user may not write") << 0755 << 0666 << int(FileErrors::Refuser::Folder);
 }

@@ -52,8 +52,8 @@ QStringList BesideAList();
 
 // Lists a user may not replace, by what refuses: columns "folderMode" and
 // "fileMode" (the folder's and the list's permissions, both of an account
-// other than the user's) and "fileRefuses" (the file refuses, not the
-// folder).
+// other than the user's) and "refuser" (what refuses: a
+// FileErrors::Refuser, as an int).
 void AccessRefusedRows();
 
 // The rows of a test of list names of 227 to 255 bytes, as long as a file

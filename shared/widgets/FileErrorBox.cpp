@@ -20,17 +20,22 @@ void show(const QString& displayName, const QString& text)
 }
 
 // The box of a read or write of the file at path that failed with code: an
-// access refused names the file when the file refuses, else its folder; a
-// lock file that cannot be had is named.
+// access refused names the file when the file refuses, else its folder (a
+// sticky folder as such); a lock file that cannot be had is named.
 void failed(const QString& displayName, int code, const QString& path, bool writing)
 {
     const QString target = FileNames::FinalPath(path);
-    if (code == FileErrors::AccessDenied && FileErrors::FileRefuses(target, writing))
+    const QString folder = QFileInfo(target).absolutePath();
+    const FileErrors::Refuser refuser = code == FileErrors::AccessDenied ? FileErrors::WhatRefuses(target, writing)
+                                                                         : FileErrors::Refuser::Folder;
+    if (refuser == FileErrors::Refuser::File)
         show(displayName, SabirBasic::state().StrAccessDeniedFile + QDir::toNativeSeparators(target));
+    else if (refuser == FileErrors::Refuser::StickyFolder)
+        show(displayName, SabirBasic::state().StrAccessDeniedSticky.arg(QDir::toNativeSeparators(folder)));
     else if (code == FileErrors::LockFileRefused)
         AfficheFileError(displayName, code, QDir::toNativeSeparators(FileNames::LockPath(target)));
     else
-        AfficheFileError(displayName, code, QFileInfo(target).absolutePath());
+        AfficheFileError(displayName, code, folder);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The file error box every program shows for a file it could not read or
 // write: the file's name, ": " and the text of the error code (an access
-// refused names the folder, or the file when the file refuses), in a caution
-// box titled with the warning word and " !".
+// refused names the folder, the file when the file refuses, or the folder
+// as sticky when its sticky bit refuses), in a caution box titled with the
+// warning word and " !".
 #include <QByteArray>
 #include <QString>
 
@@ -11,8 +12,8 @@ namespace FileErrorBox {
 void AfficheFileError(const QString& displayName, int code, const QString& folder = QString());
 
 // The box of a read of the file at path that failed with code: under its
-// name; an access refused names what refused, the file path finally is
-// (FileErrors::FileRefuses) or its folder.
+// name; an access refused names what refused (FileErrors::WhatRefuses), the
+// file path finally is or its folder.
 void ReadFailed(const QString& path, int code);
 
 // The box of a write of the file at path that failed with code: under

@@ -137,12 +137,11 @@ private slots:
             return;
         }
         const QString told = lockFile == "FIFO" ? "Not written: the name of its lock file, " + lockPath
-                                                      + ", is taken by something that is no lock file: a special file "
-                                                        "(a named pipe, a socket or a device), which belongs to the "
+                                                      + ", is taken by something other than a lock file: a special "
+                                                        "file (a named pipe, a socket or a device). It belongs to the "
                                                         "account root."
-                                                : "Not written: its lock file " + lockPath
-                                                      + " belongs to the account root and may not be written by this "
-                                                        "account.";
+                                                : "Not written: your account may not write its lock file " + lockPath
+                                                      + ". It belongs to the account root.";
         TwoLoops::CheckRefused(figures, options.rounds,
                                "List1.orv: " + told + " Remove it: the next save makes a new lock file.",
                                "Your password could not be saved in the class list: tell your teacher. Go on with "

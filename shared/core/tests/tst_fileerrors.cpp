@@ -163,31 +163,35 @@ private slots:
     }
 
     // An access refused is the file's when the file refuses it (its own
-    // rights, or another account's file in a shared folder, which each
-    // account replaces only when it is his), and the folder's otherwise: as
-    // another account than the owner of the folder and its files, since
-    // root is refused nothing.
+    // rights), the sticky folder's when, writing, the folder lets each
+    // account replace only its own files and the file is another account's,
+    // and the folder's otherwise: as another account than the owner of the
+    // folder and its files, since root is refused nothing.
     void whatRefuses_data()
     {
         QTest::addColumn<int>("folderMode");
         QTest::addColumn<int>("fileMode");
         QTest::addColumn<bool>("writing");
-        QTest::addColumn<bool>("fileRefuses");
-        QTest::newRow("read-only file, written") << 0777 << 0444 << true << true;
-        QTest::newRow("file without rights, read") << 0777 << 0 << false << true;
-        QTest::newRow("another account's file in a shared folder, written") << 01777 << 0666 << true << true;
-        QTest::newRow("another account's read-only file in a shared folder") << 01777 << 0444 << true << true;
-        QTest::newRow("folder not to be written") << 0755 << 0666 << true << false;
-        QTest::newRow("folder not to be looked into, written") << 0666 << 0666 << true << false;
-        QTest::newRow("folder not to be looked into, read") << 0666 << 0444 << false << false;
-        QTest::newRow("missing file, written") << 0755 << -1 << true << false;
+        QTest::addColumn<int>("refuser");
+        const int file = int(FileErrors::Refuser::File), folder = int(FileErrors::Refuser::Folder),
+                  sticky = int(FileErrors::Refuser::StickyFolder);
+        QTest::newRow("read-only file, written") << 0777 << 0444 << true << file;
+        QTest::newRow("file without rights, read") << 0777 << 0 << false << file;
+        QTest::newRow("another account's file in a sticky folder, written") << 01777 << 0666 << true << sticky;
+        QTest::newRow("another account's file in a sticky folder, read") << 01777 << 0600 << false << file;
+        QTest::newRow("another account's read-only file in a sticky folder") << 01777 << 0444 << true << file;
+        QTest::newRow("folder not to be written") << 0755 << 0666 << true << folder;
+        QTest::newRow("sticky folder not to be written") << 01755 << 0666 << true << folder;
+        QTest::newRow("folder not to be looked into, written") << 0666 << 0666 << true << folder;
+        QTest::newRow("folder not to be looked into, read") << 0666 << 0444 << false << folder;
+        QTest::newRow("missing file, written") << 0755 << -1 << true << folder;
     }
     void whatRefuses()
     {
         QFETCH(int, folderMode);
         QFETCH(int, fileMode);
         QFETCH(bool, writing);
-        QFETCH(bool, fileRefuses);
+        QFETCH(int, refuser);
         if (!OtherAccountReason().isEmpty())
             QSKIP(qPrintable(OtherAccountReason()));
         QTemporaryDir dir;
@@ -200,56 +204,112 @@ private slots:
         else
             QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
-        QCOMPARE(AsOtherAccount([&] { return FileErrors::FileRefuses(path, writing); }),
-                 std::optional<bool>(fileRefuses));
+        QCOMPARE(AsOtherAccount([&] { return int(FileErrors::WhatRefuses(path, writing)) == refuser; }),
+                 std::optional<bool>(true));
     }
 
     // The text of a lock file that cannot be had tells what stands at its
-    // name, whose it is, and either to remove it or, where this account may
-    // not (a folder where each account removes only its own entries, a
-    // folder it may not write), to ask that account or the administrator:
-    // as another account than root, who made the entries and the folder.
+    // name and whose it is (the reader's own as his), then what to do:
+    // remove what holds nothing, look at what holds something (someone's
+    // file or folder moved there, perhaps) and move it away, or, where this
+    // account may not (a folder where each account removes only its own
+    // entries, a folder it may not write), ask the owner or the
+    // administrator; the administrator alone for the reader's own entry. As
+    // "nobody", not root, who made the folder and, but for the reader's own,
+    // the entries; in each language, as a teacher reads it.
     void lockFileRefusedText_data()
     {
         QTest::addColumn<int>("langage");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("folderMode");
         QTest::addColumn<QString>("text");
-        const QString remove = " Remove it: the next save makes a new lock file.";
-        const QString ask = " This account may not remove it: ask the user of the account root or the administrator "
-                            "to remove it.";
-        const QString notOne = "Not written: the name of its lock file, %1, is taken by something that is no lock "
-                               "file: %2, which belongs to the account root.";
-        const QString refused = "Not written: its lock file %1 belongs to the account root and may not be written by "
-                                "this account.";
-        QTest::newRow("folder") << 0 << "folder" << 0777 << notOne.arg("%1", "a folder") + remove;
-        QTest::newRow("link") << 0 << "dangling link" << 0777 << notOne.arg("%1", "a symbolic link") + remove;
+        const QString notOne = "Not written: the name of its lock file, %1, is taken by something other than a lock "
+                               "file: ";
+        const QString refused = "Not written: your account may not write its lock file %1. ";
+        const QString root = ". It belongs to the account root. ";
+        const QString yours = ". It belongs to your account. ";
+        const QString remove = "Remove it: the next save makes a new lock file.";
+        const QString moveAway = "Look at what it holds, then give it another name or move it to another folder: the "
+                                 "next save makes a new lock file.";
+        const QString askOwner = "Your account may not remove it: ask the user of the account root or the "
+                                 "administrator to remove it.";
+        const QString askOwnerToMove = "Your account may not move it: ask the user of the account root or the "
+                                       "administrator to look at what it holds and move it away.";
+        const QString askAdmin = "Your account may not remove it from its folder: ask the administrator to remove it.";
+        const QString askAdminToMove = "Your account may not move it out of its folder: look at what it holds, then "
+                                       "ask the administrator to move it away.";
+        const QString bytes = "a file holding data, perhaps someone's file moved there";
+        const QString full = "a folder that is not empty, perhaps someone's folder moved there";
+        QTest::newRow("empty folder") << 0 << "folder" << 0777 << notOne + "an empty folder" + root + remove;
+        QTest::newRow("folder holding a file") << 0 << "full folder" << 0777 << notOne + full + root + moveAway;
+        QTest::newRow("link") << 0 << "dangling link" << 0777 << notOne + "a symbolic link" + root + remove;
         QTest::newRow("FIFO") << 0 << "FIFO" << 0777
-                              << notOne.arg("%1", "a special file (a named pipe, a socket or a device)") + remove;
-        QTest::newRow("not empty") << 0 << "file that is not empty" << 0777
-                                   << notOne.arg("%1", "a file that is not empty") + remove;
-        QTest::newRow("hard link") << 0 << "hard link" << 0777
-                                   << notOne.arg("%1", "a file that has other names too (hard links)") + remove;
-        QTest::newRow("another account's file") << 0 << "another account's file" << 0777 << refused + remove;
-        QTest::newRow("another account's file, sticky folder")
-            << 0 << "another account's file" << 01777 << refused + ask;
-        QTest::newRow("folder, sticky folder") << 0 << "folder" << 01777 << notOne.arg("%1", "a folder") + ask;
-        QTest::newRow("another account's file, folder not to be written")
-            << 0 << "another account's file" << 0755 << refused + ask;
+                              << notOne + "a special file (a named pipe, a socket or a device)" + root + remove;
+        QTest::newRow("file holding bytes") << 0 << "file holding bytes" << 0777 << notOne + bytes + root + moveAway;
+        QTest::newRow("the reader's own file holding bytes")
+            << 0 << "own file holding bytes" << 0777 << notOne + bytes + yours + moveAway;
+        QTest::newRow("hard link holding bytes")
+            << 0 << "hard link" << 0777 << notOne + "a file that has other names too (hard links)" + root + moveAway;
+        QTest::newRow("another account's lock file")
+            << 0 << "another account's file" << 0777 << refused + root.mid(2) + remove;
+        QTest::newRow("another account's lock file, sticky folder")
+            << 0 << "another account's file" << 01777 << refused + root.mid(2) + askOwner;
+        QTest::newRow("folder holding a file, sticky folder")
+            << 0 << "full folder" << 01777 << notOne + full + root + askOwnerToMove;
+        QTest::newRow("the reader's own file holding bytes, sticky folder")
+            << 0 << "own file holding bytes" << 01777 << notOne + bytes + yours + moveAway;
+        QTest::newRow("another account's lock file, folder not to be written")
+            << 0 << "another account's file" << 0755 << refused + root.mid(2) + askOwner;
+        QTest::newRow("the reader's own FIFO, folder not to be written")
+            << 0 << "own FIFO" << 0755
+            << notOne + "a special file (a named pipe, a socket or a device)" + yours + askAdmin;
+        QTest::newRow("the reader's own file holding bytes, folder not to be written")
+            << 0 << "own file holding bytes" << 0755 << notOne + bytes + yours + askAdminToMove;
         QTest::newRow("gone since") << 0 << "nothing" << 0777
                                     << QString("Not written: its lock file %1 could not be used at that moment, and it "
                                                "has changed since. Save again.");
         QTest::newRow("French, FIFO in a sticky folder")
             << 1 << "FIFO" << 01777
             << QString("Non enregistré : le nom de son fichier de verrouillage, %1, est pris par autre chose qu'un "
-                       "fichier de verrouillage : un fichier spécial (tube nommé, socket ou périphérique), qui "
-                       "appartient au compte root. Ce compte ne peut pas le supprimer : demandez à l'utilisateur du "
-                       "compte root ou à l'administrateur de le faire.");
-        QTest::newRow("German, another account's file")
+                       "fichier de verrouillage : un fichier spécial (tube nommé, socket ou périphérique). Il "
+                       "appartient au compte root. Votre compte ne peut pas le supprimer : demandez à l'utilisateur "
+                       "du compte root ou à l'administrateur de le faire.");
+        QTest::newRow("French, the reader's own file holding bytes")
+            << 1 << "own file holding bytes" << 0777
+            << QString("Non enregistré : le nom de son fichier de verrouillage, %1, est pris par autre chose qu'un "
+                       "fichier de verrouillage : un fichier qui contient des données, peut-être le fichier de "
+                       "quelqu'un déplacé là. Il appartient à votre compte. Regardez ce qu'il contient, puis "
+                       "renommez-le ou déplacez-le dans un autre dossier : le prochain enregistrement créera un "
+                       "nouveau fichier de verrouillage.");
+        QTest::newRow("French, another account's lock file, folder not to be written")
+            << 1 << "another account's file" << 0755
+            << QString("Non enregistré : votre compte n'a pas le droit d'écrire dans son fichier de verrouillage %1. "
+                       "Il appartient au compte root. Votre compte ne peut pas le supprimer : demandez à "
+                       "l'utilisateur du compte root ou à l'administrateur de le faire.");
+        QTest::newRow("German, another account's lock file")
             << 2 << "another account's file" << 0777
-            << QString("Nicht geschrieben: Die Sperrdatei %1 gehört dem Konto root, und dieses Konto darf nicht in "
-                       "sie schreiben. Löschen Sie diesen Eintrag; beim nächsten Speichern wird eine neue Sperrdatei "
+            << QString("Nicht geschrieben: Ihr Konto hat kein Schreibrecht für die Sperrdatei %1. Eigentümer ist das "
+                       "Konto root. Löschen Sie den Eintrag; beim nächsten Speichern wird eine neue Sperrdatei "
                        "angelegt.");
+        QTest::newRow("German, FIFO")
+            << 2 << "FIFO" << 0777
+            << QString("Nicht geschrieben: Unter dem Namen der Sperrdatei, %1, steht keine Sperrdatei, sondern eine "
+                       "Spezialdatei (benannte Pipe, Socket oder Gerät). Eigentümer ist das Konto root. Löschen Sie "
+                       "den Eintrag; beim nächsten Speichern wird eine neue Sperrdatei angelegt.");
+        QTest::newRow("German, folder holding a file, sticky folder")
+            << 2 << "full folder" << 01777
+            << QString("Nicht geschrieben: Unter dem Namen der Sperrdatei, %1, steht keine Sperrdatei, sondern ein "
+                       "nicht leerer Ordner, vielleicht der Ordner eines Benutzers, der dorthin verschoben wurde. "
+                       "Eigentümer ist das Konto root. Ihr Konto darf den Eintrag nicht verschieben: Bitten Sie den "
+                       "Benutzer des Kontos root oder den Administrator, sich den Inhalt anzusehen und den Eintrag "
+                       "dann zu verschieben.");
+        QTest::newRow("German, the reader's own file holding bytes")
+            << 2 << "own file holding bytes" << 0777
+            << QString("Nicht geschrieben: Unter dem Namen der Sperrdatei, %1, steht keine Sperrdatei, sondern eine "
+                       "Datei mit Inhalt, vielleicht die Datei eines Benutzers, die dorthin verschoben wurde. "
+                       "Eigentümer ist Ihr Konto. Sehen Sie sich den Inhalt an, und benennen Sie den Eintrag dann um "
+                       "oder verschieben Sie ihn in einen anderen Ordner; beim nächsten Speichern wird eine neue "
+                       "Sperrdatei angelegt.");
     }
     void lockFileRefusedText()
     {
@@ -266,18 +326,22 @@ private slots:
         QVERIFY(!WriteFile(folder + "/List1.orv", "list").isEmpty());
         OpenToEveryone(folder);
         const QString lockFile = folder + "/.List1.orv.~koravendel-lock";
+        const QByteArray native = QFile::encodeName(lockFile);
         if (entry == "another account's file") {
             QVERIFY(!WriteFile(lockFile, QByteArray()).isEmpty());
-            QCOMPARE(::chmod(QFile::encodeName(lockFile).constData(), 0644), 0);
-        } else if (entry == "file that is not empty") {
-            QVERIFY(!WriteFile(lockFile, "bytes").isEmpty());
+            QCOMPARE(::chmod(native.constData(), 0644), 0);
+        } else if (entry.endsWith("file holding bytes")) {
+            QVERIFY(!WriteFile(lockFile, "Marks: 12, 15, 9").isEmpty());
+        } else if (entry == "full folder") {
+            QVERIFY(!WriteFile(lockFile + "/Marks.txt", "12, 15, 9").isEmpty());
         } else if (entry == "hard link") {
-            QCOMPARE(
-                ::link(QFile::encodeName(folder + "/List1.orv").constData(), QFile::encodeName(lockFile).constData()),
-                0);
+            QCOMPARE(::link(QFile::encodeName(folder + "/List1.orv").constData(), native.constData()), 0);
         } else if (entry != "nothing") {
-            QVERIFY(MakeOddEntry(entry, lockFile));
+            QVERIFY(MakeOddEntry(entry.startsWith("own ") ? entry.mid(4) : entry, lockFile));
         }
+        // The reader's own: "nobody"'s, as AsOtherAccount reads it.
+        if (entry.startsWith("own "))
+            QCOMPARE(::lchown(native.constData(), 65534, 65534), 0);
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
         const QString expected = text.arg(lockFile);
         QCOMPARE(AsOtherAccount([&] {
