@@ -107,13 +107,17 @@ void showPasswords()
 // What a save finds in the file it is about to replace.
 struct DiskCheck {
     // The file is as this program last read or wrote it, or another program
-    // only added pupil passwords where the open list has none (they are now
-    // in the open list).
+    // only added pupil passwords that the open list takes in.
     bool mayWrite = false;
     // Otherwise: the SHA-256 of the bytes found (empty when none could be
-    // read), and what differs, when the file reads under the held password.
+    // read); when the file reads under the held password, what differs, and
+    // the pupils on disk whose password chosen there a replace loses.
     QByteArray digest;
     std::optional<ClassListChanges::Differences> differences;
+    QList<ClassListChanges::Pupil> lost;
+    // The open list with the passwords pupils chose on disk taken in, which a
+    // write writes and keeps; none when there are none to take.
+    std::optional<QList<TRecord>> taken;
 };
 
 // Looks at the file the open list is about to be saved over, with its lock
@@ -123,45 +127,56 @@ DiskCheck checkDisk(const QString& file, ClassListLock& lock)
     const State& doc = state();
     const FileOnDisk& was = doc.OnDisk;
     const QString path = QFileInfo(file).absoluteFilePath();
-    if (was.path.isEmpty() || path != was.path || path != doc.CurrentFileAbsolutePath)
-        return {true, {}, {}};
+    DiskCheck check;
+    check.mayWrite = was.path.isEmpty() || path != was.path || path != doc.CurrentFileAbsolutePath;
+    if (check.mayWrite)
+        return check;
     const WholeFiles::Reading read = lock.Read(ClassListFile::kMostFileBytes);
     if (read.status != WholeFiles::Reading::Read)
-        return {};
-    DiskCheck check{false, digest(read.bytes), {}};
-    if (check.digest == was.digest)
-        return {true, {}, {}};
+        return check;
+    check.digest = digest(read.bytes);
+    check.mayWrite = check.digest == was.digest;
+    if (check.mayWrite)
+        return check;
     const std::optional<ClassListChanges::Content> now = contentOf(read.bytes, was.password);
     if (!now)
         return check;
     const ClassListChanges::Content& disk = *now;
     const ClassListChanges::Comparison change = ClassListChanges::Compare(was.content, disk);
-    if (change.change == ClassListChanges::Comparison::None)
-        return {true, {}, {}};
-    AListModule::State& list = AListModule::state();
-    if (change.change == ClassListChanges::Comparison::PasswordsAdded
-        && ClassListChanges::TakePasswords(disk.pupils, change.added, list.MyRecord)) {
-        showPasswords();
-        return {true, {}, {}};
+    if (!change.chosen.isEmpty()) {
+        check.taken = AListModule::state().MyRecord;
+        for (const qsizetype i : ClassListChanges::TakePasswords(disk.pupils, change.chosen, *check.taken))
+            check.lost.append(disk.pupils[i]);
     }
-    check.differences = ClassListChanges::Describe(was.content, disk);
+    check.mayWrite = change.change != ClassListChanges::Comparison::Other && check.lost.isEmpty();
+    if (!check.mayWrite)
+        check.differences = ClassListChanges::Describe(was.content, disk);
     return check;
 }
 
 // The lines that tell what another program changed in the file.
-QString told(const ClassListChanges::Differences& d)
+QString told(const DiskCheck& check)
 {
     const AListModule::State& t = AListModule::state();
     QStringList lines;
-    if (d.privacy)
-        lines << t.StrDiskPrivacy;
-    const std::pair<qsizetype, const QString*> counts[] = {{d.added, &t.StrDiskAdded},
-                                                           {d.removed, &t.StrDiskRemoved},
-                                                           {d.renamed, &t.StrDiskRenamed},
-                                                           {d.passwords, &t.StrDiskPasswords}};
-    for (const auto& [count, text] : counts)
-        if (count > 0)
-            lines << *text + QString::number(count);
+    if (check.differences) {
+        const ClassListChanges::Differences& d = *check.differences;
+        if (d.privacy)
+            lines << t.StrDiskPrivacy;
+        const std::pair<qsizetype, const QString*> counts[] = {{d.added, &t.StrDiskAdded},
+                                                               {d.removed, &t.StrDiskRemoved},
+                                                               {d.renamed, &t.StrDiskRenamed},
+                                                               {d.passwords, &t.StrDiskPasswords}};
+        for (const auto& [count, text] : counts)
+            if (count > 0)
+                lines << *text + QString::number(count);
+    }
+    if (!check.lost.isEmpty()) {
+        QStringList names;
+        for (const ClassListChanges::Pupil& pupil : check.lost)
+            names << pupil.firstName + QLatin1Char(' ') + pupil.name;
+        lines << t.StrDiskPasswordsLost + names.join(QStringLiteral(", "));
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -170,9 +185,8 @@ bool mayReplace(const DiskCheck& check)
 {
     const AListModule::State& t = AListModule::state();
     QString message = t.StrChangedOnDisk;
-    if (check.differences)
-        if (const QString lines = told(*check.differences); !lines.isEmpty())
-            message += QStringLiteral("\n\n") + lines;
+    if (const QString lines = told(check); !lines.isEmpty())
+        message += QStringLiteral("\n\n") + lines;
     MessageBoxes::DialogContent box{SabirBasic::state().Warning + QStringLiteral(" !"),
                                     message,
                                     t.StrChangedOnDiskChoice,
@@ -217,25 +231,32 @@ bool keptInPlace(ClassListLock& lock, const ClassListChanges::Content& written, 
 }
 
 // Writes the open list over the file of the lock held, which the save was
-// given as file. What it wrote is then what this program last wrote, which
-// the next save compares the file with: when the file is in place, and when
-// another entry took its place right after its rename but kept what it
-// wrote (the save is still told not written, FileErrors::NameTaken, and its
-// own pupils and passwords are not another program's change then). Another
-// failure leaves what this program last read or wrote as it was.
-Attempt write(const QString& file, ClassListLock& lock)
+// given as file, with the passwords pupils chose there taken in (taken):
+// the open list keeps them once they are written. What it wrote is then what
+// this program last wrote, which the next save compares the file with: when
+// the file is in place, and when another entry took its place right after
+// its rename but kept what it wrote (the save is still told not written,
+// FileErrors::NameTaken, and its own pupils and passwords are not another
+// program's change then). Another failure leaves the open list and what
+// this program last read or wrote as they were.
+Attempt write(const QString& file, ClassListLock& lock, std::optional<QList<TRecord>> taken)
 {
     AListModule::State& list = AListModule::state();
+    const QList<TRecord>& records = taken ? *taken : list.MyRecord;
     QByteArray bytes;
     try {
-        bytes = ClassListFile::Write(list.MyRecord, list.CryptageActif);
+        bytes = ClassListFile::Write(records, list.CryptageActif);
     } catch (const ClassLib::NilObjectError&) {
         return {};
     }
-    const ClassListChanges::Content written{list.CryptageActif, ClassListChanges::Pupils(list.MyRecord)};
+    const ClassListChanges::Content written{list.CryptageActif, ClassListChanges::Pupils(records)};
     const TPsw password = list.CryptageActif ? *CryptModule::state().CurrentPassWord : TPsw();
     const int code = lock.Write(bytes);
     if (code == 0 || (code == FileErrors::NameTaken && keptInPlace(lock, written, password))) {
+        if (taken) {
+            list.MyRecord = std::move(*taken);
+            showPasswords();
+        }
         ClassListChanges::MarkOrigins(list.MyRecord);
         remember(file, bytes, written, password);
     }
@@ -261,7 +282,7 @@ Attempt attempt(const QString& file, const std::optional<QByteArray>& answered)
         DiskCheck check = checkDisk(file, lock);
         if (!check.mayWrite && !(answered && *answered == check.digest))
             return {Attempt::Changed, {}, 0, std::move(check)};
-        return write(file, lock);
+        return write(file, lock, std::move(check.taken));
     });
 }
 

@@ -101,13 +101,18 @@ void PupilCommands::DeletePupils() const
             return;
         s.MyRecord.removeAt(PupilTable::RecordIndex(m_table, m_activeRow));
     } else {
-        // The kept pupils are rebuilt from their rows, in the table's order.
+        // The kept pupils are rebuilt from their rows, in the table's order;
+        // each is still the pupil of the file he came from (his origin), so
+        // that a password he chose there meanwhile is his at the next save.
         QList<TRecord> kept;
-        for (int row = 0; row < m_table.rowCount(); ++row)
-            if (!PupilTable::IsTicked(m_table, row))
-                kept.append(TRecord::Make(PupilTable::Text(m_table, row, PupilTable::Name),
-                                          PupilTable::Text(m_table, row, PupilTable::FirstName),
-                                          PupilTable::Text(m_table, row, PupilTable::Password)));
+        for (int row = 0; row < m_table.rowCount(); ++row) {
+            if (PupilTable::IsTicked(m_table, row))
+                continue;
+            kept.append(TRecord::Make(PupilTable::Text(m_table, row, PupilTable::Name),
+                                      PupilTable::Text(m_table, row, PupilTable::FirstName),
+                                      PupilTable::Text(m_table, row, PupilTable::Password)));
+            kept.last().Origin = RecordOf(row).Origin;
+        }
         s.MyRecord = std::move(kept);
     }
     AListModule::PutRecordsToList();

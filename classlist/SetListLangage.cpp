@@ -188,6 +188,11 @@ const TextRow<State> kTexts[] = {
     {"AListModule.StrDiskPasswords",
      &State::StrDiskPasswords,
      {"Pupil passwords changed: ", "Mots de passe d'élèves modifiés : ", "Geänderte Schülerpasswörter: "}},
+    {"AListModule.StrDiskPasswordsLost",
+     &State::StrDiskPasswordsLost,
+     {"Pupils whose new password would be lost by replacing the file: ",
+      "Élèves dont le nouveau mot de passe serait perdu en remplaçant le fichier : ",
+      "Schüler, deren neues Passwort beim Ersetzen der Datei verloren ginge: "}},
     {"AListModule.StrListBusy",
      &State::StrListBusy,
      {"Another program is writing a class list file of this folder: the list is not saved. Save it again in a "

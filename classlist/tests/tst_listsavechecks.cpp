@@ -1,15 +1,19 @@
 // Saving the open list over its own file never loses what another program
 // (the exercise program storing a pupil's password) wrote there since the
-// list was read or saved: passwords added where the open list has none are
-// taken in silently; any other change is asked about first, keeping the file
-// by default; a save's own pupils and passwords found in the file are no
-// other program's change; a kill during the write leaves the old file whole.
+// list was read or saved: a password a pupil chose is kept for every pupil
+// still in the open list, silently where nothing else changed; any other
+// change, and a password chosen by a pupil the teacher deleted, is asked
+// about first, keeping the file by default; a save's own pupils and
+// passwords found in the file are no other program's change; a kill during
+// the write leaves the old file whole.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
 #include "classlist/ListDocument.h"
 #include "classlist/ListFile.h"
+#include "classlist/PupilCommands.h"
 #include "classlist/PupilTable.h"
 #include "classlist/tests/ClassListFixture.h"
+#include "classlist/tests/ListAnswers.h"
 #include "core/ClassListChanges.h"
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
@@ -34,9 +38,11 @@
 #include <QMap>
 #include <QTest>
 
+#include <algorithm>
 #include <dlfcn.h>
 #include <functional>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 
@@ -79,13 +85,59 @@ void edit(ClassListFixture& fx)
     App::state().SomeThingHasChanged = true;
 }
 
-QString shownPassword(const ClassListFixture& fx, const QString& name)
+// The first table row of a pupil of that name.
+int rowNamed(const ClassListFixture& fx, const QString& name)
 {
     for (int row = 0; row < fx.table.rowCount(); ++row)
         if (PupilTable::Text(fx.table, row, PupilTable::Name) == name)
-            return PupilTable::Text(fx.table, row, PupilTable::Password);
-    return "no row";
+            return row;
+    return -1;
 }
+
+QString shownPassword(const ClassListFixture& fx, const QString& name)
+{
+    const int row = rowNamed(fx, name);
+    return row < 0 ? QString("no row") : PupilTable::Text(fx.table, row, PupilTable::Password);
+}
+
+// The table row of the open list's record at index.
+int rowOf(const ClassListFixture& fx, qint32 index)
+{
+    for (int row = 0; row < fx.table.rowCount(); ++row)
+        if (PupilTable::RecordIndex(fx.table, row) == index)
+            return row;
+    return -1;
+}
+
+// Pupils in the order of their names, first names and passwords.
+QList<ClassListChanges::Pupil> sorted(QList<ClassListChanges::Pupil> pupils)
+{
+    std::sort(pupils.begin(), pupils.end(), [](const ClassListChanges::Pupil& a, const ClassListChanges::Pupil& b) {
+        return std::tie(a.name, a.firstName, a.password) < std::tie(b.name, b.firstName, b.password);
+    });
+    return pupils;
+}
+
+const QString kChangedOnDisk("Another program changed or removed this class list file since you opened or saved it.");
+
+// Another program's change of the pupils of a file, by its name in the
+// tests' rows, and the line the box tells it with.
+QList<Pupil> changedElsewhere(QList<Pupil> pupils, const QString& change)
+{
+    if (change == "pupil removed")
+        pupils.removeAt(1);
+    if (change == "pupil added")
+        pupils.append({"Blanc", "Léo", "-"});
+    if (change == "pupil renamed")
+        pupils[2].firstName = "Pauline";
+    if (change == "password changed")
+        pupils[1].psw = "tulipe";
+    return pupils;
+}
+const QHash<QString, QString> kTold{{"pupil removed", "Pupils removed: 1"},
+                                    {"pupil added", "Pupils added: 1"},
+                                    {"pupil renamed", "Pupils renamed: 1"},
+                                    {"password changed", "Pupil passwords changed: 1"}};
 
 // The bytes the writer gives for the open list, as a save wrote them before
 // files were compared.
@@ -158,6 +210,131 @@ private slots:
         QCOMPARE(PupilsOnDisk(path, listPassword).value(2).password, QString("chêne"));
     }
 
+    // The teacher deletes a pupil who has no password, without saving;
+    // meanwhile he and a pupil still in her list choose theirs, and the file
+    // holds both. Her save asks about the deleted pupil alone, by his name.
+    // Either answer keeps the other pupil's password: "Replace" writes it
+    // into the file with the list she made (and the next save asks nothing),
+    // "Keep the file" leaves the file and her list as they were (and the next
+    // save asks the same). Deleted by its row or ticked, namesakes, the kept
+    // pupil renamed meanwhile, public and private lists.
+    void passwordsChosenBesideADeletion_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<bool>("renamed");
+        QTest::addColumn<bool>("replace");
+        struct Case {
+            const char* name;
+            const char* listPassword;
+            int deleted, kept;
+            bool ticked, renamed;
+        };
+        const Case cases[] = {{"Till deleted, Marie kept", "", 0, 1, false, false},
+                              {"first namesake ticked and deleted", "alpha", 2, 3, true, false},
+                              {"second namesake deleted", "", 3, 2, false, false},
+                              {"Yıldız ticked and deleted, Jürgen renamed", "alpha", 4, 5, true, true}};
+        for (const Case& c : cases)
+            for (const bool replace : {false, true})
+                QTest::addRow("%s, %s", c.name, replace ? "replaced" : "kept")
+                    << QString(c.listPassword) << c.deleted << c.kept << c.ticked << c.renamed << replace;
+    }
+    void passwordsChosenBesideADeletion()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(int, deleted);
+        QFETCH(int, kept);
+        QFETCH(bool, ticked);
+        QFETCH(bool, renamed);
+        QFETCH(bool, replace);
+        const QList<Pupil> read = {{"Roux", "Till"},          {"Dupont", "Marie"}, {"Petit", "Léa"},
+                                   {"Petit", "Léa"},          {"Çelik", "Yıldız"}, {"Weiß", "Jürgen"},
+                                   {"Braun", "Jörg", "jörg7"}};
+        ClassListFixture fx;
+        const QString path = MakeList(fx.home.Documents() + "/CM1/List1.orv", read, listPassword);
+        if (!listPassword.isEmpty())
+            fx.dialogs.actions << PswAnswers::Type(listPassword);
+        AListModule::state().Merge = false;
+        QVERIFY(ListDocument::ReadBinData(path));
+        const int row = rowOf(fx, deleted);
+        if (ticked)
+            PupilTable::SetTicked(fx.table, row, true);
+        PupilCommands(fx.table, ticked ? -1 : row, ticked ? 1 : 0).DeletePupils();
+        const QString keptName = renamed ? "Weiss" : read[kept].name;
+        if (renamed) {
+            fx.dialogs.actions << ListAnswers::TypePupil(keptName, read[kept].firstName);
+            PupilCommands(fx.table, rowNamed(fx, read[kept].name), 0).ModifyPupil();
+        }
+        QVERIFY(App::state().SomeThingHasChanged);
+        QList<Pupil> chosen = read;
+        chosen[deleted].psw = "own1";
+        chosen[kept].psw = "own2";
+        MakeList(path, chosen, listPassword);
+        const QByteArray disk = ReadFile(path);
+        if (replace)
+            fx.boxes.answers << MessageBoxes::YesPressed;
+
+        QCOMPARE(ListDocument::SaveBin(), replace);
+        QCOMPARE(fx.boxes.dialogs.size(), 1);
+        const QString asked = kChangedOnDisk + "\n\nPupils whose new password would be lost by replacing the file: "
+                              + read[deleted].firstName + " " + read[deleted].name;
+        QCOMPARE(fx.boxes.dialogs[0].message, asked);
+        if (!replace) {
+            QCOMPARE(ReadFile(path), disk);
+            QCOMPARE(shownPassword(fx, keptName), QString("-"));
+            QVERIFY(!ListDocument::SaveBin());
+            QCOMPARE(fx.boxes.dialogs.size(), 2);
+            QCOMPARE(fx.boxes.dialogs[1].message, asked);
+            QCOMPARE(ReadFile(path), disk);
+            return;
+        }
+        QList<ClassListChanges::Pupil> expected;
+        for (qsizetype i = 0; i < chosen.size(); ++i)
+            if (i != deleted)
+                expected.append({i == kept ? keptName : chosen[i].name, chosen[i].firstName, chosen[i].psw});
+        QCOMPARE(sorted(PupilsOnDisk(path, listPassword)), sorted(expected));
+        QCOMPARE(shownPassword(fx, keptName), QString("own2"));
+        QVERIFY(!App::state().SomeThingHasChanged);
+        QVERIFY(ListDocument::SaveBin());
+        QCOMPARE(fx.boxes.dialogs.size(), 1);
+        QCOMPARE(sorted(PupilsOnDisk(path, listPassword)), sorted(expected));
+    }
+
+    // A password a pupil chose is kept by a replace whatever else another
+    // program changed in the file; the box tells the other changes alone.
+    void passwordChosenBesideOtherChanges_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("change");
+        for (const QString& password : {QString(), QString("alpha")})
+            for (auto it = kTold.cbegin(); it != kTold.cend(); ++it)
+                QTest::addRow("%s, %s", qPrintable(it.key()), password.isEmpty() ? "public" : "private")
+                    << password << it.key();
+    }
+    void passwordChosenBesideOtherChanges()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QString, change);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QList<Pupil> pupils = changedElsewhere(kPupils, change);
+        pupils[0].psw = "lilas";
+        MakeList(path, pupils, listPassword);
+        edit(fx);
+        fx.boxes.answers << MessageBoxes::YesPressed;
+
+        QVERIFY(ListDocument::SaveBin());
+        QCOMPARE(fx.boxes.dialogs.size(), 1);
+        QCOMPARE(fx.boxes.dialogs[0].message, kChangedOnDisk + "\n\n" + kTold[change]);
+        QCOMPARE(
+            PupilsOnDisk(path, listPassword),
+            (QList<ClassListChanges::Pupil>{
+                {"Martin", "Zoé", "lilas"}, {"Dupont", "Anna", "rose"}, {"Petit", "Paul", "-"}, {"Roux", "Néo", "-"}}));
+        QCOMPARE(shownPassword(fx, "Martin"), QString("lilas"));
+    }
+
     // Any other change on disk is asked about before anything is written:
     // keeping the file (the default) leaves it byte for byte and the list
     // unsaved; replacing it writes the open list.
@@ -183,16 +360,8 @@ private slots:
         QFETCH(bool, replace);
         ClassListFixture fx;
         const QString path = openList(fx, listPassword);
-        QList<Pupil> pupils = kPupils;
+        const QList<Pupil> pupils = changedElsewhere(kPupils, change);
         QString password = listPassword;
-        if (change == "pupil removed")
-            pupils.removeAt(1);
-        if (change == "pupil added")
-            pupils.append({"Blanc", "Léo", "-"});
-        if (change == "pupil renamed")
-            pupils[2].firstName = "Pauline";
-        if (change == "password changed")
-            pupils[1].psw = "tulipe";
         if (change == "made private" || change == "list password changed")
             password = "beta";
         if (change == "damaged")
@@ -212,12 +381,7 @@ private slots:
         const MessageBoxes::DialogContent& box = fx.boxes.dialogs[0];
         QCOMPARE(box.title, QString("Warning !"));
         // What changed is told where the file still reads under the list password.
-        const QHash<QString, QString> told{{"pupil removed", "Pupils removed: 1"},
-                                           {"pupil added", "Pupils added: 1"},
-                                           {"pupil renamed", "Pupils renamed: 1"},
-                                           {"password changed", "Pupil passwords changed: 1"}};
-        const QString base("Another program changed or removed this class list file since you opened or saved it.");
-        QCOMPARE(box.message, told.contains(change) ? base + "\n\n" + told[change] : base);
+        QCOMPARE(box.message, kTold.contains(change) ? kChangedOnDisk + "\n\n" + kTold[change] : kChangedOnDisk);
         QCOMPARE(box.explanation, QString("Keep the file on disk and do not save, or replace it with the open list?"));
         QCOMPARE(box.action, QString("Replace"));
         QCOMPARE(box.cancel, QString("Keep the file"));
@@ -268,8 +432,7 @@ private slots:
 
         QVERIFY(!ListDocument::SaveBin());
         QCOMPARE(fx.boxes.dialogs.size(), 1);
-        QCOMPARE(fx.boxes.dialogs[0].message,
-                 "Another program changed or removed this class list file since you opened or saved it.\n\n" + told);
+        QCOMPARE(fx.boxes.dialogs[0].message, kChangedOnDisk + "\n\n" + told);
     }
 
     // While another program holds the class list's lock past the wait, the
@@ -321,22 +484,26 @@ private slots:
                  QStringList({QFile::decodeName(FileNames::LockName(QFile::encodeName(name))), name}));
     }
 
-    // The caution box as the teacher sees it, in each language: Return keeps
-    // the file on disk.
+    // The caution box as the teacher sees it, in each language, telling
+    // another program's change and naming the pupil whose password a replace
+    // would lose: Return keeps the file on disk.
     void cautionBoxKeepsTheFileByDefault_data() { LanguageRows(); }
     void cautionBoxKeepsTheFileByDefault()
     {
         QFETCH(int, langage);
         ClassListFixture fx(langage);
         const QString path = openList(fx, QString());
-        MakeList(path, kPupils.mid(1));
+        // The teacher deleted Zoé, who chose a password meanwhile; another
+        // program removed Anna.
+        PupilCommands(fx.table, rowOf(fx, 0), 0).DeletePupils();
+        MakeList(path, {{"Martin", "Zoé", "lilas"}, kPupils[2]});
         const QByteArray disk = ReadFile(path);
-        edit(fx);
         RealBox box(QStringLiteral("classlist-changed-on-disk-%1").arg(langage));
         const bool saved = ListDocument::SaveBin();
         QVERIFY(box.seen);
         const AListModule::State& t = AListModule::state();
-        QCOMPARE(box.text, t.StrChangedOnDisk + "\n\n" + t.StrDiskRemoved + "1");
+        QCOMPARE(box.text,
+                 t.StrChangedOnDisk + "\n\n" + t.StrDiskRemoved + "1\n" + t.StrDiskPasswordsLost + "Zoé Martin");
         QCOMPARE(box.explanation, t.StrChangedOnDiskChoice);
         QCOMPARE(box.captions, QStringList({t.StrReplaceFile, t.StrKeepFile}));
         QCOMPARE(box.defaultCaption, t.StrKeepFile);
@@ -621,9 +788,7 @@ private slots:
         QCOMPARE(ListDocument::SaveBin(), asked.isEmpty());
         if (!asked.isEmpty()) {
             QCOMPARE(fx.boxes.dialogs.size(), 1);
-            QCOMPARE(fx.boxes.dialogs[0].message,
-                     "Another program changed or removed this class list file since you opened or saved it.\n\n"
-                         + asked);
+            QCOMPARE(fx.boxes.dialogs[0].message, kChangedOnDisk + "\n\n" + asked);
             QCOMPARE(ReadFile(path), disk);
             return;
         }

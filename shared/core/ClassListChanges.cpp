@@ -3,14 +3,41 @@
 #include "core/ClassListFile.h"
 #include "core/CryptModule.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace ClassListChanges {
 
 namespace {
 
 bool sameNames(const Pupil& a, const Pupil& b) { return SameNames(a.name, a.firstName, b.name, b.firstName); }
+
+// A pupil's name and first name as SameNames compares them.
+std::pair<QString, QString> namesKey(const Pupil& p) { return {p.name.toUpper(), p.firstName.toUpper()}; }
+
+// Compare's change: the pupils side by side, place by place.
+Comparison::Change changeOf(const Content& before, const Content& disk)
+{
+    if (before.isPrivate != disk.isPrivate || before.pupils.size() != disk.pupils.size())
+        return Comparison::Other;
+    bool added = false;
+    for (qsizetype i = 0; i < disk.pupils.size(); ++i) {
+        const Pupil& was = before.pupils[i];
+        const Pupil& is = disk.pupils[i];
+        if (was.name != is.name || was.firstName != is.firstName)
+            return Comparison::Other;
+        const bool hadNone = IsNoPassword(was.password);
+        if (was.password == is.password || (hadNone && IsNoPassword(is.password)))
+            continue;
+        if (!hadNone)
+            return Comparison::Other;
+        added = true;
+    }
+    return added ? Comparison::PasswordsAdded : Comparison::None;
+}
 
 // How many pupils of one side are left unpaired in each slot: slot s lies
 // after the s-th paired pupil of that side (slot 0 before the first), up to
@@ -77,6 +104,30 @@ std::optional<qsizetype> Follow(const QList<Pupil>& last, qsizetype index, const
     return std::nullopt;
 }
 
+QList<qsizetype> FollowEach(const QList<Pupil>& last, const QList<Pupil>& now)
+{
+    // The places in now of each name and first name, and how many of them
+    // the pupils of last so named took so far.
+    struct Places {
+        QList<qsizetype> at;
+        qsizetype taken = 0;
+    };
+    QHash<std::pair<QString, QString>, Places> byNames;
+    byNames.reserve(now.size());
+    for (qsizetype i = 0; i < now.size(); ++i)
+        byNames[namesKey(now[i])].at.append(i);
+    QList<qsizetype> paired(last.size(), -1);
+    for (qsizetype i = 0; i < last.size(); ++i) {
+        const auto found = byNames.find(namesKey(last[i]));
+        if (found == byNames.end())
+            continue;
+        if (found->taken < found->at.size())
+            paired[i] = found->at[found->taken];
+        ++found->taken;
+    }
+    return paired;
+}
+
 std::optional<Reading> ReadHeld(const QByteArray& bytes, const QString& password)
 {
     try {
@@ -100,23 +151,14 @@ std::optional<Reading> ReadHeld(const QByteArray& bytes, const QString& password
 
 Comparison Compare(const Content& before, const Content& disk)
 {
-    const Comparison other{Comparison::Other, {}};
-    if (before.isPrivate != disk.isPrivate || before.pupils.size() != disk.pupils.size())
-        return other;
-    QList<qsizetype> added;
-    for (qsizetype i = 0; i < disk.pupils.size(); ++i) {
-        const Pupil& was = before.pupils[i];
-        const Pupil& is = disk.pupils[i];
-        if (was.name != is.name || was.firstName != is.firstName)
-            return other;
-        const bool hadNone = IsNoPassword(was.password);
-        if (was.password == is.password || (hadNone && IsNoPassword(is.password)))
-            continue;
-        if (!hadNone)
-            return other;
-        added.append(i);
-    }
-    return {added.isEmpty() ? Comparison::None : Comparison::PasswordsAdded, added};
+    Comparison c{changeOf(before, disk), {}};
+    if (c.change == Comparison::None)
+        return c;
+    const QList<qsizetype> paired = FollowEach(before.pupils, disk.pupils);
+    for (qsizetype i = 0; i < paired.size(); ++i)
+        if (paired[i] >= 0 && IsNoPassword(before.pupils[i].password) && !IsNoPassword(disk.pupils[paired[i]].password))
+            c.chosen.append({i, paired[i]});
+    return c;
 }
 
 Differences Describe(const Content& before, const Content& disk)
@@ -125,18 +167,18 @@ Differences Describe(const Content& before, const Content& disk)
     d.privacy = before.isPrivate != disk.isPrivate;
     QList<bool> pairedBefore(before.pupils.size(), false);
     QList<bool> pairedOnDisk(disk.pupils.size(), false);
-    for (qsizetype i = 0; i < before.pupils.size(); ++i) {
-        const std::optional<qsizetype> found = Follow(before.pupils, i, disk.pupils);
-        if (!found)
+    const QList<qsizetype> paired = FollowEach(before.pupils, disk.pupils);
+    for (qsizetype i = 0; i < paired.size(); ++i) {
+        if (paired[i] < 0)
             continue;
         const Pupil& was = before.pupils[i];
-        const Pupil& is = disk.pupils[*found];
+        const Pupil& is = disk.pupils[paired[i]];
         if (was.name != is.name || was.firstName != is.firstName)
             ++d.renamed;
-        if (was.password != is.password && !(IsNoPassword(was.password) && IsNoPassword(is.password)))
+        if (!IsNoPassword(was.password) && was.password != is.password)
             ++d.passwords;
         pairedBefore[i] = true;
-        pairedOnDisk[*found] = true;
+        pairedOnDisk[paired[i]] = true;
     }
     // The pupils left unpaired, slot by slot: one of each side with as many
     // paired pupils ahead of him is one pupil renamed.
@@ -151,22 +193,31 @@ Differences Describe(const Content& before, const Content& disk)
     return d;
 }
 
-bool TakePasswords(const QList<Pupil>& disk, const QList<qsizetype>& added, QList<TRecord>& open)
+QList<qsizetype> TakePasswords(const QList<Pupil>& disk, const QList<Chosen>& chosen, QList<TRecord>& open)
 {
-    QList<qsizetype> into;
-    for (const qsizetype i : added) {
-        const auto k = std::find_if(open.cbegin(), open.cend(), [i](const TRecord& r) { return r.Origin == i; });
-        const QString held = k != open.cend() ? k->Password() : QString();
-        if (k == open.cend() || (!IsNoPassword(held) && held != disk[i].password))
-            return false;
-        into.append(k - open.cbegin());
-    }
-    for (qsizetype n = 0; n < added.size(); ++n) {
-        TRecord& record = open[into[n]];
+    QHash<qint32, qsizetype> byOrigin;
+    byOrigin.reserve(open.size());
+    for (qsizetype k = 0; k < open.size(); ++k)
+        if (open[k].Origin >= 0)
+            byOrigin.insert(open[k].Origin, k);
+    QList<qsizetype> untaken;
+    for (const Chosen& c : chosen) {
+        const QString& password = disk[c.disk].password;
+        const auto k = byOrigin.constFind(qint32(c.before));
+        if (k == byOrigin.cend()) {
+            untaken.append(c.disk);
+            continue;
+        }
+        TRecord& record = open[*k];
+        if (!IsNoPassword(record.Password())) {
+            if (record.Password() != password)
+                untaken.append(c.disk);
+            continue;
+        }
         record.Create();
-        record.StudentPsw->Set(disk[added[n]].password);
+        record.StudentPsw->Set(password);
     }
-    return true;
+    return untaken;
 }
 
 } // namespace ClassListChanges

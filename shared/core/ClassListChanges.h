@@ -48,6 +48,11 @@ void MarkOrigins(QList<TRecord>& records);
 // for him because of his place.
 std::optional<qsizetype> Follow(const QList<Pupil>& last, qsizetype index, const QList<Pupil>& now);
 
+// Follow for every pupil of last at once: the index in now of each pupil of
+// last, -1 where Follow finds none. Its time grows with the pupils, not with
+// their square.
+QList<qsizetype> FollowEach(const QList<Pupil>& last, const QList<Pupil>& now);
+
 // A class list file read again under the list password a program holds,
 // without asking anyone.
 struct Reading {
@@ -58,6 +63,14 @@ struct Reading {
 // password does not open; a public file opens without it. The ciphers keep
 // the key they held.
 std::optional<Reading> ReadHeld(const QByteArray& bytes, const QString& password);
+
+// A password a pupil chose on disk: the pupil before who had none, and the
+// one FollowEach pairs with him on disk, who has one there.
+struct Chosen {
+    qsizetype before = -1;
+    qsizetype disk = -1;
+    bool operator==(const Chosen&) const = default;
+};
 
 // What the file on disk holds beyond what a program last read or wrote.
 struct Comparison {
@@ -71,8 +84,9 @@ struct Comparison {
         Other,
     };
     Change change = None;
-    // With PasswordsAdded: the pupils on disk whose password was added, by index.
-    QList<qsizetype> added;
+    // The passwords pupils chose on disk, whatever else changed there, in
+    // the order of the pupils before.
+    QList<Chosen> chosen;
 };
 Comparison Compare(const Content& before, const Content& disk);
 
@@ -84,9 +98,10 @@ Comparison Compare(const Content& before, const Content& disk);
 // before the first) up to the next. In each slot a pupil left unpaired
 // before and one left unpaired on disk are one pupil renamed, as often as
 // both sides have one; the others left before are removed, the others left
-// on disk added. A pair whose names differ in letter case is renamed too;
-// a password that differs within a pair is changed (a "no password" text
-// reads as any other).
+// on disk added. A pair whose names differ in letter case is renamed too.
+// A pupil's password is changed where it differs within a pair and he had
+// one: a password chosen where there was none is not counted (Compare finds
+// it, TakePasswords takes it in or says whose it cannot).
 struct Differences {
     bool privacy = false;
     qsizetype added = 0;
@@ -96,9 +111,10 @@ struct Differences {
 };
 Differences Describe(const Content& before, const Content& disk);
 
-// Takes the passwords added on disk into open: the record of each of those
-// pupils in open is the one whose origin is his place on disk, and holds no
-// password or that same one. False, and open unchanged, when one is not.
-bool TakePasswords(const QList<Pupil>& disk, const QList<qsizetype>& added, QList<TRecord>& open);
+// Takes the passwords chosen on disk into open, each into the record whose
+// origin is its pupil's place before, where that record holds no password or
+// that same one. The chosen ones it cannot take, by their pupil's index on
+// disk: the open list no longer holds him, or gives him another password.
+QList<qsizetype> TakePasswords(const QList<Pupil>& disk, const QList<Chosen>& chosen, QList<TRecord>& open);
 
 } // namespace ClassListChanges

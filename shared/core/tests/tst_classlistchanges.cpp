@@ -1,6 +1,7 @@
 // Two programs on one class list: what another program changed on disk
-// against what a program last read or wrote, the passwords taken from it, the
-// pupil matched by his names, and the file read again under a held password.
+// against what a program last read or wrote, the passwords pupils chose there
+// taken into the open list or told as lost, the pupil matched by his names,
+// and the file read again under a held password.
 #include "core/ClassListChanges.h"
 #include "core/CryptModule.h"
 #include "testsupport/LibraryFixture.h"
@@ -12,11 +13,13 @@
 #include <QTest>
 #include <algorithm>
 
+using ClassListChanges::Chosen;
 using ClassListChanges::Comparison;
 using ClassListChanges::Content;
 using Named = ClassListChanges::Pupil;
 
 Q_DECLARE_METATYPE(ClassListChanges::Content)
+Q_DECLARE_METATYPE(ClassListChanges::Chosen)
 
 namespace {
 
@@ -68,9 +71,8 @@ QList<int> countedAnotherWay(const Content& before, const Content& disk)
             const Named& was = before.pupils[it->at(k)];
             const Named& is = disk.pupils[there[k]];
             renamed += was.name != is.name || was.firstName != is.firstName;
-            const bool bothNone = ClassListChanges::IsNoPassword(was.password)
-                                  && ClassListChanges::IsNoPassword(is.password);
-            passwords += was.password != is.password && !bothNone;
+            // A password chosen where there was none is no change.
+            passwords += !ClassListChanges::IsNoPassword(was.password) && was.password != is.password;
             pairedBefore.insert(it->at(k));
             pairedOnDisk.insert(there[k]);
         }
@@ -167,52 +169,59 @@ private slots:
     {
         QTest::addColumn<Content>("disk");
         QTest::addColumn<int>("change");
-        QTest::addColumn<QList<qsizetype>>("added");
-        QTest::newRow("as read") << kRead << int(Comparison::None) << QList<qsizetype>{};
+        QTest::addColumn<QList<Chosen>>("chosen");
+        QTest::newRow("as read") << kRead << int(Comparison::None) << QList<Chosen>{};
         QTest::newRow("another text for no password")
-            << with(with(kRead, 0, ""), 2, " ") << int(Comparison::None) << QList<qsizetype>{};
+            << with(with(kRead, 0, ""), 2, " ") << int(Comparison::None) << QList<Chosen>{};
         QTest::newRow("one password added")
-            << with(kRead, 0, "lilas") << int(Comparison::PasswordsAdded) << QList<qsizetype>{0};
+            << with(kRead, 0, "lilas") << int(Comparison::PasswordsAdded) << QList<Chosen>{{0, 0}};
         QTest::newRow("two passwords added")
-            << with(with(kRead, 2, "x"), 0, "y") << int(Comparison::PasswordsAdded) << QList<qsizetype>{0, 2};
-        QTest::newRow("a password changed") << with(kRead, 1, "tulipe") << int(Comparison::Other) << QList<qsizetype>{};
-        QTest::newRow("a password erased") << with(kRead, 1, "-") << int(Comparison::Other) << QList<qsizetype>{};
+            << with(with(kRead, 2, "x"), 0, "y") << int(Comparison::PasswordsAdded) << QList<Chosen>{{0, 0}, {2, 2}};
+        QTest::newRow("a password changed") << with(kRead, 1, "tulipe") << int(Comparison::Other) << QList<Chosen>{};
+        QTest::newRow("a password erased") << with(kRead, 1, "-") << int(Comparison::Other) << QList<Chosen>{};
         Content added = kRead;
         added.pupils.append({"Roux", "Lou", "-"});
-        QTest::newRow("pupil added") << added << int(Comparison::Other) << QList<qsizetype>{};
+        QTest::newRow("pupil added") << added << int(Comparison::Other) << QList<Chosen>{};
         Content removed = kRead;
         removed.pupils.removeAt(1);
-        QTest::newRow("pupil removed") << removed << int(Comparison::Other) << QList<qsizetype>{};
+        QTest::newRow("pupil removed") << removed << int(Comparison::Other) << QList<Chosen>{};
         Content renamed = kRead;
         renamed.pupils[2].firstName = "Pierre";
-        QTest::newRow("pupil renamed") << renamed << int(Comparison::Other) << QList<qsizetype>{};
+        QTest::newRow("pupil renamed") << renamed << int(Comparison::Other) << QList<Chosen>{};
         Content recased = kRead;
         recased.pupils[0].name = "MARTIN";
-        QTest::newRow("name in capitals") << recased << int(Comparison::Other) << QList<qsizetype>{};
+        QTest::newRow("name in capitals") << recased << int(Comparison::Other) << QList<Chosen>{};
         Content moved = kRead;
         moved.pupils.swapItemsAt(0, 2);
-        QTest::newRow("pupils moved") << moved << int(Comparison::Other) << QList<qsizetype>{};
+        QTest::newRow("pupils moved") << moved << int(Comparison::Other) << QList<Chosen>{};
         Content madePrivate = kRead;
         madePrivate.isPrivate = true;
-        QTest::newRow("privacy changed") << madePrivate << int(Comparison::Other) << QList<qsizetype>{};
+        QTest::newRow("privacy changed") << madePrivate << int(Comparison::Other) << QList<Chosen>{};
+        // A password chosen is found whatever else changed, by the pupil's names.
         Content addedAndRenamed = with(kRead, 0, "lilas");
         addedAndRenamed.pupils[1].name = "Durand";
         QTest::newRow("a password added and a pupil renamed")
-            << addedAndRenamed << int(Comparison::Other) << QList<qsizetype>{};
+            << addedAndRenamed << int(Comparison::Other) << QList<Chosen>{{0, 0}};
+        Content movedAndChosen = with(moved, 2, "lilas");
+        movedAndChosen.pupils.removeAt(1);
+        QTest::newRow("a password added, pupils moved and removed")
+            << movedAndChosen << int(Comparison::Other) << QList<Chosen>{{0, 1}};
     }
     void compare()
     {
         QFETCH(Content, disk);
         QFETCH(int, change);
-        QFETCH(QList<qsizetype>, added);
+        QFETCH(QList<Chosen>, chosen);
         const Comparison c = ClassListChanges::Compare(kRead, disk);
         QCOMPARE(int(c.change), change);
-        QCOMPARE(c.added, added);
+        QCOMPARE(c.chosen, chosen);
     }
 
-    // A password added on disk goes to the pupil of the open list who was at
-    // its place when the file was last read, wherever he is now and whatever
-    // his name has become.
+    // A password chosen on disk goes to the pupil of the open list who was
+    // at its place when the file was last read, wherever he is now and
+    // whatever his name has become; it is told as not taken where the open
+    // list no longer holds him or gives him another password, and the open
+    // list is left as it was.
     void takePasswords_data()
     {
         QTest::addColumn<QString>("edit");
@@ -251,7 +260,8 @@ private slots:
         if (edit == "remove")
             list.removeFirst();
         const QList<Named> before = ClassListChanges::Pupils(list);
-        QCOMPARE(ClassListChanges::TakePasswords(disk.pupils, {0}, list), into >= 0);
+        QCOMPARE(ClassListChanges::TakePasswords(disk.pupils, {{0, 0}}, list),
+                 into >= 0 ? QList<qsizetype>{} : QList<qsizetype>{0});
         QList<Named> expected = before;
         if (into >= 0)
             expected[into].password = "lilas";
@@ -268,9 +278,65 @@ private slots:
         Content disk = read;
         disk.pupils[1].password = "lilas";
         const Comparison c = ClassListChanges::Compare(read, disk);
-        QCOMPARE(c.added, QList<qsizetype>{1});
-        QVERIFY(ClassListChanges::TakePasswords(disk.pupils, c.added, list));
+        QCOMPARE(c.chosen, (QList<Chosen>{{1, 1}}));
+        QVERIFY(ClassListChanges::TakePasswords(disk.pupils, c.chosen, list).isEmpty());
         QCOMPARE(ClassListChanges::Pupils(list), disk.pupils);
+    }
+
+    // The teacher deleted a pupil who had no password, without saving; on
+    // disk he and another pupil still in her list chose one each. The other
+    // pupil's password is taken in (wherever the namesakes are, whatever
+    // name the teacher gave him), the deleted pupil's is the one not taken,
+    // and neither is counted as a password changed, also beside another
+    // program's changes.
+    void passwordsChosenBesideADeletion_data()
+    {
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<bool>("renamed");
+        QTest::addColumn<bool>("otherChanges");
+        QTest::newRow("Till deleted, Marie kept") << 0 << 1 << false << false;
+        QTest::newRow("first namesake deleted, second kept") << 2 << 3 << false << false;
+        QTest::newRow("second namesake deleted, first kept") << 3 << 2 << false << false;
+        QTest::newRow("Yıldız deleted, Jürgen kept and renamed") << 4 << 5 << true << false;
+        QTest::newRow("Till deleted, Marie kept, and other changes") << 0 << 1 << false << true;
+    }
+    void passwordsChosenBesideADeletion()
+    {
+        QFETCH(int, deleted);
+        QFETCH(int, kept);
+        QFETCH(bool, renamed);
+        QFETCH(bool, otherChanges);
+        LibraryFixture fx;
+        const Content read{true,
+                           {{"Roux", "Till", "-"},
+                            {"Dupont", "Marie", "-"},
+                            {"Petit", "Léa", "-"},
+                            {"Petit", "Léa", "-"},
+                            {"Çelik", "Yıldız", "-"},
+                            {"Weiß", "Jürgen", "-"},
+                            {"Braun", "Jörg", "jörg7"}}};
+        QList<TRecord> open = records(read.pupils);
+        ClassListChanges::MarkOrigins(open);
+        open.removeAt(deleted);
+        const qsizetype keptNow = kept < deleted ? kept : kept - 1;
+        if (renamed)
+            open[keptNow].StudentName->Set("Weiss");
+        QList<Named> expected = ClassListChanges::Pupils(open);
+        expected[keptNow].password = "own2";
+        Content disk = with(with(read, deleted, "own1"), kept, "own2");
+        if (otherChanges) {
+            disk.pupils.append({"Blanc", "Léo", "-"});
+            disk.pupils[6].password = "jörg8";
+        }
+
+        const Comparison c = ClassListChanges::Compare(read, disk);
+        QCOMPARE(c.chosen, (QList<Chosen>{{std::min(deleted, kept), std::min(deleted, kept)},
+                                          {std::max(deleted, kept), std::max(deleted, kept)}}));
+        QCOMPARE(ClassListChanges::TakePasswords(disk.pupils, c.chosen, open), QList<qsizetype>{deleted});
+        QCOMPARE(ClassListChanges::Pupils(open), expected);
+        QCOMPARE(countsOf(ClassListChanges::Describe(read, disk)),
+                 (otherChanges ? QList<int>{0, 1, 0, 0, 1} : QList<int>{0, 0, 0, 0, 0}));
     }
 
     // The pupil a program chose in what it last read is found in the file as
@@ -304,6 +370,7 @@ private slots:
         QFETCH(int, found);
         QCOMPARE(ClassListChanges::Follow(last, index, now),
                  found < 0 ? std::nullopt : std::optional<qsizetype>(found));
+        QCOMPARE(ClassListChanges::FollowEach(last, now).value(index), qsizetype(found));
     }
 
     // What the box before a replace tells of the file on disk; namesakes
@@ -333,7 +400,9 @@ private slots:
         const Content twins{false, {{"Dupont", "Marie", "lys"}, {"Roux", "Lou", "-"}, {"Dupont", "Marie", "-"}}};
         QTest::newRow("namesakes, one password changed")
             << twins << with(twins, 0, "iris") << QList<int>{0, 0, 0, 0, 1};
-        QTest::newRow("namesakes, one password added") << twins << with(twins, 2, "iris") << QList<int>{0, 0, 0, 0, 1};
+        QTest::newRow("namesakes, one password chosen") << twins << with(twins, 2, "iris") << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("namesakes, one password chosen, one erased")
+            << twins << with(with(twins, 2, "iris"), 0, "-") << QList<int>{0, 0, 0, 0, 1};
         Content prepended = twins;
         prepended.pupils.prepend({"Blanc", "Léo", "-"});
         QTest::newRow("namesakes moved on") << twins << prepended << QList<int>{0, 1, 0, 0, 0};
@@ -379,6 +448,30 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("seed %1\nbefore %2\ndisk %3\ncounts %4, counted another way %5")
                                      .arg(seed)
                                      .arg(shown(before), shown(disk), shown(described), shown(expected))));
+        }
+    }
+
+    // On the same random edits, the pupils followed all at once are those
+    // followed one by one, and the passwords chosen are those of the pupils
+    // followed who had none and have one.
+    void followEachRandomEdits()
+    {
+        for (quint32 seed = 1; seed <= 5000; ++seed) {
+            QRandomGenerator random(seed);
+            const auto [before, disk] = randomlyEdited(random);
+            QList<qsizetype> followed;
+            QList<Chosen> chosen;
+            for (qsizetype i = 0; i < before.pupils.size(); ++i) {
+                const std::optional<qsizetype> k = ClassListChanges::Follow(before.pupils, i, disk.pupils);
+                followed << k.value_or(-1);
+                if (k && ClassListChanges::IsNoPassword(before.pupils[i].password)
+                    && !ClassListChanges::IsNoPassword(disk.pupils[*k].password))
+                    chosen.append({i, *k});
+            }
+            if (ClassListChanges::FollowEach(before.pupils, disk.pupils) != followed
+                || ClassListChanges::Compare(before, disk).chosen != chosen)
+                QFAIL(qPrintable(
+                    QStringLiteral("seed %1\nbefore %2\ndisk %3").arg(seed).arg(shown(before), shown(disk))));
         }
     }
 
