@@ -25,7 +25,8 @@ struct Turn {
     QString name;
     QString firstName;
     QString prefix;
-    // The folder of the class list, ending with the path separator.
+    // The class list file, and its folder, ending with the path separator.
+    QString list;
     QString folder;
     bool enciphered = false;
     // The list password, scrambled.

@@ -3,7 +3,6 @@
 #include "core/ClassLib.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace exercise {
 
@@ -13,10 +12,7 @@ qint64 Tenths(double points, qint32 ops)
 {
     if (ops <= 0)
         return 0;
-    // 20 × tenths / ops, rounded: (2 × 20 × |tenths| + ops) / (2 × ops) in whole numbers.
-    const qint64 tenths = std::llround(points * 10.0);
-    const qint64 rounded = (40 * std::llabs(tenths) + ops) / (2 * qint64(ops));
-    return tenths < 0 ? -rounded : rounded;
+    return ClassLib::RoundedQuotient(20 * std::llround(points * 10.0), ops);
 }
 
 // The tenths given are the mark's digits: the pattern only lays them out.

@@ -13,10 +13,10 @@ namespace Marks {
 // The mark of points over ops operations, in tenths of a point out of 20,
 // rounded half away from zero on the exact value: points are kept to one
 // decimal (Series), so the mark is 20 × (points in tenths) / ops tenths, a
-// quotient of whole numbers. One mark gives one text: 2.2 points over 16 and
-// 6.6 over 48 are both 2.75, 28 tenths once rounded, though 6.6 / 48 × 20
-// is 2.7499999999999996 in binary. Every text of a mark comes from it; no
-// operation yet gives 0.
+// quotient of whole numbers (ClassLib::RoundedQuotient). One mark gives one
+// text: 2.2 points over 16 and 6.6 over 48 are both 2.75, 28 tenths once
+// rounded, though 6.6 / 48 × 20 is 2.7499999999999996 in binary. Every text
+// of a mark comes from it; no operation yet gives 0.
 qint64 Tenths(double points, qint32 ops);
 // The mark with the pattern "00.0" (05.0, 17.5, 00.0): the window and the records.
 QString WindowMark(double points, qint32 ops);

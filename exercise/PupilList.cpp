@@ -44,18 +44,23 @@ void take(QList<TRecord>&& records)
     QuimbalModule::PutRecordsToList();
 }
 
-// The bytes of the open list's file read under the list password held; nothing
-// when they no longer read so or the list's privacy changed.
-std::optional<ClassListChanges::Reading> readHeld(const QByteArray& bytes)
+// The bytes of a class list file read as a list was opened: with its privacy
+// and, private, under its password; nothing when they no longer read so.
+std::optional<ClassListChanges::Reading> readAs(const QByteArray& bytes, bool isPrivate, const TPsw& listPassword)
 {
-    const QuimbalModule::State& module = QuimbalModule::state();
-    TPsw list = *CryptModule::state().ListFilePassWord;
+    TPsw list = listPassword;
     list.ShowPsw();
-    std::optional<ClassListChanges::Reading> now = ClassListChanges::ReadHeld(
-        bytes, module.FileCryptageActif ? list.Text() : QString());
-    if (now && now->isPrivate != module.FileCryptageActif)
+    std::optional<ClassListChanges::Reading> now = ClassListChanges::ReadHeld(bytes,
+                                                                              isPrivate ? list.Text() : QString());
+    if (now && now->isPrivate != isPrivate)
         return std::nullopt;
     return now;
+}
+
+// The bytes of the open list's file read under the list password held.
+std::optional<ClassListChanges::Reading> readHeld(const QByteArray& bytes)
+{
+    return readAs(bytes, QuimbalModule::state().FileCryptageActif, *CryptModule::state().ListFilePassWord);
 }
 
 // The open list's file read again under the list password held; nothing
@@ -132,6 +137,12 @@ Follow FollowFile()
         return Follow::NoLongerOpens;
     take(std::move(now->records));
     return Follow::Followed;
+}
+
+bool NoLongerOpens(const QString& path, bool isPrivate, const TPsw& listPassword)
+{
+    const WholeFiles::Reading file = WholeFiles::ReadWhole(path, ClassListFile::kMostFileBytes);
+    return file.status == WholeFiles::Reading::Read && !readAs(file.bytes, isPrivate, listPassword);
 }
 
 namespace {

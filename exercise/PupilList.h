@@ -41,6 +41,11 @@ enum class Follow {
 // word: when it reads with the list's privacy, the records and the pupil table
 // follow it (a pupil added since can identify himself).
 Follow FollowFile();
+// True when the class list file at path reads, but no longer as a list was
+// opened (isPrivate, and private under listPassword), as FollowFile says
+// NoLongerOpens: a turn's list, which may no longer be the open one. Nothing
+// follows it.
+bool NoLongerOpens(const QString& path, bool isPrivate, const TPsw& listPassword);
 // Stores a pupil's password in the open list's file as the file is now, under
 // the class list lock: read again under the list password held, the password
 // set on the record of the pupil who is record of the open list (followed to

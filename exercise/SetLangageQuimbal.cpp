@@ -186,6 +186,14 @@ const TextRow<State> kTexts[] = {
       "le même. Demande à ton enseignant d'ouvrir de nouveau la liste d'élèves.",
       "Die Schülerliste wurde seit dem Öffnen geändert: ihr Passwort oder ihre Vertraulichkeit ist nicht mehr "
       "dieselbe. Bitte deine Lehrkraft, die Schülerliste neu zu öffnen."}},
+    {"QuimbalModule.StrSeriesSavedListChanged",
+     &State::StrSeriesSavedListChanged,
+     {"The class list was changed since it was opened: its password or its privacy is no longer the same. Your "
+      "series was saved. Tell your teacher to open the class list again.",
+      "La liste d'élèves a été modifiée depuis son ouverture : son mot de passe ou sa confidentialité n'est plus "
+      "le même. Ta série a été enregistrée. Dis à ton enseignant d'ouvrir de nouveau la liste d'élèves.",
+      "Die Schülerliste wurde seit dem Öffnen geändert: ihr Passwort oder ihre Vertraulichkeit ist nicht mehr "
+      "dieselbe. Deine Serie wurde gespeichert. Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen soll."}},
     {"QuimbalModule.StrReadyForNewExec",
      &State::StrReadyForNewExec,
      {"Ready for a new exercice", "Prêt pour un nouvel exercice", "Bereit für eine neue Übung"}},

@@ -68,6 +68,7 @@ void LauchNewStudent()
                         row.name,
                         row.firstName,
                         mw.PrefixName,
+                        PupilList::state().CurrentFileAbsolutePath,
                         PupilList::state().TargetFolderName,
                         QuimbalModule::state().FileCryptageActif,
                         *CryptModule::state().ListFilePassWord};
@@ -95,6 +96,13 @@ void WriteExercices()
     series.difficulty = ResultsFile::DifficultyLine(
         mw.GBHardness->title(), turn.enciphered ? QString::number(mw.series.DifficultyLevel) : mw.series.Difficulty);
     series.records = mw.series.Records();
+    // The list is looked at again, as at a login. One whose password or
+    // privacy changed since the pupil began would refuse him now; his series
+    // is kept all the same, written as he began it (under the only password
+    // this program knows), and he is told to tell his teacher: the list is
+    // to be opened again here, and the statistics program shows the series
+    // once that earlier password is typed there.
+    const bool listChanged = PupilList::NoLongerOpens(turn.list, turn.enciphered, turn.listPassword);
     if (turn.enciphered)
         PupilList::StampCryptedFile(turn.listPassword);
     // The leftovers of killed writes of results files go before a results
@@ -107,10 +115,11 @@ void WriteExercices()
         turn.folder, ResultsFile::Write(series, turn.enciphered),
         [&] { return ResultsFile::FreeName(turn.folder, fileName); }, name);
     state().ExeFile = FolderEntries::Path(turn.folder, name);
-    if (code != 0) {
-        const QuimbalModule::State& module = QuimbalModule::state();
+    const QuimbalModule::State& module = QuimbalModule::state();
+    if (code != 0)
         MsgBox(module.StrSeriesNotSaved, MessageBoxes::kCautionOk, module.StrError);
-    }
+    else if (listChanged)
+        MsgBox(module.StrSeriesSavedListChanged, MessageBoxes::kCautionOk, module.StrError);
 }
 
 QString GetTimeStamp() { return ResultsFile::TimeStamp(Now()); }

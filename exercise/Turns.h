@@ -26,7 +26,9 @@ void CloseSeries();
 // Writes the results file of the series for the turn's pupil into his list's
 // folder; nothing without an identified pupil or an answered operation. A
 // file that cannot be written is told to the pupil in his words (he tells
-// his teacher), not in the teacher's.
+// his teacher), not in the teacher's; so is a file written while the list's
+// password or privacy changed since his turn began (the file is enciphered
+// as the list was then).
 void WriteExercices();
 // The time stamp of a results file name for now.
 QString GetTimeStamp();

@@ -17,15 +17,22 @@ namespace FolderScan {
 
 namespace {
 
+void read(QList<QByteArray> files, const QString& password);
+
 void finish()
 {
     State& s = state();
     s.running = false;
     s.files.reset();
+    s.password = TPsw();
     Results::state().NbrExercices = qint32(Results::state().Exercice.size());
     MW::Instance().SetReading(false, 0, 0);
     PendraquolixModule::DoUpdate();
-    Results::TellMixed();
+    // A quit asked meanwhile waits for the files read again too.
+    if (const std::optional<QString> typed = Results::TellMixed()) {
+        read(std::exchange(Results::state().Mixed, {}), *typed);
+        return;
+    }
     App::Event_FolderRead();
 }
 
@@ -35,11 +42,12 @@ void batch()
     QElapsedTimer clock;
     clock.start();
     QList<ResultsModel::Held> rows;
-    // The commands are off while the folder is read: the password stays.
-    const QString password = Results::ListPassword();
+    TPsw shown = s.password;
+    shown.ShowPsw();
+    const QString password = shown.Text();
     while (s.next < s.files->Count() && clock.elapsed() < kBatchMilliseconds) {
-        if (std::optional<ResultsRows::Row> row = Results::ReadExercises(s.files->Take(s.next).value_or(QByteArray()),
-                                                                         password))
+        if (std::optional<ResultsRows::Row> row = Results::ReadExercises(
+                s.files->File(s.next), s.files->Take(s.next).value_or(QByteArray()), password))
             rows.append(ResultsModel::Hold(*row));
         ++s.next;
     }
@@ -104,7 +112,11 @@ void ReadAhead::run()
     }
 }
 
-void Start(const QString& folder)
+namespace {
+
+// Reads files (native paths) under password, in batches, after the rows
+// there are (a reading under way is dropped).
+void read(QList<QByteArray> files, const QString& password)
 {
     State& s = state();
     if (!s.timer) {
@@ -114,19 +126,32 @@ void Start(const QString& folder)
         QObject::connect(s.timer.get(), &QTimer::timeout, batch);
     }
     s.files.reset();
+    // A row and a series per file at most, each list allocated once.
+    MW& mw = MW::Instance();
+    QList<QByteArray>& series = Results::state().Exercice;
+    mw.Rows.Reserve(mw.Rows.rowCount() + files.size());
+    series.reserve(series.size() + files.size());
+    // The commands are off while the files are read: the password stays.
+    s.password = TPsw();
+    s.password.SetText(password);
+    s.password.HidePsw();
+    s.files = std::make_unique<ReadAhead>(std::move(files), ResultsFile::kMostFileBytes);
+    s.next = 0;
+    s.running = true;
+    mw.SetReading(true, 0, int(s.files->Count()));
+    s.timer->start();
+}
+
+} // namespace
+
+void Start(const QString& folder)
+{
     const QByteArray base = FolderEntries::NativePath(folder, QByteArray());
     QList<QByteArray> files;
     for (const QByteArray& name : FolderEntries::NativeEntries(folder))
         if (ResultsFile::IsResultsName(QFile::decodeName(name)))
             files.append(base + name);
-    // A row and a series per file at most, each list allocated once.
-    MW::Instance().Rows.Reserve(files.size());
-    Results::state().Exercice.reserve(files.size());
-    s.files = std::make_unique<ReadAhead>(std::move(files), ResultsFile::kMostFileBytes);
-    s.next = 0;
-    s.running = true;
-    MW::Instance().SetReading(true, 0, int(s.files->Count()));
-    s.timer->start();
+    read(std::move(files), Results::ListPassword());
 }
 
 bool Running() { return state().running; }

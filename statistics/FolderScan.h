@@ -3,8 +3,10 @@
 // files read whole in batches that the event loop drives, each batch's rows
 // added to the table at once, so that the window repaints and shows its
 // progress between batches. While it runs the commands are off; a quit asked
-// meanwhile is carried out when it ends.
+// meanwhile is carried out when it ends. Files passed over as another
+// password's may then be read again under a password the user types.
 #include "core/ModuleState.h"
+#include "core/TPsw.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -38,6 +40,7 @@ public:
     ReadAhead& operator=(const ReadAhead&) = delete;
 
     qsizetype Count() const { return m_files.size(); }
+    const QByteArray& File(qsizetype k) const { return m_files[k]; }
     // The bytes of file k (taken in order, each once), as ReadRegular gave them.
     std::optional<QByteArray> Take(qsizetype k);
 
@@ -61,6 +64,9 @@ struct State {
     // being read, and the next one to take.
     std::unique_ptr<ReadAhead> files;
     qsizetype next = 0;
+    // The password they are read under, scrambled: the list's, or one typed
+    // for the files passed over.
+    TPsw password;
     bool running = false;
 };
 
@@ -71,9 +77,13 @@ inline void reset() { state() = State(); }
 // gets its turn: with them, the window repaints at least every 50 ms.
 inline constexpr int kBatchMilliseconds = 25;
 
-// Starts reading the results files of folder (a reading under way is
-// dropped): every entry with such a name, whatever bytes the name holds;
-// what is no regular file is passed over when read.
+// Starts reading the results files of folder under the open list's password
+// (a reading under way is dropped): every entry with such a name, whatever
+// bytes the name holds; what is no regular file is passed over when read.
+// When it ends, the files passed over as another password's are told
+// (Results::TellMixed); a password typed there reads them again the same
+// way, their rows added after the others, until none is left or the user
+// leaves them.
 void Start(const QString& folder);
 bool Running();
 

@@ -23,8 +23,10 @@ struct Texts {
     QString StrSelectAList, StrSelect, StrNoFolderList, StrWrongFileFormat, StrInitFileName, StrDate, StrName,
         StrFirstName, StrDifficulty, StrNote, StrNbrTry, StrWeakPoints, StrTimes, StrQuestion, StrBad, StrGood,
         StrDontMixCrypted, StrAt, StrNumberOfEssais, StrColumn, StrNoWeakPoints;
-    // The second line of the StrDontMixCrypted box: "%1" is the number of files passed over.
-    QString StrFilesPassedOver;
+    // The second line of the StrDontMixCrypted box: "%1" is the number of files passed over;
+    // the box's explanation (they are enciphered under another password: to be typed),
+    // and its button that asks for that password.
+    QString StrFilesPassedOver, StrMixedPassword, StrTypeTheirPassword;
 
     // Texts of the windows' controls.
     QString PBSelectList, PBExamine, WReviewTitle, PBPrevious, PBNext;

@@ -5,6 +5,7 @@
 #include "statistics/MW.h"
 #include "statistics/PendraquolixModule.h"
 #include "widgets/MessageBox.h"
+#include "widgets/PswDlg.h"
 
 namespace statistics {
 
@@ -18,8 +19,8 @@ ResultsRows::Texts rowTexts()
     return {t.StrAt, t.StrDifficultyX, t.StrNoWeakPoints};
 }
 
-// Tells a file of a wrong format, counts another list's; true when it was refused.
-bool refused(const ResultsFile::Reading& reading)
+// Tells a file of a wrong format, keeps another password's; true when it was refused.
+bool refused(const QByteArray& path, const ResultsFile::Reading& reading)
 {
     if (reading.outcome == ResultsFile::Outcome::WrongFormat) {
         MsgBox(PendraquolixModule::state().StrWrongFileFormat, MessageBoxes::kCautionOk,
@@ -28,7 +29,7 @@ bool refused(const ResultsFile::Reading& reading)
     }
     if (reading.outcome != ResultsFile::Outcome::WrongPassword)
         return false;
-    ++state().NbrMixed;
+    state().Mixed.append(path);
     return true;
 }
 
@@ -49,14 +50,14 @@ void Clear()
     MW::Instance().ClearRows();
 }
 
-std::optional<ResultsRows::Row> ReadExercises(const QByteArray& bytes, const QString& password)
+std::optional<ResultsRows::Row> ReadExercises(const QByteArray& path, const QByteArray& bytes, const QString& password)
 {
     State& s = state();
     if (bytes.isEmpty())
         return std::nullopt;
     const ResultsFile::Reading reading = ResultsFile::Read(bytes, password);
     s.ComputerSourceID = reading.platform;
-    if (refused(reading))
+    if (refused(path, reading))
         return std::nullopt;
     const qint32 index = qint32(s.Exercice.size());
     std::optional<ResultsRows::Made> made = ResultsRows::Make(reading, index, rowTexts());
@@ -70,17 +71,25 @@ std::optional<ResultsRows::Row> ReadExercises(const QByteArray& bytes, const QSt
     return std::move(made->row);
 }
 
-void TellMixed()
+std::optional<QString> TellMixed()
 {
     const PendraquolixModule::State& t = PendraquolixModule::state();
-    const qint32 mixed = state().NbrMixed;
+    const qsizetype mixed = state().Mixed.size();
     if (mixed == 0)
-        return;
+        return std::nullopt;
     const QString text = t.StrDontMixCrypted + QLatin1Char('\n') + t.StrFilesPassedOver.arg(mixed);
-    if (t.CryptageActif)
-        MsgBox(text);
-    else
-        MsgBox(text, MessageBoxes::kCautionYesNo, t.StrError);
+    // Leaving them is the default: Return in a hurry asks nothing more.
+    const MessageBoxes::DialogContent box{t.CryptageActif ? QString() : t.StrError,
+                                          text,
+                                          t.StrMixedPassword,
+                                          t.StrTypeTheirPassword,
+                                          QString(),
+                                          SabirBasic::state().StrOk,
+                                          true};
+    if (MsgDialog(box) != MessageBoxes::YesPressed)
+        return std::nullopt;
+    // Any text is taken: the files themselves prove it, as a list's marker does.
+    return PswDlg::Ask({PswDlg::AskMode, CryptModule::state().StrPswRequest, false, QString(), std::nullopt});
 }
 
 void RestoreList() { MW::Instance().ReadingOrder(); }

@@ -24,8 +24,10 @@ struct State {
     qint32 NbrOps = 0;
     // The platform number of the last results file header read.
     qint32 ComputerSourceID = 0;
-    // The enciphered files of this reading passed over as another list's.
-    qint32 NbrMixed = 0;
+    // The enciphered files of this reading passed over as another list's
+    // (their native paths): files of another password, an earlier one of
+    // this list perhaps.
+    QList<QByteArray> Mixed;
 };
 
 inline State& state() { return ModuleState<State>(); }
@@ -35,16 +37,21 @@ inline void reset() { state() = State(); }
 void Clear();
 // The open list's password in clear, or "" for a public list.
 QString ListPassword();
-// Makes the bytes of one results file (read by FolderEntries::ReadRegular:
-// empty for an entry that is no regular file, a FIFO, socket, device or
-// folder, or that could not be read), read under password (ListPassword),
-// into a new row, stored with its series; the row, or nothing for a file
-// refused or unreadable. A file of a wrong format is told in a message box;
-// an enciphered file of another list is counted in NbrMixed.
-std::optional<ResultsRows::Row> ReadExercises(const QByteArray& bytes, const QString& password);
-// Once the folder is read: the box that tells the files of another list
-// passed over and their number; nothing when there were none.
-void TellMixed();
+// Makes the bytes of the results file at path (read by
+// FolderEntries::ReadRegular: empty for an entry that is no regular file, a
+// FIFO, socket, device or folder, or that could not be read), read under
+// password (ListPassword), into a new row, stored with its series; the row,
+// or nothing for a file refused or unreadable. A file of a wrong format is
+// told in a message box; an enciphered file of another password is kept in
+// Mixed.
+std::optional<ResultsRows::Row> ReadExercises(const QByteArray& path, const QByteArray& bytes, const QString& password);
+// Once the folder is read: the box that tells the files of another password
+// passed over and their number (nothing when there were none), and offers
+// to type the password they were written under (a series written while the
+// list's password changed keeps the one it began with): the password typed,
+// under which the caller reads them again; nothing when the user leaves
+// them.
+std::optional<QString> TellMixed();
 // The table in reading order again, as it was read.
 void RestoreList();
 

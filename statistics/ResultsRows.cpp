@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace statistics {
 
@@ -77,9 +78,14 @@ QString MeanTimeText(const QString& lastRecord, qint32 count)
 {
     if (count <= 0)
         return QString();
-    return ClassLib::Format(
-        ResultsFile::ElapsedSeconds(ResultsFile::Field(lastRecord, ResultsFile::Record::Elapsed).toString()) / count,
-        QStringLiteral("00.00"));
+    const QString pattern = QStringLiteral("00.00");
+    const double seconds = ResultsFile::ElapsedSeconds(
+        ResultsFile::Field(lastRecord, ResultsFile::Record::Elapsed).toString());
+    // Up to here their hundredths and the text of the mean stay exact in a double.
+    constexpr double kMostWholeSeconds = 0x1p45;
+    if (std::trunc(seconds) != seconds || std::fabs(seconds) > kMostWholeSeconds)
+        return ClassLib::Format(seconds / count, pattern);
+    return ClassLib::Format(double(ClassLib::RoundedQuotient(qint64(seconds) * 100, count)) / 100.0, pattern);
 }
 
 std::optional<Made> Make(const ResultsFile::Reading& reading, qint32 index, const Texts& texts, const QLocale& locale)

@@ -70,7 +70,11 @@ QString TimeFormat(const QLocale& locale);
 QString FindWeakPoints(const QStringList& records);
 
 // The mean time per operation: the seconds of the last record read over
-// count, "00.00".
+// count, "00.00". The exercise program counts whole seconds: their mean is
+// worked out in hundredths on the exact quotient, an exact half going away
+// from zero as a mark's does (ClassLib::RoundedQuotient: 87 s over 40 is
+// 02.18, as 85 s is 02.13). Seconds no writer makes (a fraction, or more
+// than some million years) are divided as they read.
 QString MeanTimeText(const QString& lastRecord, qint32 count);
 
 // The row of a results file whose reading gave at least its identity line,

@@ -54,6 +54,17 @@ const TextRow<State> kTexts[] = {
     {"PendraquolixModule.StrFilesPassedOver",
      &State::StrFilesPassedOver,
      {"Files passed over: %1", "Fichiers laissés de côté : %1", "Übergangene Dateien: %1"}},
+    {"PendraquolixModule.StrMixedPassword",
+     &State::StrMixedPassword,
+     {"They are enciphered under a password the list does not have now, perhaps one it had before: type it to "
+      "show them.",
+      "Ils sont chiffrés avec un mot de passe que la liste n'a pas aujourd'hui, peut-être un qu'elle avait "
+      "avant : tapez-le pour les afficher.",
+      "Sie sind mit einem Passwort verschlüsselt, das die Liste jetzt nicht hat, vielleicht mit einem früheren: "
+      "geben Sie es ein, um sie anzuzeigen."}},
+    {"PendraquolixModule.StrTypeTheirPassword",
+     &State::StrTypeTheirPassword,
+     {"Type their password", "Taper leur mot de passe", "Ihr Passwort eingeben"}},
     {"PendraquolixModule.StrAt", &State::StrAt, {" at ", " à ", " um "}},
     {"PendraquolixModule.StrNumberOfEssais",
      &State::StrNumberOfEssais,

@@ -516,6 +516,62 @@ private slots:
         QCOMPARE(fx.dialogs.shown.last(), QString("BilanDlg"));
     }
 
+    // A series under way while the teacher changes the list's password or
+    // privacy (or the file is damaged), which would refuse the pupil's login
+    // now, is kept all the same, written as the pupil began it (the list's
+    // privacy and password then), and the pupil is told in the login's words
+    // that it was saved and to tell his teacher; his result follows. A list
+    // only rewritten (a pupil added) tells nothing.
+    void seriesKeptAcrossAListChange_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("onDisk");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("list password changed") << "alpha"
+                                               << "beta" << true;
+        QTest::newRow("private list made public") << "alpha"
+                                                  << "" << true;
+        QTest::newRow("public list made private") << ""
+                                                  << "beta" << true;
+        QTest::newRow("file damaged") << "alpha"
+                                      << "damaged" << true;
+        QTest::newRow("a pupil added, same password") << "alpha"
+                                                      << "alpha" << false;
+    }
+    void seriesKeptAcrossAListChange()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QString, onDisk);
+        QFETCH(bool, told);
+        ExerciseFixture fx;
+        App::state().NbrMaxEssais = 2;
+        const QString path = enterEvaluation(fx, fx.ListFolder(), listPassword);
+        nextPupil(fx, "Dupont", "Anna", "rose");
+        answerRight(fx, 1);
+        if (onDisk == "damaged")
+            WriteFile(path, ReadFile(path).left(30));
+        else
+            MakeList(path, kPupils + QList<Pupil>{{"Petit", "Léo"}}, onDisk);
+        answerRight(fx, 1);
+
+        const QStringList tellings{"The class list was changed since it was opened: its password or its privacy is "
+                                   "no longer the same. Your series was saved. Tell your teacher to open the class "
+                                   "list again."};
+        QCOMPARE(fx.boxes.Texts(), told ? tellings : QStringList());
+        if (told) {
+            QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
+            QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
+        }
+        QCOMPARE(fx.dialogs.shown.last(), QString("BilanDlg"));
+        const QStringList found = resultsFiles(fx.ListFolder());
+        QCOMPARE(found.size(), 1);
+        const QString results = QDir(fx.ListFolder()).filePath(found[0]);
+        QCOMPARE(ExerciseFixture::ReadFile(results).at(3), char(listPassword.isEmpty() ? 0 : 1));
+        const ResultsFile::Series s = readResults(results, listPassword);
+        QCOMPARE(s.identity, QString("Anna;Dupont;3324551527"));
+        QCOMPARE(s.records.size(), 2);
+    }
+
     // Another list opened during a turn: the series still goes to the pupil,
     // the list folder and the password of its turn.
     void anotherListDuringATurn()

@@ -142,6 +142,18 @@ QString Format(double x, const QString& mask)
     return out;
 }
 
+qint64 RoundedQuotient(qint64 numerator, qint64 denominator)
+{
+    const qint64 quotient = numerator / denominator;
+    // The remainder takes the numerator's sign: half the denominator or more
+    // either way goes one further from zero.
+    const qint64 remainder = numerator % denominator;
+    const qint64 left = remainder < 0 ? -remainder : remainder;
+    if (left < denominator - left)
+        return quotient;
+    return numerator < 0 ? quotient - 1 : quotient + 1;
+}
+
 QString FileNumber(double x) { return QString::number(x, 'g', 15); }
 
 namespace {

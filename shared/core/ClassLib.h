@@ -36,6 +36,14 @@ bool IsNumeric(const QString& s);
 // the text formats to the same text.
 QString Format(double x, const QString& mask);
 
+// numerator / denominator (denominator > 0) as a whole number, rounded half
+// away from zero on the exact quotient: the one rule of the numbers shown
+// that are quotients of whole numbers (a mark in tenths, a mean time in
+// hundredths), where the binary quotient of an exact half may fall on either
+// side of it (8700 / 40 is 217.5, but 87 / 40 × 100 is 217.49999999999997).
+// Format then only lays the digits out.
+qint64 RoundedQuotient(qint64 numerator, qint64 denominator);
+
 // A number written into a file: "." as decimal separator whatever the locale.
 QString FileNumber(double x);
 

@@ -303,8 +303,13 @@ void PswDlg::PBCancel_Action()
 
 void PswDlg::Event_Activate()
 {
-    if (!AlreadyRunning)
-        Init();
+    // Once the password row was confirmed, an activation (the user back from
+    // another window, a message box gone) leaves the dialog as it was: the
+    // toolkit gives the focus back to the field that had it, and Return
+    // presses the default button of its row, as before.
+    if (AlreadyRunning)
+        return;
+    Init();
     EFPsw->setFocus();
 }
 

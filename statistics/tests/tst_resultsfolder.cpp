@@ -46,6 +46,19 @@ QStringList names(const QList<QStringList>& rows)
     return shown;
 }
 
+// The flags a message dialog is told with below: it has none.
+constexpr int kMessageDialog = -1;
+
+// The message boxes shown, then the message dialogs, each as its text,
+// flags and title.
+QList<MessageBoxes::Script::Box> told(const MessageBoxes::Script& boxes)
+{
+    QList<MessageBoxes::Script::Box> all = boxes.shown;
+    for (const MessageBoxes::DialogContent& dialog : boxes.dialogs)
+        all.append({dialog.message, kMessageDialog, dialog.title});
+    return all;
+}
+
 } // namespace
 
 class TestResultsFolder : public QObject {
@@ -166,9 +179,8 @@ private slots:
         }
         QTest::newRow("first file of an unknown platform")
             << false << wrongPlatform << "Wrong file format." << MessageBoxes::kCautionOk << "Read error.";
-        QTest::newRow("enciphered beside a public list")
-            << false << enciphered << mix << MessageBoxes::kCautionYesNo << "Error";
-        QTest::newRow("another private list's") << true << foreign << mix << 0 << "";
+        QTest::newRow("enciphered beside a public list") << false << enciphered << mix << kMessageDialog << "Error";
+        QTest::newRow("another private list's") << true << foreign << mix << kMessageDialog << "";
         QTest::newRow("empty file") << false << QByteArray() << "" << 0 << "";
         QTest::newRow("damaged enciphered file") << true << enciphered.left(30) << "" << 0 << "";
     }
@@ -191,10 +203,12 @@ private slots:
         fx.Open(list, privateList ? QStringList({kPassword}) : QStringList());
         QCOMPARE(names(fx.Rows()), QStringList({"Anna", QString::fromUtf8("Zoé")}));
         QCOMPARE(Results::state().NbrExercices, 2);
-        QCOMPARE(fx.boxes.Texts(), box.isEmpty() ? QStringList() : QStringList({box}));
+        const QList<MessageBoxes::Script::Box> boxes = told(fx.boxes);
+        QCOMPARE(boxes.size(), box.isEmpty() ? 0 : 1);
         if (!box.isEmpty()) {
-            QCOMPARE(fx.boxes.shown[0].flags, flags);
-            QCOMPARE(fx.boxes.shown[0].title, title);
+            QCOMPARE(boxes[0].text, box);
+            QCOMPARE(boxes[0].flags, flags);
+            QCOMPARE(boxes[0].title, title);
         }
         // The marker is scrambled again whatever happened, and the ciphers keep the list's key.
         QCOMPARE(CryptModule::state().CurrentMarker, marker);
@@ -215,41 +229,47 @@ private slots:
         QVERIFY(fx.boxes.shown.isEmpty());
     }
 
-    // The enciphered files of another list are told once, after the folder
-    // is read, with their number; the other files are read.
+    // The enciphered files of another password are told once, after the
+    // folder is read, with their number and the offer to type the password
+    // they were written under, which is not the default; the other files
+    // are read.
     void anotherListsFilesToldOnce_data()
     {
         QTest::addColumn<bool>("privateList");
         QTest::addColumn<int>("langage");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<int>("flags");
         QTest::addColumn<QString>("title");
-        QTest::newRow("beside a public list")
-            << false << 0
-            << "You should not mix results linked to an encrypted list and non encrypted list\nFiles passed over: 6"
-            << MessageBoxes::kCautionYesNo << "Error";
-        QTest::newRow("beside another private list")
-            << true << 0
-            << "You should not mix results linked to an encrypted list and non encrypted list\nFiles passed over: 6"
-            << 0 << "";
-        QTest::newRow("in French") << true << 1
-                                   << QString::fromUtf8(
-                                          "Vous ne devez pas mélanger des résultats liés à une liste "
-                                          "cryptée et une liste non cryptée\nFichiers laissés de côté : 6")
-                                   << 0 << "";
-        QTest::newRow("in German") << true << 2
-                                   << QString::fromUtf8("Sie müssen nicht mischen Ergebnisse mit einer verschlüsselten "
-                                                        "Liste und einer unverschlüsselten Liste\n"
-                                                        "Übergangene Dateien: 6")
-                                   << 0 << "";
+        QTest::addColumn<QStringList>("texts");
+        const QStringList english{
+            "You should not mix results linked to an encrypted list and non encrypted list\nFiles passed over: 6",
+            "They are enciphered under a password the list does not have now, perhaps one it had before: type it to "
+            "show them.",
+            "Type their password", "Ok"};
+        QTest::newRow("beside a public list") << false << 0 << "Error" << english;
+        QTest::newRow("beside another private list") << true << 0 << "" << english;
+        QTest::newRow("in French")
+            << true << 1 << ""
+            << QStringList{QString::fromUtf8("Vous ne devez pas mélanger des résultats liés à une liste "
+                                             "cryptée et une liste non cryptée\nFichiers laissés de côté : 6"),
+                           QString::fromUtf8("Ils sont chiffrés avec un mot de passe que la liste n'a pas "
+                                             "aujourd'hui, peut-être un qu'elle avait avant : tapez-le pour "
+                                             "les afficher."),
+                           "Taper leur mot de passe", "Ok"};
+        QTest::newRow("in German") << true << 2 << ""
+                                   << QStringList{
+                                          QString::fromUtf8("Sie müssen nicht mischen Ergebnisse mit einer "
+                                                            "verschlüsselten Liste und einer unverschlüsselten "
+                                                            "Liste\nÜbergangene Dateien: 6"),
+                                          QString::fromUtf8("Sie sind mit einem Passwort verschlüsselt, das die "
+                                                            "Liste jetzt nicht hat, vielleicht mit einem "
+                                                            "früheren: geben Sie es ein, um sie anzuzeigen."),
+                                          "Ihr Passwort eingeben", "Ok"};
     }
     void anotherListsFilesToldOnce()
     {
         QFETCH(bool, privateList);
         QFETCH(int, langage);
-        QFETCH(QString, box);
-        QFETCH(int, flags);
         QFETCH(QString, title);
+        QFETCH(QStringList, texts);
         StatisticsFixture fx(langage);
         const QString folder = fx.ListFolder();
         const QString password = privateList ? kPassword : QString();
@@ -261,12 +281,69 @@ private slots:
         const QString list = MakeList(folder + "/List1.orv", kPupils, password);
         fx.Open(list, privateList ? QStringList({kPassword}) : QStringList());
         QCOMPARE(names(fx.Rows()), QStringList({QString::fromUtf8("Zoé")}));
-        QCOMPARE(fx.boxes.Texts(), QStringList({box}));
-        QCOMPARE(fx.boxes.shown[0].flags, flags);
-        QCOMPARE(fx.boxes.shown[0].title, title);
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QCOMPARE(fx.boxes.dialogs.size(), 1);
+        const MessageBoxes::DialogContent& box = fx.boxes.dialogs[0];
+        QCOMPARE(QStringList({box.message, box.explanation, box.action, box.cancel}), texts);
+        QCOMPARE(box.title, title);
+        QVERIFY(box.alternate.isEmpty() && box.cancelIsDefault);
+        QVERIFY(fx.dialogs.shown.filter("PswDlg").size() == (privateList ? 1 : 0));
         // Each opening counts anew.
         fx.Open(list, privateList ? QStringList({kPassword}) : QStringList());
-        QCOMPARE(fx.boxes.Texts(), QStringList({box, box}));
+        QCOMPARE(fx.boxes.dialogs.size(), 2);
+        QCOMPARE(fx.boxes.dialogs[1].message, texts[0]);
+    }
+
+    // Files enciphered under a password the list no longer has (a series
+    // written while the teacher changed it keeps the one it began with)
+    // show once that password is typed in the box that tells them: their
+    // rows come after the others, read as any, and the list keeps its own
+    // password. A password that opens none tells them again, the files
+    // another one opens are left told, and leaving them asks nothing more.
+    void earlierPasswordTyped_data()
+    {
+        QTest::addColumn<bool>("privateList");
+        QTest::newRow("private list") << true;
+        QTest::newRow("public list") << false;
+    }
+    void earlierPasswordTyped()
+    {
+        QFETCH(bool, privateList);
+        StatisticsFixture fx;
+        const QString folder = fx.ListFolder();
+        const QString password = privateList ? kPassword : QString();
+        StatisticsFixture::MakeResults(folder, "MaZo(08-05-09 14h32mn7s).sec",
+                                       series(QString::fromUtf8("Zoé"), "Martin", 1), password);
+        StatisticsFixture::MakeResults(folder, "DuAn(07-05-09 14h32mn7s).sec", series("Anna", "Dupont", 0, "12.5"),
+                                       "earlier");
+        StatisticsFixture::MakeResults(folder, "DuAn(09-05-09 14h32mn7s).sec", series("Anna", "Dupont", 2, "17.5"),
+                                       "earlier");
+        StatisticsFixture::MakeResults(folder, "PePa(09-05-09 15h00mn0s).sec", series("Paul", "Petit", 2),
+                                       "another class");
+        const QByteArray marker = CryptModule::state().CurrentMarker;
+        // The box twice answered by typing a password (one that opens none,
+        // then the earlier one), after the list's own; the third time left.
+        fx.boxes.answers << MessageBoxes::YesPressed << MessageBoxes::YesPressed << MessageBoxes::CancelPressed;
+        fx.Open(MakeList(folder + "/List1.orv", kPupils, password),
+                (privateList ? QStringList({kPassword}) : QStringList()) + QStringList({"not it", "earlier"}));
+
+        QCOMPARE(names(fx.Rows()), QStringList({QString::fromUtf8("Zoé"), "Anna", "Anna"}));
+        QCOMPARE(fx.Rows()[1][4], QString("12.5"));
+        QCOMPARE(fx.Rows()[2][4], QString("17.5"));
+        QCOMPARE(fx.Rows()[1][6], QString("none"));
+        QCOMPARE(Results::state().NbrExercices, 3);
+        QCOMPARE(QString::fromUtf8(Results::state().Exercice.value(2)), QString("8;x;7;56;56;1;1;17.5;12 (s);1@"));
+        QStringList messages;
+        for (const MessageBoxes::DialogContent& box : fx.boxes.dialogs)
+            messages << box.message.section('\n', 1);
+        QCOMPARE(messages, QStringList({"Files passed over: 3", "Files passed over: 3", "Files passed over: 1"}));
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QCOMPARE(fx.dialogs.shown.filter("PswDlg").size(), privateList ? 3 : 2);
+        QVERIFY(fx.dialogs.actions.isEmpty());
+        QVERIFY(!FolderScan::Running());
+        QVERIFY(fx.window().PBSelectList->isEnabled());
+        QCOMPARE(CryptModule::state().CurrentMarker, marker);
+        QCOMPARE(HeldPassword(), password);
     }
 
     // Several enciphered files beside a public list: one box, no row; a
@@ -279,7 +356,7 @@ private slots:
             StatisticsFixture::MakeResults(folder, QString("An(0%1-05-09 14h32mn7s).sec").arg(day + 1),
                                            series("Anna", "Dupont", day), kPassword);
         fx.Open(MakeList(folder + "/Public.orv", kPupils));
-        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.dialogs.size(), 1);
         QVERIFY(fx.Rows().isEmpty());
         fx.Open(MakeList(folder + "/Private.orv", kPupils, kPassword), {kPassword});
         QCOMPARE(fx.Rows().size(), 3);

@@ -248,6 +248,54 @@ private slots:
         QCOMPARE(ResultsRows::MeanTimeText(record, count), mean);
     }
 
+    // A mean time that is an exact half of a hundredth goes away from zero,
+    // whichever side of it the binary quotient falls (87 / 40 is
+    // 2.17499999999999982 in binary), as a mark does; below a half it goes
+    // down.
+    void meanTimeAtExactHalves_data()
+    {
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("mean");
+        QTest::newRow("87 s over 40") << "87" << 40 << "02.18";
+        QTest::newRow("85 s over 40") << "85" << 40 << "02.13";
+        QTest::newRow("23 s over 40") << "23" << 40 << "00.58";
+        QTest::newRow("1287 s over 40") << "1287" << 40 << "32.18";
+        QTest::newRow("1 s over 8") << "1" << 8 << "00.13";
+        QTest::newRow("a quarter goes down") << "1" << 400 << "00.00";
+        QTest::newRow("three quarters go up") << "3" << 400 << "00.01";
+        QTest::newRow("negative, in a damaged file") << "-87" << 40 << "-02.18";
+        QTest::newRow("a fraction no writer makes") << "12.5" << 4 << "03.13";
+    }
+    void meanTimeAtExactHalves()
+    {
+        QFETCH(QString, seconds);
+        QFETCH(int, count);
+        QFETCH(QString, mean);
+        QCOMPARE(ResultsRows::MeanTimeText("1;+;1;2;2;1;1;20.0;" + seconds + " (s);1", count), mean);
+    }
+
+    // Every exact half of a series of up to 50 operations taking up to an
+    // hour goes up: its text is that of the next hundredth, laid out here in
+    // figures of its own.
+    void everyExactHalfGoesUp()
+    {
+        int halves = 0;
+        for (int count = 1; count <= 50; ++count)
+            for (int seconds = 0; seconds <= 3600; ++seconds) {
+                if ((200 * seconds) % count != 0 || (200 * seconds / count) % 2 == 0)
+                    continue;
+                ++halves;
+                const int hundredths = (200 * seconds / count + 1) / 2;
+                const QString up = QStringLiteral("%1.%2")
+                                       .arg(hundredths / 100, 2, 10, QLatin1Char('0'))
+                                       .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+                QCOMPARE(ResultsRows::MeanTimeText(QStringLiteral("1;+;1;2;2;1;1;20.0;%1 (s);1").arg(seconds), count),
+                         up);
+            }
+        QVERIFY(halves > 0);
+    }
+
     void weakPoints_data()
     {
         QTest::addColumn<QStringList>("records");

@@ -51,6 +51,32 @@ private slots:
     // A number written by a mask and read back is the same number, which
     // writes the same text: also where scaling by the mask's decimals would
     // pass the largest double.
+    // A quotient of whole numbers rounded on its exact value: halves away
+    // from zero, in either sign, less than a half towards it.
+    void roundedQuotient_data()
+    {
+        QTest::addColumn<qint64>("numerator");
+        QTest::addColumn<qint64>("denominator");
+        QTest::addColumn<qint64>("rounded");
+        QTest::newRow("a half") << qint64(8700) << qint64(40) << qint64(218);
+        QTest::newRow("a negative half") << qint64(-8700) << qint64(40) << qint64(-218);
+        QTest::newRow("below a half") << qint64(8699) << qint64(40) << qint64(217);
+        QTest::newRow("negative, below a half") << qint64(-8699) << qint64(40) << qint64(-217);
+        QTest::newRow("above a half") << qint64(8701) << qint64(40) << qint64(218);
+        QTest::newRow("whole") << qint64(-80) << qint64(40) << qint64(-2);
+        QTest::newRow("an odd denominator") << qint64(5) << qint64(3) << qint64(2);
+        QTest::newRow("zero") << qint64(0) << qint64(7) << qint64(0);
+        QTest::newRow("the largest numerator")
+            << std::numeric_limits<qint64>::max() << qint64(2) << std::numeric_limits<qint64>::max() / 2 + 1;
+    }
+    void roundedQuotient()
+    {
+        QFETCH(qint64, numerator);
+        QFETCH(qint64, denominator);
+        QFETCH(qint64, rounded);
+        QCOMPARE(RoundedQuotient(numerator, denominator), rounded);
+    }
+
     void formatReadsBackTheSame_data()
     {
         QTest::addColumn<double>("x");

@@ -8,6 +8,7 @@
 #include "widgets/MessageBox.h"
 #include "widgets/PswDlg.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,10 @@
 namespace {
 
 PswDlg& dlg() { return PswDlg::Instance(); }
+
+// How long a window may take to become active on a busy machine before the
+// test gives up on it: a wait, not a bound the test checks.
+constexpr int kPatience = 60000;
 
 // Presses a button as a user can: only when it is shown and enabled.
 bool press(QPushButton* b)
@@ -315,6 +320,49 @@ private slots:
         dlg().ShowModal();
         QVERIFY(dlg().IsOk);
         QCOMPARE(dlg().ThePsw, QString("abc"));
+    }
+
+    // A pupil defining his password types it, Return, types the confirmation,
+    // goes to another window and comes back: the dialog is as he left it,
+    // the focus in the confirmation, and Return confirms. The real dialog,
+    // driven by the keyboard alone, as the toolkit activates its windows.
+    void returnConfirmsOnceActiveAgain()
+    {
+        QWidget other;
+        other.setWindowTitle("Another window");
+        other.resize(200, 100);
+        bool active = false, leftActive = false, backActive = false;
+        QWidget* focusBack = nullptr;
+        QTimer::singleShot(0, this, [&] {
+            // Keys go where the focus is, as a keyboard's do.
+            const auto type = [](const QString& text) {
+                if (QWidget* field = QApplication::focusWidget())
+                    QTest::keyClicks(field, text);
+            };
+            const auto pressReturn = [] {
+                if (QWidget* field = QApplication::focusWidget())
+                    QTest::keyClick(field, Qt::Key_Return);
+            };
+            active = QTest::qWaitForWindowActive(&dlg(), kPatience);
+            type("Tulipe");
+            pressReturn();
+            type("tulipe");
+            other.show();
+            other.activateWindow();
+            leftActive = QTest::qWaitForWindowActive(&other, kPatience);
+            dlg().activateWindow();
+            backActive = QTest::qWaitForWindowActive(&dlg(), kPatience);
+            focusBack = QApplication::focusWidget();
+            pressReturn();
+            // Not confirmed: ended here, so that the test fails rather than waits.
+            if (dlg().isVisible())
+                dlg().PBCancel->click();
+        });
+        const std::optional<QString> answer = PswDlg::Ask(
+            {PswDlg::DefineMode, CryptModule::state().StrPswTitle, true, QString(), std::nullopt});
+        QVERIFY(active && leftActive && backActive);
+        QCOMPARE(focusBack, dlg().EFPswConfirm);
+        QCOMPARE(answer, std::optional<QString>("Tulipe"));
     }
 
     // The dialog in each language and mode as it shows: asking a file's

@@ -1,8 +1,9 @@
 // The exercise program's side of the road of a series: in evaluation mode,
 // pupils of a private list (English) and of a public list (French) each
-// answer a series of three operations at their level, at their own time;
-// the lists and their results files are left in $SUITE_HANDOFF for the
-// statistics program.
+// answer a series of three operations at their level, at their own time,
+// and so do those of a private list whose password the teacher changes
+// during the last series; the lists and their results files are left in
+// $SUITE_HANDOFF for the statistics program.
 #include "exercise/App.h"
 #include "exercise/MW.h"
 #include "exercise/PrefsDlg.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <functional>
 
 using namespace exercise;
 
@@ -40,7 +42,8 @@ void enterEvaluation(ExerciseFixture& fx, const QString& path, const QString& pa
     fx.window().PBEntrainement->click();
 }
 
-void play(ExerciseFixture& fx, const Turn& turn)
+// The turn's series; meanwhile runs after its first answer.
+void play(ExerciseFixture& fx, const Turn& turn, const std::function<void()>& meanwhile = {})
 {
     MW& w = fx.window();
     fx.now = turn.when;
@@ -50,6 +53,8 @@ void play(ExerciseFixture& fx, const Turn& turn)
     levels[turn.level]->click();
     fx.Draw(0, 5, 2);
     fx.Answer("7");
+    if (meanwhile)
+        meanwhile();
     w.series.ElapsedTime = 20;
     fx.Draw(2, 6, 7);
     fx.Answer("42");
@@ -81,24 +86,28 @@ private slots:
         QTest::addColumn<int>("langage");
         QTest::addColumn<QString>("listPassword");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("private list, English") << 0 << QString::fromUtf8("Ciel d'été") << "Private";
-        QTest::newRow("public list, French") << 1 << QString() << "Public";
+        // The list password the teacher sets during the last series.
+        QTest::addColumn<QString>("changedTo");
+        QTest::newRow("private list, English") << 0 << QString::fromUtf8("Ciel d'été") << "Private" << QString();
+        QTest::newRow("public list, French") << 1 << QString() << "Public" << QString();
+        QTest::newRow("password changed during a series") << 0 << QString::fromUtf8("Ciel d'été") << "Changed"
+                                                          << "Soleil";
     }
     void write()
     {
         QFETCH(int, langage);
         QFETCH(QString, listPassword);
         QFETCH(QString, folder);
+        QFETCH(QString, changedTo);
         const QString handoff = qEnvironmentVariable("SUITE_HANDOFF");
         QVERIFY(!handoff.isEmpty());
         QDir(QDir(handoff).filePath(folder)).removeRecursively();
 
         ExerciseFixture fx(langage);
-        const QString list = MakeList(fx.ListFolder() + "/CM1 A.orv",
-                                      {{"Martin", QString::fromUtf8("Zoé"), "lilas"},
-                                       {"Dupont", "Anna", "rose"},
-                                       {"Petit", QString::fromUtf8("Léo"), "mer"}},
-                                      listPassword);
+        const QList<Pupil> pupils = {{"Martin", QString::fromUtf8("Zoé"), "lilas"},
+                                     {"Dupont", "Anna", "rose"},
+                                     {"Petit", QString::fromUtf8("Léo"), "mer"}};
+        const QString list = MakeList(fx.ListFolder() + "/CM1 A.orv", pupils, listPassword);
         enterEvaluation(fx, list, listPassword);
         const QDate day(2009, 5, 7);
         const Turn turns[] = {
@@ -107,10 +116,17 @@ private slots:
             {"Petit", QString::fromUtf8("Léo"), "mer", QDateTime(day.addDays(1), QTime(14, 0, 59)), 1, false},
             {"Martin", QString::fromUtf8("Zoé"), "lilas", QDateTime(day.addDays(7), QTime(10, 30, 0)), 0, true},
         };
-        for (const Turn& turn : turns)
-            play(fx, turn);
+        for (const Turn& turn : turns) {
+            if (changedTo.isEmpty() || &turn != &turns[3]) {
+                play(fx, turn);
+                continue;
+            }
+            // The teacher saves the list under its new password.
+            play(fx, turn, [&] { MakeList(list, pupils, changedTo); });
+        }
         QCOMPARE(QDir(fx.ListFolder()).entryList({"*.sec"}).size(), 4);
-        QVERIFY(fx.boxes.shown.isEmpty());
+        // The pupil whose series ran while the list changed was told, once.
+        QCOMPARE(fx.boxes.shown.size(), changedTo.isEmpty() ? 0 : 1);
         copyFolder(fx.ListFolder(), QDir(handoff).filePath(folder));
     }
 };

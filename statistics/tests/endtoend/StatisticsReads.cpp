@@ -1,7 +1,8 @@
 // The statistics program's side of the road of a series: the lists and the
 // results files that the exercise program left in $SUITE_HANDOFF, opened as
 // the teacher opens them, show every series with its pupil, level, mark,
-// operations, weak points, time and date.
+// operations, weak points, time and date; those written under the list's
+// earlier password once the teacher types it where they are told.
 #include "statistics/MW.h"
 #include "statistics/WReview.h"
 #include "statistics/tests/StatisticsFixture.h"
@@ -20,20 +21,36 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("listPassword");
         QTest::addColumn<QString>("weakNone");
-        QTest::newRow("private list, English") << "Private" << QString::fromUtf8("Ciel d'été") << "none";
-        QTest::newRow("public list, French") << "Public" << QString() << "";
+        // The password the results files were written under, typed when they are told.
+        QTest::addColumn<QString>("earlierPassword");
+        QTest::newRow("private list, English") << "Private" << QString::fromUtf8("Ciel d'été") << "none" << QString();
+        QTest::newRow("public list, French") << "Public" << QString() << "" << QString();
+        QTest::newRow("password changed during a series") << "Changed"
+                                                          << "Soleil"
+                                                          << "none" << QString::fromUtf8("Ciel d'été");
     }
     void read()
     {
         QFETCH(QString, folder);
         QFETCH(QString, listPassword);
         QFETCH(QString, weakNone);
+        QFETCH(QString, earlierPassword);
         const QString list = QDir(qEnvironmentVariable("SUITE_HANDOFF")).filePath(folder + "/CM1 A.orv");
         QVERIFY(QFileInfo::exists(list));
         // The teacher reads the results in English, whatever language the pupils worked in.
         StatisticsFixture fx(0);
-        fx.Open(list, listPassword.isEmpty() ? QStringList() : QStringList({listPassword}));
+        QStringList passwords;
+        if (!listPassword.isEmpty())
+            passwords << listPassword;
+        if (!earlierPassword.isEmpty()) {
+            fx.boxes.answers << MessageBoxes::YesPressed;
+            passwords << earlierPassword;
+        }
+        fx.Open(list, passwords);
         QVERIFY(fx.boxes.shown.isEmpty());
+        QCOMPARE(fx.boxes.dialogs.size(), earlierPassword.isEmpty() ? 0 : 1);
+        if (!earlierPassword.isEmpty())
+            QVERIFY(fx.boxes.dialogs[0].message.endsWith("Files passed over: 4"));
         MW& w = fx.window();
         w.LBResults->sortByColumn(ResultsRows::Date, Qt::AscendingOrder);
         QCOMPARE(
