@@ -1,0 +1,42 @@
+#pragma once
+// The system's account database (the users and groups it lists, as getpwent
+// and getgrent give them), gone through once per program run: every user's
+// id, name and primary group, every group's listed members. Every account's
+// groups and every group's members are then known with no further request,
+// so a write weighs them without asking the database, which may be a
+// directory server answering slowly. The pass is made where a class list
+// write begins, before its lock is taken (ClassListLock::Hold), so that
+// nothing asks the database while the lock is held; other writes make it at
+// their first need. What the database lists later in the run is not known:
+// an account it did not list counts as one it does not know (FileRights
+// then keeps what it would have weighed), as a directory that lists no
+// accounts (many are set so) makes every one of its accounts.
+#include "core/FileRights.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+#include <sys/types.h>
+
+namespace AccountDatabase {
+
+// Goes through the database, once per run: the first call makes the pass,
+// every other one finds it made.
+void Load();
+
+// The account of user with every group the database puts it in: the primary
+// group of its first entry and each group listing that entry's name as a
+// member, as the system gives them at a login; nothing where the database
+// does not list the user.
+std::optional<FileRights::Account> AccountOf(uid_t user);
+// The account (AccountOf) of every user the database puts in group: by the
+// primary group of any of its entries, or as a member of an entry of the
+// group, named as a user listed; none where it lists none.
+QList<FileRights::Account> MembersOf(gid_t group);
+// The name of user for a box: its first entry's; for a user the pass did not
+// list, the database asked for this one; its number where it has none.
+QString NameOf(uid_t user);
+
+} // namespace AccountDatabase
