@@ -7,10 +7,9 @@
 // directory server answering slowly. The pass is made where a class list
 // write begins, before its lock is taken (ClassListLock::Hold), so that
 // nothing asks the database while the lock is held; other writes make it at
-// their first need. What the database lists later in the run is not known:
-// an account it did not list counts as one it does not know (FileRights
-// then keeps what it would have weighed), as a directory that lists no
-// accounts (many are set so) makes every one of its accounts.
+// their first need. What the database lists later in the run is not known
+// to it: such an account is weighed as one the database does not list, as
+// every account of a directory that cannot be enumerated is.
 #include "core/FileRights.h"
 
 #include <QList>
