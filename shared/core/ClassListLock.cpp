@@ -1,5 +1,6 @@
 #include "core/ClassListLock.h"
 
+#include "core/AccountDatabase.h"
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
 #include "core/FolderEntries.h"
@@ -142,6 +143,7 @@ ClassListLock::ClassListLock(const Final& list, const QDeadlineTimer& deadline)
     : m_listPath(list.path), m_listName(QFile::encodeName(QFileInfo(m_listPath).fileName())),
       m_lockName(FileNames::LockName(m_listName))
 {
+    AccountDatabase::Load();
     // Opened only as a path, the folder needs no right to be read.
     m_folder = ::open(QFile::encodeName(QFileInfo(m_listPath).absolutePath()).constData(),
                       O_PATH | O_DIRECTORY | O_CLOEXEC);

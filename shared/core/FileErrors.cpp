@@ -1,5 +1,6 @@
 #include "core/FileErrors.h"
 
+#include "core/AccountDatabase.h"
 #include "core/FileNames.h"
 #include "core/SabirBasic.h"
 
@@ -11,7 +12,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,17 +20,6 @@
 namespace FileErrors {
 
 namespace {
-
-// The name of the account user, or its number where it has none.
-QString accountName(uid_t user)
-{
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        return QString::fromLocal8Bit(found->pw_name);
-    return QString::number(user);
-}
 
 // True when the folder found as folder keeps this account from removing or
 // replacing its entry found as entry: its sticky bit lets only the entry's
@@ -84,7 +73,7 @@ QString lockFileRefused(const QString& lockPath)
     struct stat st;
     if (::lstat(native.constData(), &st) != 0)
         return t.StrLockFileChanged.arg(lockPath);
-    const QString owner = accountName(st.st_uid);
+    const QString owner = AccountDatabase::NameOf(st.st_uid);
     const bool empty = holdsNothing(native, st);
     const QString* kind = S_ISDIR(st.st_mode)    ? (empty ? &t.StrLockKindFolder : &t.StrLockKindFullFolder)
                           : S_ISLNK(st.st_mode)  ? &t.StrLockKindLink

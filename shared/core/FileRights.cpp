@@ -1,16 +1,13 @@
 #include "core/FileRights.h"
 
+#include "core/AccountDatabase.h"
 #include "core/FolderEntries.h"
 
-#include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <grp.h>
-#include <mutex>
-#include <pwd.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -343,89 +340,6 @@ int readAcl(const std::function<ssize_t(char*, size_t)>& get, QByteArray& acl)
     return ERANGE;
 }
 
-// The system's account database as the writes of this run have looked it
-// up: each user known by id (nothing where it is not), with its groups;
-// each group's members; the users of each primary group, from one pass over
-// every user listed, made at the first group looked up.
-struct Database {
-    std::mutex lock;
-    QHash<uid_t, std::optional<Account>> users;
-    QHash<gid_t, QList<Account>> members;
-    std::optional<QMultiHash<gid_t, uid_t>> byPrimaryGroup;
-};
-
-Database& database()
-{
-    static Database db;
-    return db;
-}
-
-// The getpwuid_r, getpwnam_r or getgrgid_r of key into entry, its strings in
-// buffer, grown while too small: the entry, or nullptr where there is none.
-template <class Entry, class Key>
-Entry* lookUp(int (*get)(Key, Entry*, char*, size_t, Entry**), Key key, Entry& entry, QByteArray& buffer)
-{
-    Entry* found = nullptr;
-    buffer.resize(16384);
-    while (get(key, &entry, buffer.data(), size_t(buffer.size()), &found) == ERANGE)
-        buffer.resize(2 * buffer.size());
-    return found;
-}
-
-// The account of the user found as user, with every group the database
-// puts it in.
-Account accountOf(const struct passwd& user)
-{
-    int count = 16;
-    QList<gid_t> groups(count);
-    while (::getgrouplist(user.pw_name, user.pw_gid, groups.data(), &count) < 0)
-        groups.resize(std::max<qsizetype>(count, 2 * groups.size()));
-    groups.resize(count);
-    return {user.pw_uid, groups};
-}
-
-std::optional<Account> userIn(Database& db, uid_t user)
-{
-    if (!db.users.contains(user)) {
-        struct passwd entry;
-        QByteArray buffer;
-        const struct passwd* found = lookUp(::getpwuid_r, user, entry, buffer);
-        db.users.insert(user, found ? std::optional(accountOf(*found)) : std::nullopt);
-    }
-    return db.users.value(user);
-}
-
-QList<Account> membersIn(Database& db, gid_t group)
-{
-    if (db.members.contains(group))
-        return db.members.value(group);
-    if (!db.byPrimaryGroup) {
-        db.byPrimaryGroup.emplace();
-        ::setpwent();
-        while (const struct passwd* user = ::getpwent())
-            db.byPrimaryGroup->insert(user->pw_gid, user->pw_uid);
-        ::endpwent();
-    }
-    QList<uid_t> users = db.byPrimaryGroup->values(group);
-    struct group entry;
-    QByteArray buffer;
-    const struct group* found = lookUp(::getgrgid_r, group, entry, buffer);
-    for (char** name = found ? found->gr_mem : nullptr; name && *name; ++name) {
-        struct passwd user;
-        QByteArray userBuffer;
-        if (const struct passwd* known = lookUp(::getpwnam_r, const_cast<const char*>(*name), user, userBuffer))
-            users << known->pw_uid;
-    }
-    QList<Account> members;
-    for (const uid_t user : std::as_const(users))
-        if (const std::optional<Account> account = userIn(db, user);
-            account
-            && std::none_of(members.cbegin(), members.cend(), [user](const Account& a) { return a.user == user; }))
-            members << *account;
-    db.members.insert(group, members);
-    return members;
-}
-
 } // namespace
 
 Account Account::Current()
@@ -504,18 +418,7 @@ Captured Capture(int fd, const struct stat& st)
 
 const Accounts& SystemAccounts()
 {
-    static const Accounts accounts{
-        [](uid_t user) {
-            Database& db = database();
-            const std::lock_guard<std::mutex> held(db.lock);
-            return userIn(db, user);
-        },
-        [](gid_t group) {
-            Database& db = database();
-            const std::lock_guard<std::mutex> held(db.lock);
-            return membersIn(db, group);
-        },
-    };
+    static const Accounts accounts{AccountDatabase::AccountOf, AccountDatabase::MembersOf};
     return accounts;
 }
 

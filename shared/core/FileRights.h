@@ -108,8 +108,8 @@ struct Accounts {
     std::function<QList<Account>(gid_t)> members;
 };
 
-// The system's account database, each user and group looked up at the
-// first write that weighs it and kept for the rest of the program's run.
+// The system's account database as AccountDatabase holds it: gone through
+// once per run, before a class list's lock is taken, and asked nothing more.
 const Accounts& SystemAccounts();
 
 // What a file of ours is given of rights: its mode, and the bytes of its

@@ -2,6 +2,7 @@
 
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
+#include "core/AccountDatabase.h"
 #include "core/FileRights.h"
 #include "core/FolderEntries.h"
 
@@ -216,6 +217,9 @@ Reading ReadWholeIn(int folderFd, const QString& path, qint64 most, FileRights::
 
 int WriteWhole(const QString& path, const QByteArray& bytes)
 {
+    // Written without a class list's lock: the database, where the rights
+    // weigh it, is gone through here rather than while the file is made.
+    AccountDatabase::Load();
     const QString target = FileNames::FinalPath(path);
     const int folderFd = openFolder(QFileInfo(target).absolutePath());
     if (folderFd < 0)

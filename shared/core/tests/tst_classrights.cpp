@@ -5,8 +5,11 @@
 // rights where the database shows none of them granted less; a class writing
 // again and again names no account it need not, so its list grows with the
 // accounts whose access differs, not with its writes; a list the file system
-// cannot hold once more is not written; the database is looked up once per
-// run.
+// cannot hold once more is not written; the database is gone through once
+// per run, before a lock is taken, and never asked while one is held, so a
+// class stores at once in a school of thousands of accounts.
+#include "core/ClassListFile.h"
+#include "core/ClassListLock.h"
 #include "core/FileErrors.h"
 #include "core/WholeFiles.h"
 #include "testsupport/AccessLists.h"
@@ -26,27 +29,66 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
-// How many times this process enumerated the users and looked up a user's
-// groups: the calls below stand in front of the system's own.
+// The requests this process made of the account database: every call below
+// stands in front of the system's own and counts as one; enumerations of the
+// users and of the groups, and look-ups of a user's groups, are counted apart
+// too.
+std::atomic<int> requests = 0;
 std::atomic<int> enumerations = 0;
+std::atomic<int> groupEnumerations = 0;
 std::atomic<int> groupLookUps = 0;
+
+namespace {
+
+// The system's own function name, of type Function, counted as a request.
+template <class Function>
+Function real(const char* name)
+{
+    ++requests;
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
 
 extern "C" {
 void setpwent()
 {
-    static const auto real = reinterpret_cast<void (*)()>(::dlsym(RTLD_NEXT, "setpwent"));
     ++enumerations;
-    real();
+    real<void (*)()>("setpwent")();
+}
+void setgrent()
+{
+    ++groupEnumerations;
+    real<void (*)()>("setgrent")();
 }
 int getgrouplist(const char* user, gid_t group, gid_t* groups, int* count)
 {
-    static const auto real = reinterpret_cast<int (*)(const char*, gid_t, gid_t*, int*)>(
-        ::dlsym(RTLD_NEXT, "getgrouplist"));
     ++groupLookUps;
-    return real(user, group, groups, count);
+    return real<int (*)(const char*, gid_t, gid_t*, int*)>("getgrouplist")(user, group, groups, count);
+}
+int getpwuid_r(uid_t user, struct passwd* entry, char* buffer, size_t size, struct passwd** found)
+{
+    return real<int (*)(uid_t, struct passwd*, char*, size_t, struct passwd**)>("getpwuid_r")(user, entry, buffer,
+                                                                                            size, found);
+}
+int getpwnam_r(const char* name, struct passwd* entry, char* buffer, size_t size, struct passwd** found)
+{
+    return real<int (*)(const char*, struct passwd*, char*, size_t, struct passwd**)>("getpwnam_r")(
+        name, entry, buffer, size, found);
+}
+int getgrgid_r(gid_t group, struct group* entry, char* buffer, size_t size, struct group** found)
+{
+    return real<int (*)(gid_t, struct group*, char*, size_t, struct group**)>("getgrgid_r")(group, entry, buffer,
+                                                                                          size, found);
+}
+int getgrnam_r(const char* name, struct group* entry, char* buffer, size_t size, struct group** found)
+{
+    return real<int (*)(const char*, struct group*, char*, size_t, struct group**)>("getgrnam_r")(
+        name, entry, buffer, size, found);
 }
 }
 
@@ -396,7 +438,8 @@ private slots:
     // A program looks the account database up once per run, not per write:
     // ten lists of the teacher's stored into by a pupil, each write naming
     // the teacher and weighing the pupils' group, go once through the users
-    // listed, and look up no account's groups after the first write.
+    // and once through the groups listed, and ask nothing else: no user's
+    // groups, no member by name.
     void accountsLookedUpOncePerRun()
     {
         QTemporaryDir dir;
@@ -410,18 +453,20 @@ private slots:
         const std::optional<bool> once = WithAccounts(
             pupils.All(),
             [&] {
-                return AsAccount(
-                           pupils.pupils[0],
-                           [&] {
-                               if (WholeFiles::WriteWhole(dir.filePath("List1.orv"), "written") != 0)
-                                   return false;
-                               const int users = enumerations, groups = groupLookUps;
-                               for (int list = 2; list <= 10; ++list)
-                                   if (WholeFiles::WriteWhole(dir.filePath(QString("List%1.orv").arg(list)), "written")
-                                       != 0)
-                                       return false;
-                               return users == 1 && groups > 0 && enumerations == users && groupLookUps == groups;
-                           })
+                return AsAccount(pupils.pupils[0],
+                                 [&] {
+                                     const int before = requests;
+                                     for (int list = 1; list <= 10; ++list)
+                                         if (WholeFiles::WriteWhole(dir.filePath(QString("List%1.orv").arg(list)),
+                                                                    "written")
+                                             != 0)
+                                             return false;
+                                     qInfo("%d requests: %d enumerations of the users, %d of the groups, %d "
+                                           "look-ups of a user's groups",
+                                           requests - before, int(enumerations), int(groupEnumerations),
+                                           int(groupLookUps));
+                                     return enumerations == 1 && groupEnumerations == 1 && requests - before == 2;
+                                 })
                        == std::optional<bool>(true);
             },
             why);
@@ -430,6 +475,157 @@ private slots:
         QVERIFY(*once);
         for (int list = 1; list <= 10; ++list)
             QCOMPARE(AccessAs(pupils.pupils[1], dir.filePath(QString("List%1.orv").arg(list))), rw);
+    }
+
+    // Nothing asks the account database while a class list's locks are
+    // held: the writes that weigh the members of a group or an account's
+    // groups (a pupil's first store into the teacher's list, the teacher's
+    // save of a list a pupil wrote last) find what they weigh known before
+    // the lock is taken. Counted from the lock taken to the write made, in
+    // a run that asked nothing before.
+    void noRequestWhileTheLockIsHeld_data()
+    {
+        QTest::addColumn<uint>("owner");
+        QTest::addColumn<uint>("group");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("acl");
+        QTest::addColumn<bool>("byTheTeacher");
+        QTest::newRow("a pupil's first store into the teacher's 0646 list")
+            << uint(kTeacher) << uint(kTeacher) << 0646 << QByteArray() << false;
+        QTest::newRow("a pupil's first store into the teacher's 0606 list")
+            << uint(kTeacher) << uint(kTeacher) << 0606 << QByteArray() << false;
+        QTest::newRow("the teacher's save of a list a pupil wrote last, shared through its access list")
+            << uint(kTeacher + 1) << uint(kPupils) << 0660
+            << QByteArray("02000000 01000600ffffffff 0200060070170000 04000600ffffffff 10000600ffffffff "
+                          "20000000ffffffff")
+            << true;
+    }
+    void noRequestWhileTheLockIsHeld()
+    {
+        QFETCH(uint, owner);
+        QFETCH(uint, group);
+        QFETCH(int, mode);
+        QFETCH(QByteArray, acl);
+        QFETCH(bool, byTheTeacher);
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        const Class pupils(3, false);
+        const QString path = dir.filePath("List1.orv");
+        QVERIFY(makeList(path, owner, group, mode_t(mode), acl));
+        const TestAccount writer = byTheTeacher ? pupils.teacher : pupils.pupils[1];
+        QString why;
+        const std::optional<bool> none = WithAccounts(
+            pupils.All(),
+            [&] {
+                return AsAccount(writer,
+                                 [&] {
+                                     int underTheLock = -1;
+                                     const int code = ClassListLock::Hold(path, [&](ClassListLock& lock) {
+                                         if (lock.Taken() != ClassListLock::Status::Held)
+                                             return lock.Code();
+                                         const int before = requests;
+                                         const int written = lock.Write(
+                                             lock.Read(ClassListFile::kMostFileBytes).bytes + " stored");
+                                         underTheLock = requests - before;
+                                         return written;
+                                     });
+                                     qInfo("write %d, %d requests under the lock", code, underTheLock);
+                                     return code == 0 && underTheLock == 0;
+                                 })
+                       == std::optional<bool>(true);
+            },
+            why);
+        if (!none)
+            QSKIP(qPrintable(why));
+        QVERIFY(*none);
+        QCOMPARE(ReadFile(path), QByteArray("list stored"));
+    }
+
+    // A class of 8 pupils storing their first passwords into the teacher's
+    // 0646 list at once, each as a program of its own, in a school whose
+    // account database lists 20,000 accounts, 3,000 pupils of them in one
+    // group: every store is written, none lost, and each refusal would be
+    // told with its code.
+    void aClassStoringAtOnceInALargeSchool()
+    {
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        Class school(3000, false);
+        QList<TestAccount> accounts = school.All();
+        for (uid_t other = 20000; accounts.size() < 20000; ++other)
+            accounts << TestAccount{other, other, {}};
+        const QString path = dir.filePath("List1.orv");
+        QVERIFY(makeList(path, kTeacher, kTeacher, 0646, {}));
+        constexpr int kStoring = 8;
+        QString why;
+        QByteArray outcomes;
+        const std::optional<bool> run = WithAccounts(
+            accounts,
+            [&] {
+                int start[2], told[2];
+                if (::pipe(start) != 0 || ::pipe(told) != 0)
+                    return false;
+                QList<pid_t> children;
+                for (int k = 0; k < kStoring; ++k) {
+                    const TestAccount& pupil = school.pupils[k * 300];
+                    const pid_t child = ::fork();
+                    if (child == 0) {
+                        ::close(start[1]);
+                        char go;
+                        if (!SwitchTo(pupil) || ::read(start[0], &go, 1) != 0)
+                            ::_exit(1);
+                        const QByteArray line = "u" + QByteArray::number(pupil.user);
+                        const int code = ClassListLock::Hold(path, [&](ClassListLock& lock) {
+                            if (lock.Taken() != ClassListLock::Status::Held)
+                                return lock.Code();
+                            const WholeFiles::Reading read = lock.Read(ClassListFile::kMostFileBytes);
+                            return read.status != WholeFiles::Reading::Read ? read.code
+                                                                           : lock.Write(read.bytes + " " + line);
+                        });
+                        const QByteArray outcome = line + ": " + QByteArray::number(code) + "\n";
+                        ::_exit(::write(told[1], outcome.constData(), size_t(outcome.size())) == outcome.size() ? 0 : 1);
+                    }
+                    children << child;
+                }
+                ::close(start[0]);
+                ::close(told[1]);
+                // Every child waits for this end to close: they start at once.
+                ::close(start[1]);
+                bool ended = true;
+                for (const pid_t child : std::as_const(children)) {
+                    int status = 0;
+                    ended = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
+                            && WEXITSTATUS(status) == 0 && ended;
+                }
+                QByteArray answers;
+                char buffer[512];
+                for (ssize_t got; (got = ::read(told[0], buffer, sizeof buffer)) > 0;)
+                    answers.append(buffer, got);
+                ::close(told[0]);
+                QFile file(dir.filePath("outcomes"));
+                return ended && file.open(QIODevice::WriteOnly) && file.write(answers) == answers.size();
+            },
+            why);
+        if (!run)
+            QSKIP(qPrintable(why));
+        QVERIFY(*run);
+        QStringList told = QString::fromLatin1(ReadFile(dir.filePath("outcomes"))).split('\n', Qt::SkipEmptyParts);
+        told.sort();
+        QStringList expected;
+        for (int k = 0; k < kStoring; ++k)
+            expected << QString("u%1: 0").arg(school.pupils[k * 300].user);
+        expected.sort();
+        QCOMPARE(told, expected);
+        QStringList stored = QString::fromLatin1(ReadFile(path)).split(' ');
+        QCOMPARE(stored.takeFirst(), QString("list"));
+        stored.sort();
+        for (QString& pupil : expected)
+            pupil.chop(3);
+        QCOMPARE(stored, expected);
     }
 };
 

@@ -1,0 +1,150 @@
+#include "core/AccountDatabase.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <grp.h>
+#include <array>
+#include <cerrno>
+#include <memory>
+#include <mutex>
+#include <pwd.h>
+#include <sys/stat.h>
+
+namespace AccountDatabase {
+
+namespace {
+
+// What the files of the local database (/etc/passwd, /etc/group) were at a
+// pass: a file changed by an administrator (adduser writes a new one) or
+// bound over is told apart by these.
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 changedNs = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
+std::array<Stamp, 2> stampsNow()
+{
+    std::array<Stamp, 2> stamps;
+    const char* files[] = {"/etc/passwd", "/etc/group"};
+    for (std::size_t k = 0; k < stamps.size(); ++k)
+        if (struct stat st; ::stat(files[k], &st) == 0)
+            stamps[k] = {st.st_dev, st.st_ino, st.st_size,
+                          qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    return stamps;
+}
+
+// What the pass found: each user's account and name, by the first entry of
+// its id; each group's members; the local files it read, as they were.
+struct Pass {
+    QHash<uid_t, FileRights::Account> accounts;
+    QHash<uid_t, QByteArray> names;
+    QHash<gid_t, QList<FileRights::Account>> members;
+    std::array<Stamp, 2> stamps;
+};
+
+std::shared_ptr<const Pass> made()
+{
+    struct User {
+        uid_t id;
+        gid_t group;
+        QByteArray name;
+    };
+    const std::array<Stamp, 2> stamps = stampsNow();
+    QList<User> users;
+    ::setpwent();
+    while (const struct passwd* user = ::getpwent())
+        users.append({user->pw_uid, user->pw_gid, QByteArray(user->pw_name)});
+    ::endpwent();
+    // Each group entry's id and the names it lists.
+    QList<std::pair<gid_t, QList<QByteArray>>> groups;
+    ::setgrent();
+    while (const struct group* group = ::getgrent()) {
+        QList<QByteArray> names;
+        for (char** name = group->gr_mem; name && *name; ++name)
+            names.append(QByteArray(*name));
+        groups.append({group->gr_gid, names});
+    }
+    ::endgrent();
+
+    // A name stands for the first user of that name, as a look-up by name
+    // answers.
+    QHash<QByteArray, uid_t> byName;
+    QHash<QByteArray, QList<gid_t>> listedIn;
+    for (const User& user : std::as_const(users))
+        byName.insert(user.name, byName.value(user.name, user.id));
+    for (const auto& [group, names] : std::as_const(groups))
+        for (const QByteArray& name : names)
+            if (QList<gid_t>& in = listedIn[name]; !in.contains(group))
+                in.append(group);
+    auto made = std::make_shared<Pass>();
+    Pass& pass = *made;
+    pass.stamps = stamps;
+    for (const User& user : std::as_const(users))
+        if (!pass.accounts.contains(user.id)) {
+            QList<gid_t> in{user.group};
+            for (const gid_t group : listedIn.value(user.name))
+                if (!in.contains(group))
+                    in.append(group);
+            pass.accounts.insert(user.id, {user.id, in});
+            pass.names.insert(user.id, user.name);
+        }
+    QHash<gid_t, QSet<uid_t>> seen;
+    const auto add = [&](gid_t group, uid_t user) {
+        if (QSet<uid_t>& in = seen[group]; !in.contains(user)) {
+            in.insert(user);
+            pass.members[group].append(pass.accounts.value(user));
+        }
+    };
+    for (const User& user : std::as_const(users))
+        add(user.group, user.id);
+    for (const auto& [group, names] : std::as_const(groups))
+        for (const QByteArray& name : names)
+            if (const auto user = byName.constFind(name); user != byName.cend())
+                add(group, *user);
+    return made;
+}
+
+std::mutex current;
+std::shared_ptr<const Pass> last;
+
+// The last pass; made now where none was made yet, or again where
+// local is set and the local files changed since.
+std::shared_ptr<const Pass> pass(bool local = false)
+{
+    const std::lock_guard<std::mutex> held(current);
+    if (!last || (local && last->stamps != stampsNow()))
+        last = made();
+    return last;
+}
+
+} // namespace
+
+void Load() { pass(true); }
+
+std::optional<FileRights::Account> AccountOf(uid_t user)
+{
+    const std::shared_ptr<const Pass> found = pass();
+    const auto account = found->accounts.constFind(user);
+    return account == found->accounts.cend() ? std::nullopt : std::optional(*account);
+}
+
+QList<FileRights::Account> MembersOf(gid_t group) { return pass()->members.value(group); }
+
+QString NameOf(uid_t user)
+{
+    const std::shared_ptr<const Pass> known = pass();
+    if (const auto name = known->names.constFind(user); name != known->names.cend())
+        return QString::fromLocal8Bit(*name);
+    QByteArray buffer(16384, Qt::Uninitialized);
+    struct passwd entry = {};
+    struct passwd* found = nullptr;
+    while (::getpwuid_r(user, &entry, buffer.data(), size_t(buffer.size()), &found) == ERANGE)
+        buffer.resize(2 * buffer.size());
+    return found ? QString::fromLocal8Bit(found->pw_name) : QString::number(user);
+}
+
+} // namespace AccountDatabase
