@@ -89,11 +89,15 @@ fuzz_one() {
 # Every input a target kept, and every committed one, run once more with
 # LeakSanitizer after each input; a leak is kept as leak-*. Whole stacks (the
 # slow unwinder) let fuzz/lsan.supp name Qt's caches by the functions that
-# make them.
+# make them. This pass looks for leaks, not for slow inputs: the fuzzing pass
+# has run every one of them under its 10 s limit already, while here the
+# slow unwinder alone makes the first font load take 10 s and more on a busy
+# machine. Its limit only keeps an input that never ends from holding the
+# pass for ever.
 fuzz_leaks() {
     local exe="$1" name="${1##*/fuzz_}"
     local runs="$fuzz_build/runs/$name"
-    ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" "$exe" -runs=0 -rss_limit_mb=2048 -timeout=10 -detect_leaks=1 \
+    ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0" "$exe" -runs=0 -rss_limit_mb=2048 -timeout=600 -detect_leaks=1 \
         -artifact_prefix="$runs/" "$runs/corpus" "$here/fuzz/corpus/$name" >"$runs/leaks.log" 2>&1
 }
 

@@ -10,10 +10,10 @@
 #include "core/OpenRecentModule_200.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/PswAnswers.h"
+#include "testsupport/TestSupport.h"
 #include "widgets/PswDlg.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -213,7 +213,8 @@ private slots:
     }
 
     // A path that is no class list file (from the open dialog, the desktop
-    // or a second start) is refused at once, the open list as it was.
+    // or a second start) is refused at once (nothing read of it), the open
+    // list as it was.
     void pathsThatAreNoFileChangeNothing_data()
     {
         QTest::addColumn<QString>("name");
@@ -245,10 +246,13 @@ private slots:
         QVERIFY(docs.mkdir("folder.orv"));
         for (const QString target : {"fifo.orv", "zero.orv", "sparse.orv", "folder.orv"})
             QVERIFY(QFile::link(docs.filePath(target), docs.filePath("link to " + target)));
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 before = BytesRead();
+        QVERIFY2(before >= 0, "the kernel does not count the bytes read (/proc/self/io)");
         openFile(docs.filePath(name));
-        QVERIFY(timer.elapsed() < 2000);
+        // No more read than a list may hold: nothing of a device without end
+        // or a 2 GB file. (A FIFO waited on would not come back at all.)
+        const qint64 read = BytesRead() - before;
+        QVERIFY2(read <= ClassListFile::kMostFileBytes, qPrintable(QString("%1 bytes read").arg(read)));
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text, name + ": " + told.replace("{folder}", fx.home.Documents()));
         QCOMPARE(recordNames(), QStringList({"Mine"}));

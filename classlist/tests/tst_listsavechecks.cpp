@@ -31,7 +31,6 @@
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -534,9 +533,10 @@ private slots:
     // Whatever stands at the name of the lock file of an earlier build
     // (".NAME.lock": a FIFO, a link, a folder, another account's file the
     // teacher may not open, a hard link to a private file) neither refuses
-    // nor holds up the save. What stands at the lock file's name and cannot
-    // be taken for it refuses the save with a box that names it, what it is
-    // and whose (FileErrors::Text): at once, but for another account's file
+    // nor holds up the save (its lock is taken at the first try). What stands
+    // at the lock file's name and cannot be taken for it refuses the save
+    // with a box that names it, what it is and whose (FileErrors::Text): at
+    // once (no second try), but for another account's file
     // made just now, which may be a lock file in the making and is waited
     // for (until the wait, or its making's time, runs out). The list is not written without its lock. Either is left
     // exactly as it was. Saved by another account than the one that made the entries where the tests may switch.
@@ -561,13 +561,12 @@ private slots:
         const QString privateBefore = EntryState(folder + "/private");
         const bool waited = entry == "another account's file";
         const auto save = [&] {
-            QElapsedTimer timer;
-            timer.start();
+            const int pauses = ClassListLock::Pauses();
             if (refused)
-                return !ListDocument::SaveBin() && (waited || timer.elapsed() < ClassListLock::kWaitMs)
+                return !ListDocument::SaveBin() && (waited || ClassListLock::Pauses() == pauses)
                        && fx.boxes.Texts()
                               == QStringList{"List1.orv: " + FileErrors::Text(FileErrors::LockFileRefused, lockPath)};
-            return ListDocument::SaveBin() && timer.elapsed() < 1000 && fx.boxes.shown.isEmpty();
+            return ListDocument::SaveBin() && ClassListLock::Pauses() == pauses && fx.boxes.shown.isEmpty();
         };
         if (elsewhere)
             QCOMPARE(AsOtherAccount(save), std::optional<bool>(true));

@@ -24,7 +24,6 @@
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -262,8 +261,9 @@ private slots:
     // Whatever stands at the name of the lock file of an earlier build
     // (".NAME.lock": a FIFO, a link, a folder, another account's file the
     // pupil's account may not open, a hard link to a private file) neither
-    // refuses nor holds up the password. What stands at the lock file's name
-    // and cannot be taken for it refuses the password (at once, but for
+    // refuses nor holds up the password (its lock is taken at the first
+    // try). What stands at the lock file's name and cannot be taken for it
+    // refuses the password (at once, with no second try, but for
     // another account's file made just now, which may be a lock file in the
     // making and is waited for, until the wait or its making's time runs
     // out): the pupil is told, in his words, and goes
@@ -290,16 +290,15 @@ private slots:
         const QString entryBefore = EntryState(lockPath);
         const QString privateBefore = EntryState(folder + "/private");
         const auto store = [&] {
-            QElapsedTimer timer;
-            timer.start();
+            const int pauses = ClassListLock::Pauses();
             const bool identified = fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
             if (refused)
-                return identified && (entry == "another account's file" || timer.elapsed() < ClassListLock::kWaitMs)
+                return identified && (entry == "another account's file" || ClassListLock::Pauses() == pauses)
                        && fx.boxes.Texts()
                               == QStringList{"Your password could not be saved in the class list: tell your "
                                              "teacher. Go on with your series; you will choose your password next "
                                              "time."};
-            return identified && timer.elapsed() < 1000 && fx.boxes.shown.isEmpty();
+            return identified && ClassListLock::Pauses() == pauses && fx.boxes.shown.isEmpty();
         };
         if (elsewhere)
             QCOMPARE(AsOtherAccount(store), std::optional<bool>(true));

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextList>
 
 namespace {
@@ -96,5 +97,21 @@ QString SafeDocumentProblem(const QTextDocument& document)
             if (it.fragment().charFormat().isImageFormat())
                 return QStringLiteral("a picture in the document");
     }
+    // A table is the one frame the safe form could bring.
+    if (!document.rootFrame()->childFrames().isEmpty())
+        return QStringLiteral("a table in the document");
     return QString();
+}
+
+QList<std::pair<QString, QString>> LargestNotes()
+{
+    using ReleaseNotes::kMaxHtml;
+    return {
+        {"items of one list", QString("<ol><li>x").repeated(kMaxHtml)},
+        {"deepest items", QString("<ol><li>x").repeated(4) + QString("<li>y").repeated(kMaxHtml)},
+        {"line breaks", QString("<br>").repeated(kMaxHtml)},
+        {"emphasis", QString("<b>x</b><i>y</i>").repeated(kMaxHtml)},
+        {"one word", QString(ReleaseNotes::kMaxInput, u'w')},
+        {"nested tables", QString("<table><tr><td>").repeated(10000) + "deep"},
+    };
 }

@@ -1,8 +1,11 @@
 #pragma once
 // What the safe form of release notes promises (ReleaseNotes::SafeHtml),
 // checked on a result: for the tests and the fuzz target.
+#include <QList>
 #include <QString>
 #include <QStringView>
+
+#include <utility>
 
 class QTextDocument;
 
@@ -16,5 +19,11 @@ class QTextDocument;
 QString SafeHtmlProblem(QStringView html);
 
 // What is wrong with a document that shows safe release notes, or "": a
-// picture in it, or lists nested deeper than ReleaseNotes::kMaxDepth.
+// picture or a table in it, or lists nested deeper than
+// ReleaseNotes::kMaxDepth.
 QString SafeDocumentProblem(const QTextDocument& document);
+
+// Notes whose safe forms are the largest to lay out, each with its name:
+// the most items of one list, at the deepest level too, line breaks,
+// emphasis, one word without a break, tables nested 10,000 deep.
+QList<std::pair<QString, QString>> LargestNotes();

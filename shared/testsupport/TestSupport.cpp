@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -81,6 +82,22 @@ QString ShortFile()
 {
     QFile file(QStringLiteral("/sys/devices/system/cpu/online"));
     return file.open(QIODevice::ReadOnly) && file.readAll().size() < file.size() ? file.fileName() : QString();
+}
+
+qint64 BytesRead()
+{
+    // Read with the system's calls alone: nothing else read meanwhile.
+    const int fd = ::open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    char text[512];
+    const ssize_t got = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (got <= 0)
+        return -1;
+    text[got] = '\0';
+    const char* at = std::strstr(text, "rchar: ");
+    return at ? std::strtoll(at + 7, nullptr, 10) : -1;
 }
 
 void OddEntryRows(const QStringList& kinds)

@@ -39,6 +39,12 @@ QString WriteFile(const QString& path, const QByteArray& bytes);
 // does; "" where there is none.
 QString ShortFile();
 
+// The bytes this process has read so far, as the kernel counts them (rchar
+// of /proc/self/io, every read of every thread); -1 where it does not say.
+// What a step read is the difference of two counts, which includes the
+// little the second count reads of /proc/self/io itself (a few hundred bytes).
+qint64 BytesRead();
+
 // Entries a program may find at a name where it expects a plain file of its
 // own, none of which it may open or wait on: rows of a data-driven test, a
 // column "entry" with one row a kind.

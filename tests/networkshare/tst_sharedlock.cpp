@@ -112,9 +112,11 @@ private slots:
         ClassListLock lock(share.Computer(0) + "/List1.orv", waitMs);
         const qint64 elapsed = timer.elapsed();
         const QStringList asked = logFrom(share.Log(0), first);
+        const qsizetype tries = asked.filter(QRegularExpression("^flock /\\.List1\\.orv\\.~koravendel-lock ex")).size();
         if (noLocks) {
+            // Done without at the first answer: asked once, never waited for.
             QCOMPARE(lock.Taken(), ClassListLock::Status::Held);
-            QVERIFY(elapsed < waitMs);
+            QCOMPARE(tries, 1);
             QCOMPARE(lock.Write("written"), 0);
             QCOMPARE(ReadFile(list), QByteArray("written"));
             return;
@@ -124,7 +126,6 @@ private slots:
         QVERIFY(elapsed >= waitMs);
         QCOMPARE(lock.Write("written"), int(FileErrors::LockUnavailable));
         QCOMPARE(ReadFile(list), QByteArray("list"));
-        const qsizetype tries = asked.filter(QRegularExpression("^flock /\\.List1\\.orv\\.~koravendel-lock ex")).size();
         QVERIFY2(tries > 1 && asked.size() < 150,
                  qPrintable(QString("%1 tries, %2 requests while waiting").arg(tries).arg(asked.size())));
     }

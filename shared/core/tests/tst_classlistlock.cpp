@@ -170,9 +170,10 @@ private slots:
         // is not).
         const bool inTheWay = entry == kLockFile && OldLockEntryKinds().contains(done)
                               && done != "another account's file";
-        QElapsedTimer timer;
-        timer.start();
+        const int pauses = ClassListLock::Pauses();
         ClassListLock second(path, inTheWay ? 200 : ClassListLock::kWaitMs);
+        // Taken, or refused, at its first try.
+        QCOMPARE(ClassListLock::Pauses(), pauses);
         if (inTheWay) {
             QCOMPARE(second.Taken(), ClassListLock::Status::Refused);
             QCOMPARE(second.Code(), int(FileErrors::LockFileRefused));
@@ -180,7 +181,6 @@ private slots:
             QCOMPARE(ReadFile(path), QByteArray("list"));
         } else {
             QCOMPARE(second.Taken(), ClassListLock::Status::Held);
-            QVERIFY(timer.elapsed() < 1000);
         }
         // The lock file removed or replaced is made again; nothing else is.
         // (An empty file of this account at its name is its lock file, given
@@ -190,8 +190,9 @@ private slots:
     }
 
     // A lock whose holder ended (killed while it held the lock, or ended
-    // without letting it go) is taken at once, by the same account or by
-    // another one sharing the class folder, and the other way round.
+    // without letting it go) is taken at once (at a first try that may not
+    // wait), by the same account or by another one sharing the class
+    // folder, and the other way round.
     void lockOfAnEndedHolderIsTaken_data()
     {
         QTest::addColumn<bool>("killed");
@@ -220,11 +221,8 @@ private slots:
             QCOMPARE(AsOtherAccount([&] { return lockThenEnd(path, killed); }), std::optional<bool>(true));
         else
             QVERIFY(lockThenEnd(path, killed));
-        QElapsedTimer timer;
-        timer.start();
         const bool taken = takerElsewhere ? AsOtherAccount(take) == std::optional<bool>(true) : take();
         QVERIFY(taken);
-        QVERIFY(timer.elapsed() < 1000);
     }
 
     // Every way of writing one list's path takes one lock, the lock of the
@@ -502,11 +500,10 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
         const QString before = EntryState(lockFile);
         const auto refused = [&] {
-            QElapsedTimer timer;
-            timer.start();
+            const int pauses = ClassListLock::Pauses();
             ClassListLock lock(path);
             return lock.Taken() == ClassListLock::Status::Refused && lock.Code() == FileErrors::LockFileRefused
-                   && timer.elapsed() < ClassListLock::kWaitMs && lock.Read(100).code == FileErrors::LockFileRefused
+                   && ClassListLock::Pauses() == pauses && lock.Read(100).code == FileErrors::LockFileRefused
                    && lock.Write("written") == FileErrors::LockFileRefused;
         };
         QCOMPARE(AsOtherAccount(refused), std::optional<bool>(true));
@@ -600,9 +597,10 @@ private slots:
         for (const TestAccount& account : others)
             access << AccessAs(account, lockFile);
         const std::optional<bool> refused = AsAccount(teacher, [&] {
+            const int pauses = ClassListLock::Pauses();
             ClassListLock lock(path);
             return lock.Taken() == ClassListLock::Status::Refused && lock.Code() == FileErrors::LockFileRefused
-                   && lock.Write("written") == FileErrors::LockFileRefused;
+                   && ClassListLock::Pauses() == pauses && lock.Write("written") == FileErrors::LockFileRefused;
         });
         QCOMPARE(refused, std::optional<bool>(true));
         QCOMPARE(EntryState(lockFile), before);
@@ -644,11 +642,10 @@ private slots:
             [&] {
                 return AsAccount(teacher,
                                  [&] {
-                                     QElapsedTimer timer;
-                                     timer.start();
+                                     const int pauses = ClassListLock::Pauses();
                                      ClassListLock lock(path);
                                      return lock.Taken() == ClassListLock::Status::Held
-                                            && timer.elapsed() < ClassListLock::kWaitMs && lock.Write("written") == 0;
+                                            && ClassListLock::Pauses() == pauses && lock.Write("written") == 0;
                                  })
                        == std::optional<bool>(true);
             },

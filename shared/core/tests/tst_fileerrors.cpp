@@ -8,7 +8,6 @@
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,10 +124,14 @@ private slots:
         QVERIFY(shortFile.isEmpty() || QFile::link(shortFile, dir.filePath("Short")));
         for (const QString target : {"Folder", "Fifo", "Zero", "Sparse.orv"})
             QVERIFY(QFile::link(dir.filePath(target), dir.filePath("Link to " + target)));
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 before = BytesRead();
+        QVERIFY2(before >= 0, "the kernel does not count the bytes read (/proc/self/io)");
         const WholeFiles::Reading reading = WholeFiles::ReadWhole(dir.filePath(name), most);
-        QVERIFY(timer.elapsed() < 1000);
+        // Never more than a page beside what it gave: nothing of what it
+        // refused, nothing of a device without end or a 2 GB file. (A FIFO
+        // waited on would not come back at all.)
+        const qint64 read = BytesRead() - before;
+        QVERIFY2(read <= reading.bytes.size() + 4096, qPrintable(QString("%1 bytes read").arg(read)));
         QCOMPARE(int(reading.status), status);
         QCOMPARE(reading.code, code);
         QCOMPARE(reading.bytes, bytes);

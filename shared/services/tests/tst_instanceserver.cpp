@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,7 +44,11 @@ public:
     QString Socket() const { return InstanceServer::SocketPath(kProgram); }
     void Receive()
     {
-        InstanceServer::Receive(&window, [this](const QString& path) { opened.append(path); });
+        InstanceServer::Receive(&window, [this](const QString& path) {
+            opened.append(path);
+            if (whenOpened)
+                whenOpened();
+        });
     }
     // Sends bytes as a second start would, without waiting (this process is
     // also the one that answers).
@@ -57,6 +63,8 @@ public:
     QTemporaryDir runtime;
     QWidget window;
     QStringList opened;
+    // Run after each document is opened, when set.
+    std::function<void()> whenOpened;
     // Last made, first gone: the server and its socket go before the folder.
     LibraryFixture fx;
 
@@ -179,9 +187,10 @@ private slots:
     }
 
     // Idle connections hold no one up: with all places but one taken by
-    // connections that say nothing, a request on the last is taken at once;
-    // one connection more is closed at once, and the idle ones are dropped
-    // kRequestMs after they came.
+    // connections that say nothing, a request on the last is taken at once,
+    // while every idle one still holds its place; one connection more is
+    // closed at once, and the idle ones are dropped kRequestMs after they
+    // came.
     void idleConnectionsDropped()
     {
         InstanceFixture f;
@@ -191,10 +200,20 @@ private slots:
         since.start();
         std::vector<std::unique_ptr<QLocalSocket>> idle;
         OpenIdle(idle, f.Socket(), InstanceServer::kMostConnections - 1);
+        // The connections the server still hears when the document is opened.
+        qsizetype heardWhenOpened = -1;
+        f.whenOpened = [&heardWhenOpened] {
+            const QList<QLocalSocket*> heard = InstanceServer::state().server->findChildren<QLocalSocket*>(
+                Qt::FindDirectChildrenOnly);
+            heardWhenOpened = std::count_if(heard.cbegin(), heard.cend(), [](const QLocalSocket* s) {
+                return s->state() == QLocalSocket::ConnectedState;
+            });
+        };
         QLocalSocket client;
         f.Send(client, InstanceRequest::Encode({"/home/a/6B.orv"}));
-        QTRY_COMPARE_WITH_TIMEOUT(f.opened, QStringList({"/home/a/6B.orv"}), InstanceServer::kRequestMs / 2);
-        QTRY_COMPARE_WITH_TIMEOUT(client.state(), QLocalSocket::UnconnectedState, InstanceServer::kRequestMs / 2);
+        QTRY_COMPARE(f.opened, QStringList({"/home/a/6B.orv"}));
+        QCOMPARE(heardWhenOpened, InstanceServer::kMostConnections - 1);
+        QTRY_COMPARE(client.state(), QLocalSocket::UnconnectedState);
         QCOMPARE(client.readAll(), InstanceRequest::Answer());
 
         const auto connected = [&idle] {
@@ -202,11 +221,11 @@ private slots:
                                  [](const auto& s) { return s->state() == QLocalSocket::ConnectedState; });
         };
         OpenIdle(idle, f.Socket(), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(idle.back()->state(), QLocalSocket::UnconnectedState, InstanceServer::kRequestMs / 2);
+        QTRY_COMPARE(idle.back()->state(), QLocalSocket::UnconnectedState);
         QCOMPARE(connected(), InstanceServer::kMostConnections);
-        QVERIFY(since.elapsed() < InstanceServer::kRequestMs);
 
-        QTRY_COMPARE_WITH_TIMEOUT(connected(), 0, InstanceServer::kRequestMs * 2);
+        // However late a busy machine lets their timers run.
+        QTRY_COMPARE_WITH_TIMEOUT(connected(), 0, InstanceServer::kAnswerMs);
         // Not before their time, within the 5 % a coarse timer may fire early.
         QVERIFY(since.elapsed() >= InstanceServer::kRequestMs * 95 / 100);
     }

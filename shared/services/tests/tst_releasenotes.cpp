@@ -1,11 +1,10 @@
 // Release notes reduced to their safe form: what is kept, what becomes text,
-// what is dropped, and the bounds on nesting and size; then the safe form
-// laid out, which takes little time however the notes were made.
+// what is dropped, and the bounds on nesting and size; then the largest safe
+// forms laid out, holding no more than they promise.
 #include "services/ReleaseNotes.h"
 #include "testsupport/ReleaseNotesCheck.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
@@ -128,30 +127,27 @@ private slots:
         QCOMPARE(ReleaseNotes::SafePlainText(emoji), QString(ReleaseNotes::kMaxHtml - 1, u'x'));
     }
 
-    void layoutIsQuick_data()
+    void largestFormsLaidOut_data()
     {
         QTest::addColumn<QString>("notes");
-        QTest::newRow("items of one list") << QString("<ol><li>x").repeated(ReleaseNotes::kMaxHtml);
-        QTest::newRow("deepest items") << QString("<ol><li>x").repeated(4)
-                                              + QString("<li>y").repeated(ReleaseNotes::kMaxHtml);
-        QTest::newRow("line breaks") << QString("<br>").repeated(ReleaseNotes::kMaxHtml);
-        QTest::newRow("emphasis") << QString("<b>x</b><i>y</i>").repeated(ReleaseNotes::kMaxHtml);
-        QTest::newRow("one word") << QString(ReleaseNotes::kMaxInput, u'w');
-        QTest::newRow("nested tables") << QString("<table><tr><td>").repeated(10000) + "deep";
+        for (const auto& [name, notes] : LargestNotes())
+            QTest::newRow(qPrintable(name)) << notes;
     }
-    // The largest safe forms are laid out within a bound that holds on a busy
-    // machine; nested tables took minutes before they were made text.
-    void layoutIsQuick()
+    // The largest safe forms are laid out as what they promise: no table
+    // (nested tables took minutes to lay out before they were made text), no
+    // list nested deeper than kept, no more characters than kept. The time
+    // the layout takes, beside that of the same text unformatted:
+    // bench_releasenotes.
+    void largestFormsLaidOut()
     {
         QFETCH(QString, notes);
-        QElapsedTimer clock;
-        clock.start();
         QTextDocument document;
         document.setTextWidth(480);
         document.setHtml(ReleaseNotes::SafeHtml(notes));
-        document.documentLayout()->documentSize();
+        QVERIFY(document.documentLayout()->documentSize().height() > 0);
         QCOMPARE(SafeDocumentProblem(document), QString());
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+        QVERIFY2(document.characterCount() <= ReleaseNotes::kMaxHtml,
+                 qPrintable(QString::number(document.characterCount())));
     }
 };
 

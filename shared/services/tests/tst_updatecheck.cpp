@@ -20,7 +20,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLoggingCategory>
@@ -529,7 +528,9 @@ private slots:
         QTest::newRow("huge notes") << huge << "Huge";
     }
     // Release notes a feed names, however made, open no file and no device,
-    // ask the document for nothing, show as bounded text and take little time.
+    // ask the document for nothing and show as bounded text, with no table
+    // (such notes took from 11 s to minutes to lay out; the time of the
+    // largest safe forms: bench_releasenotes).
     void hostileReleaseNotes()
     {
         QFETCH(QByteArray, notes);
@@ -566,18 +567,13 @@ private slots:
             documentProblem = SafeDocumentProblem(*view->document());
             d.hide();
         };
-        QElapsedTimer clock;
-        clock.start();
         SparkleModule::CheckUpdate(true);
         QVERIFY(f.CheckEnded());
-        const qint64 ms = clock.elapsed();
         QCOMPARE(server.requests, QList<QByteArray>{"GET /notes.html HTTP/1.1"});
         QCOMPARE(watch.Events(), 0);
         QVERIFY(!fifo.Opened());
         QCOMPARE(asked, QList<QUrl>());
         QCOMPARE(documentProblem, QString());
-        // A generous bound: such notes took from 11 s to minutes.
-        QVERIFY2(ms < 3000, qPrintable(QString::number(ms) + " ms"));
         QVERIFY2(text.startsWith(shown), qPrintable(text.left(200)));
         QVERIFY2(text.size() <= ReleaseNotes::kMaxHtml, qPrintable(QString::number(text.size())));
     }
