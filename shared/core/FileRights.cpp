@@ -215,7 +215,8 @@ struct Named {
 };
 
 // Every named entry of a draft bounds what the mode alone gives both the
-// owning group and the others: its accounts may be among either. A user the
+// owning group and the others: its accounts may be among either; but one of
+// the owning group's own id bounds only the owning group's. A user the
 // write names (named) whose account the database lists bounds only the class
 // he falls in. A group the write names bounds the others' (whoever of its
 // members the database does not list falls among them), and the owning
@@ -240,6 +241,11 @@ Narrowest narrowestOf(const Draft& d, uid_t owner, gid_t group, const Named& nam
                && std::none_of(d.users.cbegin(), d.users.cend(), [&](const Entry& u) { return u.id == a.user; });
     };
     for (const Entry& g : d.groups) {
+        // The owning group's own accounts fall among it alone.
+        if (g.id == group) {
+            bound(g.permission, true, false);
+            continue;
+        }
         const bool inGroup = !named.groups.contains(g.id) || members.isEmpty()
                              || std::any_of(members.cbegin(), members.cend(), [&](const Account& a) {
                                     return weighedByGroup(a) && a.groups.contains(g.id);
@@ -606,11 +612,14 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
                 }
         }
     }
+    // Weighed before the needless entries go: without a list, the accounts
+    // they name (the old owner in the new group) fall in a class again.
+    const Narrowest narrowest = narrowestOf(d, owner, group, named, members, accounts);
     leaveOutNeedless(d, named, accounts, owner, group);
     const auto byId = [](const Entry& a, const Entry& b) { return a.id < b.id; };
     std::stable_sort(d.users.begin(), d.users.end(), byId);
     std::stable_sort(d.groups.begin(), d.groups.end(), byId);
-    return givenOf(d, special, narrowestOf(d, owner, group, named, members, accounts));
+    return givenOf(d, special, narrowest);
 }
 
 int Give(int fd, const struct stat& made, const Rights& rights)

@@ -150,15 +150,17 @@ struct Given {
 // named entry's rights, and some right where they have none but the others
 // have some, so that the system weighs the entries that shut accounts out.
 // Where no list can be set (modeAlone), the owning group and the others each
-// get no more than any named entry whose accounts may fall among them: every
-// entry, but a user this write names whose account the database lists,
-// which bounds only the class he falls in, and a group this write names,
-// which bounds the owning group only where the database lists none of the
-// new group's accounts or one of them (not named as a user) is in it. That
-// is the most that gives no account more than it had: the new owner keeps
-// his rights, and every account whose rights the mode cannot give (the old
-// owner, the old group's accounts, the accounts named) and, where the old
-// group had less than the others, every account of the others, may lose.
+// get no more than any entry the list would name, needless ones included,
+// whose accounts may fall among them: every entry, but one of the new
+// group, which bounds the owning group only; a user this write names whose
+// account the database lists, which bounds only the class he falls in; and
+// a group this write names, which bounds the owning group only where the
+// database lists none of the new group's accounts or one of them (not named
+// as a user) is in it. That is the most that gives no account more than it
+// had: the new owner keeps his rights, and every account whose rights the
+// mode cannot give (the old owner, the old group's accounts, the accounts
+// named) and, where the old group had less than the others, every account
+// of the others, may lose.
 // Bytes that are no access control list give no list, and the owning group
 // no right.
 Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer, const Accounts& accounts);
