@@ -1,12 +1,13 @@
 // The rights a class's accounts give a list by writing it, as the system
 // weighs them: every account asked as itself before and after, the accounts
 // listed in an account database of the test's own (WithAccounts), as a
-// school's are in its own. The pupils of the writer's group keep the others'
-// rights where the database shows none of them granted less; a class writing
-// again and again names no account it need not, so its list grows with the
-// accounts whose access differs, not with its writes; a list the file system
-// cannot hold once more is not written; the database is looked up once per
-// run.
+// school's are in its own. Every account the database lists keeps exactly
+// its access when a pupil stores: the writer's group gets the others'
+// rights, and a pupil whose access differs from that is named; a class
+// writing again and again names no account it need not, so its list grows
+// with the accounts whose access differs, not with its writes; a list the
+// file system cannot hold once more is not written; the database is looked
+// up once per run.
 #include "core/FileErrors.h"
 #include "core/WholeFiles.h"
 #include "testsupport/AccessLists.h"
