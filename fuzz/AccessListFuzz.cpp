@@ -74,14 +74,18 @@ FileRights::Account rightsAccount(const KernelAccess::Account& account) { return
 // keeps it, bytes it does not keep read as no list and the owning group as
 // having no right), and none gains any, but: the new owner keeps each right
 // alone, not the requests of several at once (an owner may give himself any
-// right); where the database does not show that every account of the new
-// group keeps its access with the others' rights (it lists none, or one of
-// them is granted less than the others' in one request), its members may
-// lose. Through the mode alone nobody gains. A user or group the write names
+// right); where the database lists none of the accounts, those of the new
+// group may lose; where it lists them, one of the new group granted reading
+// and writing apart, never at once, may lose, named in the list. Through the
+// mode alone nobody gains, and, where the old file had no list, each class
+// (the new group, the others) gets every right that its accounts all had and
+// an account in it alone had (the kept group's, else the others'): the
+// others no more than the old group had where a group it names may hold
+// accounts the database does not list. A user or group the write names
 // changes the access of some account listed (a group the database lists no
-// one of aside). What is kept whole is given again as it is; the mode given
-// is the one the system holds beside the list given; set-id bits go with
-// what is not kept.
+// one of, or one that gives less than the others, aside). What is kept whole
+// is given again as it is; the mode given is the one the system holds beside
+// the list given; set-id bits go with what is not kept.
 QString GiveAccessList(const QByteArray& bytes)
 {
     if (bytes.size() < 4)
@@ -101,8 +105,9 @@ QString GiveAccessList(const QByteArray& bytes)
     const FileRights::Rights rights{kOwner, kGroup, kept ? before.mode : mode, acl};
 
     QList<uid_t> users(std::begin(kUsers), std::end(kUsers));
+    // No account has the id that names no one.
     for (const quint32 id : namedIn(acl, 0x02, kMostNamed))
-        if (!users.contains(id))
+        if (!users.contains(id) && id != 0xffffffff)
             users << id;
     QList<gid_t> groups{kGroup, kWritersGroup, kOtherGroup};
     for (const quint32 id : namedIn(acl, 0x08, kMostNamed))
@@ -149,20 +154,6 @@ QString GiveAccessList(const QByteArray& bytes)
     const KernelAccess::File after{owner, group, given.mode, given.acl};
     const KernelAccess::File alone{owner, group, given.modeAlone, {}};
 
-    // Whether the new group may get the least: the database does not show
-    // every account of it keeping its access with the others' rights, as one
-    // granted less than the others' in one request does (one the owner's
-    // entry or a user's entry weighs aside).
-    const QList<quint32> namedUsers = kept && (before.mode & 070) != 0 ? namedIn(acl, 0x02) : QList<quint32>();
-    int others = 0;
-    for (int want = 1; want <= 7; ++want)
-        if (KernelAccess::Grants(before, {uid_t(0xffffffff), {}}, want))
-            others |= want;
-    const bool leastMayGo = !listed || std::any_of(world.cbegin(), world.cend(), [&](const KernelAccess::Account& a) {
-        return a.groups.contains(group) && a.user != owner && a.user != kOwner && !namedUsers.contains(a.user)
-               && !KernelAccess::Grants(before, a, others);
-    });
-
     // Every account weighed: the users with their groups where the database
     // lists them, else with every set of the first groups; the writer with
     // his own.
@@ -196,9 +187,37 @@ QString GiveAccessList(const QByteArray& bytes)
         }
         if ((has & ~had) != 0)
             return QStringLiteral("an account given more through the list than it had");
-        if ((had & ~has) != 0
-            && !(leastMayGo && !groupKept && account.groups.contains(group) && !givenUsers.contains(account.user)))
+        const bool apart = (had & 1 << R_OK) && (had & 1 << W_OK) && !(had & 1 << (R_OK | W_OK));
+        const bool mayLose = !groupKept && account.groups.contains(group)
+                             && (listed ? apart && givenUsers.contains(account.user)
+                                        : !givenUsers.contains(account.user));
+        if ((had & ~has) != 0 && !mayLose)
             return QStringLiteral("an account lost access it had");
+    }
+
+    // Where the old file had no list, what every account of a class had
+    // and an account in it alone had (the group's rights where it is kept,
+    // else the others'), the class gets through the mode alone.
+    if (before.acl.isEmpty()) {
+        const int others = int(before.mode & 7);
+        int common[2] = {groupKept ? int(before.mode >> 3 & 7) : others, others};
+        bool weighed[2] = {false, false};
+        for (const KernelAccess::Account& account : accounts) {
+            if (account.user == owner)
+                continue;
+            const int had = KernelAccess::Requests(before, account);
+            const int in = account.groups.contains(group) ? 0 : 1;
+            common[in] &= (had & 1 << R_OK ? R_OK : 0) | (had & 1 << W_OK ? W_OK : 0) | (had & 1 << X_OK ? X_OK : 0);
+            weighed[in] = true;
+        }
+        // The old group's accounts the database does not list fall among
+        // the others.
+        if (listed && !groupKept)
+            common[1] &= int(before.mode >> 3 & 7);
+        const int byMode[2] = {int(given.modeAlone >> 3 & 7), int(given.modeAlone & 7)};
+        for (const int in : {0, 1})
+            if (weighed[in] && (common[in] & ~byMode[in]) != 0)
+                return QStringLiteral("a class given less through the mode alone than its accounts all had");
     }
 
     // A user or group named by this write changes some listed account's
@@ -210,12 +229,21 @@ QString GiveAccessList(const QByteArray& bytes)
                 return (KernelAccess::Requests(after, a) & kJudged) != (KernelAccess::Requests(less, a) & kJudged);
             });
         };
-        const QList<quint32> givenGroups = namedIn(given.acl, 0x08);
-        if (!ownerKept && givenUsers.contains(kOwner) && !namedIn(acl, 0x02).contains(kOwner)
-            && !changesSome(0x02, kOwner))
-            return QStringLiteral("the old owner named where no account's access needs it");
-        if (!groupKept && givenGroups.contains(kGroup) && !namedIn(acl, 0x08).contains(kGroup)
-            && !membersOf(kGroup).isEmpty() && !changesSome(0x08, kGroup))
+        for (const quint32 user : givenUsers)
+            if (!namedIn(acl, 0x02).contains(user) && !changesSome(0x02, user))
+                return QStringLiteral("a user named where no account's access needs it");
+        // The old group's entry, within the mask, beside the others'.
+        int oldGroup = 0, mask = 7, others = 0;
+        for (qsizetype at = 4; at + 8 <= given.acl.size(); at += 8) {
+            const quint16 tag = qFromLittleEndian<quint16>(given.acl.constData() + at);
+            const int permission = qFromLittleEndian<quint16>(given.acl.constData() + at + 2);
+            if (tag == 0x08 && qFromLittleEndian<quint32>(given.acl.constData() + at + 4) == kGroup)
+                oldGroup = permission;
+            mask = tag == 0x10 ? permission : mask;
+            others = tag == 0x20 ? permission : others;
+        }
+        if (!groupKept && namedIn(given.acl, 0x08).contains(kGroup) && !namedIn(acl, 0x08).contains(kGroup)
+            && (others & ~(oldGroup & mask)) == 0 && !membersOf(kGroup).isEmpty() && !changesSome(0x08, kGroup))
             return QStringLiteral("the old group named where no account's access needs it");
     }
 

@@ -98,6 +98,15 @@ bool within(int want, int permission) { return (want & ~permission) == 0; }
 // What AccessOf answers for an account the single entry permission is for.
 int accessOf(int permission) { return permission | (within(R_OK | W_OK, permission) ? kReadWrite : 0); }
 
+// The entry that gives an account the access AccessOf answered: its rights,
+// but where it was granted reading and writing apart, never both at once,
+// which no single entry gives: then reading alone.
+int entryOf(int access)
+{
+    const int permission = access & (R_OK | W_OK | X_OK);
+    return within(R_OK | W_OK, permission) && !(access & kReadWrite) ? permission & ~W_OK : permission;
+}
+
 // The rights of rights by whom they are for, each as the system weighs it:
 // the named entries and the owning group within the mask. Where there is no
 // list, or the system does not look at it (the mode's group bits are empty),
@@ -193,7 +202,8 @@ Given givenOf(const Draft& d, mode_t special, const Narrowest& narrowest = {})
 }
 
 // The users and groups a write names that the old file's list did not:
-// the owner and group it does not keep. The database is asked of them alone:
+// the owner and group it does not keep, the new group's accounts whose
+// access its rights would change. The database is asked of them alone:
 // an old list's own entries say that its file system keeps lists, and they
 // are weighed by the rules that hold whoever the accounts are.
 struct Named {
@@ -202,26 +212,43 @@ struct Named {
 };
 
 // Every named entry of a draft bounds what the mode alone gives both the
-// owning group and the others: its accounts may be among either. An entry
-// the write names (named) whose accounts the database lists bounds only the
-// owning group's, where one of them is in group, and the others', where one
-// is not.
-Narrowest narrowestOf(const Draft& d, gid_t group, const Named& named, const Accounts& accounts)
+// owning group and the others: its accounts may be among either; but one of
+// the owning group's own id bounds only the owning group's. A user the
+// write names (named) whose account the database lists bounds only the class
+// he falls in. A group the write names bounds the others' (whoever of its
+// members the database does not list falls among them), and the owning
+// group's where the database lists none of the owning group's accounts
+// (members, the owner and named users aside, whose own entries weigh them),
+// or one of them is in it.
+Narrowest narrowestOf(const Draft& d, uid_t owner, gid_t group, const Named& named, const QList<Account>& members,
+                      const Accounts& accounts)
 {
     Narrowest narrowest;
-    const auto bound = [&](int permission, const QList<Account>& listed) {
-        const auto in = [group](const Account& a) { return a.groups.contains(group); };
-        if (listed.isEmpty() || std::any_of(listed.cbegin(), listed.cend(), in))
-            narrowest.group &= permission;
-        if (listed.isEmpty() || !std::all_of(listed.cbegin(), listed.cend(), in))
-            narrowest.other &= permission;
+    const auto bound = [&](int permission, bool inGroup, bool inOthers) {
+        narrowest.group &= inGroup ? permission : 7;
+        narrowest.other &= inOthers ? permission : 7;
     };
     for (const Entry& user : d.users) {
         const std::optional<Account> account = named.users.contains(user.id) ? accounts.of(user.id) : std::nullopt;
-        bound(user.permission, account ? QList<Account>{*account} : QList<Account>());
+        const bool in = account && account->groups.contains(group);
+        bound(user.permission, !account || in, !account || !in);
     }
-    for (const Entry& g : d.groups)
-        bound(g.permission, named.groups.contains(g.id) ? accounts.members(g.id) : QList<Account>());
+    const auto weighedByGroup = [&](const Account& a) {
+        return a.user != owner
+               && std::none_of(d.users.cbegin(), d.users.cend(), [&](const Entry& u) { return u.id == a.user; });
+    };
+    for (const Entry& g : d.groups) {
+        // The owning group's own accounts fall among it alone.
+        if (g.id == group) {
+            bound(g.permission, true, false);
+            continue;
+        }
+        const bool inGroup = !named.groups.contains(g.id) || members.isEmpty()
+                             || std::any_of(members.cbegin(), members.cend(), [&](const Account& a) {
+                                    return weighedByGroup(a) && a.groups.contains(g.id);
+                                });
+        bound(g.permission, inGroup, true);
+    }
     return narrowest;
 }
 
@@ -269,8 +296,8 @@ bool needlessUser(const Draft& d, qsizetype index, bool named, const Accounts& a
 // accounts are named again with every right of it (the owning group, or
 // another entry of its id); its rights are the others' and within every
 // other group entry's, which its members get anyway; or, one this write
-// names, every account the database lists in it keeps its access without
-// it.
+// names that gives at least the others' rights, every account the database
+// lists in it keeps its access without it.
 bool needlessGroup(const Draft& d, qsizetype index, bool named, const Accounts& accounts, uid_t owner, gid_t group)
 {
     const Entry entry = d.groups[index];
@@ -284,7 +311,9 @@ bool needlessGroup(const Draft& d, qsizetype index, bool named, const Accounts& 
     }
     if ((entry.id == group && within(entry.permission, d.group)) || (withinEveryOther && entry.permission == d.other))
         return true;
-    if (!named)
+    // Its members the database does not list (a directory's) would get the
+    // others' rights without it: one that gives less is kept.
+    if (!named || !within(d.other, entry.permission))
         return false;
     const QList<Account> members = accounts.members(entry.id);
     return !members.isEmpty() && sameAccess(members, d, without(d, &Draft::groups, index), owner, group);
@@ -432,7 +461,7 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
     // setting it gives the mode's rights from it.
     if (const std::optional<Acl> acl = ownerKept && groupKept ? parse(rights.acl) : std::nullopt) {
         const Draft whole{c.owner, c.users, c.group, c.groups, c.other};
-        Given given = givenOf(whole, special, narrowestOf(whole, group, {}, accounts));
+        Given given = givenOf(whole, special, narrowestOf(whole, owner, group, {}, {}, accounts));
         const auto bits = [](int owner, int group, int other) {
             return mode_t(owner) << 6 | mode_t(group) << 3 | mode_t(other);
         };
@@ -453,33 +482,47 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
         named.users << rights.owner;
         d.owner = AccessOf(rights, writer.user == owner ? writer : Account{owner, {group}}) & 7;
     }
+    QList<Account> members;
     if (!groupKept) {
         d.groups.append({quint32(rights.group), c.group});
         named.groups << rights.group;
-        d.group = c.other;
-        for (const Entry& g : std::as_const(d.groups))
-            d.group &= g.permission;
-        // The others' rights where the database lists the group's accounts
-        // and every one keeps its access with them (the new owner has the
-        // owner's).
-        if (d.group != c.other) {
-            QList<Account> members = accounts.members(group);
-            const bool listed = !members.isEmpty();
-            members.removeIf([owner](const Account& member) { return member.user == owner; });
-            Draft others = d;
-            others.group = c.other;
-            const Rights after = rightsOf(others, owner, group);
-            if (listed && std::all_of(members.cbegin(), members.cend(), [&](const Account& member) {
-                    return AccessOf(after, member) == AccessOf(rights, member);
-                }))
-                d.group = c.other;
+        // Its members had what the new group's own entries gave them, where
+        // the list has some, else the others' rights: the new group gets
+        // that, less any right those entries did not grant together.
+        bool hadEntries = false;
+        d.group = 7;
+        for (const Entry& g : std::as_const(c.groups))
+            if (g.id == group) {
+                d.group &= g.permission;
+                hadEntries = true;
+            }
+        if (!hadEntries)
+            d.group = c.other;
+        members = accounts.members(group);
+        if (members.isEmpty()) {
+            // No member known: the least any could have had, whatever groups
+            // he is in.
+            if (!hadEntries)
+                for (const Entry& g : std::as_const(d.groups))
+                    d.group &= g.permission;
+        } else {
+            // A member whose access that changes is named with what he had.
+            const Rights after = rightsOf(d, owner, group);
+            for (const Account& member : std::as_const(members))
+                if (const int had = AccessOf(rights, member); member.user != owner && AccessOf(after, member) != had) {
+                    d.users.append({member.user, entryOf(had)});
+                    named.users << member.user;
+                }
         }
     }
+    // Weighed before the needless entries go: without a list, the accounts
+    // they name (the old owner in the new group) fall in a class again.
+    const Narrowest narrowest = narrowestOf(d, owner, group, named, members, accounts);
     leaveOutNeedless(d, named, accounts, owner, group);
     const auto byId = [](const Entry& a, const Entry& b) { return a.id < b.id; };
     std::stable_sort(d.users.begin(), d.users.end(), byId);
     std::stable_sort(d.groups.begin(), d.groups.end(), byId);
-    return givenOf(d, special, narrowestOf(d, group, named, accounts));
+    return givenOf(d, special, narrowest);
 }
 
 int Give(int fd, const struct stat& made, const Rights& rights)

@@ -47,7 +47,9 @@ Reading ReadWholeIn(int folderFd, const QString& path, qint64 most, FileRights::
 // FileNames::TemporaryName), written whole and on the disk, which then
 // replaces the file. A file that replaces one is made for its owner alone
 // and given, once written, the rights of the file it replaces (FileRights:
-// every account keeps the access it had, none gains any); a new file gets
+// no account gains any access; Narrowed says who keeps exactly the access
+// it had, and who may lose some where the file system keeps no lists or
+// the account database lists no one); a new file gets
 // those the umask and the folder's default leave. A file the user may not
 // write is not replaced (FileErrors::AccessDenied), nor one whose rights
 // cannot be read (FileErrors::RightsUnread) or given to the new file as

@@ -1,13 +1,14 @@
 // The rights a class's accounts give a list by writing it, as the system
 // weighs them: every account asked as itself before and after, the accounts
 // listed in an account database of the test's own (WithAccounts), as a
-// school's are in its own. The pupils of the writer's group keep the others'
-// rights where the database shows none of them granted less; a class writing
-// again and again names no account it need not, so its list grows with the
-// accounts whose access differs, not with its writes; a list the file system
-// cannot hold once more is not written; the database is gone through once
-// per run, before a lock is taken, and never asked while one is held, so a
-// class stores at once in a school of thousands of accounts.
+// school's are in its own. Every account the database lists keeps exactly
+// its access when a pupil stores: the writer's group gets the others'
+// rights, and a pupil whose access differs from that is named; a class
+// writing again and again names no account it need not, so its list grows
+// with the accounts whose access differs, not with its writes; a list the
+// file system cannot hold once more is not written; the database is gone
+// through once per run, before a lock is taken, and never asked while one
+// is held, so a class stores at once in a school of thousands of accounts.
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/FileErrors.h"
@@ -195,11 +196,11 @@ private slots:
     // A teacher's list whose group (the teacher's) gets less than the others,
     // stored into by a pupil of the pupils' shared primary group, then by the
     // next: every account keeps its access, and the pupils read and write
-    // it still, where the database shows no pupil granted less than the
-    // others. Where one pupil also is in the teacher's group, which reads
-    // only, the pupils' group gets the least: reading. Where the file system
-    // keeps no lists, the mode alone gives the pupils' group what it had and
-    // the others no more than the teacher's group reads.
+    // it still; one pupil also in the teacher's group, which reads only, is
+    // named reading. Where the file system keeps no lists, the mode alone
+    // gives each class the least any of its accounts had: the others no
+    // more than the teacher's group reads, and the pupils' group too where
+    // one of them is in it.
     void writersGroupKeepsTheOthers_data()
     {
         QTest::addColumn<int>("mode");
@@ -218,10 +219,12 @@ private slots:
             << QByteArray("02000000 01000600ffffffff 020006007117000004000600ffffffff 08000600d4170000 "
                           "10000000ffffffff 20000600ffffffff")
             << false << false << QList<int>{rw, 0, rw, rw, rw, rw};
-        QTest::newRow("0646, a pupil in the teacher's group too: the pupils' group reads")
-            << 0646 << QByteArray() << false << true << QList<int>{rw, r, rw, r, r, rw};
+        QTest::newRow("0646, a pupil in the teacher's group too: he alone reads")
+            << 0646 << QByteArray() << false << true << QList<int>{rw, r, rw, rw, r, rw};
         QTest::newRow("0646 where no list is kept: the others read as the teacher's group")
             << 0646 << QByteArray() << true << false << QList<int>{r, r, rw, rw, rw, r};
+        QTest::newRow("0646 where no list is kept, a pupil in the teacher's group: all read as he")
+            << 0646 << QByteArray() << true << true << QList<int>{r, r, rw, r, r, r};
     }
     void writersGroupKeepsTheOthers()
     {
@@ -259,6 +262,90 @@ private slots:
                  std::optional<bool>(nextWrites));
         QCOMPARE(ReadFile(path), nextWrites ? QByteArray("next") : QByteArray("first"));
         QCOMPARE(accessOf(accounts, path), after);
+    }
+
+    // The teacher's list stored into by eight pupils of the pupils' shared
+    // group in turn: after each store, every account still has exactly the
+    // access it had, asked as each: every classmate writes, the accounts
+    // the list shuts out stay out, one the database does not list (6098, of
+    // the teacher's group) too. Every store of a pupil who wrote is written;
+    // the list names no more after each than after the first, and after the
+    // last what it did after the first (hex: tag, rights, id).
+    void classmatesStoringInTurn_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("acl");
+        QTest::addColumn<bool>("pupilInTheTeachersGroup");
+        QTest::addColumn<bool>("colleague");
+        QTest::addColumn<QByteArray>("named");
+        // group:6500:--- beside the teacher's group reading, mask rw.
+        const QByteArray shutOut("02000000 01000600ffffffff 04000400ffffffff 0800000064190000 10000600ffffffff "
+                                 "20000600ffffffff");
+        QTest::newRow("0646, one pupil also in the teacher's group")
+            << 0646 << QByteArray() << true << true << QByteArray("0200060070170000 0200040073170000 0800040070170000");
+        QTest::newRow("a group none of the class is in shut out")
+            << 0666 << shutOut << false << true << QByteArray("0200060070170000 0800040070170000 0800000064190000");
+        QTest::newRow("a group shut out, one pupil also in the teacher's group")
+            << 0666 << shutOut << true << true
+            << QByteArray("0200060070170000 0200040073170000 0800040070170000 0800000064190000");
+        QTest::newRow("0606, the teacher alone listed in his group shut out")
+            << 0606 << QByteArray() << false << false << QByteArray("0200060070170000 0800000070170000");
+    }
+    void classmatesStoringInTurn()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, acl);
+        QFETCH(bool, pupilInTheTeachersGroup);
+        QFETCH(bool, colleague);
+        QFETCH(QByteArray, named);
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        Class pupils(8, false);
+        if (pupilInTheTeachersGroup)
+            pupils.pupils[2].others << kTeacher;
+        QList<TestAccount> listed = pupils.All();
+        if (!colleague)
+            listed.removeAt(1);
+        listed << TestAccount{6500, 6500, {}};
+        const QList<TestAccount> asked = listed + QList{TestAccount{6098, kTeacher, {}}};
+        const QString path = dir.filePath("List1.orv");
+        QVERIFY(makeList(path, kTeacher, kTeacher, mode_t(mode), acl));
+        const QList<int> before = accessOf(asked, path);
+        for (const TestAccount& pupil : std::as_const(pupils.pupils))
+            QCOMPARE(AccessAs(pupil, path), pupil.others.contains(kTeacher) ? int(r) : rw);
+        QByteArray stored = "list";
+        QString why;
+        for (const TestAccount& pupil : std::as_const(pupils.pupils)) {
+            const QByteArray bytes = "stored by " + QByteArray::number(pupil.user);
+            // What the store answered: 0, or why it was refused.
+            const QString answer = dir.filePath(QString("answer%1").arg(pupil.user));
+            const std::optional<bool> done = WithAccounts(
+                listed,
+                [&] {
+                    return AsAccount(pupil,
+                                     [&] {
+                                         const int code = WholeFiles::WriteWhole(path, bytes);
+                                         return !WriteFile(answer, QByteArray::number(code)).isEmpty();
+                                     })
+                           == std::optional<bool>(true);
+                },
+                why);
+            if (!done)
+                QSKIP(qPrintable(why));
+            QVERIFY(*done);
+            // The pupil in the teacher's group reads only: his store alone
+            // is refused, for that.
+            const bool reads = pupil.others.contains(kTeacher);
+            QCOMPARE(ReadFile(answer), QByteArray::number(reads ? int(FileErrors::AccessDenied) : 0));
+            stored = reads ? stored : bytes;
+            QCOMPARE(ReadFile(path), stored);
+            QCOMPARE(accessOf(asked, path), before);
+            if (pupil.user == pupils.pupils.first().user || pupil.user == pupils.pupils.last().user)
+                QCOMPARE(namedEntries(path).join().toHex(), QByteArray::fromHex(named).toHex());
+            QVERIFY(namedEntries(path).size() <= QByteArray::fromHex(named).size() / 8);
+        }
     }
 
     // A class of 40 pupils' accounts writing its list 120 times, in the

@@ -141,12 +141,14 @@ private slots:
     // when it keeps the group) writes, the database listing the accounts
     // given (none, for most rows). What is kept is kept whole; what is not
     // is named in the list with its rights, the new owner gets what the
-    // writer had, the new group the others' rights where every account
-    // listed in it keeps its access with them, else the least any of its
-    // members had. No entry is given that changes no account's access, and
-    // the mask lets the system weigh every entry. The mode alone, where no
-    // list can be set, gives no one more than a named entry had. Bytes that
-    // are no list the system keeps give none, and the owning group no right.
+    // writer had, the new group the others' rights, each account listed in
+    // it whose access that changes named with what it had; where none is
+    // listed, the least any of its accounts had. No entry is given that
+    // changes no account's access, but a group's that gives less than the
+    // others' stays, and the mask lets the system weigh every entry. The
+    // mode alone, where no list can be set, gives no one more than a named
+    // entry had. Bytes that are no list the system keeps give none, and the
+    // owning group no right.
     void narrowed_data()
     {
         QTest::addColumn<int>("mode");
@@ -184,14 +186,30 @@ private slots:
             << 0606 << none << false << false << "1001:200" << 0666
             << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000600ffffffff 08000000 64000000 "
                           "10000600ffffffff 20000600ffffffff")
-            << 0600;
-        QTest::newRow("the group less than the others, a member of the writer's in it: the least")
+            << 0660;
+        QTest::newRow("the group less than the others, a member of the writer's in it: he alone named")
             << 0606 << none << false << false << "1001:200 1002:200,100" << 0666
-            << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000000ffffffff 10000600ffffffff "
-                          "20000600ffffffff")
-            << 0606;
-        QTest::newRow("the teacher alone in the list's group, the pupils in the writer's: nobody named")
-            << 0646 << none << false << false << "1000:100 1001:200 1002:200" << 0666 << none << 0666;
+            << QByteArray("02000000 01000600ffffffff 02000600e8030000 02000000ea030000 04000600ffffffff "
+                          "08000000 64000000 10000600ffffffff 20000600ffffffff")
+            << 0600;
+        QTest::newRow("the teacher alone listed in the list's reading group: the group's entry stays")
+            << 0646 << none << false << false << "1000:100 1001:200 1002:200" << 0666
+            << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000600ffffffff 08000400 64000000 "
+                          "10000600ffffffff 20000600ffffffff")
+            << 0664;
+        QTest::newRow("the teacher alone listed in the list's group shut out: the group's entry stays")
+            << 0606 << none << false << false << "1000:100 1001:200 1002:200" << 0666
+            << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000600ffffffff 08000000 64000000 "
+                          "10000600ffffffff 20000600ffffffff")
+            << 0660;
+        QTest::newRow("a member reading and writing apart, never at once: named reading")
+            << 0666
+            << QByteArray("02000000 01000600ffffffff 04000000ffffffff 080004002c010000 0800020090010000 "
+                          "10000600ffffffff 20000600ffffffff")
+            << false << false << "1001:200 1002:200,300,400" << 0666
+            << QByteArray("02000000 01000600ffffffff 02000600e8030000 02000400ea030000 04000600ffffffff "
+                          "08000000 64000000 080004002c010000 0800020090010000 10000600ffffffff 20000600ffffffff")
+            << 0600;
         QTest::newRow("the old owner listed in the group kept, as much through it: not named")
             << 0664 << none << false << true << "1000:100 1001:200,100" << 0664 << none << 0664;
         QTest::newRow("a list passed over (empty mask): its names go, their accounts have the others'")
@@ -283,6 +301,61 @@ private slots:
         QCOMPARE(given.acl.toHex(' '), QByteArray::fromHex(givenAcl).toHex(' '));
         QCOMPARE(QString::number(given.mode, 8), QString::number(givenMode, 8));
         QCOMPARE(QString::number(given.modeAlone, 8), QString::number(modeAlone, 8));
+    }
+
+    // A class storing into the teacher's list (1000, of group 100) in turn,
+    // pupils 2001 to 2008 of the pupils' group 300, each owning the list
+    // after his store; the database lists them, the teacher, a colleague in
+    // his group (1090), an account of a group the list may shut out (4500,
+    // of 500) and one of no group named (4242). After each store every
+    // account listed has exactly the access it had (AccessOf), and the list
+    // is no longer than the first store made it, and after the last store
+    // what the first made: it grows with no store.
+    void aClassStoringInTurn_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("acl");
+        QTest::addColumn<bool>("pupilInTheTeachersGroup");
+        const QByteArray shutOut("02000000 01000600ffffffff 04000400ffffffff 08000000f4010000 10000600ffffffff "
+                                 "20000600ffffffff");
+        QTest::newRow("0646, one pupil in the teacher's group too") << 0646 << QByteArray() << true;
+        QTest::newRow("a group none of the class is in shut out") << 0666 << shutOut << false;
+        QTest::newRow("a group shut out, one pupil in the teacher's group too") << 0666 << shutOut << true;
+        QTest::newRow("0606, one pupil in the teacher's group shut out too") << 0606 << QByteArray() << true;
+    }
+    void aClassStoringInTurn()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, acl);
+        QFETCH(bool, pupilInTheTeachersGroup);
+        QString listing = "1000:100 1090:100 4500:500 4242:400";
+        for (int pupil = 2001; pupil <= 2008; ++pupil)
+            listing += QString(" %1:300").arg(pupil) + (pupil == 2003 && pupilInTheTeachersGroup ? ",100" : "");
+        const FileRights::Accounts database = listed(listing);
+        QList<FileRights::Account> accounts;
+        for (const uid_t user : {1000, 1090, 4500, 4242, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008})
+            accounts << *database.of(user);
+        FileRights::Rights rights{kOwner, kGroup, mode_t(mode), QByteArray::fromHex(acl)};
+        const auto accessOfEach = [&] {
+            QList<int> access;
+            for (const FileRights::Account& account : accounts)
+                access << FileRights::AccessOf(rights, account);
+            return access;
+        };
+        const QList<int> before = accessOfEach();
+        QVERIFY(before.last() & W_OK);
+        QByteArray afterTheFirst;
+        for (uid_t pupil = 2001; pupil <= 2008; ++pupil) {
+            const FileRights::Given given = FileRights::Narrowed(rights, pupil, 300, *database.of(pupil), database);
+            rights = {pupil, 300, given.mode, given.acl};
+            QVERIFY2(accessOfEach() == before, qPrintable(QString("after the store of %1").arg(pupil)));
+            if (pupil == 2001)
+                afterTheFirst = given.acl;
+            // The owner's entry then counts the pupil in the teacher's group.
+            QVERIFY(given.acl.size() <= afterTheFirst.size());
+            if (pupil == 2008)
+                QCOMPARE(given.acl.toHex(' '), afterTheFirst.toHex(' '));
+        }
     }
 
     // What an account may do with a file is what the system grants it, each
