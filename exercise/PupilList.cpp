@@ -155,11 +155,31 @@ struct Outcome {
     QString refusal;
 };
 
-// The list writer: writes the open list over the file of the lock held,
-// enciphered under the list password when it is private. A write refused by
-// the sticky bit of the list's folder names that folder, which the teacher
-// is to change.
-Outcome writeList(ClassListLock& lock)
+// True when the file now at the name of the lock held holds password for
+// the pupil who is record of the open list: the entry that took the place
+// of a write right after its rename (another program's write, which read
+// this one) kept the password. The records and the pupil table then follow
+// the file.
+bool storedInPlace(ClassListLock& lock, qsizetype record, const QString& password)
+{
+    std::optional<ClassListChanges::Reading> now = readAgain(lock.Read(ClassListFile::kMostFileBytes));
+    if (!now)
+        return false;
+    const std::optional<qsizetype> pupil = ClassListChanges::Follow(
+        ClassListChanges::Pupils(QuimbalModule::state().MyRecord), record, ClassListChanges::Pupils(now->records));
+    if (!pupil || now->records[*pupil].Password() != password)
+        return false;
+    take(std::move(now->records));
+    return true;
+}
+
+// The list writer: writes the open list, where the pupil who is record
+// holds password, over the file of the lock held, enciphered under the list
+// password when it is private. Written too when another entry took the
+// file's place right after its rename but holds the password. A write
+// refused by the sticky bit of the list's folder names that folder, which
+// the teacher is to change.
+Outcome writeList(ClassListLock& lock, qsizetype record, const QString& password)
 {
     const bool isPrivate = QuimbalModule::state().FileCryptageActif;
     if (isPrivate)
@@ -171,7 +191,7 @@ Outcome writeList(ClassListLock& lock)
         return {};
     }
     const int code = lock.Write(bytes);
-    if (code == 0)
+    if (code == 0 || (code == FileErrors::NameTaken && storedInPlace(lock, record, password)))
         return {true, {}};
     const QuimbalModule::State& module = QuimbalModule::state();
     if (code == FileErrors::AccessDenied
@@ -204,7 +224,7 @@ Outcome storeLocked(ClassListLock& lock, qsizetype record, const QString& passwo
     found.Create();
     found.StudentPsw->Set(password);
     take(std::move(now->records));
-    return writeList(lock);
+    return writeList(lock, *pupil, password);
 }
 
 // The open list's file was written: its name is shown again.

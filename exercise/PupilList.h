@@ -58,7 +58,10 @@ bool NoLongerOpens(const QString& path, bool isPrivate, const TPsw& listPassword
 // read or written (the old file then stays as it was; the pupil is told
 // that his series goes on and that he chooses his password next time, and,
 // where the sticky bit of the list's folder refused it, which folder).
-// Every box comes once the lock is let go. True when written.
+// Stored too when another program's write took the file's place right
+// after this one's rename and holds the password: the records and the
+// pupil table follow that file. Every box comes once the lock is let go.
+// True when written.
 bool StorePupilPassword(qsizetype record, const QString& password);
 // Makes a list password current and keys the ciphers with it, before a
 // private file is written.

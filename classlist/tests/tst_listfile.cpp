@@ -427,8 +427,8 @@ private slots:
     }
 
     // A save on a full disk (a small file's bytes meet it only when flushed):
-    // the old file stays byte for byte, the failure is reported with a code
-    // of its own and the list stays changed.
+    // the old file stays byte for byte, the failure is reported with the
+    // system's words for it and the list stays changed.
     void saveOnAFullDisk_data()
     {
         QTest::addColumn<bool>("fileSystem");
@@ -457,8 +457,8 @@ private slots:
         }
         QVERIFY(!saved);
         QCOMPARE(fx.boxes.shown.size(), 1);
-        QVERIFY2(fx.boxes.shown[0].text.startsWith("Class.orv: Unknown error I/O  (-3"),
-                 qPrintable(fx.boxes.shown[0].text));
+        QCOMPARE(fx.boxes.shown[0].text, fileSystem ? "Class.orv: Unknown error I/O  (No space left on device, ENOSPC)."
+                                                    : "Class.orv: Unknown error I/O  (File too large, EFBIG).");
         QVERIFY(App::state().SomeThingHasChanged);
         QCOMPARE(ReadFile(path), before);
     }

@@ -20,6 +20,7 @@
 #include "core/CryptModule.h"
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
+#include "testsupport/AfterRename.h"
 #include "testsupport/CursorWhileWaiting.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/KillDuringWrite.h"
@@ -38,7 +39,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <dlfcn.h>
 #include <functional>
 #include <sys/stat.h>
 #include <tuple>
@@ -46,21 +46,6 @@
 #include <utility>
 
 using namespace classlist;
-
-// What happens right after the next rename, before the save that made it
-// looks at what it renamed: the call below stands in front of the system's
-// own, which it calls, and then runs afterRename once.
-std::function<void()> afterRename;
-
-extern "C" int renameat(int oldFolder, const char* oldName, int newFolder, const char* newName)
-{
-    static const auto real = reinterpret_cast<int (*)(int, const char*, int, const char*)>(
-        ::dlsym(RTLD_NEXT, "renameat"));
-    const int result = real(oldFolder, oldName, newFolder, newName);
-    if (result == 0 && afterRename)
-        std::exchange(afterRename, {})();
-    return result;
-}
 
 namespace {
 
@@ -610,7 +595,7 @@ private slots:
         MakeList(path, kPupils.mid(1));
         boxes.answers = {MessageBoxes::CancelPressed};
         QVERIFY(!ListDocument::SaveBin());
-        QCOMPARE(boxes.Texts(), QStringList{"List1.orv: Unknown error I/O  (-36)."});
+        QCOMPARE(boxes.Texts(), QStringList{"List1.orv: Unknown error I/O  (File too large, EFBIG)."});
         QCOMPARE(boxes.dialogs.size(), 1);
         QCOMPARE(boxes.lockFree, QList<bool>({true, true}));
     }

@@ -207,7 +207,8 @@ private slots:
         QVERIFY(!written);
         QCOMPARE(ReadFile(App::state().PrefFile), before);
         QCOMPARE(fx.boxes.shown.size(), 1);
-        QCOMPARE(fx.boxes.shown[0].text, QString("MacPrefsOrvantelline.txt: Unknown error I/O  (-36)."));
+        QCOMPARE(fx.boxes.shown[0].text,
+                 QString("MacPrefsOrvantelline.txt: Unknown error I/O  (File too large, EFBIG)."));
         QCOMPARE(QDir(App::state().PrefsFolder).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"MacPrefsOrvantelline.txt"});
     }

@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <cerrno>
 #include <optional>
 
 using namespace classlist;
@@ -266,7 +267,7 @@ private slots:
         QTest::addColumn<bool>("fileSystem");
         QTest::addColumn<int>("code");
         QTest::newRow("room enough") << false << 0;
-        QTest::newRow("file size limit") << false << int(FileErrors::IoError);
+        QTest::newRow("file size limit") << false << FileErrors::OfSystemError(EFBIG);
         QTest::newRow("full file system") << true << int(FileErrors::DiskFull);
     }
     // A print over an old PDF replaces it with the new one; on a full disk

@@ -14,6 +14,7 @@
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalModule.h"
 #include "exercise/tests/ExerciseFixture.h"
+#include "testsupport/AfterRename.h"
 #include "testsupport/CursorWhileWaiting.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/KillDuringWrite.h"
@@ -24,9 +25,11 @@
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTest>
 
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -478,6 +481,53 @@ private slots:
             fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
         }));
         QCOMPARE(ReadFile(path), before);
+    }
+    // Another program's write takes the list's place right after the
+    // store's rename: where the file now at the list's name holds the
+    // pupil's password (that program read the store's write), it is stored,
+    // no box is shown and the records follow that file; otherwise the pupil
+    // is told it could not be saved. That file is left as it is either way.
+    void listReplacedRightAfterTheRename_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("password kept") << "" << true;
+        QTest::newRow("password kept, private list") << "alpha" << true;
+        QTest::newRow("password not kept") << "" << false;
+        QTest::newRow("password not kept, private list") << "alpha" << false;
+    }
+    void listReplacedRightAfterTheRename()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(bool, kept);
+        ExerciseFixture fx;
+        const QString path = fx.OpenList(kPupils, listPassword);
+        QList<Pupil> other = kPupils;
+        other.append({"Roux", "Néo", "-"});
+        if (kept)
+            other[0].psw = "lilas";
+        QByteArray placed;
+        const ModalDialogs::Script::Action define = [&](QDialog& d) {
+            afterRename = [&] {
+                const QString written = MakeList(path + ".other", other, listPassword);
+                placed = ReadFile(written);
+                ::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData());
+            };
+            Act::DefinePassword("lilas")(d);
+        };
+        QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), define}));
+        QVERIFY(!afterRename);
+        QCOMPARE(ReadFile(path), placed);
+        if (!kept) {
+            QCOMPARE(fx.boxes.Texts(), QStringList{"Your password could not be saved in the class list: tell your "
+                                                   "teacher. Go on with your series; you will choose your password "
+                                                   "next time."});
+            return;
+        }
+        QCOMPARE(fx.boxes.Texts(), QStringList());
+        QCOMPARE(QuimbalModule::PupilPassword(fx.window().ID), QString("lilas"));
+        QCOMPARE(tableRows(), QStringList({"Anna Dupont", "Néo Roux", "Paul Petit", "Zoé Martin"}));
+        QCOMPARE(fx.window().STStudentName->text(), QString("Zoé Martin"));
     }
 };
 

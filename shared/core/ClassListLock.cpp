@@ -51,6 +51,9 @@ enum class Flock {
     // The lock is not granted now (a network file system's client whose
     // server's lock service does not answer, ENOLCK; any other failure).
     Failed,
+    // The file is no longer the server's: a network file system's client
+    // answers so (ESTALE) for a file removed or replaced on the server.
+    Gone,
 };
 
 static_assert(ENOTSUP == EOPNOTSUPP, "one answer of a file system without locks");
@@ -69,6 +72,7 @@ Flock tryLock(int fd)
         // is a lock not granted now.
         case EOPNOTSUPP:
         case ENOSYS: return Flock::None;
+        case ESTALE: return Flock::Gone;
         default: return Flock::Failed;
         }
     }
@@ -222,6 +226,7 @@ ClassListLock::Try ClassListLock::tryLockFile()
     case Flock::Got: return Try::Got;
     case Flock::Busy: return Try::Busy;
     case Flock::Failed: return Try::Failed;
+    case Flock::Gone: closeAt(m_lockFile); return failedOnLockFile(ESTALE);
     case Flock::None: break;
     }
     closeAt(m_lockFile);
@@ -235,7 +240,7 @@ ClassListLock::Try ClassListLock::openLockFile()
     const int at = ::openat(m_folder, m_lockName.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (at < 0) {
         if (errno != ENOENT)
-            return refuse(errno);
+            return failedOnLockFile(errno);
         const int fd = ::openat(m_folder, m_lockName.constData(), kLockFileFlags | O_CREAT | O_EXCL, kLockFileMode);
         if (fd >= 0)
             return opened(fd, true);
@@ -246,7 +251,7 @@ ClassListLock::Try ClassListLock::openLockFile()
     // Looked at as found: one with no name left was removed or replaced
     // meanwhile; anything but a lock file is left as it is.
     struct stat named;
-    const Try found = ::fstat(at, &named) != 0 ? refuse(errno)
+    const Try found = ::fstat(at, &named) != 0 ? failedOnLockFile(errno)
                       : named.st_nlink == 0    ? Try::Again
                       : lockFileShape(named)   ? openFound(at, named)
                                                : Try::InTheWay;
@@ -283,7 +288,7 @@ ClassListLock::Try ClassListLock::openFound(int at, const struct stat& named)
     case EACCES:
     case EPERM: return !own && inTheMaking(named) ? Try::InTheMaking : Try::InTheWay;
     // A file system read only, for one.
-    default: return refuse(errno);
+    default: return failedOnLockFile(errno);
     }
 }
 
@@ -295,7 +300,7 @@ ClassListLock::Try ClassListLock::opened(int fd, bool made)
     if (::fstat(fd, &m_lockStat) != 0) {
         const int error = errno;
         ::close(fd);
-        return refuse(error);
+        return failedOnLockFile(error);
     }
     if (!lockFileShape(m_lockStat)) {
         ::close(fd);
@@ -304,6 +309,17 @@ ClassListLock::Try ClassListLock::opened(int fd, bool made)
     m_lockFile = fd;
     giveLockFileRights(m_lockFile, m_lockStat, made);
     return Try::Got;
+}
+
+ClassListLock::Try ClassListLock::failedOnLockFile(int error)
+{
+    // A network file system's client answers ESTALE for a file that its
+    // server no longer has: the lock file removed or replaced meanwhile,
+    // unless the list's folder is gone too.
+    struct stat folder;
+    if (error == ESTALE && (::fstat(m_folder, &folder) == 0 || errno != ESTALE))
+        return Try::Again;
+    return refuse(error);
 }
 
 ClassListLock::Try ClassListLock::refuse(int error)
@@ -330,6 +346,15 @@ WholeFiles::Reading ClassListLock::Read(qint64 most)
         return {WholeFiles::Reading::Failed, {}, m_code};
     FileRights::Captured found;
     WholeFiles::Reading read = WholeFiles::ReadWholeIn(m_folder, m_listPath, most, &found);
+    // Replaced while it was read, which a network file system's client
+    // answers with ESTALE, or before its rights were: another program wrote
+    // it under a lock this one no longer holds.
+    struct stat named;
+    if (read.code == FileErrors::OfSystemError(ESTALE)
+        || (read.status == WholeFiles::Reading::Read && found.status == FileRights::Captured::Unreadable
+            && (::fstatat(m_folder, m_listName.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0
+                || !sameFile(named, found.found))))
+        return {WholeFiles::Reading::Failed, {}, lose()};
     if (read.status == WholeFiles::Reading::Read)
         m_read = found;
     else if (read.code == FileErrors::FileNotFound || read.code == FileErrors::DestinationMissing)

@@ -100,7 +100,9 @@ public:
     const QString& ListPath() const { return m_listPath; }
 
     // The list file read whole (WholeFiles::ReadWhole), by its name in the
-    // folder locked; failed with Code() when the lock is not had.
+    // folder locked; failed with Code() when the lock is not had, and with
+    // FileErrors::LockLost (Lost() then true) when another program replaced
+    // it while it was read.
     WholeFiles::Reading Read(qint64 most);
     // The list file written whole (WholeFiles::WriteWhole), by its name in
     // the folder locked, with the rights of the file this lock last read.
@@ -160,6 +162,10 @@ private:
     // Takes fd, open for writing at the lock file's name, for the lock file
     // when it is one; made when this program made it.
     Try opened(int fd, bool made);
+    // What a system error met on the lock file (looking at it, opening it,
+    // locking it) comes to: made, removed or replaced meanwhile (Again), or
+    // refused.
+    Try failedOnLockFile(int error);
     // Refused for a system error.
     Try refuse(int error);
     bool lockFileAtItsName() const;

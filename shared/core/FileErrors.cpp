@@ -21,6 +21,9 @@ namespace FileErrors {
 
 namespace {
 
+// Every errno value is less: the kernel's own end below 4096.
+constexpr int kMostSystemError = 4096;
+
 // True when the folder found as folder keeps this account from removing or
 // replacing its entry found as entry: its sticky bit lets only the entry's
 // owner, the folder's owner and root do so.
@@ -117,7 +120,30 @@ QString Text(int code, const QString& where)
     case LockFileRefused: return lockFileRefused(where);
     case LockLost: return t.StrLockLost;
     case LockUnavailable: return t.StrLockUnavailable.arg(where);
-    default: return t.UnKnownError + QStringLiteral(" (") + QString::number(code) + QStringLiteral(").");
+    default: break;
+    }
+    const int error = SystemErrorOf(code);
+    if (error == 0)
+        return t.UnKnownError + QStringLiteral(" (") + QString::number(code) + QStringLiteral(").");
+    QString told = qt_error_string(error);
+    if (const char* name = ::strerrorname_np(error))
+        told += QStringLiteral(", ") + QLatin1String(name);
+    return t.UnKnownError + QStringLiteral(" (") + told + QStringLiteral(").");
+}
+
+int OfSystemError(int error)
+{
+    // Past the largest errno value of the system, a number would fall among
+    // the other codes.
+    return error > 0 && error < kMostSystemError ? SystemError - error : IoError;
+}
+
+int SystemErrorOf(int code)
+{
+    switch (code) {
+    case IoError: return EIO;
+    case DiskFull: return ENOSPC;
+    default: return code < SystemError && code > SystemError - kMostSystemError ? SystemError - code : 0;
     }
 }
 
@@ -137,7 +163,8 @@ int CodeOf(int error, bool writing, const QString& path)
     case ETXTBSY: return FileInUse;
     case ENAMETOOLONG:
     case EINVAL: return InvalidName;
-    default: return IoError;
+    case EIO: return IoError;
+    default: return OfSystemError(error);
     }
 }
 

@@ -42,14 +42,26 @@ enum Code {
     AccessDeniedOld = -5000,
     // The disk is full: no space or no entry left for the bytes.
     DiskFull = -34,
-    // A read or write that failed without a code of its own: an input/output
-    // error, a short write (fewer bytes reached the file than were given), a
-    // file past the process's size limit.
+    // An input/output error: a read or write that failed so, or a read that
+    // ended before the file's size, or a write that wrote nothing.
     IoError = -36,
+    // Any other system error: SystemError less its errno value (ESTALE is
+    // SystemError - 116), so that its text can say what it was.
+    SystemError = -10000,
 };
 
-// The text of a code: the localized text of a known code, or the
-// unknown-error text followed by " (", the code and ")."; AccessDenied names
+// The code of a system error that has no code of its own: SystemError less
+// error.
+int OfSystemError(int error);
+// The system error a code stands for: the errno value of a SystemError code,
+// EIO for IoError, ENOSPC for DiskFull; 0 for any other code.
+int SystemErrorOf(int code);
+
+// The text of a code: the localized text of a known code; for one that
+// stands for a system error (SystemErrorOf), the unknown-error text followed
+// by " (", the system's own description of the error, ", ", its name and
+// ")." ("(Stale file handle, ESTALE)."), never a bare number; for any other,
+// the unknown-error text followed by " (", the code and ")."; AccessDenied names
 // where (a folder) after its text when it is given (AccessDeniedOld never
 // does), and LockUnavailable names it (the list's folder) in its text.
 // LockFileRefused names where (the lock file's path) and tells what stands
@@ -70,8 +82,8 @@ QString Text(int code, const QString& where = QString());
 // where a file was expected) is AccessDenied; no space or no entry left,
 // DiskFull; a missing entry, DestinationMissing when writing or when the
 // file's folder is missing, else FileNotFound; no memory, NotEnoughMemory;
-// a busy file, FileInUse; a name too long or invalid, InvalidName; any other
-// error, IoError. Never 0.
+// a busy file, FileInUse; a name too long or invalid, InvalidName; an
+// input/output error, IoError; any other error, OfSystemError. Never 0.
 int CodeOf(int error, bool writing, const QString& path);
 
 // What refused an access to the file at path (every link followed) that

@@ -5,8 +5,8 @@
 // see each other's writes, renames and removals at once, as computers do
 // through a network file system.
 //
-//   network_share [--delay-us N] [--log FILE] [--lock-error E] [--meddle NAME] flock|record FOLDER
-//                 MOUNTPOINT
+//   network_share [--delay-us N] [--log FILE] [--lock-error E] [--meddle NAME] [--meddle-at flock|open]
+//                 [--gone-error E] flock|record FOLDER MOUNTPOINT
 //
 // --delay-us N  every request waits N microseconds before it is served, as
 //               over a network each one is a round trip to the server.
@@ -19,6 +19,17 @@
 //               left alone. It is renamed to NAME.moved, replaced by a new
 //               empty file, or removed, in turn. Another file's lock, or a
 //               lock on a file no longer at NAME, is left alone.
+// --meddle-at open  --meddle takes the file away right after an open of it
+//               (or its creation) is granted instead, by the same turns:
+//               the caller's next request on the file it opened is the
+//               first to meet what was done.
+// --gone-error E  every request on a file that is no longer on the server
+//               (removed there, or replaced by a rename: it has no name
+//               left) through a node the kernel was given before is
+//               answered with the error number E, as the clients of NFS
+//               answer ESTALE (116) for a file handle the server no longer
+//               knows; a name looked up again leads to what is there now.
+//               Letting go of the file (flush, release, forget) is served.
 // --log FILE    one line per request served, in the order they come, each
 //               written whole: the operation, then the path under FOLDER it
 //               acts on ("/" for FOLDER itself; for a name, its folder's
@@ -143,10 +154,12 @@ struct Folder {
 
 enum class FlockAs { Flock, Record };
 
-// What --meddle does: the file it takes away, how it takes it away next,
-// and for each caller whether it took away the file of its last grant.
+// What --meddle does: the file it takes away, whether at an open of it
+// rather than at a lock, how it takes it away next, and for each caller
+// whether it took away the file of its last grant.
 struct Meddling {
     std::string name;
+    bool atOpen = false;
     std::mutex mutex;
     int next = 0;
     std::map<pid_t, bool> tookLast;
@@ -160,6 +173,9 @@ struct State {
     std::chrono::microseconds delay{0};
     // What every request for a lock is answered with; 0: served.
     int lockError = 0;
+    // What every request on a file no longer on the server is answered
+    // with; 0: served.
+    int goneError = 0;
     // The requests served so far.
     std::atomic<long long> requests{0};
     // The log, opened for appending, or -1; the folder's own path, which the
@@ -276,6 +292,17 @@ std::string octal(mode_t mode)
 
 void replyError(fuse_req_t req, int error) { fuse_reply_err(req, error); }
 
+// Answers req with --gone-error when the node ino's file is no longer on
+// the server: it has no name left. True when it did.
+bool answeredGone(fuse_req_t req, fuse_ino_t ino)
+{
+    struct stat st;
+    if (state.goneError == 0 || ino == FUSE_ROOT_ID || statOf(nodeOf(ino)->fd, &st) != 0 || st.st_nlink != 0)
+        return false;
+    fuse_reply_err(req, state.goneError);
+    return true;
+}
+
 // Replies with what a call that returned result came to.
 void replyResult(fuse_req_t req, int result) { replyError(req, result == 0 ? 0 : errno); }
 
@@ -347,6 +374,8 @@ void replyAttr(fuse_req_t req, fuse_ino_t ino)
 void getattr(fuse_req_t req, fuse_ino_t ino, fuse_file_info*)
 {
     serve([&] { return "getattr " + pathOf(ino); });
+    if (answeredGone(req, ino))
+        return;
     replyAttr(req, ino);
 }
 
@@ -375,6 +404,8 @@ std::string setOf(const struct stat* attr, int set)
 void setattr(fuse_req_t req, fuse_ino_t ino, struct stat* attr, int set, fuse_file_info* fi)
 {
     serve([&] { return "setattr " + pathOf(ino) + setOf(attr, set); });
+    if (answeredGone(req, ino))
+        return;
     const int fd = nodeOf(ino)->fd;
     const std::string path = procPath(fd);
     int result = 0;
@@ -465,6 +496,39 @@ void rename(fuse_req_t req, fuse_ino_t parent, const char* name, fuse_ino_t newP
     replyResult(req, ::renameat2(nodeOf(parent)->fd, name, nodeOf(newParent)->fd, newName, flags));
 }
 
+// What --meddle does once an exclusive flock on the node ino (or, with
+// --meddle-at open, an open of it) is granted to the caller of req: the
+// file at its name taken away underneath, every other time for that caller.
+// Nothing else runs then that changes that name: the programs never remove
+// a lock file, make one only where none is, and a grant on it is the only
+// moment when it is taken away.
+void meddle(fuse_req_t req, fuse_ino_t ino)
+{
+    Meddling& m = state.meddling;
+    const Node* node = nodeOf(ino);
+    struct stat named;
+    if (m.name.empty() || ::fstatat(state.root.fd, m.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0
+        || named.st_dev != node->dev || named.st_ino != node->ino)
+        return;
+    const std::lock_guard lock(m.mutex);
+    bool& tookLast = m.tookLast[fuse_req_ctx(req)->pid];
+    tookLast = !tookLast;
+    if (!tookLast)
+        return;
+    const int folder = state.root.fd;
+    const std::string made = m.name + ".new";
+    switch (m.next) {
+    case 0: ::renameat(folder, m.name.c_str(), folder, (m.name + ".moved").c_str()); break;
+    case 1:
+        ::close(::openat(folder, made.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+        ::renameat(folder, made.c_str(), folder, m.name.c_str());
+        break;
+    default: ::unlinkat(folder, m.name.c_str(), 0); break;
+    }
+    m.next = (m.next + 1) % 3;
+    ++m.count;
+}
+
 // Reading and writing go straight to the file underneath, never through
 // the kernel's cache.
 void replyOpen(fuse_req_t req, fuse_ino_t ino, int fd, fuse_file_info* fi)
@@ -478,9 +542,13 @@ void replyOpen(fuse_req_t req, fuse_ino_t ino, int fd, fuse_file_info* fi)
 void open(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi)
 {
     serve([&] { return "open " + pathOf(ino) + " " + accessOf(fi->flags); });
+    if (answeredGone(req, ino))
+        return;
     const int fd = ::open(procPath(nodeOf(ino)->fd).c_str(), (fi->flags & ~O_NOFOLLOW) | O_CLOEXEC);
     if (fd < 0)
         return replyError(req, errno);
+    if (state.meddling.atOpen)
+        meddle(req, ino);
     replyOpen(req, ino, fd, fi);
 }
 
@@ -501,12 +569,16 @@ void create(fuse_req_t req, fuse_ino_t parent, const char* name, mode_t mode, fu
     fi->fh = reinterpret_cast<uint64_t>(new Handle{fd, nodeOf(e.ino)});
     fi->direct_io = 1;
     fi->keep_cache = 0;
+    if (state.meddling.atOpen)
+        meddle(req, e.ino);
     fuse_reply_create(req, &e, fi);
 }
 
 void read(fuse_req_t req, fuse_ino_t ino, size_t size, off_t offset, fuse_file_info* fi)
 {
     serve([&] { return "read " + pathOf(ino); });
+    if (answeredGone(req, ino))
+        return;
     std::vector<char> bytes(size);
     const ssize_t got = ::pread(handleOf(fi)->fd, bytes.data(), size, offset);
     if (got < 0)
@@ -517,6 +589,8 @@ void read(fuse_req_t req, fuse_ino_t ino, size_t size, off_t offset, fuse_file_i
 void write(fuse_req_t req, fuse_ino_t ino, const char* bytes, size_t size, off_t offset, fuse_file_info* fi)
 {
     serve([&] { return "write " + pathOf(ino); });
+    if (answeredGone(req, ino))
+        return;
     const ssize_t put = ::pwrite(handleOf(fi)->fd, bytes, size, offset);
     if (put < 0)
         return replyError(req, errno);
@@ -563,6 +637,8 @@ void release(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi)
 void fsync(fuse_req_t req, fuse_ino_t ino, int dataOnly, fuse_file_info* fi)
 {
     serve([&] { return "fsync " + pathOf(ino); });
+    if (answeredGone(req, ino))
+        return;
     const int fd = handleOf(fi)->fd;
     replyResult(req, dataOnly ? ::fdatasync(fd) : ::fsync(fd));
 }
@@ -646,6 +722,8 @@ void statfs(fuse_req_t req, fuse_ino_t ino)
 void access(fuse_req_t req, fuse_ino_t ino, int mask)
 {
     serve([&] { return "access " + pathOf(ino) + rightsOf(mask); });
+    if (answeredGone(req, ino))
+        return;
     replyResult(req, ::faccessat(AT_FDCWD, procPath(nodeOf(ino)->fd).c_str(), mask, 0));
 }
 
@@ -682,6 +760,8 @@ void getxattr(fuse_req_t req, fuse_ino_t ino, const char* name, size_t size)
     if (ino == FUSE_ROOT_ID && std::strcmp(name, kMeddledName) == 0)
         return replyCount(req, size, state.meddling.count.load());
     serve([&] { return "getxattr " + pathOf(ino) + " " + name; });
+    if (answeredGone(req, ino))
+        return;
     const std::string path = procPath(nodeOf(ino)->fd);
     replyXattr(req, size, [&](char* value, size_t most) { return ::getxattr(path.c_str(), name, value, most); });
 }
@@ -689,6 +769,8 @@ void getxattr(fuse_req_t req, fuse_ino_t ino, const char* name, size_t size)
 void listxattr(fuse_req_t req, fuse_ino_t ino, size_t size)
 {
     serve([&] { return "listxattr " + pathOf(ino); });
+    if (answeredGone(req, ino))
+        return;
     const std::string path = procPath(nodeOf(ino)->fd);
     replyXattr(req, size, [&](char* names, size_t most) { return ::listxattr(path.c_str(), names, most); });
 }
@@ -696,12 +778,16 @@ void listxattr(fuse_req_t req, fuse_ino_t ino, size_t size)
 void setxattr(fuse_req_t req, fuse_ino_t ino, const char* name, const char* value, size_t size, int flags)
 {
     serve([&] { return "setxattr " + pathOf(ino) + " " + name; });
+    if (answeredGone(req, ino))
+        return;
     replyResult(req, ::setxattr(procPath(nodeOf(ino)->fd).c_str(), name, value, size, flags));
 }
 
 void removexattr(fuse_req_t req, fuse_ino_t ino, const char* name)
 {
     serve([&] { return "removexattr " + pathOf(ino) + " " + name; });
+    if (answeredGone(req, ino))
+        return;
     replyResult(req, ::removexattr(procPath(nodeOf(ino)->fd).c_str(), name));
 }
 
@@ -723,38 +809,6 @@ int lockOrWait(fuse_req_t req, bool wait, const std::function<int()>& tryLock)
     }
 }
 
-// What --meddle does once an exclusive flock on the node ino is granted to
-// the caller of req: the file at its name taken away underneath, every other
-// time for that caller. Nothing else runs then that changes that name: the
-// programs never remove a lock file, make one only where none is, and a
-// grant on it is the only moment when it is taken away.
-void meddle(fuse_req_t req, fuse_ino_t ino)
-{
-    Meddling& m = state.meddling;
-    const Node* node = nodeOf(ino);
-    struct stat named;
-    if (m.name.empty() || ::fstatat(state.root.fd, m.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0
-        || named.st_dev != node->dev || named.st_ino != node->ino)
-        return;
-    const std::lock_guard lock(m.mutex);
-    bool& tookLast = m.tookLast[fuse_req_ctx(req)->pid];
-    tookLast = !tookLast;
-    if (!tookLast)
-        return;
-    const int folder = state.root.fd;
-    const std::string made = m.name + ".new";
-    switch (m.next) {
-    case 0: ::renameat(folder, m.name.c_str(), folder, (m.name + ".moved").c_str()); break;
-    case 1:
-        ::close(::openat(folder, made.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-        ::renameat(folder, made.c_str(), folder, m.name.c_str());
-        break;
-    default: ::unlinkat(folder, m.name.c_str(), 0); break;
-    }
-    m.next = (m.next + 1) % 3;
-    ++m.count;
-}
-
 void flock(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, int op)
 {
     serve([&] {
@@ -764,6 +818,8 @@ void flock(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, int op)
                                                : " un")
                + (op & LOCK_NB ? " nb" : "");
     });
+    if (answeredGone(req, ino))
+        return;
     const int fd = handleOf(fi)->fd;
     const int kind = op & ~LOCK_NB;
     if (state.lockError != 0 && kind != LOCK_UN)
@@ -776,7 +832,7 @@ void flock(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, int op)
         whole.l_whence = SEEK_SET;
         return ::fcntl(fd, F_OFD_SETLK, &whole);
     });
-    if (error == 0 && kind == LOCK_EX)
+    if (error == 0 && kind == LOCK_EX && !state.meddling.atOpen)
         meddle(req, ino);
     replyError(req, error);
 }
@@ -807,6 +863,8 @@ std::shared_ptr<OwnerFile> ownerFile(fuse_file_info* fi)
 void getlk(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, struct flock* lock)
 {
     serve([&] { return "getlk " + pathOf(ino); });
+    if (answeredGone(req, ino))
+        return;
     const std::shared_ptr<OwnerFile> file = ownerFile(fi);
     lock->l_pid = 0;
     if (!file || ::fcntl(file->fd, F_OFD_GETLK, lock) != 0)
@@ -818,6 +876,8 @@ void getlk(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, struct flock* loc
 void setlk(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, struct flock* lock, int wait)
 {
     serve([&] { return "setlk " + pathOf(ino) + kindOf(lock->l_type) + (wait ? " wait" : ""); });
+    if (answeredGone(req, ino))
+        return;
     const std::shared_ptr<OwnerFile> file = ownerFile(fi);
     if (!file)
         return replyError(req, EIO);
@@ -882,8 +942,18 @@ int main(int argc, char* argv[])
             if (*end != '\0' || error <= 0)
                 break;
             state.lockError = int(error);
+        } else if (std::strcmp(argv[first], "--gone-error") == 0) {
+            char* end = nullptr;
+            const long error = std::strtol(argv[first + 1], &end, 10);
+            if (*end != '\0' || error <= 0)
+                break;
+            state.goneError = int(error);
         } else if (std::strcmp(argv[first], "--meddle") == 0) {
             state.meddling.name = argv[first + 1];
+        } else if (std::strcmp(argv[first], "--meddle-at") == 0) {
+            if (std::strcmp(argv[first + 1], "open") != 0 && std::strcmp(argv[first + 1], "flock") != 0)
+                break;
+            state.meddling.atOpen = std::strcmp(argv[first + 1], "open") == 0;
         } else if (std::strcmp(argv[first], "--log") == 0) {
             state.log = ::open(argv[first + 1], O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
             if (state.log < 0) {
@@ -898,8 +968,8 @@ int main(int argc, char* argv[])
     const char* flockAs = given == 3 ? argv[first] : "";
     if (given != 3 || (std::strcmp(flockAs, "flock") != 0 && std::strcmp(flockAs, "record") != 0)) {
         std::fprintf(stderr,
-                     "usage: %s [--delay-us N] [--log FILE] [--lock-error E] [--meddle NAME] flock|record FOLDER "
-                     "MOUNTPOINT\n",
+                     "usage: %s [--delay-us N] [--log FILE] [--lock-error E] [--meddle NAME] "
+                     "[--meddle-at flock|open] [--gone-error E] flock|record FOLDER MOUNTPOINT\n",
                      argv[0]);
         return 2;
     }

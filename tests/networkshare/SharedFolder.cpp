@@ -39,6 +39,11 @@ SharedFolder::SharedFolder(const QString& flockAs, const ShareOptions& options) 
             arguments << "--lock-error" << QString::number(options.lockError);
         if (!options.meddle.isEmpty())
             arguments << "--meddle" << options.meddle;
+        if (options.meddleAtOpen)
+            arguments << "--meddle-at"
+                      << "open";
+        if (options.goneError != 0)
+            arguments << "--gone-error" << QString::number(options.goneError);
         mount->start(NETWORK_SHARE, arguments << flockAs << Folder() << Computer(computer));
         const QDeadlineTimer deadline(kMountMs);
         while (!mount->canReadLine() && mount->waitForReadyRead(int(deadline.remainingTime()))) {}

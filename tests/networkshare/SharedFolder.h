@@ -8,7 +8,9 @@
 // processes end. A test or a bench may have each request wait as a network
 // round trip would, have each mount log the requests it serves, and read
 // how many it has served; a test may have each mount take a lock file away
-// right after it grants a lock on it, and read how many times it did.
+// right after it grants a lock on it or an open of it, and read how many
+// times it did, and have a file taken away answer as an NFS client answers
+// for it.
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -30,6 +32,13 @@ struct ShareOptions {
     // away right after every other exclusive flock it grants each caller on
     // it (--meddle); "" for none.
     QString meddle;
+    // Each mount takes it away right after it grants an open of it
+    // instead (--meddle-at open).
+    bool meddleAtOpen = false;
+    // Each mount answers every request on a file no longer on the server
+    // through a node it gave before with this error number, as an NFS
+    // client answers ESTALE (--gone-error); 0: serves them.
+    int goneError = 0;
 };
 
 class SharedFolder {

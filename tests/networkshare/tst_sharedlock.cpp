@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <thread>
@@ -128,6 +129,45 @@ private slots:
         QCOMPARE(ReadFile(list), QByteArray("list"));
         QVERIFY2(tries > 1 && asked.size() < 150,
                  qPrintable(QString("%1 tries, %2 requests while waiting").arg(tries).arg(asked.size())));
+    }
+    // Through a network file system's client, what a program opened of a
+    // lock file that was removed or replaced on the server answers ESTALE:
+    // the lock file is taken again, as one removed meanwhile, within the
+    // wait, and every save is made. The share takes the lock file away
+    // right after every other open of it: renamed, replaced and removed in
+    // turn, twice over.
+    void lockFileGoneOnTheServer_data()
+    {
+        QTest::addColumn<QString>("flockAs");
+        QTest::newRow("flock as flock") << "flock";
+        QTest::newRow("flock as a whole-file record lock") << "record";
+    }
+    void lockFileGoneOnTheServer()
+    {
+        QFETCH(QString, flockAs);
+        ShareOptions options;
+        options.meddle = ".List1.orv.~koravendel-lock";
+        options.meddleAtOpen = true;
+        options.goneError = ESTALE;
+        const SharedFolder share(flockAs, options);
+        SHARED_FOLDER_MOUNTED(share);
+        const QString list = share.Folder() + "/List1.orv";
+        QVERIFY(!WriteFile(list, "save 0").isEmpty());
+        const int saves = 6;
+        for (int save = 1; save <= saves; ++save) {
+            const QByteArray bytes = "save " + QByteArray::number(save);
+            const int written = ClassListLock::Hold(share.Computer(0) + "/List1.orv", [&](ClassListLock& lock) {
+                if (lock.Taken() != ClassListLock::Status::Held)
+                    return lock.Code();
+                const WholeFiles::Reading read = lock.Read(100);
+                if (read.bytes != "save " + QByteArray::number(save - 1))
+                    return -1;
+                return lock.Write(bytes);
+            });
+            QVERIFY2(written == 0, qPrintable(QString("save %1: %2").arg(save).arg(FileErrors::Text(written))));
+        }
+        QCOMPARE(ReadFile(list), "save " + QByteArray::number(saves));
+        QCOMPARE(share.Meddled(0), qint64(saves));
     }
 };
 

@@ -16,6 +16,8 @@
 
 #include <QTest>
 
+#include <cerrno>
+
 Q_DECLARE_METATYPE(TwoLoops::LockFile)
 
 class TestTwoComputers : public QObject {
@@ -36,25 +38,35 @@ private slots:
         QTest::addColumn<QString>("flockAs");
         QTest::addColumn<int>("computers");
         QTest::addColumn<TwoLoops::LockFile>("lockFile");
+        QTest::addColumn<int>("goneError");
         const auto leftAlone = TwoLoops::LockFile::LeftAlone;
         const auto takenAway = TwoLoops::LockFile::TakenAway;
-        QTest::newRow("two computers, flock as flock") << "flock" << 2 << leftAlone;
-        QTest::newRow("two computers, flock as a whole-file record lock") << "record" << 2 << leftAlone;
-        QTest::newRow("one computer through the share, flock as flock") << "flock" << 1 << leftAlone;
+        QTest::newRow("two computers, flock as flock") << "flock" << 2 << leftAlone << 0;
+        QTest::newRow("two computers, flock as a whole-file record lock") << "record" << 2 << leftAlone << 0;
+        QTest::newRow("one computer through the share, flock as flock") << "flock" << 1 << leftAlone << 0;
         QTest::newRow("one computer through the share, flock as a whole-file record lock")
-            << "record" << 1 << leftAlone;
-        QTest::newRow("two computers, flock as flock, lock file taken away") << "flock" << 2 << takenAway;
+            << "record" << 1 << leftAlone << 0;
+        QTest::newRow("two computers, flock as flock, lock file taken away") << "flock" << 2 << takenAway << 0;
         QTest::newRow("two computers, flock as a whole-file record lock, lock file taken away")
-            << "record" << 2 << takenAway;
+            << "record" << 2 << takenAway << 0;
+        // As the NFS client answers for a file its server no longer has:
+        // what the other program still holds open of the lock file taken
+        // away answers ESTALE.
+        QTest::newRow("two computers, flock as flock, lock file taken away, ESTALE for it")
+            << "flock" << 2 << takenAway << ESTALE;
+        QTest::newRow("two computers, flock as a whole-file record lock, lock file taken away, ESTALE for it")
+            << "record" << 2 << takenAway << ESTALE;
     }
     void writesOfBothAreKept()
     {
         QFETCH(QString, flockAs);
         QFETCH(int, computers);
         QFETCH(TwoLoops::LockFile, lockFile);
+        QFETCH(int, goneError);
         ShareOptions options;
         if (lockFile == TwoLoops::LockFile::TakenAway)
             options.meddle = ".List1.orv.~koravendel-lock";
+        options.goneError = goneError;
         const SharedFolder share(flockAs, options);
         SHARED_FOLDER_MOUNTED(share);
         LibraryFixture fx;

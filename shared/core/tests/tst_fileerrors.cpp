@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <clocale>
 
 namespace {
 
@@ -56,9 +57,10 @@ private slots:
         QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << true << true << int(FileErrors::InvalidName);
         QTest::newRow("EINVAL") << EINVAL << true << true << int(FileErrors::InvalidName);
         QTest::newRow("EIO") << EIO << false << true << io;
-        QTest::newRow("EFBIG") << EFBIG << true << true << io;
-        QTest::newRow("EMFILE reading") << EMFILE << false << true << io;
-        QTest::newRow("EEXIST") << EEXIST << true << true << io;
+        QTest::newRow("EFBIG") << EFBIG << true << true << FileErrors::SystemError - EFBIG;
+        QTest::newRow("EMFILE reading") << EMFILE << false << true << FileErrors::SystemError - EMFILE;
+        QTest::newRow("EEXIST") << EEXIST << true << true << FileErrors::SystemError - EEXIST;
+        QTest::newRow("ESTALE") << ESTALE << true << true << FileErrors::SystemError - ESTALE;
     }
     void codes()
     {
@@ -420,6 +422,42 @@ private slots:
         QCOMPARE(FileErrors::Text(FileErrors::LockLost), lockLost);
         QCOMPARE(FileErrors::Text(FileErrors::LockUnavailable, "/school/CM1"), lockUnavailable);
         ApplyLangage(0);
+    }
+    // A code that stands for a system error tells it by the system's own
+    // words and its name, never a bare number, in every language; a code
+    // that stands for none keeps its number. In the system's messages as
+    // they are untranslated.
+    void systemErrorTexts_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        const int stale = FileErrors::CodeOf(ESTALE, true, "/school/CM1/List1.orv");
+        QTest::newRow("ESTALE") << 0 << stale << "Unknown error I/O  (Stale file handle, ESTALE).";
+        QTest::newRow("ESTALE, French") << 1 << stale << "Erreur inconnue E/S  (Stale file handle, ESTALE).";
+        QTest::newRow("ESTALE, German") << 2 << stale << "Unknown error I / O (Stale file handle, ESTALE).";
+        QTest::newRow("EFBIG") << 0 << FileErrors::CodeOf(EFBIG, true, "/school/CM1/List1.orv")
+                               << "Unknown error I/O  (File too large, EFBIG).";
+        QTest::newRow("input/output error")
+            << 0 << int(FileErrors::IoError) << "Unknown error I/O  (Input/output error, EIO).";
+        QTest::newRow("disk full") << 0 << int(FileErrors::DiskFull)
+                                   << "Unknown error I/O  (No space left on device, ENOSPC).";
+        QTest::newRow("a code of no system error") << 0 << 42 << "Unknown error I/O  (42).";
+        QTest::newRow("past the errno values") << 0 << FileErrors::SystemError - 5000 << "Unknown error I/O  (-15000).";
+    }
+    void systemErrorTexts()
+    {
+        QFETCH(int, langage);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        const QByteArray messages = ::setlocale(LC_MESSAGES, nullptr);
+        ::setlocale(LC_MESSAGES, "C");
+        TestProgram program;
+        ApplyLangage(langage);
+        const QString told = FileErrors::Text(code);
+        ApplyLangage(0);
+        ::setlocale(LC_MESSAGES, messages.constData());
+        QCOMPARE(told, text);
     }
 };
 

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -263,7 +264,7 @@ private slots:
             FileSizeLimit limit(32);
             code = WholeFiles::WriteWhole(path, now);
         }
-        QCOMPARE(code, int(FileErrors::IoError));
+        QCOMPARE(code, FileErrors::OfSystemError(EFBIG));
         checkNothingChanged(dir.path(), path, old, existing);
     }
 
@@ -829,7 +830,7 @@ private slots:
         QString name;
         QCOMPARE(WholeFiles::WriteNew(
                      dir.path(), "results", [] { return QString("taken"); }, name),
-                 int(FileErrors::IoError));
+                 FileErrors::OfSystemError(EEXIST));
         QCOMPARE(name, QString("taken"));
         QCOMPARE(bytesOf(taken), QByteArray("taken"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"taken"});
