@@ -2,6 +2,7 @@
 
 #include "testsupport/AccessLists.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -172,14 +174,33 @@ std::optional<bool> WithOwnSystem(const std::function<bool()>& routine, QString&
     }
     const QByteArray overlay = "lowerdir=/etc,upperdir=" + QFile::encodeName(base.filePath(QStringLiteral("upper")))
                                + ",workdir=" + QFile::encodeName(base.filePath(QStringLiteral("work")));
+    // The test's own programs, which the routine runs as the accounts it
+    // makes, stay where they are: where a folder of its own hides them (a
+    // build under /tmp or /home), they are bound again at their path.
+    const QByteArray programs = QFile::encodeName(QCoreApplication::applicationDirPath());
     const int code = inChild(
         [&] {
             if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
                 || ::mount("overlay", "/etc", "overlay", 0, overlay.constData()) != 0)
                 return false;
+            // Opened in the namespace of its own: only a folder of that one
+            // can be bound in it.
+            const int kept = ::open(programs.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (kept < 0)
+                return false;
             for (qsizetype i = 0; i < fresh.size(); ++i)
                 if (::mount(sources[i].constData(), fresh[i].second.constData(), nullptr, MS_BIND, nullptr) != 0)
                     return false;
+            struct stat there;
+            struct stat found;
+            if (::stat(programs.constData(), &there) != 0 || ::fstat(kept, &found) != 0
+                || there.st_dev != found.st_dev || there.st_ino != found.st_ino) {
+                const QByteArray from = "/proc/self/fd/" + QByteArray::number(kept);
+                if (!QDir().mkpath(QFile::decodeName(programs))
+                    || ::mount(from.constData(), programs.constData(), nullptr, MS_BIND, nullptr) != 0)
+                    return false;
+            }
+            ::close(kept);
             return ::mount(nullptr, "/", nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
         },
         [&routine] { return routine() ? 0 : 1; });

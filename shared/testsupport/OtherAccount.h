@@ -54,7 +54,8 @@ std::optional<bool> WithAccounts(const QList<TestAccount>& accounts, const std::
 // runuser): in a mount namespace of its own, /etc is the system's with
 // every change kept apart (an overlay), /home, /srv, /run and /tmp are
 // empty folders of its own, and every other folder of the root file system
-// is read-only, so that nothing is changed outside. Its result, or nothing
+// is read-only, so that nothing is changed outside; the test's programs
+// (the folder of this one) are where they were. Its result, or nothing
 // where that cannot be done here (reason says why).
 std::optional<bool> WithOwnSystem(const std::function<bool()>& routine, QString& reason);
 // Lets every account reach and write the folder at path and read and write
