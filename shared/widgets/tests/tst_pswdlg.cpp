@@ -428,7 +428,6 @@ private slots:
         for (QLineEdit* field : {dlg().EFPsw, dlg().EFPswConfirm})
             QCOMPARE(field->displayText(), field->text());
         readWhole();
-        QEXPECT_FAIL("de", "The German hide caption is wider than its button", Continue);
         QVERIFY(ShowsWholeText(dlg().PBShowHide));
         Snapshot(&dlg(), QStringLiteral("PswDlg-define-") + QTest::currentDataTag());
 
