@@ -4,6 +4,7 @@
 #include "core/TextTable.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
+#include "testsupport/WholeTexts.h"
 #include "widgets/Dialogs.h"
 #include "widgets/MessageBox.h"
 #include "widgets/PswDlg.h"
