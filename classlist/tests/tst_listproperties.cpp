@@ -10,6 +10,7 @@
 #include "core/SabirBasic.h"
 #include "testsupport/PswAnswers.h"
 #include "testsupport/TestSupport.h"
+#include "testsupport/WholeTexts.h"
 
 #include <QCheckBox>
 #include <QLabel>

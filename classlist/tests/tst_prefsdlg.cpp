@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(d.PPLangage->geometry(), QRect(128, 68, 120, 20));
         QCOMPARE(d.STLangage->x(), 121);
         QCOMPARE(d.EFPrintSize->geometry(), QRect(132, 110, 40, 22));
-        QCOMPARE(d.CBFormatName->geometry(), QRect(144, 144, 129, 20));
+        QCOMPARE(d.CBFormatName->geometry(), QRect(144, 144, 140, 20));
         QCOMPARE(d.ImageWell1->geometry(), QRect(376, 14, 128, 128));
         QCOMPARE(d.STPrintSize->text(), QString("Taille d'impression"));
     }

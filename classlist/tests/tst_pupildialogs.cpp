@@ -9,6 +9,7 @@
 #include "core/SabirBasic.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
+#include "testsupport/WholeTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -351,7 +352,7 @@ private slots:
             Snapshot(&item, QString("NewItemDlg-%1").arg(names[lang]));
 
             FindReplaceDlg& find = FindReplaceDlg::Instance();
-            QVERIFY(ShowsWholeText(find.STStringToFind, 2));
+            QVERIFY(ShowsWholeText(find.STStringToFind));
             for (QWidget* w :
                  QList<QWidget*>{find.STReplaceByString, find.RBField1, find.RBField2, find.RBFieldAll,
                                  find.PBSearchNext, find.PBSearchAndReplace, find.PBReplaceAll, find.PBClose})

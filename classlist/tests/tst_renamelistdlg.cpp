@@ -3,6 +3,7 @@
 #include "classlist/tests/ClassListFixture.h"
 #include "core/SabirBasic.h"
 #include "testsupport/TestSupport.h"
+#include "testsupport/WholeTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,9 @@
 // Snapshots of the exercise program in the three languages, written when
 // SUITE_SNAPSHOT_DIR names a folder: the splash window, the main window in
-// the middle of a series with its menus, the identification, result and
-// settings dialogs, and the about box.
+// the middle of a series (after a wrong answer too) with its menus, the
+// identification, result and settings dialogs, the main window in evaluation
+// mode with a pupil, and the library's windows as the program makes them;
+// every text of every window reads whole in its control.
 #include "exercise/App.h"
 #include "exercise/BilanDlg.h"
 #include "exercise/GetStudentDlg.h"
@@ -12,7 +14,9 @@
 #include "exercise/tests/ExerciseFixture.h"
 #include "services/AboutDlg.h"
 #include "testsupport/ShellChecks.h"
-#include "testsupport/TestSupport.h"
+#include "testsupport/TestLists.h"
+#include "testsupport/TextChecks.h"
+#include "testsupport/WholeTexts.h"
 
 #include <QAction>
 #include <QTest>
@@ -39,14 +43,17 @@ private slots:
         fx.Draw(0, 12, 7);
         fx.Answer("19");
         fx.Draw(2, 6, 8);
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        Snapshot(&w, "Exercise-MW-series-" + suffix);
+        QStringList found = ShownTextsCut(w, "Exercise-MW-series-" + suffix);
         QFETCH(int, langage);
         QCOMPARE(MainMenuBar::Find("FichierMenu")->text(), QStringList({"&File", "&Fichier", "&Datei"})[langage]);
         SnapshotMenus(w, "Exercise-Menu-", suffix);
+        fx.Answer("47");
+        QVERIFY(w.PBTryAgain->isVisible());
+        found << ShownTextsCut(w, "Exercise-MW-wrong-" + suffix);
+        w.PBTryAgain->click();
 
         fx.dialogs.actions << [&](QDialog& d) {
-            Snapshot(&d, "Exercise-BilanDlg-" + suffix);
+            found << ShownTextsCut(d, "Exercise-BilanDlg-" + suffix);
             Act::PressOk()(d);
         };
         fx.Answer("48");
@@ -56,18 +63,30 @@ private slots:
 
         GetStudentDlg& student = GetStudentDlg::Instance();
         student.Init();
-        SnapshotShown(student, "Exercise-GetStudentDlg-" + suffix);
+        found << ShownTextsCut(student, "Exercise-GetStudentDlg-" + suffix);
+        student.hide();
 
         PrefsDlg& prefs = PrefsDlg::Instance();
         prefs.NbrMaxEssais = App::state().NbrMaxEssais;
         prefs.Init();
-        SnapshotShown(prefs, "Exercise-PrefsDlg-" + suffix);
+        found << ShownTextsCut(prefs, "Exercise-PrefsDlg-" + suffix);
+        prefs.hide();
 
-        AboutDlg& about = AboutDlg::Instance();
-        about.Init();
-        SnapshotShown(about, "Exercise-AboutDlg-" + suffix);
-        QVERIFY(about.windowTitle().contains("Quimbalestradon"));
+        // Evaluation mode: a private list open, a pupil identified.
+        fx.files.answers << MakeList(fx.ListFolder() + "/CM1 A.orv", {{"Leroy-Moreau", "Jean-Baptiste", "rose"}},
+                                     "Ciel d'été");
+        fx.dialogs.actions << Act::TypePassword("Ciel d'été") << Act::PressOk();
+        w.PBEntrainement->click();
+        fx.dialogs.actions << Act::Identify("Leroy-Moreau", "Jean-Baptiste") << Act::TypePassword("rose");
+        w.BBSuivant->click();
+        w.TimerExe.stop();
+        QVERIFY(!w.STStudentName->text().isEmpty());
+        found << ShownTextsCut(w, "Exercise-MW-evaluation-" + suffix);
+
+        found << LibraryWindowsCut(fx.dialogs, "Exercise-", suffix);
+        QVERIFY(AboutDlg::Instance().windowTitle().contains("Quimbalestradon"));
         w.hide();
+        QVERIFY(TextChecks::NoneFound(found));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "services/SparkleModule.h"
 #include "testsupport/RealBox.h"
 #include "testsupport/TestSupport.h"
+#include "testsupport/WholeTexts.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

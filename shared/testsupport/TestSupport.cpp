@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
@@ -52,13 +51,6 @@ void SnapshotShown(QWidget& window, const QString& name)
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     Snapshot(&window, name);
     window.hide();
-}
-
-bool ShowsWholeText(const QWidget* control, int lines)
-{
-    if (const auto* label = qobject_cast<const QLabel*>(control))
-        return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width() * lines;
-    return control->sizeHint().width() <= control->width();
 }
 
 QByteArray Hex(const char* digits) { return QByteArray::fromHex(digits); }

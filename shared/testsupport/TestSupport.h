@@ -22,10 +22,6 @@ void Snapshot(QWidget* window, const QString& name);
 // it again.
 void SnapshotShown(QWidget& window, const QString& name);
 
-// True when control shows its whole text: a label's within its contents on
-// at most lines lines, any other control's (a button's caption) within its width.
-bool ShowsWholeText(const QWidget* control, int lines = 1);
-
 // Bytes from hex digits; blanks between them are allowed ("0000000C 12B9").
 QByteArray Hex(const char* digits);
 

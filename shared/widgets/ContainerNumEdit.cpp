@@ -2,7 +2,6 @@
 
 #include "widgets/Widgets.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -73,8 +72,9 @@ void ContainerNumEdit::Resize()
     unit->setAlignment(labelAlignment(TextAlignment));
     ef->setAlignment(Qt::AlignCenter);
 
-    const QFontMetrics metrics(Widgets::SystemFont());
-    const auto textWidth = [&](const QLabel* label) { return std::max(0, metrics.horizontalAdvance(label->text())); };
+    // The width each label asks for its text, which may exceed the text's
+    // advance by the glyphs' overhang.
+    const auto textWidth = [](const QLabel* label) { return label->text().isEmpty() ? 0 : label->sizeHint().width(); };
     unit->resize(textWidth(unit), unit->height());
     title->resize(textWidth(title), title->height());
 

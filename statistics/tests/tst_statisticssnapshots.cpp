@@ -2,23 +2,25 @@
 // sees them: the splash window, the main window reading the folder of a real
 // class and then with its results and the column help, its menus open, the
 // review window at the first and a later operation, the preferences dialog
-// and the about box. Saved as pictures when SUITE_SNAPSHOT_DIR is set; every
-// text is checked to read whole in its control.
+// as start-up arranges it, and the library's windows as the program makes
+// them. Saved as pictures when SUITE_SNAPSHOT_DIR is set; every text of every
+// window is checked to read whole in its control.
 #include "services/AboutDlg.h"
-#include "services/SplashScreen.h"
 #include "statistics/MW.h"
 #include "statistics/MainMenuBar.h"
 #include "statistics/PendraquolixModule.h"
 #include "statistics/PrefsDlg.h"
+#include "statistics/Startup.h"
 #include "statistics/WReview.h"
 #include "statistics/tests/StatisticsFixture.h"
 #include "testsupport/PswAnswers.h"
 #include "testsupport/ShellChecks.h"
 #include "testsupport/TestSupport.h"
+#include "testsupport/TextChecks.h"
+#include "testsupport/WholeTexts.h"
 #include "widgets/RecentsMenu.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -29,12 +31,6 @@ using namespace statistics;
 namespace {
 
 const QString kPassword = QStringLiteral("Fleur2009");
-
-// A label's text on one line, or a button's caption, reads whole in its control.
-void checkFits(QWidget* control)
-{
-    QVERIFY2(ShowsWholeText(control), qPrintable(control->property("text").toString()));
-}
 
 // Every item of a menu open on screen reads whole.
 void checkMenu(const QMenu* menu)
@@ -70,19 +66,12 @@ private slots:
         QFETCH(int, langage);
         QFETCH(QString, suffix);
         StatisticsFixture fx(langage);
-        SplashScreen& splash = SplashScreen::Instance();
-        splash.ShowWelcome();
-        splash.TimerSplash.stop();
-        QVERIFY(QTest::qWaitForWindowExposed(&splash));
-        SnapshotSplash("Statistics-Splash-");
+        OpenInTheRowLanguage(Startup::Program(), "Statistics-Splash-");
 
         MW& w = fx.window();
         // As wide as its table, as it starts on a large screen.
         w.resize(w.LBWidthMax + w.ScrollBarRoom() + 60 + w.EFHelp->width(), w.height());
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        for (QWidget* control : std::initializer_list<QWidget*>{w.PBSelectList, w.PBExamine})
-            checkFits(control);
+        QStringList found = ShownTextsCut(w, "Statistics-MW-empty-" + suffix);
 
         // The folder being read: the progress shows and the commands wait.
         fx.files.answers << fx.MakeClass(kPassword);
@@ -111,6 +100,7 @@ private slots:
             QVERIFY2(w.EFHelp->document()->idealWidth() <= w.EFHelp->viewport()->width(),
                      qPrintable(w.EFHelp->toPlainText()));
         }
+        found << TextsCut(w);
         Snapshot(&w, "Statistics-MW-class-" + suffix);
 
         // Every heading and every cell reads whole in the design's widths.
@@ -138,21 +128,13 @@ private slots:
         // The review of the row chosen: its first operation, then a later one.
         WReview& review = WReview::Instance();
         fx.dialogs.actions << [&](QDialog& d) {
-            d.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&d));
-            for (QWidget* control :
-                 std::initializer_list<QWidget*>{review.PBPrevious, review.PBOk, review.PBNext, review.STQuestion,
-                                                 review.STAnswer, review.STFullName})
-                checkFits(control);
-            Snapshot(&d, "Statistics-WReview-first-" + suffix);
+            found << ShownTextsCut(d, "Statistics-WReview-first-" + suffix);
             // His eleventh operation, one he got wrong.
             for (int i = 0; i < 10; ++i)
                 review.PBNext->click();
             QCOMPARE(review.CurIndex, 11);
             QVERIFY(review.STFullName->text().startsWith("Jean-Baptiste Leroy-Moreau, "));
-            for (QWidget* control :
-                 std::initializer_list<QWidget*>{review.STQuestion, review.STAnswer, review.STFullName})
-                checkFits(control);
+            found << TextsCut(d);
             Snapshot(&d, "Statistics-WReview-later-" + suffix);
             review.PBOk->click();
         };
@@ -161,24 +143,19 @@ private slots:
 
         PrefsDlg& prefs = PrefsDlg::Instance();
         prefs.Init();
-        prefs.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&prefs));
-        for (QWidget* control :
-             std::initializer_list<QWidget*>{prefs.PBOk, prefs.PBCancel, prefs.CBUpdAtStart, prefs.STLangage})
-            checkFits(control);
-        Snapshot(&prefs, "Statistics-PrefsDlg-" + suffix);
+        found << ShownTextsCut(prefs, "Statistics-PrefsDlg-" + suffix);
         prefs.hide();
 
         // The about box as the program makes it, with its own picture (the
         // fixture's first language made it under the test program).
         AboutDlg::DestroyInstance();
         ApplyLangage(langage);
+        found << LibraryWindowsCut(fx.dialogs, "Statistics-", suffix);
         AboutDlg& about = AboutDlg::Instance();
-        about.Init();
-        SnapshotShown(about, "Statistics-AboutDlg-" + suffix);
         QVERIFY(about.windowTitle().contains("Pendraquolix"));
         QVERIFY(about.EFAbout->toPlainText().contains("Pendraquolix"));
         w.hide();
+        QVERIFY(TextChecks::NoneFound(found));
     }
 };
 

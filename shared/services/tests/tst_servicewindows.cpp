@@ -154,7 +154,7 @@ private slots:
         QTRY_VERIFY(d.PBAbort->isVisible());
         QCOMPARE(d.ProgBarURL->geometry(), QRect(20, 14, 536, 20));
         QCOMPARE(d.ProgBarURL->value(), 0);
-        QCOMPARE(d.PBAbort->pos(), QPoint(248, 39));
+        QCOMPARE(d.PBAbort->pos(), QPoint(240, 39));
         QVERIFY(!d.STProgramIsUpdate->isVisible());
         QCOMPARE(d.STProgramIsUpdate->text(), patient);
         QVERIFY(d.TimerUpdate.isActive());

@@ -4,6 +4,7 @@
 #include "testsupport/RealBox.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
+#include "testsupport/WholeTexts.h"
 #include "widgets/ContainerNumEdit.h"
 #include "widgets/EditNum.h"
 #include "widgets/MessageBox.h"

@@ -4,6 +4,7 @@
 #include "core/TextTable.h"
 #include "testsupport/TestProgram.h"
 #include "testsupport/TestSupport.h"
+#include "testsupport/WholeTexts.h"
 #include "widgets/Dialogs.h"
 #include "widgets/MessageBox.h"
 #include "widgets/PswDlg.h"
@@ -428,7 +429,6 @@ private slots:
         for (QLineEdit* field : {dlg().EFPsw, dlg().EFPswConfirm})
             QCOMPARE(field->displayText(), field->text());
         readWhole();
-        QEXPECT_FAIL("de", "The German hide caption is wider than its button", Continue);
         QVERIFY(ShowsWholeText(dlg().PBShowHide));
         Snapshot(&dlg(), QStringLiteral("PswDlg-define-") + QTest::currentDataTag());
 
