@@ -3,13 +3,15 @@
 #include <QHash>
 #include <QSet>
 
-#include <grp.h>
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <grp.h>
 #include <memory>
 #include <mutex>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace AccountDatabase {
 
@@ -40,9 +42,9 @@ std::array<Stamp, 2> stampsNow()
 // What the pass found: each user's account and name, by the first entry of
 // its id; each group's members; the local files it read, as they were.
 struct Pass {
-    QHash<uid_t, FileRights::Account> accounts;
+    QHash<uid_t, Account> accounts;
     QHash<uid_t, QByteArray> names;
-    QHash<gid_t, QList<FileRights::Account>> members;
+    QHash<gid_t, QList<Account>> members;
     std::array<Stamp, 2> stamps;
 };
 
@@ -121,18 +123,34 @@ std::shared_ptr<const Pass> pass(bool local = false)
     return last;
 }
 
-} // namespace
-
-void Load() { pass(true); }
-
-std::optional<FileRights::Account> AccountOf(uid_t user)
+std::optional<Account> accountOf(uid_t user)
 {
     const std::shared_ptr<const Pass> found = pass();
     const auto account = found->accounts.constFind(user);
     return account == found->accounts.cend() ? std::nullopt : std::optional(*account);
 }
 
-QList<FileRights::Account> MembersOf(gid_t group) { return pass()->members.value(group); }
+QList<Account> membersOf(gid_t group) { return pass()->members.value(group); }
+
+} // namespace
+
+Account Account::Current()
+{
+    Account account{::geteuid(), {::getegid()}};
+    const int count = ::getgroups(0, nullptr);
+    QList<gid_t> groups(std::max(count, 0));
+    if (count > 0 && ::getgroups(count, groups.data()) == count)
+        account.groups += groups;
+    return account;
+}
+
+void Load() { pass(true); }
+
+const Accounts& SystemAccounts()
+{
+    static const Accounts accounts{accountOf, membersOf};
+    return accounts;
+}
 
 QString NameOf(uid_t user)
 {

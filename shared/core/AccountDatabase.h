@@ -12,30 +12,49 @@
 // directory lists later in the run is not known to it: such an account is
 // weighed as one the database does not list, as every account of a
 // directory that cannot be enumerated is.
-#include "core/FileRights.h"
-
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 #include <sys/types.h>
 
 namespace AccountDatabase {
 
+// An account as the system weighs it against a file's rights: its user and
+// every group it is in.
+struct Account {
+    uid_t user = 0;
+    QList<gid_t> groups;
+
+    // The account of this process: its effective user, its effective group
+    // and its other groups.
+    static Account Current();
+};
+
+// What an account database says of the accounts a write weighs.
+struct Accounts {
+    // The account of a user with every group the database puts it in (its
+    // primary group and each group listing it as a member); nothing where
+    // the database does not know the user.
+    std::function<std::optional<Account>(uid_t)> of;
+    // The account of every user the database puts in a group, by its primary
+    // group or as a listed member; none where it lists none.
+    std::function<QList<Account>(gid_t)> members;
+};
+
 // Goes through the database where this run has not yet, or where the
 // local files changed since its pass; else does nothing.
 void Load();
 
-// The account of user with every group the database puts it in: the primary
-// group of its first entry and each group listing that entry's name as a
-// member, as the system gives them at a login; nothing where the database
-// does not list the user.
-std::optional<FileRights::Account> AccountOf(uid_t user);
-// The account (AccountOf) of every user the database puts in group: by the
-// primary group of any of its entries, or as a member of an entry of the
-// group, named as a user listed; none where it lists none.
-QList<FileRights::Account> MembersOf(gid_t group);
+// The system's database as its pass found it: each user's account, by its
+// first entry (the primary group of that entry and each group listing its
+// name as a member, as the system gives them at a login); each group's
+// members, by the primary group of any of their entries or named as a user
+// listed.
+const Accounts& SystemAccounts();
+
 // The name of user for a box (shown once the lock is let go): its first
 // entry's; for a user the pass did not list, the database asked for this
 // one; its number where it has none.

@@ -239,7 +239,7 @@ int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
         return FileErrors::RightsUnread;
     // The rename needs only the folder's right: the file's own is weighed
     // here (root's is every right).
-    if (replacing && ::geteuid() != 0 && (FileRights::AccessOf(old.rights, FileRights::Account::Current()) & W_OK) == 0)
+    if (replacing && ::geteuid() != 0 && (FileRights::AccessOf(old.rights, AccountDatabase::Account::Current()) & W_OK) == 0)
         return FileErrors::AccessDenied;
     // A file that replaces one is no one else's until it has that one's
     // rights: no one opens it whom that file does not let in.
