@@ -111,26 +111,16 @@ std::shared_ptr<const Pass> made()
 }
 
 std::mutex current;
+// The last pass, kept for the run: none before a write that weighs accounts.
 std::shared_ptr<const Pass> last;
 
-// The last pass; made now where none was made yet, or again where
-// local is set and the local files changed since.
-std::shared_ptr<const Pass> pass(bool local = false)
+// The last pass; an empty one where none was made.
+std::shared_ptr<const Pass> lastPass()
 {
+    static const auto none = std::make_shared<const Pass>();
     const std::lock_guard<std::mutex> held(current);
-    if (!last || (local && last->stamps != stampsNow()))
-        last = made();
-    return last;
+    return last ? last : none;
 }
-
-std::optional<Account> accountOf(uid_t user)
-{
-    const std::shared_ptr<const Pass> found = pass();
-    const auto account = found->accounts.constFind(user);
-    return account == found->accounts.cend() ? std::nullopt : std::optional(*account);
-}
-
-QList<Account> membersOf(gid_t group) { return pass()->members.value(group); }
 
 } // namespace
 
@@ -144,17 +134,27 @@ Account Account::Current()
     return account;
 }
 
-void Load() { pass(true); }
-
-const Accounts& SystemAccounts()
+void Load()
 {
-    static const Accounts accounts{accountOf, membersOf};
-    return accounts;
+    const std::lock_guard<std::mutex> held(current);
+    if (!last || last->stamps != stampsNow())
+        last = made();
+}
+
+Accounts SystemAccounts()
+{
+    // A write weighs the pass as it was when the write began.
+    const std::shared_ptr<const Pass> known = lastPass();
+    return {[known](uid_t user) {
+                const auto account = known->accounts.constFind(user);
+                return account == known->accounts.cend() ? std::nullopt : std::optional(*account);
+            },
+            [known](gid_t group) { return known->members.value(group); }};
 }
 
 QString NameOf(uid_t user)
 {
-    const std::shared_ptr<const Pass> known = pass();
+    const std::shared_ptr<const Pass> known = lastPass();
     if (const auto name = known->names.constFind(user); name != known->names.cend())
         return QString::fromLocal8Bit(*name);
     QByteArray buffer(16384, Qt::Uninitialized);

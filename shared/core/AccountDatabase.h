@@ -1,17 +1,20 @@
 #pragma once
 // The system's account database (the users and groups it lists, as getpwent
-// and getgrent give them), gone through once per program run: every user's
-// id, name and primary group, every group's listed members. Every account's
-// groups and every group's members are then known with no further request,
-// so a write weighs them without asking the database, which may be a
-// directory server answering slowly. The pass is made where a write begins,
-// before any lock is taken (a class list's lock, ClassListLock; a write
-// without it, WholeFiles::WriteWhole), and made again there where the local
-// files (/etc/passwd, /etc/group) changed since: an account an administrator
-// added meanwhile. Nothing asks the database while a lock is held. What a
-// directory lists later in the run is not known to it: such an account is
-// weighed as one the database does not list, as every account of a
-// directory that cannot be enumerated is.
+// and getgrent give them), gone through once per program run, and only by a
+// program whose write weighs accounts: one that gives a file another owner
+// or group (WholeFiles::LoadAccountsFor says which). Every user's id, name
+// and primary group and every group's listed members are then known with no
+// further request, so a write weighs them without asking the database, which
+// may be a directory server answering slowly. The pass is made where such a
+// write begins, before any lock is taken (a class list's lock,
+// ClassListLock; a write without it, WholeFiles::WriteWhole), and made again
+// there where the local files (/etc/passwd, /etc/group) changed since: an
+// account an administrator added meanwhile. Nothing asks the database while
+// a lock is held: a write that finds under the lock that it weighs accounts
+// after all, where no pass was made, weighs them as a database that lists
+// no one. What a directory lists later in the run is not known to it: such
+// an account is weighed as one the database does not list, as every account
+// of a directory that cannot be enumerated is.
 #include <QList>
 #include <QString>
 
@@ -45,19 +48,20 @@ struct Accounts {
 };
 
 // Goes through the database where this run has not yet, or where the
-// local files changed since its pass; else does nothing.
+// local files changed since its pass; else does nothing. Its pass is kept
+// for the run.
 void Load();
 
-// The system's database as its pass found it: each user's account, by its
-// first entry (the primary group of that entry and each group listing its
-// name as a member, as the system gives them at a login); each group's
-// members, by the primary group of any of their entries or named as a user
-// listed.
-const Accounts& SystemAccounts();
+// The system's database as its last pass found it (Load), asking it
+// nothing: each user's account, by its first entry (the primary group of
+// that entry and each group listing its name as a member, as the system
+// gives them at a login); each group's members, by the primary group of any
+// of their entries or named as a user listed. No one where no pass was made.
+Accounts SystemAccounts();
 
 // The name of user for a box (shown once the lock is let go): its first
-// entry's; for a user the pass did not list, the database asked for this
-// one; its number where it has none.
+// entry's, where a pass listed it; else the database asked for this user
+// alone; its number where it has none.
 QString NameOf(uid_t user);
 
 } // namespace AccountDatabase

@@ -7,8 +7,9 @@
 // writing again and again names no account it need not, so its list grows
 // with the accounts whose access differs, not with its writes; a list the
 // file system cannot hold once more is not written; the database is gone
-// through once per run, before a lock is taken, and never asked while one
-// is held, so a class stores at once in a school of thousands of accounts.
+// through once per run, before a lock is taken, only by a write that gives
+// its file another owner or group, and never asked while a lock is held,
+// so a class stores at once in a school of thousands of accounts.
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/FileErrors.h"
@@ -562,6 +563,80 @@ private slots:
         QVERIFY(*once);
         for (int list = 1; list <= 10; ++list)
             QCOMPARE(AccessAs(pupils.pupils[1], dir.filePath(QString("List%1.orv").arg(list))), rw);
+    }
+
+    // A write that keeps its file's owner and group weighs no account: in a
+    // school whose database lists 200,000 accounts, the teacher's save of a
+    // list of his own (through its lock, as the class-list program saves,
+    // or whole, as every program writes its preferences) asks the database
+    // nothing: in a folder of his, in a folder that gives its files the
+    // pupils' group, and of a list of the pupils' group he is in. The list
+    // keeps its owner and group.
+    void ownFileWrittenAskingNothing_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<uint>("group");
+        QTest::addColumn<bool>("teacherAPupil");
+        QTest::addColumn<bool>("throughTheLock");
+        QTest::newRow("the teacher's own list, saved through its lock") << 0777 << uint(kTeacher) << false << true;
+        QTest::newRow("the teacher's own file, written whole") << 0777 << uint(kTeacher) << false << false;
+        QTest::newRow("a list of the pupils' group, in a folder that gives it")
+            << 02777 << uint(kPupils) << false << true;
+        QTest::newRow("a list of the pupils' group, the teacher one of them") << 0777 << uint(kPupils) << true << true;
+    }
+    void ownFileWrittenAskingNothing()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(uint, group);
+        QFETCH(bool, teacherAPupil);
+        QFETCH(bool, throughTheLock);
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), false); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        const QString folder = dir.filePath("class");
+        const QByteArray nativeFolder = QFile::encodeName(folder);
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chown(nativeFolder.constData(), kTeacher, kPupils), 0);
+        QCOMPARE(::chmod(nativeFolder.constData(), mode_t(folderMode)), 0);
+        Class school(3000, false);
+        if (teacherAPupil)
+            school.teacher.others << kPupils;
+        QList<TestAccount> accounts = school.All();
+        for (uid_t other = 20000; accounts.size() < 200000; ++other)
+            accounts << TestAccount{other, other, {}};
+        const QString path = folder + "/List1.orv";
+        QVERIFY(makeList(path, kTeacher, group, 0644, {}));
+        // Saved as the class-list program saves, or whole.
+        const auto save = [&] {
+            if (!throughTheLock)
+                return WholeFiles::WriteWhole(path, "saved");
+            return ClassListLock::Hold(path, [](ClassListLock& lock) {
+                return lock.Taken() == ClassListLock::Status::Held ? lock.Write("saved") : lock.Code();
+            });
+        };
+        QString why;
+        const std::optional<bool> none = WithAccounts(
+            accounts,
+            [&] {
+                return AsAccount(school.teacher,
+                                 [&] {
+                                     const int before = requests;
+                                     const int code = save();
+                                     qInfo("write %d, %d requests", code, requests - before);
+                                     return code == 0 && requests == before;
+                                 })
+                       == std::optional<bool>(true);
+            },
+            why);
+        if (!none)
+            QSKIP(qPrintable(why));
+        QVERIFY(*none);
+        QCOMPARE(ReadFile(path), QByteArray("saved"));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_uid, kTeacher);
+        QCOMPARE(st.st_gid, gid_t(group));
     }
 
     // Nothing asks the account database while a class list's locks are

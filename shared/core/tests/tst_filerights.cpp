@@ -297,7 +297,8 @@ private slots:
         const FileRights::Rights rights{kOwner, kGroup, mode_t(mode), QByteArray::fromHex(acl)};
         const uid_t owner = ownerKept ? kOwner : kWriter;
         const gid_t group = groupKept ? kGroup : kWritersGroup;
-        const AccountDatabase::Account writer{owner, groupKept ? QList<gid_t>{kWritersGroup, kGroup} : QList<gid_t>{group}};
+        const AccountDatabase::Account writer{owner,
+                                              groupKept ? QList<gid_t>{kWritersGroup, kGroup} : QList<gid_t>{group}};
         const FileRights::Given given = FileRights::Narrowed(rights, owner, group, writer, listed(database));
         QCOMPARE(given.acl.toHex(' '), QByteArray::fromHex(givenAcl).toHex(' '));
         QCOMPARE(QString::number(given.mode, 8), QString::number(givenMode, 8));
