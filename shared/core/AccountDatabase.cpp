@@ -48,6 +48,9 @@ struct Pass {
     std::array<Stamp, 2> stamps;
 };
 
+// A pass of the database; none where an enumeration failed (a directory
+// that timed out, a file it may not read): what it listed is part of the
+// accounts.
 std::shared_ptr<const Pass> made()
 {
     struct User {
@@ -56,21 +59,31 @@ std::shared_ptr<const Pass> made()
         QByteArray name;
     };
     const std::array<Stamp, 2> stamps = stampsNow();
+    // An enumeration ends at its first null: an error where errno is set
+    // then, zero before each call.
     QList<User> users;
     ::setpwent();
-    while (const struct passwd* user = ::getpwent())
+    errno = 0;
+    for (const struct passwd* user; (user = ::getpwent()); errno = 0)
         users.append({user->pw_uid, user->pw_gid, QByteArray(user->pw_name)});
+    const int usersError = errno;
     ::endpwent();
+    if (usersError != 0)
+        return nullptr;
     // Each group entry's id and the names it lists.
     QList<std::pair<gid_t, QList<QByteArray>>> groups;
     ::setgrent();
-    while (const struct group* group = ::getgrent()) {
+    errno = 0;
+    for (const struct group* group; (group = ::getgrent()); errno = 0) {
         QList<QByteArray> names;
         for (char** name = group->gr_mem; name && *name; ++name)
             names.append(QByteArray(*name));
         groups.append({group->gr_gid, names});
     }
+    const int groupsError = errno;
     ::endgrent();
+    if (groupsError != 0)
+        return nullptr;
 
     // A name stands for the first user of that name, as a look-up by name
     // answers.
@@ -111,7 +124,8 @@ std::shared_ptr<const Pass> made()
 }
 
 std::mutex current;
-// The last pass, kept for the run: none before a write that weighs accounts.
+// The last pass, kept for the run: none before a write that weighs accounts,
+// nor after a pass that failed, which the next such write makes again.
 std::shared_ptr<const Pass> last;
 
 // The last pass; an empty one where none was made.

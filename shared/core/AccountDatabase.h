@@ -47,9 +47,11 @@ struct Accounts {
     std::function<QList<Account>(gid_t)> members;
 };
 
-// Goes through the database where this run has not yet, or where the
-// local files changed since its pass; else does nothing. Its pass is kept
-// for the run.
+// Goes through the database where this run has not yet, where its last
+// pass failed, or where the local files changed since; else does nothing.
+// A pass is kept for the run; one whose enumeration of the users or of the
+// groups ended in an error (errno set after its last entry) is not: the
+// database then lists no one (SystemAccounts), as where no pass was made.
 void Load();
 
 // The system's database as its last pass found it (Load), asking it

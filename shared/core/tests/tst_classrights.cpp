@@ -639,6 +639,55 @@ private slots:
         QCOMPARE(st.st_gid, gid_t(group));
     }
 
+    // An enumeration of the account database that fails lists no one for
+    // that write, and is made again at the next: a pupil who may not read
+    // the database's groups stores into two of the teacher's 0646 lists.
+    // The pupil also in the teacher's group, which reads only, still reads
+    // only; no account gains any access.
+    void aFailedListingListsNoOne()
+    {
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        Class pupils(3, false);
+        pupils.pupils[2].others << kTeacher;
+        const QList<TestAccount> accounts = pupils.All();
+        const QStringList lists{dir.filePath("List1.orv"), dir.filePath("List2.orv")};
+        QList<QList<int>> before;
+        for (const QString& path : lists) {
+            QVERIFY(makeList(path, kTeacher, kTeacher, 0646, {}));
+            before << accessOf(accounts, path);
+        }
+        const QString enumerations = dir.filePath("enumerations");
+        QString why;
+        const std::optional<bool> stored = WithAccounts(
+            accounts,
+            [&] {
+                // The database's groups, readable by root alone.
+                return ::chmod("/etc/group", 0600) == 0
+                       && AsAccount(pupils.pupils[0], [&] {
+                              for (const QString& path : lists)
+                                  if (WholeFiles::WriteWhole(path, "stored") != 0)
+                                      return false;
+                              return !WriteFile(enumerations, QByteArray::number(int(groupEnumerations))).isEmpty();
+                          }) == std::optional<bool>(true);
+            },
+            why);
+        if (!stored)
+            QSKIP(qPrintable(why));
+        QVERIFY(*stored);
+        for (qsizetype list = 0; list < lists.size(); ++list) {
+            QCOMPARE(ReadFile(lists[list]), QByteArray("stored"));
+            QCOMPARE(AccessAs(pupils.pupils[2], lists[list]), int(r));
+            const QList<int> after = accessOf(accounts, lists[list]);
+            for (qsizetype a = 0; a < accounts.size(); ++a)
+                QVERIFY2((after[a] & ~before[list][a]) == 0, qPrintable(QString("u%1").arg(accounts[a].user)));
+        }
+        // Each store went through the groups again.
+        QCOMPARE(ReadFile(enumerations), QByteArray("2"));
+    }
+
     // Nothing asks the account database while a class list's locks are
     // held: the writes that weigh the members of a group or an account's
     // groups (a pupil's first store into the teacher's list, the teacher's
