@@ -143,6 +143,14 @@ bool makeList(const QString& path, uid_t owner, gid_t group, mode_t mode, const 
            && ::chmod(native.constData(), mode) == 0 && (acl.isEmpty() || SetAccessList(path, acl));
 }
 
+// A folder at path: owner and group, mode.
+bool makeFolder(const QString& path, uid_t owner, gid_t group, mode_t mode)
+{
+    const QByteArray native = QFile::encodeName(path);
+    return QDir().mkdir(path) && ::chown(native.constData(), owner, group) == 0
+           && ::chmod(native.constData(), mode) == 0;
+}
+
 // The named entries (users 0x02, groups 0x08) of the list of the file at
 // path, each as its bytes.
 QList<QByteArray> namedEntries(const QString& path)
@@ -397,10 +405,7 @@ private slots:
             QSKIP(qPrintable(why));
         OpenToEveryone(dir.path());
         const QString folder = dir.filePath("class");
-        const QByteArray nativeFolder = QFile::encodeName(folder);
-        QVERIFY(QDir().mkdir(folder));
-        QCOMPARE(::chown(nativeFolder.constData(), 0, folderGroup), 0);
-        QCOMPARE(::chmod(nativeFolder.constData(), mode_t(folderMode)), 0);
+        QVERIFY(makeFolder(folder, 0, folderGroup, mode_t(folderMode)));
         Class pupils(40, ownGroups);
         if (teacherAPupil)
             pupils.teacher.others << kPupils;
@@ -595,10 +600,7 @@ private slots:
             QSKIP(qPrintable(why));
         OpenToEveryone(dir.path());
         const QString folder = dir.filePath("class");
-        const QByteArray nativeFolder = QFile::encodeName(folder);
-        QVERIFY(QDir().mkdir(folder));
-        QCOMPARE(::chown(nativeFolder.constData(), kTeacher, kPupils), 0);
-        QCOMPARE(::chmod(nativeFolder.constData(), mode_t(folderMode)), 0);
+        QVERIFY(makeFolder(folder, kTeacher, kPupils, mode_t(folderMode)));
         Class school(3000, false);
         if (teacherAPupil)
             school.teacher.others << kPupils;
