@@ -3,6 +3,7 @@
 // (KernelAccess), not by FileRights' own weighing.
 #include "fuzz/FuzzEntries.h"
 
+#include "core/AccountDatabase.h"
 #include "core/FileRights.h"
 #include "fuzz/KernelAccess.h"
 
@@ -56,7 +57,7 @@ QByteArray withoutEntry(const QByteArray& acl, quint16 tag, quint32 id)
     return acl;
 }
 
-FileRights::Account rightsAccount(const KernelAccess::Account& account) { return {account.user, account.groups}; }
+AccountDatabase::Account rightsAccount(const KernelAccess::Account& account) { return {account.user, account.groups}; }
 
 } // namespace
 
@@ -127,18 +128,18 @@ QString GiveAccessList(const QByteArray& bytes)
     }
     const KernelAccess::Account writer = world[users.indexOf(owner)];
     const auto membersOf = [&world](gid_t g) {
-        QList<FileRights::Account> members;
+        QList<AccountDatabase::Account> members;
         for (const KernelAccess::Account& account : world)
             if (account.groups.contains(g))
                 members << rightsAccount(account);
         return members;
     };
-    const FileRights::Accounts database{
-        [&](uid_t user) -> std::optional<FileRights::Account> {
+    const AccountDatabase::Accounts database{
+        [&](uid_t user) -> std::optional<AccountDatabase::Account> {
             const qsizetype at = users.indexOf(user);
             return listed && at >= 0 ? std::optional(rightsAccount(world[at])) : std::nullopt;
         },
-        [&](gid_t g) { return listed ? membersOf(g) : QList<FileRights::Account>(); },
+        [&](gid_t g) { return listed ? membersOf(g) : QList<AccountDatabase::Account>(); },
     };
     const FileRights::Given given = FileRights::Narrowed(rights, owner, group, rightsAccount(writer), database);
 

@@ -1,19 +1,22 @@
-// Times the writes of a class list that weigh the account database, in a
-// school whose database lists 20,000 accounts, 3,000 pupils of them in one
-// group, beside the same write with this computer's own accounts, both
-// measured in this run: a pupil's first store into the teacher's 0646 list,
-// and the teacher's first save of a list a pupil wrote last, shared with the
-// pupils through its access list. Each write is the first of a program run
-// of its own (a process made for it, as the account), through
-// ClassListLock::Hold as the programs write: the list read again and
-// written. The school's database is bound over /etc in a mount namespace of
-// the bench's own (WithAccounts, which needs root). Then the same with every
-// request to the database answered 2 ms late, as a directory server may
-// answer: each look-up of a user or a group, each start of an enumeration
-// and each 256 entries it gives (a directory's client fetches them in such
-// batches). Prints, for each, the median time of the whole write and of the
-// lock held, the school's beside the computer's own, and their ratio. Not a
-// test: run it by hand, as root:
+// Times the writes of a class list in a school whose account database lists
+// 20,000 or 200,000 accounts, 3,000 pupils of them in one group, beside the
+// same write with this computer's own accounts, both measured in this run:
+// the teacher's save of a list of his own (a write that keeps its file's
+// owner and group, as every program's write of its own files), a pupil's
+// first store into the teacher's 0646 list, and the teacher's first save of
+// a list a pupil wrote last, shared with the pupils through its access list.
+// Each write is the first of a program run of its own (a process made for
+// it, as the account), through ClassListLock::Hold as the programs write:
+// the list read again and written. The school's database is bound over /etc
+// in a mount namespace of the bench's own (WithAccounts, which needs root).
+// Each is made with the database's files answering at once, then as a
+// directory server answers: each look-up of a user or a group and each
+// start of an enumeration a round trip late, and each 256 entries an
+// enumeration gives (a directory's client fetches them in such batches), or
+// each entry (one that fetches them one by one). Prints, for each, the
+// median time of the whole write and of the lock held and what the write
+// added to the program's resident memory, the school's beside the
+// computer's own, and their ratio. Not a test: run it by hand, as root:
 //   bench_largeschool [rounds]
 #include "bench/Timing.h"
 #include "core/ClassListLock.h"
@@ -29,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <atomic>
 #include <dlfcn.h>
 #include <grp.h>
@@ -37,8 +41,11 @@
 
 namespace {
 
-// How long each request to the database is held back, in microseconds.
+// How long each request to the database is held back, in microseconds, and
+// how many entries of an enumeration make one request (none: the
+// enumeration's entries come at once).
 std::atomic<int> delayUs = 0;
+std::atomic<int> entriesPerRequest = 0;
 
 void answerLate()
 {
@@ -46,11 +53,11 @@ void answerLate()
         ::usleep(useconds_t(us));
 }
 
-// An enumeration's entry: every 256th is a request.
+// An enumeration's entry: every entriesPerRequest-th is a request.
 void nextEntry()
 {
     static thread_local int entries = 0;
-    if (++entries % 256 == 0)
+    if (const int per = entriesPerRequest; per > 0 && ++entries % per == 0)
         answerLate();
 }
 
@@ -117,13 +124,13 @@ constexpr gid_t kPupils = 6100;
 constexpr uid_t kFirstPupil = 6001;
 
 // The school: the teacher, 3,000 pupils of the pupils' group, and accounts
-// of groups of their own up to 20,000.
-QList<TestAccount> school()
+// of groups of their own up to size.
+QList<TestAccount> school(int size)
 {
     QList<TestAccount> accounts{{kTeacher, kTeacher, {}}};
     for (uid_t pupil = kFirstPupil; pupil < kFirstPupil + 3000; ++pupil)
         accounts << TestAccount{pupil, kPupils, {}};
-    for (uid_t other = 20000; accounts.size() < 20000; ++other)
+    for (uid_t other = 20000; accounts.size() < size; ++other)
         accounts << TestAccount{other, other, {}};
     return accounts;
 }
@@ -140,6 +147,7 @@ struct Write {
 };
 
 const Write kWrites[] = {
+    {"a write of one's own file", {kTeacher, kTeacher, {}}, kTeacher, kTeacher, 0644, ""},
     {"a pupil's first store", {kFirstPupil + 1, kPupils, {}}, kTeacher, kTeacher, 0646, ""},
     {"the teacher's first save",
      {kTeacher, kTeacher, {}},
@@ -149,14 +157,43 @@ const Write kWrites[] = {
      "02000000 01000600ffffffff 0200060070170000 04000600ffffffff 10000600ffffffff 20000000ffffffff"},
 };
 
+// How the database answers: each request delayUs late, each
+// entriesPerRequest entries of an enumeration a request; the runs a figure
+// is the median of, at most (each entry a request, a write that goes
+// through 200,000 accounts takes minutes).
+struct Directory {
+    const char* name;
+    int delayUs;
+    int entriesPerRequest;
+    int mostRounds;
+};
+
+const Directory kDirectories[] = {
+    {"the database's files, answered at once", 0, 0, 1000},
+    {"a directory answering each 256 entries 2 ms late", 2000, 256, 1000},
+    {"a directory answering each entry 0.2 ms late", 200, 1, 1},
+};
+
+// The resident memory of this process, in bytes.
+double residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toDouble() * double(::sysconf(_SC_PAGESIZE));
+}
+
 struct Figures {
     double whole = 0;
     double held = 0;
+    // What the write added to the resident memory, in MB.
+    double grown = 0;
 };
 
-// One write, the first of a run of its own, in a fresh folder; its figures,
-// or nothing where it could not be made.
-std::optional<Figures> once(const Write& w, bool ofTheSchool)
+// One write, the first of a run of its own, in a fresh folder, in the
+// school of accounts or, where they are none, with this computer's own; its
+// figures, or nothing where it could not be made.
+std::optional<Figures> once(const Write& w, const QList<TestAccount>& accounts)
 {
     QTemporaryDir dir;
     OpenToEveryone(dir.path());
@@ -169,25 +206,28 @@ std::optional<Figures> once(const Write& w, bool ofTheSchool)
     if (::pipe(told) != 0)
         return std::nullopt;
     const auto write = [&] {
-        return AsAccount(w.writer, [&] {
-                   QElapsedTimer whole, held;
-                   whole.start();
-                   Figures f;
-                   const int code = ClassListLock::Hold(path, [&](ClassListLock& lock) {
-                       held.start();
-                       const int written = lock.Taken() == ClassListLock::Status::Held
-                                               ? lock.Write(lock.Read(1 << 20).bytes)
-                                               : lock.Code();
-                       f.held = Timing::MsSince(held);
-                       return written;
-                   });
-                   f.whole = Timing::MsSince(whole);
-                   return code == 0 && ::write(told[1], &f, sizeof f) == sizeof f;
-               })
+        return AsAccount(w.writer,
+                         [&] {
+                             const double resident = residentBytes();
+                             QElapsedTimer whole, held;
+                             whole.start();
+                             Figures f;
+                             const int code = ClassListLock::Hold(path, [&](ClassListLock& lock) {
+                                 held.start();
+                                 const int written = lock.Taken() == ClassListLock::Status::Held
+                                                         ? lock.Write(lock.Read(1 << 20).bytes)
+                                                         : lock.Code();
+                                 f.held = Timing::MsSince(held);
+                                 return written;
+                             });
+                             f.whole = Timing::MsSince(whole);
+                             f.grown = (residentBytes() - resident) / 1e6;
+                             return code == 0 && ::write(told[1], &f, sizeof f) == sizeof f;
+                         })
                == std::optional<bool>(true);
     };
     QString why;
-    const bool done = ofTheSchool ? WithAccounts(school(), write, why) == std::optional<bool>(true) : write();
+    const bool done = accounts.isEmpty() ? write() : WithAccounts(accounts, write, why) == std::optional<bool>(true);
     ::close(told[1]);
     Figures f;
     const bool read = ::read(told[0], &f, sizeof f) == sizeof f;
@@ -198,17 +238,18 @@ std::optional<Figures> once(const Write& w, bool ofTheSchool)
 }
 
 // The median figures of rounds writes.
-Figures median(const Write& w, bool ofTheSchool, int rounds)
+Figures median(const Write& w, const QList<TestAccount>& accounts, int rounds)
 {
-    QList<double> whole, held;
+    QList<double> whole, held, grown;
     for (int round = 0; round < rounds; ++round) {
-        const std::optional<Figures> f = once(w, ofTheSchool);
+        const std::optional<Figures> f = once(w, accounts);
         if (!f)
             qFatal("%s not written", w.name);
         whole << f->whole;
         held << f->held;
+        grown << f->grown;
     }
-    return {Timing::Median(whole), Timing::Median(held)};
+    return {Timing::Median(whole), Timing::Median(held), Timing::Median(grown)};
 }
 
 } // namespace
@@ -218,25 +259,34 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     if (const QString why = AccessListsReason(QDir::tempPath()); !OtherAccountReason().isEmpty() || !why.isEmpty())
         qFatal("%s", qPrintable(OtherAccountReason().isEmpty() ? why : OtherAccountReason()));
-    const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 7;
+    const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 5;
     QTextStream out(stdout);
-    out << "the first write of a run, median of " << rounds
-        << " runs (ms): 20,000 accounts, 3,000 pupils in one group, beside this computer's own\n";
-    for (const int late : {0, 2000}) {
-        delayUs = late;
-        out << (late ? "every request answered 2 ms late\n" : "requests answered at once\n");
-        for (const Write& w : kWrites) {
-            const Figures ours = median(w, true, rounds);
-            const Figures own = median(w, false, rounds);
-            out << "  " << Qt::left << qSetFieldWidth(26) << w.name << qSetFieldWidth(0)
-                << QStringLiteral("whole %1 beside %2, ratio %3 x;  lock held %4 beside %5, ratio %6 x")
-                       .arg(ours.whole, 0, 'f', 2)
-                       .arg(own.whole, 0, 'f', 2)
-                       .arg(ours.whole / own.whole, 0, 'f', 2)
-                       .arg(ours.held, 0, 'f', 2)
-                       .arg(own.held, 0, 'f', 2)
-                       .arg(ours.held / own.held, 0, 'f', 2)
-                << Qt::endl;
+    out << "the first write of a run (ms; resident memory it added, MB), median of " << rounds
+        << " runs: a school's accounts, 3,000 pupils in one group, beside this computer's own\n";
+    for (const int size : {20000, 200000}) {
+        const QList<TestAccount> accounts = school(size);
+        out << size << " accounts\n";
+        for (const Directory& d : kDirectories) {
+            delayUs = d.delayUs;
+            entriesPerRequest = d.entriesPerRequest;
+            const int runs = std::min(rounds, d.mostRounds);
+            out << "  " << d.name << (runs < rounds ? QStringLiteral(" (%1 run)").arg(runs) : QString()) << "\n";
+            for (const Write& w : kWrites) {
+                const Figures ours = median(w, accounts, runs);
+                const Figures own = median(w, {}, runs);
+                out << "    " << Qt::left << qSetFieldWidth(26) << w.name << qSetFieldWidth(0)
+                    << QStringLiteral("whole %1 beside %2, ratio %3 x;  lock held %4 beside %5, ratio %6 x;  "
+                                      "resident +%7 beside +%8")
+                           .arg(ours.whole, 0, 'f', 2)
+                           .arg(own.whole, 0, 'f', 2)
+                           .arg(ours.whole / own.whole, 0, 'f', 2)
+                           .arg(ours.held, 0, 'f', 2)
+                           .arg(own.held, 0, 'f', 2)
+                           .arg(ours.held / own.held, 0, 'f', 2)
+                           .arg(ours.grown, 0, 'f', 1)
+                           .arg(own.grown, 0, 'f', 1)
+                    << Qt::endl;
+            }
         }
     }
     return 0;

@@ -3,13 +3,15 @@
 #include <QHash>
 #include <QSet>
 
-#include <grp.h>
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <grp.h>
 #include <memory>
 #include <mutex>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace AccountDatabase {
 
@@ -40,12 +42,15 @@ std::array<Stamp, 2> stampsNow()
 // What the pass found: each user's account and name, by the first entry of
 // its id; each group's members; the local files it read, as they were.
 struct Pass {
-    QHash<uid_t, FileRights::Account> accounts;
+    QHash<uid_t, Account> accounts;
     QHash<uid_t, QByteArray> names;
-    QHash<gid_t, QList<FileRights::Account>> members;
+    QHash<gid_t, QList<Account>> members;
     std::array<Stamp, 2> stamps;
 };
 
+// A pass of the database; none where an enumeration failed (a directory
+// that timed out, a file it may not read): what it listed is part of the
+// accounts.
 std::shared_ptr<const Pass> made()
 {
     struct User {
@@ -54,21 +59,31 @@ std::shared_ptr<const Pass> made()
         QByteArray name;
     };
     const std::array<Stamp, 2> stamps = stampsNow();
+    // An enumeration ends at its first null: an error where errno is set
+    // then, zero before each call.
     QList<User> users;
     ::setpwent();
-    while (const struct passwd* user = ::getpwent())
+    errno = 0;
+    for (const struct passwd* user; (user = ::getpwent()); errno = 0)
         users.append({user->pw_uid, user->pw_gid, QByteArray(user->pw_name)});
+    const int usersError = errno;
     ::endpwent();
+    if (usersError != 0)
+        return nullptr;
     // Each group entry's id and the names it lists.
     QList<std::pair<gid_t, QList<QByteArray>>> groups;
     ::setgrent();
-    while (const struct group* group = ::getgrent()) {
+    errno = 0;
+    for (const struct group* group; (group = ::getgrent()); errno = 0) {
         QList<QByteArray> names;
         for (char** name = group->gr_mem; name && *name; ++name)
             names.append(QByteArray(*name));
         groups.append({group->gr_gid, names});
     }
+    const int groupsError = errno;
     ::endgrent();
+    if (groupsError != 0)
+        return nullptr;
 
     // A name stands for the first user of that name, as a look-up by name
     // answers.
@@ -109,34 +124,51 @@ std::shared_ptr<const Pass> made()
 }
 
 std::mutex current;
+// The last pass, kept for the run: none before a write that weighs accounts,
+// nor after a pass that failed, which the next such write makes again.
 std::shared_ptr<const Pass> last;
 
-// The last pass; made now where none was made yet, or again where
-// local is set and the local files changed since.
-std::shared_ptr<const Pass> pass(bool local = false)
+// The last pass; an empty one where none was made.
+std::shared_ptr<const Pass> lastPass()
 {
+    static const auto none = std::make_shared<const Pass>();
     const std::lock_guard<std::mutex> held(current);
-    if (!last || (local && last->stamps != stampsNow()))
-        last = made();
-    return last;
+    return last ? last : none;
 }
 
 } // namespace
 
-void Load() { pass(true); }
-
-std::optional<FileRights::Account> AccountOf(uid_t user)
+Account Account::Current()
 {
-    const std::shared_ptr<const Pass> found = pass();
-    const auto account = found->accounts.constFind(user);
-    return account == found->accounts.cend() ? std::nullopt : std::optional(*account);
+    Account account{::geteuid(), {::getegid()}};
+    const int count = ::getgroups(0, nullptr);
+    QList<gid_t> groups(std::max(count, 0));
+    if (count > 0 && ::getgroups(count, groups.data()) == count)
+        account.groups += groups;
+    return account;
 }
 
-QList<FileRights::Account> MembersOf(gid_t group) { return pass()->members.value(group); }
+void Load()
+{
+    const std::lock_guard<std::mutex> held(current);
+    if (!last || last->stamps != stampsNow())
+        last = made();
+}
+
+Accounts SystemAccounts()
+{
+    // A write weighs the pass as it was when the write began.
+    const std::shared_ptr<const Pass> known = lastPass();
+    return {[known](uid_t user) {
+                const auto account = known->accounts.constFind(user);
+                return account == known->accounts.cend() ? std::nullopt : std::optional(*account);
+            },
+            [known](gid_t group) { return known->members.value(group); }};
+}
 
 QString NameOf(uid_t user)
 {
-    const std::shared_ptr<const Pass> known = pass();
+    const std::shared_ptr<const Pass> known = lastPass();
     if (const auto name = known->names.constFind(user); name != known->names.cend())
         return QString::fromLocal8Bit(*name);
     QByteArray buffer(16384, Qt::Uninitialized);

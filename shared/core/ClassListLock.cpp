@@ -1,6 +1,5 @@
 #include "core/ClassListLock.h"
 
-#include "core/AccountDatabase.h"
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
 #include "core/FolderEntries.h"
@@ -151,7 +150,7 @@ ClassListLock::ClassListLock(const Final& list, const QDeadlineTimer& deadline)
     : m_listPath(list.path), m_listName(QFile::encodeName(QFileInfo(m_listPath).fileName())),
       m_lockName(FileNames::LockName(m_listName))
 {
-    AccountDatabase::Load();
+    WholeFiles::LoadAccountsFor(m_listPath);
     // Opened only as a path, the folder needs no right to be read.
     m_folder = ::open(QFile::encodeName(QFileInfo(m_listPath).absolutePath()).constData(),
                       O_PATH | O_DIRECTORY | O_CLOEXEC);

@@ -45,7 +45,6 @@
 // the lock file is no longer the one at its name or the list is no longer
 // the file read (another program took the lock away or wrote without it):
 // Hold takes the lock again and runs the work again, within the same wait.
-#include "core/AccountDatabase.h"
 #include "core/FileNames.h"
 #include "core/FileRights.h"
 #include "core/WholeFiles.h"
@@ -84,8 +83,8 @@ public:
 
     // Waits at most waitMs (until deadline) for the lock of the class list
     // file at listPath. The account database is gone through first, where
-    // this run has not yet (AccountDatabase::Load), so that a write under
-    // the lock weighs accounts asking it nothing.
+    // the list's write weighs it (WholeFiles::LoadAccountsFor), so that a
+    // write under the lock asks it nothing.
     explicit ClassListLock(const QString& listPath, int waitMs = kWaitMs);
     ClassListLock(const QString& listPath, const QDeadlineTimer& deadline);
     ~ClassListLock();
@@ -122,14 +121,14 @@ public:
     // under the lock of the list at listPath, and returns what it returned;
     // when its write found the lock lost, takes the lock again and runs work
     // again, as long as one wait of kWaitMs lasts. The account database is
-    // gone through first (AccountDatabase::Load), so that its pass does not
-    // count against the wait, and the leftovers of killed writes are removed
-    // (FileNames::RemoveLeftovers), outside the lock: the whole folder is
-    // looked through.
+    // gone through first where the write weighs it (LoadAccountsFor of
+    // WholeFiles), so that its pass does not count against the wait, and the
+    // leftovers of killed writes are removed (FileNames::RemoveLeftovers),
+    // outside the lock: the whole folder is looked through.
     template <class Work>
     static auto Hold(const QString& listPath, Work&& work)
     {
-        AccountDatabase::Load();
+        WholeFiles::LoadAccountsFor(listPath);
         const Final list{FileNames::FinalPath(listPath)};
         FileNames::RemoveLeftovers(list.path);
         const QDeadlineTimer deadline(kWaitMs);

@@ -1,6 +1,5 @@
 #include "core/FileRights.h"
 
-#include "core/AccountDatabase.h"
 #include "core/FolderEntries.h"
 
 #include <QtEndian>
@@ -8,10 +7,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
+#include <optional>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 namespace FileRights {
+
+using AccountDatabase::Account;
+using AccountDatabase::Accounts;
 
 namespace {
 
@@ -371,16 +375,6 @@ int readAcl(const std::function<ssize_t(char*, size_t)>& get, QByteArray& acl)
 
 } // namespace
 
-Account Account::Current()
-{
-    Account account{::geteuid(), {::getegid()}};
-    const int count = ::getgroups(0, nullptr);
-    QList<gid_t> groups(std::max(count, 0));
-    if (count > 0 && ::getgroups(count, groups.data()) == count)
-        account.groups += groups;
-    return account;
-}
-
 int AccessOf(const Rights& rights, const Account& account)
 {
     const Classes c = classesOf(rights);
@@ -443,12 +437,6 @@ Captured Capture(int fd, const struct stat& st)
         != 0)
         captured.status = Captured::Unreadable;
     return captured;
-}
-
-const Accounts& SystemAccounts()
-{
-    static const Accounts accounts{AccountDatabase::AccountOf, AccountDatabase::MembersOf};
-    return accounts;
 }
 
 Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer, const Accounts& accounts)
@@ -536,7 +524,7 @@ int Give(int fd, const struct stat& made, const Rights& rights)
         if (::fstat(fd, &st) != 0)
             return errno;
     }
-    const Given given = Narrowed(rights, st.st_uid, st.st_gid, Account::Current(), SystemAccounts());
+    const Given given = Narrowed(rights, st.st_uid, st.st_gid, Account::Current(), AccountDatabase::SystemAccounts());
     const auto noList = [] { return errno == ENOTSUP || errno == ENODATA; };
     // The list first: setting it sets the mode's rights too, and until then
     // the file is its owner's alone.

@@ -24,11 +24,9 @@
 // named group is granted a request only where one of those entries holds
 // every bit of it, within the mask (two entries granting a bit each do not
 // grant both at once); everyone else gets the others' entry.
-#include <QByteArray>
-#include <QList>
+#include "core/AccountDatabase.h"
 
-#include <functional>
-#include <optional>
+#include <QByteArray>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -47,17 +45,6 @@ struct Rights {
     QByteArray acl;
 };
 
-// An account as the system weighs it against a file's rights: its user and
-// every group it is in.
-struct Account {
-    uid_t user = 0;
-    QList<gid_t> groups;
-
-    // The account of this process: its effective user, its effective group
-    // and its other groups.
-    static Account Current();
-};
-
 // What AccessOf answers besides R_OK, W_OK and X_OK: reading and writing
 // asked at once (a file opened for both) is granted.
 inline constexpr int kReadWrite = 010;
@@ -68,7 +55,7 @@ inline constexpr int kReadWrite = 010;
 // executing it (X_OK), each asked alone. Bytes that are no list the system
 // keeps count as none, and the owning group then as having no right (the
 // mode's group bits may be a mask).
-int AccessOf(const Rights& rights, const Account& account);
+int AccessOf(const Rights& rights, const AccountDatabase::Account& account);
 
 // What Capture found at a name.
 struct Captured {
@@ -95,22 +82,6 @@ struct Captured {
 Captured Capture(int folderFd, const QByteArray& name);
 // The same of the regular file open for reading at fd, found as st.
 Captured Capture(int fd, const struct stat& st);
-
-// What the system's account database (the users and groups it lists, as
-// getpwent and getgrent give them) says of the accounts a write weighs.
-struct Accounts {
-    // The account of a user with every group the database puts it in (its
-    // primary group and each group listing it as a member); nothing where
-    // the database does not know the user.
-    std::function<std::optional<Account>(uid_t)> of;
-    // The account of every user the database puts in a group, by its primary
-    // group or as a listed member; none where it lists none.
-    std::function<QList<Account>(gid_t)> members;
-};
-
-// The system's account database as AccountDatabase holds it: gone through
-// once per run, before a class list's lock is taken, and asked nothing more.
-const Accounts& SystemAccounts();
 
 // What a file of ours is given of rights: its mode, and the bytes of its
 // access control list (empty: it gets none); modeAlone where the file
@@ -163,11 +134,12 @@ struct Given {
 // of the others, may lose.
 // Bytes that are no access control list give no list, and the owning group
 // no right.
-Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer, const Accounts& accounts);
+Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const AccountDatabase::Account& writer,
+               const AccountDatabase::Accounts& accounts);
 
 // Gives the file open at fd, one of ours made for its owner alone and now
 // as st says, the rights rights: the owner and group where this process may
-// set them, then the list Narrowed gives (with SystemAccounts; or none: one
+// set them, then the list Narrowed gives (with AccountDatabase::SystemAccounts; or none: one
 // the folder's default gave is removed) and last the mode, so that at no
 // step anyone may open it whom the rights do not let in. Where the file
 // system keeps no lists, the mode alone. 0, or the errno of the step that

@@ -195,7 +195,32 @@ int writeNewIn(int folderFd, const QString& folderPath, const QByteArray& bytes,
     return 0;
 }
 
+// LoadAccountsFor the file named name in the folder open at the descriptor
+// folderFd.
+void loadAccountsFor(int folderFd, const QByteArray& name)
+{
+    struct stat found, folder;
+    if (::fstatat(folderFd, name.constData(), &found, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(found.st_mode))
+        return;
+    const AccountDatabase::Account writer = AccountDatabase::Account::Current();
+    const gid_t made = ::fstat(folderFd, &folder) == 0 && (folder.st_mode & S_ISGID) ? folder.st_gid : ::getegid();
+    const bool ownerKept = writer.user == 0 || found.st_uid == writer.user;
+    const bool groupKept = writer.user == 0 || found.st_gid == made || writer.groups.contains(found.st_gid);
+    if (!ownerKept || !groupKept)
+        AccountDatabase::Load();
+}
+
 } // namespace
+
+void LoadAccountsFor(const QString& path)
+{
+    const QString target = FileNames::FinalPath(path);
+    const int folderFd = openFolder(QFileInfo(target).absolutePath());
+    if (folderFd < 0)
+        return;
+    loadAccountsFor(folderFd, QFile::encodeName(QFileInfo(target).fileName()));
+    ::close(folderFd);
+}
 
 Reading ReadWhole(const QString& path, qint64 most)
 {
@@ -217,13 +242,13 @@ Reading ReadWholeIn(int folderFd, const QString& path, qint64 most, FileRights::
 
 int WriteWhole(const QString& path, const QByteArray& bytes)
 {
-    // Written without a class list's lock: the database, where the rights
-    // weigh it, is gone through here rather than while the file is made.
-    AccountDatabase::Load();
     const QString target = FileNames::FinalPath(path);
     const int folderFd = openFolder(QFileInfo(target).absolutePath());
     if (folderFd < 0)
         return FileErrors::CodeOf(errno, true, path);
+    // Written without a class list's lock: the database, where the rights
+    // weigh it, is gone through here rather than while the file is made.
+    loadAccountsFor(folderFd, QFile::encodeName(QFileInfo(target).fileName()));
     const int code = WriteWholeIn(folderFd, target, bytes);
     ::close(folderFd);
     return code;
@@ -239,7 +264,8 @@ int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
         return FileErrors::RightsUnread;
     // The rename needs only the folder's right: the file's own is weighed
     // here (root's is every right).
-    if (replacing && ::geteuid() != 0 && (FileRights::AccessOf(old.rights, FileRights::Account::Current()) & W_OK) == 0)
+    if (replacing && ::geteuid() != 0
+        && (FileRights::AccessOf(old.rights, AccountDatabase::Account::Current()) & W_OK) == 0)
         return FileErrors::AccessDenied;
     // A file that replaces one is no one else's until it has that one's
     // rights: no one opens it whom that file does not let in.

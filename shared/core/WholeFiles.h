@@ -77,6 +77,19 @@ int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
                  const std::function<int(const struct stat* replaced)>& beforeRename = {},
                  const FileRights::Captured* known = nullptr);
 
+// Goes through the account database (AccountDatabase::Load) where a write
+// of the file FileNames::FinalPath names path, as it is found now, would
+// give that file another owner or group: the file written is this
+// process's, of its group, or of its folder's where the folder gives its
+// files its group (set-group-id); FileRights::Give then gives it the old
+// file's owner and group where root writes, else its group where this
+// process is in it. A write that keeps both weighs no account: the
+// database is asked nothing and no pass is kept. Called before a class
+// list's lock is taken (WriteWhole, which takes none, calls it itself):
+// a file found under the lock to be another's after all, replaced
+// meanwhile, is weighed as by a database that lists no one.
+void LoadAccountsFor(const QString& path);
+
 // Writes bytes as a new file of the folder at folderPath, never through a
 // link nor over any entry: the bytes go to a temporary file of that folder,
 // written whole and on the disk, which then takes the name freeName() gives

@@ -7,8 +7,9 @@
 // writing again and again names no account it need not, so its list grows
 // with the accounts whose access differs, not with its writes; a list the
 // file system cannot hold once more is not written; the database is gone
-// through once per run, before a lock is taken, and never asked while one
-// is held, so a class stores at once in a school of thousands of accounts.
+// through once per run, before a lock is taken, only by a write that gives
+// its file another owner or group, and never asked while a lock is held,
+// so a class stores at once in a school of thousands of accounts.
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/FileErrors.h"
@@ -140,6 +141,14 @@ bool makeList(const QString& path, uid_t owner, gid_t group, mode_t mode, const 
     const QByteArray native = QFile::encodeName(path);
     return !WriteFile(path, "list").isEmpty() && ::chown(native.constData(), owner, group) == 0
            && ::chmod(native.constData(), mode) == 0 && (acl.isEmpty() || SetAccessList(path, acl));
+}
+
+// A folder at path: owner and group, mode.
+bool makeFolder(const QString& path, uid_t owner, gid_t group, mode_t mode)
+{
+    const QByteArray native = QFile::encodeName(path);
+    return QDir().mkdir(path) && ::chown(native.constData(), owner, group) == 0
+           && ::chmod(native.constData(), mode) == 0;
 }
 
 // The named entries (users 0x02, groups 0x08) of the list of the file at
@@ -396,10 +405,7 @@ private slots:
             QSKIP(qPrintable(why));
         OpenToEveryone(dir.path());
         const QString folder = dir.filePath("class");
-        const QByteArray nativeFolder = QFile::encodeName(folder);
-        QVERIFY(QDir().mkdir(folder));
-        QCOMPARE(::chown(nativeFolder.constData(), 0, folderGroup), 0);
-        QCOMPARE(::chmod(nativeFolder.constData(), mode_t(folderMode)), 0);
+        QVERIFY(makeFolder(folder, 0, folderGroup, mode_t(folderMode)));
         Class pupils(40, ownGroups);
         if (teacherAPupil)
             pupils.teacher.others << kPupils;
@@ -562,6 +568,126 @@ private slots:
         QVERIFY(*once);
         for (int list = 1; list <= 10; ++list)
             QCOMPARE(AccessAs(pupils.pupils[1], dir.filePath(QString("List%1.orv").arg(list))), rw);
+    }
+
+    // A write that keeps its file's owner and group weighs no account: in a
+    // school whose database lists 200,000 accounts, the teacher's save of a
+    // list of his own (through its lock, as the class-list program saves,
+    // or whole, as every program writes its preferences) asks the database
+    // nothing: in a folder of his, in a folder that gives its files the
+    // pupils' group, and of a list of the pupils' group he is in. The list
+    // keeps its owner and group.
+    void ownFileWrittenAskingNothing_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<uint>("group");
+        QTest::addColumn<bool>("teacherAPupil");
+        QTest::addColumn<bool>("throughTheLock");
+        QTest::newRow("the teacher's own list, saved through its lock") << 0777 << uint(kTeacher) << false << true;
+        QTest::newRow("the teacher's own file, written whole") << 0777 << uint(kTeacher) << false << false;
+        QTest::newRow("a list of the pupils' group, in a folder that gives it")
+            << 02777 << uint(kPupils) << false << true;
+        QTest::newRow("a list of the pupils' group, the teacher one of them") << 0777 << uint(kPupils) << true << true;
+    }
+    void ownFileWrittenAskingNothing()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(uint, group);
+        QFETCH(bool, teacherAPupil);
+        QFETCH(bool, throughTheLock);
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), false); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        const QString folder = dir.filePath("class");
+        QVERIFY(makeFolder(folder, kTeacher, kPupils, mode_t(folderMode)));
+        Class school(3000, false);
+        if (teacherAPupil)
+            school.teacher.others << kPupils;
+        QList<TestAccount> accounts = school.All();
+        for (uid_t other = 20000; accounts.size() < 200000; ++other)
+            accounts << TestAccount{other, other, {}};
+        const QString path = folder + "/List1.orv";
+        QVERIFY(makeList(path, kTeacher, group, 0644, {}));
+        // Saved as the class-list program saves, or whole.
+        const auto save = [&] {
+            if (!throughTheLock)
+                return WholeFiles::WriteWhole(path, "saved");
+            return ClassListLock::Hold(path, [](ClassListLock& lock) {
+                return lock.Taken() == ClassListLock::Status::Held ? lock.Write("saved") : lock.Code();
+            });
+        };
+        QString why;
+        const std::optional<bool> none = WithAccounts(
+            accounts,
+            [&] {
+                return AsAccount(school.teacher,
+                                 [&] {
+                                     const int before = requests;
+                                     const int code = save();
+                                     qInfo("write %d, %d requests", code, requests - before);
+                                     return code == 0 && requests == before;
+                                 })
+                       == std::optional<bool>(true);
+            },
+            why);
+        if (!none)
+            QSKIP(qPrintable(why));
+        QVERIFY(*none);
+        QCOMPARE(ReadFile(path), QByteArray("saved"));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_uid, kTeacher);
+        QCOMPARE(st.st_gid, gid_t(group));
+    }
+
+    // An enumeration of the account database that fails lists no one for
+    // that write, and is made again at the next: a pupil who may not read
+    // the database's groups stores into two of the teacher's 0646 lists.
+    // The pupil also in the teacher's group, which reads only, still reads
+    // only; no account gains any access.
+    void aFailedListingListsNoOne()
+    {
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        Class pupils(3, false);
+        pupils.pupils[2].others << kTeacher;
+        const QList<TestAccount> accounts = pupils.All();
+        const QStringList lists{dir.filePath("List1.orv"), dir.filePath("List2.orv")};
+        QList<QList<int>> before;
+        for (const QString& path : lists) {
+            QVERIFY(makeList(path, kTeacher, kTeacher, 0646, {}));
+            before << accessOf(accounts, path);
+        }
+        const QString enumerations = dir.filePath("enumerations");
+        QString why;
+        const std::optional<bool> stored = WithAccounts(
+            accounts,
+            [&] {
+                // The database's groups, readable by root alone.
+                return ::chmod("/etc/group", 0600) == 0
+                       && AsAccount(pupils.pupils[0], [&] {
+                              for (const QString& path : lists)
+                                  if (WholeFiles::WriteWhole(path, "stored") != 0)
+                                      return false;
+                              return !WriteFile(enumerations, QByteArray::number(int(groupEnumerations))).isEmpty();
+                          }) == std::optional<bool>(true);
+            },
+            why);
+        if (!stored)
+            QSKIP(qPrintable(why));
+        QVERIFY(*stored);
+        for (qsizetype list = 0; list < lists.size(); ++list) {
+            QCOMPARE(ReadFile(lists[list]), QByteArray("stored"));
+            QCOMPARE(AccessAs(pupils.pupils[2], lists[list]), int(r));
+            const QList<int> after = accessOf(accounts, lists[list]);
+            for (qsizetype a = 0; a < accounts.size(); ++a)
+                QVERIFY2((after[a] & ~before[list][a]) == 0, qPrintable(QString("u%1").arg(accounts[a].user)));
+        }
+        // Each store went through the groups again.
+        QCOMPARE(ReadFile(enumerations), QByteArray("2"));
     }
 
     // Nothing asks the account database while a class list's locks are

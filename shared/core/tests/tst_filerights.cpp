@@ -2,6 +2,7 @@
 // is given of an access control list and a mode (hex vectors written by hand:
 // the version, then entries of a tag, permissions and an id, little-endian),
 // what is taken of a file, and the mode given where the list cannot be set.
+#include "core/AccountDatabase.h"
 #include "core/FileRights.h"
 #include "testsupport/AccessLists.h"
 #include "testsupport/FullDisk.h"
@@ -97,24 +98,24 @@ constexpr gid_t kGroup = 100, kWritersGroup = 200;
 
 // A database that lists the accounts written "user:group,group ...", each
 // user with its groups, and no one else.
-FileRights::Accounts listed(const QString& accounts)
+AccountDatabase::Accounts listed(const QString& accounts)
 {
-    QList<FileRights::Account> all;
+    QList<AccountDatabase::Account> all;
     for (const QString& account : accounts.split(' ', Qt::SkipEmptyParts)) {
-        FileRights::Account one{account.section(':', 0, 0).toUInt(), {}};
+        AccountDatabase::Account one{account.section(':', 0, 0).toUInt(), {}};
         for (const QString& group : account.section(':', 1).split(','))
             one.groups << group.toUInt();
         all << one;
     }
-    return {[all](uid_t user) -> std::optional<FileRights::Account> {
-                for (const FileRights::Account& account : all)
+    return {[all](uid_t user) -> std::optional<AccountDatabase::Account> {
+                for (const AccountDatabase::Account& account : all)
                     if (account.user == user)
                         return account;
                 return std::nullopt;
             },
             [all](gid_t group) {
-                QList<FileRights::Account> members;
-                for (const FileRights::Account& account : all)
+                QList<AccountDatabase::Account> members;
+                for (const AccountDatabase::Account& account : all)
                     if (account.groups.contains(group))
                         members << account;
                 return members;
@@ -296,7 +297,8 @@ private slots:
         const FileRights::Rights rights{kOwner, kGroup, mode_t(mode), QByteArray::fromHex(acl)};
         const uid_t owner = ownerKept ? kOwner : kWriter;
         const gid_t group = groupKept ? kGroup : kWritersGroup;
-        const FileRights::Account writer{owner, groupKept ? QList<gid_t>{kWritersGroup, kGroup} : QList<gid_t>{group}};
+        const AccountDatabase::Account writer{owner,
+                                              groupKept ? QList<gid_t>{kWritersGroup, kGroup} : QList<gid_t>{group}};
         const FileRights::Given given = FileRights::Narrowed(rights, owner, group, writer, listed(database));
         QCOMPARE(given.acl.toHex(' '), QByteArray::fromHex(givenAcl).toHex(' '));
         QCOMPARE(QString::number(given.mode, 8), QString::number(givenMode, 8));
@@ -331,14 +333,14 @@ private slots:
         QString listing = "1000:100 1090:100 4500:500 4242:400";
         for (int pupil = 2001; pupil <= 2008; ++pupil)
             listing += QString(" %1:300").arg(pupil) + (pupil == 2003 && pupilInTheTeachersGroup ? ",100" : "");
-        const FileRights::Accounts database = listed(listing);
-        QList<FileRights::Account> accounts;
+        const AccountDatabase::Accounts database = listed(listing);
+        QList<AccountDatabase::Account> accounts;
         for (const uid_t user : {1000, 1090, 4500, 4242, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008})
             accounts << *database.of(user);
         FileRights::Rights rights{kOwner, kGroup, mode_t(mode), QByteArray::fromHex(acl)};
         const auto accessOfEach = [&] {
             QList<int> access;
-            for (const FileRights::Account& account : accounts)
+            for (const AccountDatabase::Account& account : accounts)
                 access << FileRights::AccessOf(rights, account);
             return access;
         };
