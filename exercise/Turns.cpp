@@ -102,7 +102,7 @@ void WriteExercices()
     // this program knows), and he is told to tell his teacher: the list is
     // to be opened again here, and the statistics program shows the series
     // once that earlier password is typed there.
-    const bool listChanged = PupilList::NoLongerOpens(turn.list, turn.enciphered, turn.listPassword);
+    const PupilList::Now list = PupilList::ListNow(turn.list, turn.enciphered, turn.listPassword);
     if (turn.enciphered)
         PupilList::StampCryptedFile(turn.listPassword);
     // The leftovers of killed writes of results files go before a results
@@ -118,7 +118,7 @@ void WriteExercices()
     const QuimbalModule::State& module = QuimbalModule::state();
     if (code != 0)
         MsgBox(module.StrSeriesNotSaved, MessageBoxes::kCautionOk, module.StrError);
-    else if (listChanged)
+    else if (list == PupilList::Now::Changed || list == PupilList::Now::Damaged)
         MsgBox(module.StrSeriesSavedListChanged, MessageBoxes::kCautionOk, module.StrError);
 }
 

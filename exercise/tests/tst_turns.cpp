@@ -11,6 +11,7 @@
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalModule.h"
 #include "exercise/tests/ExerciseFixture.h"
+#include "tests/networkshare/SharedFolder.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/KillDuringWrite.h"
 #include "testsupport/OtherAccount.h"
@@ -570,6 +571,70 @@ private slots:
         const ResultsFile::Series s = readResults(results, listPassword);
         QCOMPARE(s.identity, QString("Anna;Dupont;3324551527"));
         QCOMPARE(s.records.size(), 2);
+    }
+
+    // Whether the list still opens as the turn began it is told by its
+    // beginning alone (the header and, private, the marker field): of a
+    // list of thousands of pupils whose records are past reading, no more
+    // is read when the series is written than a few hundred bytes, and it
+    // still opens.
+    void listJudgedByItsBeginning_data() { ListPasswordRows(); }
+    void listJudgedByItsBeginning()
+    {
+        QFETCH(QString, listPassword);
+        ExerciseFixture fx;
+        App::state().NbrMaxEssais = 2;
+        QList<Pupil> pupils = kPupils;
+        for (int k = 0; k < 3000; ++k)
+            pupils.append({QString("Dupont%1").arg(k), "Anna"});
+        const QString path = enterEvaluation(fx, fx.ListFolder(), listPassword, pupils);
+        nextPupil(fx, "Dupont", "Anna", "rose");
+        answerRight(fx, 1);
+        // The header and the marker field (56 bytes), then what no list holds.
+        WriteFile(path, ReadFile(path).left(56) + QByteArray(100000, '\xff'));
+
+        const qint64 before = BytesRead();
+        QVERIFY2(before >= 0, "the kernel does not count the bytes read (/proc/self/io)");
+        answerRight(fx, 1);
+        const qint64 read = BytesRead() - before;
+        QVERIFY2(read < 4096, qPrintable(QString("%1 bytes read").arg(read)));
+        QCOMPARE(fx.boxes.Texts(), QStringList());
+        QCOMPARE(resultsFiles(fx.ListFolder()).size(), 1);
+    }
+
+    // Through a network share, where each request is a round trip to the
+    // server: the first series after the list was opened or changed reads
+    // its beginning; every later one of the same list asks one request of
+    // it, its name looked up, and opens none of it (the letting go of a file
+    // read, which the system sends when it pleases, is left out).
+    void laterSeriesAskTheListOnce_data() { ListPasswordRows(); }
+    void laterSeriesAskTheListOnce()
+    {
+        QFETCH(QString, listPassword);
+        const SharedFolder share("flock", ShareOptions{0, true, 0, QString()});
+        SHARED_FOLDER_MOUNTED(share);
+        ExerciseFixture fx;
+        App::state().NbrMaxEssais = 1;
+        enterEvaluation(fx, share.Computer(0), listPassword);
+        const auto asked = [&share] {
+            return QString::fromUtf8(ReadFile(share.Log(0)))
+                .split('\n')
+                .filter(QRegularExpression("^(lookup|getattr|open|read) /List1\\.orv( |$)"));
+        };
+        const auto series = [&] {
+            nextPupil(fx, "Dupont", "Anna", "rose");
+            const qsizetype before = asked().size();
+            answerRight(fx, 1);
+            return asked().mid(before);
+        };
+        QVERIFY(series().contains("read /List1.orv"));
+        for (int k = 0; k < 2; ++k)
+            QCOMPARE(series(), QStringList{"lookup /List1.orv"});
+        MakeList(share.Folder() + "/List1.orv", kPupils + QList<Pupil>{{"Petit", "Léo"}}, listPassword);
+        QVERIFY(series().contains("read /List1.orv"));
+        QCOMPARE(series(), QStringList{"lookup /List1.orv"});
+        QCOMPARE(fx.boxes.Texts(), QStringList());
+        QCOMPARE(resultsFiles(share.Folder()).size(), 5);
     }
 
     // Another list opened during a turn: the series still goes to the pupil,
