@@ -518,50 +518,67 @@ private slots:
     }
 
     // A series under way while the teacher changes the list's password or
-    // privacy (or the file is damaged), which would refuse the pupil's login
-    // now, is kept all the same, written as the pupil began it (the list's
-    // privacy and password then), and the pupil is told in the login's words
-    // that it was saved and to tell his teacher; his result follows. A list
-    // only rewritten (a pupil added) tells nothing.
+    // privacy, or while its file is damaged, removed or made unreadable,
+    // which would refuse the pupil's login now, is kept all the same,
+    // written as the pupil began it (the list's privacy and password then),
+    // and the pupil is told, as good news, that it was saved, why the list
+    // is to be opened again, and to tell his teacher; his result follows. A
+    // list only rewritten (a pupil added) tells nothing.
     void seriesKeptAcrossAListChange_data()
     {
         QTest::addColumn<QString>("listPassword");
         QTest::addColumn<QString>("onDisk");
-        QTest::addColumn<bool>("told");
+        QTest::addColumn<QString>("told");
+        const QString changed = "Your series was saved. The class list was changed since it was opened: its "
+                                "password or its privacy is no longer the same. Tell your teacher to open the class "
+                                "list again.";
+        const QString damaged = "Your series was saved. The class list can no longer be read: its file is damaged. "
+                                "Tell your teacher to open the class list again.";
+        const QString unreadable = "Your series was saved. The class list can no longer be found or opened. Tell "
+                                   "your teacher to open the class list again.";
         QTest::newRow("list password changed") << "alpha"
-                                               << "beta" << true;
+                                               << "beta" << changed;
         QTest::newRow("private list made public") << "alpha"
-                                                  << "" << true;
+                                                  << "" << changed;
         QTest::newRow("public list made private") << ""
-                                                  << "beta" << true;
-        QTest::newRow("file damaged") << "alpha"
-                                      << "damaged" << true;
+                                                  << "beta" << changed;
+        QTest::newRow("file cut in its marker") << "alpha"
+                                                << "cut" << damaged;
+        QTest::newRow("header damaged") << ""
+                                        << "header" << damaged;
+        QTest::newRow("file removed") << "alpha"
+                                      << "removed" << unreadable;
+        QTest::newRow("a folder at its name") << ""
+                                              << "folder" << unreadable;
         QTest::newRow("a pupil added, same password") << "alpha"
-                                                      << "alpha" << false;
+                                                      << "alpha" << QString();
     }
     void seriesKeptAcrossAListChange()
     {
         QFETCH(QString, listPassword);
         QFETCH(QString, onDisk);
-        QFETCH(bool, told);
+        QFETCH(QString, told);
         ExerciseFixture fx;
         App::state().NbrMaxEssais = 2;
         const QString path = enterEvaluation(fx, fx.ListFolder(), listPassword);
         nextPupil(fx, "Dupont", "Anna", "rose");
         answerRight(fx, 1);
-        if (onDisk == "damaged")
+        if (onDisk == "cut") {
             WriteFile(path, ReadFile(path).left(30));
-        else
+        } else if (onDisk == "header") {
+            WriteFile(path, QByteArray(4, '\0') + ReadFile(path).mid(4, 4) + QByteArray(4, 'x'));
+        } else if (onDisk == "removed" || onDisk == "folder") {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(onDisk == "removed" || QDir().mkdir(path));
+        } else {
             MakeList(path, kPupils + QList<Pupil>{{"Petit", "Léo"}}, onDisk);
+        }
         answerRight(fx, 1);
 
-        const QStringList tellings{"The class list was changed since it was opened: its password or its privacy is "
-                                   "no longer the same. Your series was saved. Tell your teacher to open the class "
-                                   "list again."};
-        QCOMPARE(fx.boxes.Texts(), told ? tellings : QStringList());
-        if (told) {
-            QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
-            QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
+        QCOMPARE(fx.boxes.Texts(), told.isEmpty() ? QStringList() : QStringList{told});
+        if (!told.isEmpty()) {
+            QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kInformationOk);
+            QCOMPARE(fx.boxes.shown[0].title, QString("Series saved"));
         }
         QCOMPARE(fx.dialogs.shown.last(), QString("BilanDlg"));
         const QStringList found = resultsFiles(fx.ListFolder());
