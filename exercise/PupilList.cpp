@@ -142,8 +142,8 @@ Follow FollowFile()
 
 namespace {
 
-// The list a turn last found to open as it began it, and the stamp of the
-// file read for it.
+// The list a turn last found to open as it began it (its password, private;
+// none, public), and the stamp of the file read for it.
 struct Opened {
     QString path;
     bool isPrivate = false;
@@ -198,7 +198,7 @@ Now ListNow(const QString& path, bool isPrivate, const TPsw& listPassword)
         return Now::Unreadable;
     const Now now = judge(*head, isPrivate, password);
     if (now == Now::Opens)
-        last = {path, isPrivate, listPassword, stamp};
+        last = {path, isPrivate, isPrivate ? listPassword : TPsw(), stamp};
     return now;
 }
 

@@ -632,6 +632,11 @@ private slots:
         SHARED_FOLDER_MOUNTED(share);
         ExerciseFixture fx;
         App::state().NbrMaxEssais = 1;
+        // The password of a private list opened before, still held: nothing
+        // to a public list.
+        TPsw& held = *CryptModule::state().ListFilePassWord;
+        held.SetText("earlier");
+        held.HidePsw();
         enterEvaluation(fx, share.Computer(0), listPassword);
         const auto asked = [&share] {
             return QString::fromUtf8(ReadFile(share.Log(0)))
