@@ -6,6 +6,7 @@
 #include "core/ClassListLock.h"
 #include "core/CryptModule.h"
 #include "core/FileErrors.h"
+#include "core/FolderEntries.h"
 #include "core/ListNames.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/SabirBasic.h"
@@ -139,10 +140,66 @@ Follow FollowFile()
     return Follow::Followed;
 }
 
-bool NoLongerOpens(const QString& path, bool isPrivate, const TPsw& listPassword)
+namespace {
+
+// The list a turn last found to open as it began it (its password, private;
+// none, public), and the stamp of the file read for it.
+struct Opened {
+    QString path;
+    bool isPrivate = false;
+    TPsw password;
+    FolderEntries::Stamp stamp;
+};
+
+QString clearText(const TPsw& password)
 {
-    const WholeFiles::Reading file = WholeFiles::ReadWhole(path, ClassListFile::kMostFileBytes);
-    return file.status == WholeFiles::Reading::Read && !readAs(file.bytes, isPrivate, listPassword);
+    TPsw clear = password;
+    clear.ShowPsw();
+    return clear.Text();
+}
+
+// How the beginning of a class list file reads as a list was opened; the
+// ciphers keep the key they held.
+Now judge(const QByteArray& head, bool isPrivate, const QString& password)
+{
+    ClassListFile::Reader reader(head);
+    const CryptModule::KeySnapshot held;
+    if (reader.ReadHeader() != ClassListFile::Reader::Ok)
+        return Now::Damaged;
+    if (reader.IsPrivate() != isPrivate)
+        return Now::Changed;
+    if (!isPrivate)
+        return Now::Opens;
+    if (reader.ReadMarker() != ClassListFile::Reader::Ok)
+        return Now::Damaged;
+    return reader.TryPassword(password) ? Now::Opens : Now::Changed;
+}
+
+} // namespace
+
+Now ListNow(const QString& path, bool isPrivate, const TPsw& listPassword)
+{
+    Opened& last = ModuleState<Opened>();
+    const std::optional<FolderEntries::Stamp> looked = FolderEntries::LookedStamp(path);
+    if (!looked)
+        return Now::Unreadable;
+    const QString password = isPrivate ? clearText(listPassword) : QString();
+    if (last.path == path && last.isPrivate == isPrivate && clearText(last.password) == password
+        && last.stamp == *looked)
+        return Now::Opens;
+    FolderEntries::Stamp stamp;
+    const auto stamped = [&stamp](int, const struct stat& st) { stamp = FolderEntries::StampOf(st); };
+    const QByteArray name = QFile::encodeName(path);
+    std::optional<QByteArray> head = FolderEntries::ReadHead(name, ClassListFile::kHeadBytes, nullptr, stamped);
+    // A marker field longer than every writer's: read to its end.
+    if (head && head->size() == ClassListFile::kHeadBytes && ClassListFile::HeadEnd(*head) > head->size())
+        head = FolderEntries::ReadHead(name, ClassListFile::HeadEnd(*head), nullptr, stamped);
+    if (!head)
+        return Now::Unreadable;
+    const Now now = judge(*head, isPrivate, password);
+    if (now == Now::Opens)
+        last = {path, isPrivate, isPrivate ? listPassword : TPsw(), stamp};
+    return now;
 }
 
 namespace {

@@ -41,11 +41,23 @@ enum class Follow {
 // word: when it reads with the list's privacy, the records and the pupil table
 // follow it (a pupil added since can identify himself).
 Follow FollowFile();
-// True when the class list file at path reads, but no longer as a list was
-// opened (isPrivate, and private under listPassword), as FollowFile says
-// NoLongerOpens: a turn's list, which may no longer be the open one. Nothing
-// follows it.
-bool NoLongerOpens(const QString& path, bool isPrivate, const TPsw& listPassword);
+// What a turn's list is now, beside the list it began with (isPrivate, and
+// private under listPassword), which may no longer be the open one.
+enum class Now {
+    // It opens as it did.
+    Opens,
+    // It opens no more so: its privacy or its password changed.
+    Changed,
+    // Its file is there but no class list (damaged).
+    Damaged,
+    // No file is there, or it cannot be read.
+    Unreadable,
+};
+// Only what tells it is read: the file's header and, private, its marker
+// field; and nothing where the file is the very one, unchanged, that was last
+// found to open so (its stamp: through a network share one request). Nothing
+// follows the file.
+Now ListNow(const QString& path, bool isPrivate, const TPsw& listPassword);
 // Stores a pupil's password in the open list's file as the file is now, under
 // the class list lock: read again under the list password held, the password
 // set on the record of the pupil who is record of the open list (followed to

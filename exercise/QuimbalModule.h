@@ -44,10 +44,12 @@ struct Texts {
     QString StrListNotReadable, StrNoLongerInList, StrPswAlreadyInList, StrListBusy, StrListToReopen, StrPswNotSaved,
         StrPswNotSavedSticky;
     // What a pupil is told when the results file of his series could not be
-    // written: it was not saved, and he tells his teacher; or when it was,
-    // but the list changed meanwhile as StrListToReopen says: saved, and he
-    // tells his teacher to open the list again.
-    QString StrSeriesNotSaved, StrSeriesSavedListChanged;
+    // written: it was not saved, and he tells his teacher; or when it was
+    // (the title: StrSeriesSaved), but meanwhile the list's password or
+    // privacy changed, its file was damaged, or it cannot be found or read:
+    // saved, and he tells his teacher to open the list again.
+    QString StrSeriesNotSaved, StrSeriesSaved, StrSeriesSavedListChanged, StrSeriesSavedListDamaged,
+        StrSeriesSavedListUnreadable;
 
     // The texts of the windows, applied to them by SetLangageQuimbal.
     QString STNbrOps, STAverage, GBHardness, RBBasse, RBMoyenne, RBElevee, PBStartExec, PBStartVerif, PBTryAgain,

@@ -186,14 +186,33 @@ const TextRow<State> kTexts[] = {
       "le même. Demande à ton enseignant d'ouvrir de nouveau la liste d'élèves.",
       "Die Schülerliste wurde seit dem Öffnen geändert: ihr Passwort oder ihre Vertraulichkeit ist nicht mehr "
       "dieselbe. Bitte deine Lehrkraft, die Schülerliste neu zu öffnen."}},
+    {"QuimbalModule.StrSeriesSaved",
+     &State::StrSeriesSaved,
+     {"Series saved", "Série enregistrée", "Serie gespeichert"}},
     {"QuimbalModule.StrSeriesSavedListChanged",
      &State::StrSeriesSavedListChanged,
-     {"The class list was changed since it was opened: its password or its privacy is no longer the same. Your "
-      "series was saved. Tell your teacher to open the class list again.",
-      "La liste d'élèves a été modifiée depuis son ouverture : son mot de passe ou sa confidentialité n'est plus "
-      "le même. Ta série a été enregistrée. Dis à ton enseignant d'ouvrir de nouveau la liste d'élèves.",
-      "Die Schülerliste wurde seit dem Öffnen geändert: ihr Passwort oder ihre Vertraulichkeit ist nicht mehr "
-      "dieselbe. Deine Serie wurde gespeichert. Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen soll."}},
+     {"Your series was saved. The class list was changed since it was opened: its password or its privacy is no "
+      "longer the same. Tell your teacher to open the class list again.",
+      "Ta série a été enregistrée. La liste d'élèves a été modifiée depuis son ouverture : son mot de passe ou sa "
+      "confidentialité a changé. Dis à ton enseignant d'ouvrir de nouveau la liste d'élèves.",
+      "Deine Serie wurde gespeichert. Die Schülerliste ist seit dem Öffnen nicht mehr dieselbe: Ihr Passwort oder "
+      "ihre Vertraulichkeit wurde geändert. Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen soll."}},
+    {"QuimbalModule.StrSeriesSavedListDamaged",
+     &State::StrSeriesSavedListDamaged,
+     {"Your series was saved. The class list can no longer be read: its file is damaged. Tell your teacher to open "
+      "the class list again.",
+      "Ta série a été enregistrée. La liste d'élèves ne peut plus être lue : son fichier est endommagé. Dis à ton "
+      "enseignant d'ouvrir de nouveau la liste d'élèves.",
+      "Deine Serie wurde gespeichert. Die Schülerliste kann nicht mehr gelesen werden: Ihre Datei ist beschädigt. "
+      "Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen soll."}},
+    {"QuimbalModule.StrSeriesSavedListUnreadable",
+     &State::StrSeriesSavedListUnreadable,
+     {"Your series was saved. The class list can no longer be found or opened. Tell your teacher to open the class "
+      "list again.",
+      "Ta série a été enregistrée. La liste d'élèves est introuvable ou ne peut plus être ouverte. Dis à ton "
+      "enseignant d'ouvrir de nouveau la liste d'élèves.",
+      "Deine Serie wurde gespeichert. Die Schülerliste ist nicht mehr zu finden oder kann nicht mehr geöffnet "
+      "werden. Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen soll."}},
     {"QuimbalModule.StrReadyForNewExec",
      &State::StrReadyForNewExec,
      {"Ready for a new exercice", "Prêt pour un nouvel exercice", "Bereit für eine neue Übung"}},

@@ -97,12 +97,13 @@ void WriteExercices()
         mw.GBHardness->title(), turn.enciphered ? QString::number(mw.series.DifficultyLevel) : mw.series.Difficulty);
     series.records = mw.series.Records();
     // The list is looked at again, as at a login. One whose password or
-    // privacy changed since the pupil began would refuse him now; his series
-    // is kept all the same, written as he began it (under the only password
-    // this program knows), and he is told to tell his teacher: the list is
-    // to be opened again here, and the statistics program shows the series
-    // once that earlier password is typed there.
-    const bool listChanged = PupilList::NoLongerOpens(turn.list, turn.enciphered, turn.listPassword);
+    // privacy changed since the pupil began, or that can be read no more,
+    // would refuse him now; his series is kept all the same, written as he
+    // began it (under the only password this program knows), and he is told
+    // that it was saved and why his teacher is to open the list again (the
+    // statistics program shows such a series once that earlier password is
+    // typed there).
+    const PupilList::Now list = PupilList::ListNow(turn.list, turn.enciphered, turn.listPassword);
     if (turn.enciphered)
         PupilList::StampCryptedFile(turn.listPassword);
     // The leftovers of killed writes of results files go before a results
@@ -116,10 +117,15 @@ void WriteExercices()
         [&] { return ResultsFile::FreeName(turn.folder, fileName); }, name);
     state().ExeFile = FolderEntries::Path(turn.folder, name);
     const QuimbalModule::State& module = QuimbalModule::state();
-    if (code != 0)
+    if (code != 0) {
         MsgBox(module.StrSeriesNotSaved, MessageBoxes::kCautionOk, module.StrError);
-    else if (listChanged)
-        MsgBox(module.StrSeriesSavedListChanged, MessageBoxes::kCautionOk, module.StrError);
+        return;
+    }
+    // Why the list is to be opened again, by what it is now (PupilList::Now).
+    const QString* const why[] = {nullptr, &module.StrSeriesSavedListChanged, &module.StrSeriesSavedListDamaged,
+                                  &module.StrSeriesSavedListUnreadable};
+    if (const QString* told = why[int(list)])
+        MsgBox(*told, MessageBoxes::kInformationOk, module.StrSeriesSaved);
 }
 
 QString GetTimeStamp() { return ResultsFile::TimeStamp(Now()); }

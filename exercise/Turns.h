@@ -28,7 +28,8 @@ void CloseSeries();
 // file that cannot be written is told to the pupil in his words (he tells
 // his teacher), not in the teacher's; so is a file written while the list's
 // password or privacy changed since his turn began (the file is enciphered
-// as the list was then).
+// as the list was then), or while the list can be read no more: saved, and
+// why the list is to be opened again.
 void WriteExercices();
 // The time stamp of a results file name for now.
 QString GetTimeStamp();

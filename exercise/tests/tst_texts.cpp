@@ -93,6 +93,40 @@ private slots:
             << QStringList{"Your series could not be saved: tell your teacher.",
                            QString::fromUtf8("Ta série n'a pas pu être enregistrée : préviens ton enseignant."),
                            "Deine Serie konnte nicht gespeichert werden: sag es deiner Lehrkraft."};
+        QTest::newRow("series saved, title")
+            << "StrSeriesSaved"
+            << QStringList{"Series saved", QString::fromUtf8("Série enregistrée"), "Serie gespeichert"};
+        QTest::newRow("series saved, list changed")
+            << "StrSeriesSavedListChanged"
+            << QStringList{"Your series was saved. The class list was changed since it was opened: its password or "
+                           "its privacy is no longer the same. Tell your teacher to open the class list again.",
+                           QString::fromUtf8("Ta série a été enregistrée. La liste d'élèves a été modifiée depuis "
+                                             "son ouverture : son mot de passe ou sa confidentialité a changé. Dis à "
+                                             "ton enseignant d'ouvrir de nouveau la liste d'élèves."),
+                           QString::fromUtf8("Deine Serie wurde gespeichert. Die Schülerliste ist seit dem Öffnen "
+                                             "nicht mehr dieselbe: Ihr Passwort oder ihre Vertraulichkeit wurde "
+                                             "geändert. Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen "
+                                             "soll.")};
+        QTest::newRow("series saved, list damaged")
+            << "StrSeriesSavedListDamaged"
+            << QStringList{"Your series was saved. The class list can no longer be read: its file is damaged. Tell "
+                           "your teacher to open the class list again.",
+                           QString::fromUtf8("Ta série a été enregistrée. La liste d'élèves ne peut plus être lue : "
+                                             "son fichier est endommagé. Dis à ton enseignant d'ouvrir de nouveau la "
+                                             "liste d'élèves."),
+                           QString::fromUtf8("Deine Serie wurde gespeichert. Die Schülerliste kann nicht mehr gelesen "
+                                             "werden: Ihre Datei ist beschädigt. Sag deiner Lehrkraft, dass sie die "
+                                             "Schülerliste neu öffnen soll.")};
+        QTest::newRow("series saved, list not found or opened")
+            << "StrSeriesSavedListUnreadable"
+            << QStringList{"Your series was saved. The class list can no longer be found or opened. Tell your "
+                           "teacher to open the class list again.",
+                           QString::fromUtf8("Ta série a été enregistrée. La liste d'élèves est introuvable ou ne "
+                                             "peut plus être ouverte. Dis à ton enseignant d'ouvrir de nouveau la "
+                                             "liste d'élèves."),
+                           QString::fromUtf8("Deine Serie wurde gespeichert. Die Schülerliste ist nicht mehr zu "
+                                             "finden oder kann nicht mehr geöffnet werden. Sag deiner Lehrkraft, "
+                                             "dass sie die Schülerliste neu öffnen soll.")};
     }
     void texts()
     {
@@ -119,6 +153,10 @@ private slots:
                 {"STLangage", w.STLangage->text()},
                 {"StrNoLongerInList", m.StrNoLongerInList},
                 {"StrSeriesNotSaved", m.StrSeriesNotSaved},
+                {"StrSeriesSaved", m.StrSeriesSaved},
+                {"StrSeriesSavedListChanged", m.StrSeriesSavedListChanged},
+                {"StrSeriesSavedListDamaged", m.StrSeriesSavedListDamaged},
+                {"StrSeriesSavedListUnreadable", m.StrSeriesSavedListUnreadable},
             };
             QCOMPARE(shown.value(which), texts[langage]);
         }

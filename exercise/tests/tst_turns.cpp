@@ -11,6 +11,7 @@
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalModule.h"
 #include "exercise/tests/ExerciseFixture.h"
+#include "tests/networkshare/SharedFolder.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/KillDuringWrite.h"
 #include "testsupport/OtherAccount.h"
@@ -517,50 +518,67 @@ private slots:
     }
 
     // A series under way while the teacher changes the list's password or
-    // privacy (or the file is damaged), which would refuse the pupil's login
-    // now, is kept all the same, written as the pupil began it (the list's
-    // privacy and password then), and the pupil is told in the login's words
-    // that it was saved and to tell his teacher; his result follows. A list
-    // only rewritten (a pupil added) tells nothing.
+    // privacy, or while its file is damaged, removed or made unreadable,
+    // which would refuse the pupil's login now, is kept all the same,
+    // written as the pupil began it (the list's privacy and password then),
+    // and the pupil is told, as good news, that it was saved, why the list
+    // is to be opened again, and to tell his teacher; his result follows. A
+    // list only rewritten (a pupil added) tells nothing.
     void seriesKeptAcrossAListChange_data()
     {
         QTest::addColumn<QString>("listPassword");
         QTest::addColumn<QString>("onDisk");
-        QTest::addColumn<bool>("told");
+        QTest::addColumn<QString>("told");
+        const QString changed = "Your series was saved. The class list was changed since it was opened: its "
+                                "password or its privacy is no longer the same. Tell your teacher to open the class "
+                                "list again.";
+        const QString damaged = "Your series was saved. The class list can no longer be read: its file is damaged. "
+                                "Tell your teacher to open the class list again.";
+        const QString unreadable = "Your series was saved. The class list can no longer be found or opened. Tell "
+                                   "your teacher to open the class list again.";
         QTest::newRow("list password changed") << "alpha"
-                                               << "beta" << true;
+                                               << "beta" << changed;
         QTest::newRow("private list made public") << "alpha"
-                                                  << "" << true;
+                                                  << "" << changed;
         QTest::newRow("public list made private") << ""
-                                                  << "beta" << true;
-        QTest::newRow("file damaged") << "alpha"
-                                      << "damaged" << true;
+                                                  << "beta" << changed;
+        QTest::newRow("file cut in its marker") << "alpha"
+                                                << "cut" << damaged;
+        QTest::newRow("header damaged") << ""
+                                        << "header" << damaged;
+        QTest::newRow("file removed") << "alpha"
+                                      << "removed" << unreadable;
+        QTest::newRow("a folder at its name") << ""
+                                              << "folder" << unreadable;
         QTest::newRow("a pupil added, same password") << "alpha"
-                                                      << "alpha" << false;
+                                                      << "alpha" << QString();
     }
     void seriesKeptAcrossAListChange()
     {
         QFETCH(QString, listPassword);
         QFETCH(QString, onDisk);
-        QFETCH(bool, told);
+        QFETCH(QString, told);
         ExerciseFixture fx;
         App::state().NbrMaxEssais = 2;
         const QString path = enterEvaluation(fx, fx.ListFolder(), listPassword);
         nextPupil(fx, "Dupont", "Anna", "rose");
         answerRight(fx, 1);
-        if (onDisk == "damaged")
+        if (onDisk == "cut") {
             WriteFile(path, ReadFile(path).left(30));
-        else
+        } else if (onDisk == "header") {
+            WriteFile(path, QByteArray(4, '\0') + ReadFile(path).mid(4, 4) + QByteArray(4, 'x'));
+        } else if (onDisk == "removed" || onDisk == "folder") {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(onDisk == "removed" || QDir().mkdir(path));
+        } else {
             MakeList(path, kPupils + QList<Pupil>{{"Petit", "Léo"}}, onDisk);
+        }
         answerRight(fx, 1);
 
-        const QStringList tellings{"The class list was changed since it was opened: its password or its privacy is "
-                                   "no longer the same. Your series was saved. Tell your teacher to open the class "
-                                   "list again."};
-        QCOMPARE(fx.boxes.Texts(), told ? tellings : QStringList());
-        if (told) {
-            QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
-            QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
+        QCOMPARE(fx.boxes.Texts(), told.isEmpty() ? QStringList() : QStringList{told});
+        if (!told.isEmpty()) {
+            QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kInformationOk);
+            QCOMPARE(fx.boxes.shown[0].title, QString("Series saved"));
         }
         QCOMPARE(fx.dialogs.shown.last(), QString("BilanDlg"));
         const QStringList found = resultsFiles(fx.ListFolder());
@@ -570,6 +588,75 @@ private slots:
         const ResultsFile::Series s = readResults(results, listPassword);
         QCOMPARE(s.identity, QString("Anna;Dupont;3324551527"));
         QCOMPARE(s.records.size(), 2);
+    }
+
+    // Whether the list still opens as the turn began it is told by its
+    // beginning alone (the header and, private, the marker field): of a
+    // list of thousands of pupils whose records are past reading, no more
+    // is read when the series is written than a few hundred bytes, and it
+    // still opens.
+    void listJudgedByItsBeginning_data() { ListPasswordRows(); }
+    void listJudgedByItsBeginning()
+    {
+        QFETCH(QString, listPassword);
+        ExerciseFixture fx;
+        App::state().NbrMaxEssais = 2;
+        QList<Pupil> pupils = kPupils;
+        for (int k = 0; k < 3000; ++k)
+            pupils.append({QString("Dupont%1").arg(k), "Anna"});
+        const QString path = enterEvaluation(fx, fx.ListFolder(), listPassword, pupils);
+        nextPupil(fx, "Dupont", "Anna", "rose");
+        answerRight(fx, 1);
+        // The header and the marker field (56 bytes), then what no list holds.
+        WriteFile(path, ReadFile(path).left(56) + QByteArray(100000, '\xff'));
+
+        const qint64 before = BytesRead();
+        QVERIFY2(before >= 0, "the kernel does not count the bytes read (/proc/self/io)");
+        answerRight(fx, 1);
+        const qint64 read = BytesRead() - before;
+        QVERIFY2(read < 4096, qPrintable(QString("%1 bytes read").arg(read)));
+        QCOMPARE(fx.boxes.Texts(), QStringList());
+        QCOMPARE(resultsFiles(fx.ListFolder()).size(), 1);
+    }
+
+    // Through a network share, where each request is a round trip to the
+    // server: the first series after the list was opened or changed reads
+    // its beginning; every later one of the same list asks one request of
+    // it, its name looked up, and opens none of it (the letting go of a file
+    // read, which the system sends when it pleases, is left out).
+    void laterSeriesAskTheListOnce_data() { ListPasswordRows(); }
+    void laterSeriesAskTheListOnce()
+    {
+        QFETCH(QString, listPassword);
+        const SharedFolder share("flock", ShareOptions{0, true, 0, QString()});
+        SHARED_FOLDER_MOUNTED(share);
+        ExerciseFixture fx;
+        App::state().NbrMaxEssais = 1;
+        // The password of a private list opened before, still held: nothing
+        // to a public list.
+        TPsw& held = *CryptModule::state().ListFilePassWord;
+        held.SetText("earlier");
+        held.HidePsw();
+        enterEvaluation(fx, share.Computer(0), listPassword);
+        const auto asked = [&share] {
+            return QString::fromUtf8(ReadFile(share.Log(0)))
+                .split('\n')
+                .filter(QRegularExpression("^(lookup|getattr|open|read) /List1\\.orv( |$)"));
+        };
+        const auto series = [&] {
+            nextPupil(fx, "Dupont", "Anna", "rose");
+            const qsizetype before = asked().size();
+            answerRight(fx, 1);
+            return asked().mid(before);
+        };
+        QVERIFY(series().contains("read /List1.orv"));
+        for (int k = 0; k < 2; ++k)
+            QCOMPARE(series(), QStringList{"lookup /List1.orv"});
+        MakeList(share.Folder() + "/List1.orv", kPupils + QList<Pupil>{{"Petit", "Léo"}}, listPassword);
+        QVERIFY(series().contains("read /List1.orv"));
+        QCOMPARE(series(), QStringList{"lookup /List1.orv"});
+        QCOMPARE(fx.boxes.Texts(), QStringList());
+        QCOMPARE(resultsFiles(share.Folder()).size(), 5);
     }
 
     // Another list opened during a turn: the series still goes to the pupil,

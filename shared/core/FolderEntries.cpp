@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <utility>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace FolderEntries {
@@ -66,12 +68,12 @@ QList<QByteArray> NativeEntries(const QString& folder)
 
 namespace {
 
-// The bytes of the regular file open at fd, found as st (of at most maxBytes),
+// The first count bytes of the regular file open at fd (its size or fewer)
 // and, with failed set to its errno, nothing for a read that failed (EIO for
-// one that ended before the file's size).
-std::optional<QByteArray> readOpen(int fd, const struct stat& st, int& failed)
+// one that ended before count).
+std::optional<QByteArray> readOpen(int fd, qint64 count, int& failed)
 {
-    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+    QByteArray bytes(qsizetype(count), Qt::Uninitialized);
     qsizetype got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
@@ -112,8 +114,11 @@ std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, i
     return ReadRegularIn(AT_FDCWD, path, maxBytes, error);
 }
 
-std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint64 maxBytes, int* error,
-                                        const std::function<void(int fd, const struct stat& st)>& opened)
+namespace {
+
+// ReadRegularIn, reading no more than the first headBytes.
+std::optional<QByteArray> readRegularIn(int folder, const QByteArray& name, qint64 maxBytes, qint64 headBytes,
+                                        int* error, const std::function<void(int fd, const struct stat& st)>& opened)
 {
     int failed = 0;
     std::optional<QByteArray> bytes;
@@ -132,7 +137,7 @@ std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint
         } else {
             if (opened)
                 opened(fd, st);
-            bytes = readOpen(fd, st, failed);
+            bytes = readOpen(fd, std::min(qint64(st.st_size), headBytes), failed);
             ::close(fd);
         }
     }
@@ -141,6 +146,40 @@ std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint
     if (error)
         *error = failed;
     return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint64 maxBytes, int* error,
+                                        const std::function<void(int fd, const struct stat& st)>& opened)
+{
+    return readRegularIn(folder, name, maxBytes, std::numeric_limits<qint64>::max(), error, opened);
+}
+
+std::optional<QByteArray> ReadHead(const QByteArray& path, qint64 count, int* error,
+                                   const std::function<void(int fd, const struct stat& st)>& opened)
+{
+    return readRegularIn(AT_FDCWD, path, std::numeric_limits<qint64>::max(), count, error, opened);
+}
+
+Stamp StampOf(const struct stat& st)
+{
+    return {st.st_dev,          st.st_ino,         st.st_size,        st.st_mtim.tv_sec,
+            st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
+}
+
+std::optional<Stamp> LookedStamp(const QString& path)
+{
+    struct statx st;
+    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), AT_STATX_DONT_SYNC, STATX_BASIC_STATS, &st) != 0)
+        return std::nullopt;
+    return Stamp{makedev(st.stx_dev_major, st.stx_dev_minor),
+                 st.stx_ino,
+                 qint64(st.stx_size),
+                 st.stx_mtime.tv_sec,
+                 st.stx_mtime.tv_nsec,
+                 st.stx_ctime.tv_sec,
+                 st.stx_ctime.tv_nsec};
 }
 
 } // namespace FolderEntries

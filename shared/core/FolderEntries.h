@@ -51,5 +51,27 @@ std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, i
 // status before it is read.
 std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint64 maxBytes, int* error = nullptr,
                                         const std::function<void(int fd, const struct stat& st)>& opened = {});
+// The first count bytes of the regular file at the native path (all of a
+// shorter one), whatever its size, opened and refused as ReadRegular opens
+// and refuses it; opened as ReadRegularIn's.
+std::optional<QByteArray> ReadHead(const QByteArray& path, qint64 count, int* error = nullptr,
+                                   const std::function<void(int fd, const struct stat& st)>& opened = {});
+
+// What tells a file from another one at its name, and from itself changed:
+// its device and node, its size and the times its bytes and its status last
+// changed (which the system sets, no program).
+struct Stamp {
+    dev_t device = 0;
+    ino_t node = 0;
+    qint64 size = 0;
+    qint64 changed = 0, changedNs = 0, statusChanged = 0, statusChangedNs = 0;
+    bool operator==(const Stamp&) const = default;
+};
+Stamp StampOf(const struct stat& st);
+// The stamp of the entry at path (a link followed) as the look at its name
+// brings it: through a network share, the one request for the name, the
+// server asked no more (a client that keeps what it looked at a few seconds
+// may answer from that). Nothing when no entry is there.
+std::optional<Stamp> LookedStamp(const QString& path);
 
 } // namespace FolderEntries
