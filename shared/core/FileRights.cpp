@@ -100,15 +100,6 @@ bool within(int want, int permission) { return (want & ~permission) == 0; }
 // What AccessOf answers for an account the single entry permission is for.
 int accessOf(int permission) { return permission | (within(R_OK | W_OK, permission) ? kReadWrite : 0); }
 
-// The entry that gives an account the access AccessOf answered: its rights,
-// but where it was granted reading and writing apart, never both at once,
-// which no single entry gives: then reading alone.
-int entryOf(int access)
-{
-    const int permission = access & (R_OK | W_OK | X_OK);
-    return within(R_OK | W_OK, permission) && !(access & kReadWrite) ? permission & ~W_OK : permission;
-}
-
 // The rights of a file by whom they are for, each as the system weighs it:
 // the named entries and the owning group within the mask; also a list in
 // the making for a file of ours (a draft: its named entries within what the
@@ -399,7 +390,8 @@ Classes draftOf(const Classes& c, uid_t owner)
 }
 
 // Another account owns the file: the old owner (oldOwner) is named with the
-// rights he had, and the new owner gets those the writer had (writers).
+// rights he had, and the new owner gets those the writer had (writers,
+// as AccessOf answers them): an owner may give himself any right anyway.
 void nameOldOwner(Classes& d, Named& named, uid_t oldOwner, int writers)
 {
     d.users.removeIf([&](const Entry& user) { return user.id == oldOwner; });
@@ -409,13 +401,14 @@ void nameOldOwner(Classes& d, Named& named, uid_t oldOwner, int writers)
 }
 
 // Another group owns the file: the old group (oldGroup) is named with the
-// rights it had, and the new group gets what an account of it alone had:
-// its own entries' rights where the list has some, less any right they do
-// not grant together, else the others'. Each account the database lists in
-// it whose access that changes (old, as weighed by the old rights) is named
-// with the access it had; where it lists none, the new group gets the least
-// any of its accounts could have had, whatever groups it is in. Its accounts
-// listed.
+// rights it had, and the new group gets the least an account of it could
+// have had, whatever other groups the database says it is in (it may not
+// list them all, or one in a directory at all): where the list has entries
+// of the new group, what they grant together, else the others' rights
+// within every group entry's. Each account the database lists in the new
+// group whose access that changes (old, as weighed by the old rights) is
+// named with the access it had: one in no group of an entry, who had the
+// others' rights. Its accounts listed.
 QList<Account> giveNewGroup(Classes& d, Named& named, gid_t oldGroup, const Weighing& old, uid_t owner, gid_t group,
                             const Accounts& accounts)
 {
@@ -428,21 +421,18 @@ QList<Account> giveNewGroup(Classes& d, Named& named, gid_t oldGroup, const Weig
             d.group &= g.permission;
             hadEntries = true;
         }
-    if (!hadEntries)
+    if (!hadEntries) {
         d.group = d.other;
-    const QList<Account> members = accounts.members(group);
-    if (members.isEmpty()) {
-        if (!hadEntries)
-            for (const Entry& g : std::as_const(d.groups))
-                d.group &= g.permission;
-        return members;
+        for (const Entry& g : std::as_const(d.groups))
+            d.group &= g.permission;
     }
+    const QList<Account> members = accounts.members(group);
     const Weighing after(d, owner, group);
     named.users.reserve(named.users.size() + members.size());
     for (const Account& member : members)
         if (const int had = old.of(member);
             member.user != owner && !named.users.contains(member.user) && after.of(member) != had) {
-            d.users.append({member.user, entryOf(had)});
+            d.users.append({member.user, had & (R_OK | W_OK | X_OK)});
             named.users << member.user;
         }
     return members;
