@@ -20,6 +20,8 @@
 #include <QHash>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 constexpr uid_t kTeacher = 1000, kFirstPupil = 2001;
@@ -68,21 +70,27 @@ Figures timed(mode_t mode, bool inTeachers, int pupils, int rounds)
     QList<double> ours, limit;
     Figures f;
     volatile int sink = 0;
+    // Each round times as many writes, and weighings, as make 30,000
+    // pupils weighed: a time the clock tells apart from the machine's noise.
+    const int times = std::max(1, 30000 / pupils);
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
         timer.start();
-        const FileRights::Given given = FileRights::Narrowed(rights, kFirstPupil, kPupils, writer, database);
-        ours << Timing::MsSince(timer);
+        FileRights::Given given;
+        for (int k = 0; k < times; ++k)
+            given = FileRights::Narrowed(rights, kFirstPupil, kPupils, writer, database);
+        ours << Timing::MsSince(timer) / times;
         // The named users: entries of tag 2.
         f.named = 0;
         for (qsizetype at = 4; at + 8 <= given.acl.size(); at += 8)
             f.named += given.acl[at] == 2 ? 1 : 0;
         timer.start();
         int access = 0;
-        for (const FileRights::Account& pupil : database.members(kPupils))
-            access |= FileRights::AccessOf(rights, pupil);
+        for (int k = 0; k < times; ++k)
+            for (const FileRights::Account& pupil : database.members(kPupils))
+                access |= FileRights::AccessOf(rights, pupil);
         sink = sink + access;
-        limit << Timing::MsSince(timer);
+        limit << Timing::MsSince(timer) / times;
     }
     f.ours = Timing::Median(ours);
     f.limit = Timing::Median(limit);
