@@ -62,29 +62,30 @@ AccountDatabase::Account rightsAccount(const KernelAccess::Account& account) { r
 } // namespace
 
 // The bytes: the list's mode (16 bits, little-endian); a byte of whether its
-// owner (bit 0) and group (bit 1) are kept and whether the database lists
-// the accounts (bit 2); a count (modulo 11) of the bytes that follow, one
+// owner (bit 0) and group (bit 1) are kept, whether the database lists the
+// accounts (bit 2) and which of the first five it leaves out all the same
+// (bits 3 to 7: 1000, 1001, 4242, 5001, 5002, so that it lists some of a
+// group's members and not others); a count (modulo 11) of the bytes that follow, one
 // per user of the accounts in order (1000, 1001, 4242, 5001, 5002, then the
 // users the list names), whose bits put it in the groups in order (100, 200,
 // 300, then the groups the list names); then the list, of owner 1000 and
 // group 100. Another account (1001) writes where the owner is not kept, into
 // group 200 where the group is not; the writer is in the group of the file
 // written. Every account of those users, with the groups its byte gives
-// (where the database lists them) or with every set of the groups (where it
-// lists none), keeps the access it had (KernelAccess, the list as the system
+// (where the database lists it) or with every set of the groups (where it
+// does not), keeps the access it had (KernelAccess, the list as the system
 // keeps it, bytes it does not keep read as no list and the owning group as
 // having no right), and none gains any, but: the new owner keeps each right
 // alone, not the requests of several at once (an owner may give himself any
-// right); where the database lists none of the accounts, those of the new
-// group may lose; where it lists them, one of the new group granted reading
-// and writing apart, never at once, may lose, named in the list. Through the
-// mode alone nobody gains, and, where the old file had no list, each class
-// (the new group, the others) gets every right that its accounts all had and
-// an account in it alone had (the kept group's, else the others'): the
-// others no more than the old group had where a group it names may hold
-// accounts the database does not list. A user or group the write names
-// changes the access of some account listed (a group the database lists no
-// one of, or one that gives less than the others, aside). What is kept whole
+// right); where the group is not kept, an account the database does not
+// list, of the new or the old group, not named, may lose. Through the mode
+// alone nobody gains, and, where the old file had no list, each class (the
+// new group, the others) gets every right that its accounts all had and an
+// account in it alone had (the kept group's, else the others'), no more
+// than the old group had where it is not kept (an account of either class
+// may be in it). A user or group the write names changes the access of some
+// account (a user the database does not list, a group it lists no one of,
+// or one that gives less than the others, aside). What is kept whole
 // is given again as it is; the mode given is the one the system holds beside
 // the list given; set-id bits go with what is not kept.
 QString GiveAccessList(const QByteArray& bytes)
@@ -95,6 +96,8 @@ QString GiveAccessList(const QByteArray& bytes)
     const bool ownerKept = flags & 1;
     const bool groupKept = flags & 2;
     const bool listed = flags & 4;
+    // Whether the database lists the user at index u of the users below.
+    const auto listedAt = [&](qsizetype u) { return listed && (u >= 5 || !(flags & 1 << (3 + u))); };
     const qsizetype memberships = quint8(bytes[3]) % 11;
     if (bytes.size() < 4 + memberships)
         return QString();
@@ -127,19 +130,19 @@ QString GiveAccessList(const QByteArray& bytes)
         world << account;
     }
     const KernelAccess::Account writer = world[users.indexOf(owner)];
-    const auto membersOf = [&world](gid_t g) {
+    const auto isListed = [&](uid_t user) { return users.contains(user) && listedAt(users.indexOf(user)); };
+    const auto membersOf = [&](gid_t g) {
         QList<AccountDatabase::Account> members;
-        for (const KernelAccess::Account& account : world)
-            if (account.groups.contains(g))
-                members << rightsAccount(account);
+        for (qsizetype u = 0; u < world.size(); ++u)
+            if (listedAt(u) && world[u].groups.contains(g))
+                members << rightsAccount(world[u]);
         return members;
     };
     const AccountDatabase::Accounts database{
         [&](uid_t user) -> std::optional<AccountDatabase::Account> {
-            const qsizetype at = users.indexOf(user);
-            return listed && at >= 0 ? std::optional(rightsAccount(world[at])) : std::nullopt;
+            return isListed(user) ? std::optional(rightsAccount(world[users.indexOf(user)])) : std::nullopt;
         },
-        [&](gid_t g) { return listed ? membersOf(g) : QList<AccountDatabase::Account>(); },
+        membersOf,
     };
     const FileRights::Given given = FileRights::Narrowed(rights, owner, group, rightsAccount(writer), database);
 
@@ -161,7 +164,7 @@ QString GiveAccessList(const QByteArray& bytes)
     QList<KernelAccess::Account> accounts;
     const qsizetype weighed = std::min(groups.size(), kMostGroupsWeighed);
     for (const KernelAccess::Account& account : world) {
-        if (listed || account.user == owner) {
+        if (isListed(account.user) || account.user == owner) {
             accounts << account;
             continue;
         }
@@ -188,10 +191,8 @@ QString GiveAccessList(const QByteArray& bytes)
         }
         if ((has & ~had) != 0)
             return QStringLiteral("an account given more through the list than it had");
-        const bool apart = (had & 1 << R_OK) && (had & 1 << W_OK) && !(had & 1 << (R_OK | W_OK));
-        const bool mayLose = !groupKept && account.groups.contains(group)
-                             && (listed ? apart && givenUsers.contains(account.user)
-                                        : !givenUsers.contains(account.user));
+        const bool mayLose = !groupKept && !isListed(account.user) && !givenUsers.contains(account.user)
+                             && (account.groups.contains(group) || account.groups.contains(kGroup));
         if ((had & ~has) != 0 && !mayLose)
             return QStringLiteral("an account lost access it had");
     }
@@ -211,19 +212,19 @@ QString GiveAccessList(const QByteArray& bytes)
             common[in] &= (had & 1 << R_OK ? R_OK : 0) | (had & 1 << W_OK ? W_OK : 0) | (had & 1 << X_OK ? X_OK : 0);
             weighed[in] = true;
         }
-        // The old group's accounts the database does not list fall among
-        // the others.
-        if (listed && !groupKept)
-            common[1] &= int(before.mode >> 3 & 7);
+        // Where it is not kept, an account of the old group may be of either
+        // class.
+        if (!groupKept)
+            for (const int in : {0, 1})
+                common[in] &= int(before.mode >> 3 & 7);
         const int byMode[2] = {int(given.modeAlone >> 3 & 7), int(given.modeAlone & 7)};
         for (const int in : {0, 1})
             if (weighed[in] && (common[in] & ~byMode[in]) != 0)
                 return QStringLiteral("a class given less through the mode alone than its accounts all had");
     }
 
-    // A user or group named by this write changes some listed account's
-    // access.
-    if (listed && kept) {
+    // A user or group named by this write changes some account's access.
+    if (kept) {
         const auto changesSome = [&](quint16 tag, quint32 id) {
             const KernelAccess::File less{owner, group, given.mode, withoutEntry(given.acl, tag, id)};
             return std::any_of(world.cbegin(), world.cend(), [&](const KernelAccess::Account& a) {
@@ -231,7 +232,7 @@ QString GiveAccessList(const QByteArray& bytes)
             });
         };
         for (const quint32 user : givenUsers)
-            if (!namedIn(acl, 0x02).contains(user) && !changesSome(0x02, user))
+            if (!namedIn(acl, 0x02).contains(user) && isListed(user) && !changesSome(0x02, user))
                 return QStringLiteral("a user named where no account's access needs it");
         // The old group's entry, within the mask, beside the others'.
         int oldGroup = 0, mask = 7, others = 0;

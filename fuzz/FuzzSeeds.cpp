@@ -246,14 +246,15 @@ Seeds instanceRequestSeeds()
 // An access list's seed (GiveAccessList): the list's mode, whether its
 // owner and group are kept and whether the database lists the accounts,
 // the groups of each user in order (bits of 100, 200, 300, then the groups
-// the list names), then the list (hex).
+// the list names), then the list (hex); the database leaves out the first
+// five users whose bits unlisted has (1 for 1000 ... 16 for 5002).
 QByteArray accessList(quint16 mode, bool ownerKept, bool groupKept, bool listed, const QByteArray& memberships,
-                      const char* acl)
+                      const char* acl, int unlisted = 0)
 {
     QByteArray bytes(2, Qt::Uninitialized);
     qToLittleEndian(mode, bytes.data());
-    return bytes + char((ownerKept ? 1 : 0) | (groupKept ? 2 : 0) | (listed ? 4 : 0)) + char(memberships.size())
-           + memberships + Hex(acl);
+    return bytes + char((ownerKept ? 1 : 0) | (groupKept ? 2 : 0) | (listed ? 4 : 0) | unlisted << 3)
+           + char(memberships.size()) + memberships + Hex(acl);
 }
 
 Seeds accessListSeeds()
@@ -268,6 +269,9 @@ Seeds accessListSeeds()
         {"seed-shared-primary-group-others-write", accessList(0646, false, false, true, "\x01\x02\x02", "")},
         {"seed-group-shut-out-owner-not-in-it", accessList(0606, true, false, true, "\x02\x02\x01", "")},
         {"seed-nobody-listed", accessList(0646, false, false, false, teacherAndPupils, "")},
+        // 5001, in the writer's group and the list's, which reads alone, is
+        // the one account the database does not list.
+        {"seed-a-member-not-listed", accessList(0646, false, false, true, "\x01\x02\x02\x03\x02", "", 8)},
         {"seed-named-user", accessList(0660, true, true, true, teacherAndPupils, named)},
         {"seed-named-user-group-not-kept", accessList(0660, true, false, true, teacherAndPupils, named)},
         {"seed-named-user-owner-not-kept", accessList(0660, false, true, true, teacherAndPupils, named)},

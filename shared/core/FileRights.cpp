@@ -2,6 +2,8 @@
 
 #include "core/FolderEntries.h"
 
+#include <QHash>
+#include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
@@ -102,32 +104,25 @@ bool within(int want, int permission) { return (want & ~permission) == 0; }
 // What AccessOf answers for an account the single entry permission is for.
 int accessOf(int permission) { return permission | (within(R_OK | W_OK, permission) ? kReadWrite : 0); }
 
-// The entry that gives an account the access AccessOf answered: its rights,
-// but where it was granted reading and writing apart, never both at once,
-// which no single entry gives: then reading alone.
-int entryOf(int access)
-{
-    const int permission = access & (R_OK | W_OK | X_OK);
-    return within(R_OK | W_OK, permission) && !(access & kReadWrite) ? permission & ~W_OK : permission;
-}
-
-// The rights of rights by whom they are for, each as the system weighs it:
-// the named entries and the owning group within the mask. Where there is no
-// list, or the system does not look at it (the mode's group bits are empty),
-// the mode's; bytes that are no list give the mode's owner and others, the
-// owning group nothing.
+// The rights of a file by whom they are for, each as the system weighs it:
+// the named entries and the owning group within the mask; also a list in
+// the making for a file of ours (a draft: its named entries within what the
+// mask will be).
 struct Classes {
     int owner = 0;
-    int group = 0;
-    int other = 0;
     // In the list's order: a user's first entry is the one weighed.
     QList<Entry> users;
+    int group = 0;
     QList<Entry> groups;
+    int other = 0;
 };
 
+// The classes of rights. Where there is no list, or the system does not look
+// at it (the mode's group bits are empty), the mode's; bytes that are no list
+// give the mode's owner and others, the owning group nothing.
 Classes classesOf(const Rights& rights)
 {
-    Classes c{int(rights.mode >> 6 & 7), int(rights.mode >> 3 & 7), int(rights.mode & 7), {}, {}};
+    Classes c{int(rights.mode >> 6 & 7), {}, int(rights.mode >> 3 & 7), {}, int(rights.mode & 7)};
     if (rights.acl.isEmpty())
         return c;
     const std::optional<Acl> acl = parse(rights.acl);
@@ -144,6 +139,59 @@ Classes classesOf(const Rights& rights)
     return c;
 }
 
+// What an account named in no user entry gets of a file of group with the
+// classes c, through the groups it is in (all of them weighed but the group
+// entry at notGroup of c's), or as one of the others.
+int byGroups(const Classes& c, gid_t group, const Account& account, qsizetype notGroup = -1)
+{
+    bool member = false;
+    int access = 0;
+    const auto weigh = [&](gid_t id, int permission) {
+        if (account.groups.contains(id)) {
+            member = true;
+            access |= accessOf(permission);
+        }
+    };
+    weigh(group, c.group);
+    for (qsizetype g = 0; g < c.groups.size(); ++g)
+        if (g != notGroup)
+            weigh(c.groups[g].id, c.groups[g].permission);
+    return member ? access : accessOf(c.other);
+}
+
+// What AccessOf answers for every account of a file of owner and group with
+// the classes c, its named users looked up by id, so that weighing thousands
+// of accounts costs a look-up each. A draft is weighed as the list it gives:
+// its mask holds every entry, and where it is empty so are the others'
+// rights, the same as the list not looked at.
+class Weighing {
+public:
+    Weighing(const Classes& c, uid_t owner, gid_t group) : c_(c), owner_(owner), group_(group)
+    {
+        for (const Entry& user : c.users)
+            if (!users_.contains(user.id))
+                users_.insert(user.id, user.permission);
+    }
+
+    // The access of account, as if the group entry at notGroup of the
+    // classes' groups were not there.
+    int of(const Account& account, qsizetype notGroup = -1) const
+    {
+        if (account.user == owner_)
+            return accessOf(c_.owner);
+        if (const auto user = users_.constFind(account.user); user != users_.cend())
+            return accessOf(*user);
+        return byGroups(c_, group_, account, notGroup);
+    }
+
+private:
+    const Classes c_;
+    const uid_t owner_;
+    const gid_t group_;
+    // Each user's first entry.
+    QHash<quint32, int> users_;
+};
+
 void appendEntry(QByteArray& acl, Tag tag, int permission, quint32 id)
 {
     char entry[kEntryBytes];
@@ -152,17 +200,6 @@ void appendEntry(QByteArray& acl, Tag tag, int permission, quint32 id)
     qToLittleEndian<quint32>(id, entry + 4);
     acl.append(entry, kEntryBytes);
 }
-
-// A list in the making for a file of ours: its owner's rights, its named
-// entries (each within what the mask will be), its owning group's and the
-// others'.
-struct Draft {
-    int owner = 0;
-    QList<Entry> users;
-    int group = 0;
-    QList<Entry> groups;
-    int other = 0;
-};
 
 // What the mode alone may give the owning group and the others where no
 // list can be set: no more than any named entry whose accounts then fall
@@ -175,7 +212,7 @@ struct Narrowest {
 // The rights a draft gives, with the set-id and sticky bits special: its
 // mode and list, and the mode alone, within narrowest, where no list can be
 // set.
-Given givenOf(const Draft& d, mode_t special, const Narrowest& narrowest = {})
+Given givenOf(const Classes& d, mode_t special, const Narrowest& narrowest = {})
 {
     int mask = d.group;
     for (const QList<Entry>* named : {&d.users, &d.groups})
@@ -211,20 +248,20 @@ Given givenOf(const Draft& d, mode_t special, const Narrowest& narrowest = {})
 // an old list's own entries say that its file system keeps lists, and they
 // are weighed by the rules that hold whoever the accounts are.
 struct Named {
-    QList<quint32> users;
-    QList<quint32> groups;
+    QSet<quint32> users;
+    QSet<quint32> groups;
 };
 
 // Every named entry of a draft bounds what the mode alone gives both the
 // owning group and the others: its accounts may be among either; but one of
 // the owning group's own id bounds only the owning group's. A user the
-// write names (named) whose account the database lists bounds only the class
-// he falls in. A group the write names bounds the others' (whoever of its
+// write names whose account the database lists bounds only the class he
+// falls in. A group the write names bounds the others' (whoever of its
 // members the database does not list falls among them), and the owning
 // group's where the database lists none of the owning group's accounts
 // (members, the owner and named users aside, whose own entries weigh them),
 // or one of them is in it.
-Narrowest narrowestOf(const Draft& d, uid_t owner, gid_t group, const Named& named, const QList<Account>& members,
+Narrowest narrowestOf(const Classes& d, uid_t owner, gid_t group, const Named& named, const QList<Account>& members,
                       const Accounts& accounts)
 {
     Narrowest narrowest;
@@ -232,15 +269,14 @@ Narrowest narrowestOf(const Draft& d, uid_t owner, gid_t group, const Named& nam
         narrowest.group &= inGroup ? permission : 7;
         narrowest.other &= inOthers ? permission : 7;
     };
+    QSet<quint32> users;
+    users.reserve(d.users.size());
     for (const Entry& user : d.users) {
+        users.insert(user.id);
         const std::optional<Account> account = named.users.contains(user.id) ? accounts.of(user.id) : std::nullopt;
         const bool in = account && account->groups.contains(group);
         bound(user.permission, !account || in, !account || !in);
     }
-    const auto weighedByGroup = [&](const Account& a) {
-        return a.user != owner
-               && std::none_of(d.users.cbegin(), d.users.cend(), [&](const Entry& u) { return u.id == a.user; });
-    };
     for (const Entry& g : d.groups) {
         // The owning group's own accounts fall among it alone.
         if (g.id == group) {
@@ -249,51 +285,25 @@ Narrowest narrowestOf(const Draft& d, uid_t owner, gid_t group, const Named& nam
         }
         const bool inGroup = !named.groups.contains(g.id) || members.isEmpty()
                              || std::any_of(members.cbegin(), members.cend(), [&](const Account& a) {
-                                    return weighedByGroup(a) && a.groups.contains(g.id);
+                                    return a.user != owner && !users.contains(a.user) && a.groups.contains(g.id);
                                 });
         bound(g.permission, inGroup, true);
     }
     return narrowest;
 }
 
-// A draft's list and mode, as a file of owner and group holds them.
-Rights rightsOf(const Draft& d, uid_t owner, gid_t group)
+// True when the named user entry changes no account's access: every account
+// gets its rights anyway (the others and every group entry grant just
+// those), or, one this write names, the database knows the user (account)
+// and he gets the same through his groups. The draft names each user once,
+// never its owner.
+bool needlessUser(const Classes& d, gid_t group, const Entry& user, const std::optional<Account>& account)
 {
-    const Given given = givenOf(d, 0);
-    return {owner, group, given.mode, given.acl};
-}
-
-// The draft without the named entry at index of users or groups.
-Draft without(Draft d, QList<Entry> Draft::*named, qsizetype index)
-{
-    (d.*named).removeAt(index);
-    return d;
-}
-
-// True when every account of accounts has the same access to a file of
-// owner and group with the rights of one draft as of the other.
-bool sameAccess(const QList<Account>& accounts, const Draft& one, const Draft& other, uid_t owner, gid_t group)
-{
-    const Rights a = rightsOf(one, owner, group);
-    const Rights b = rightsOf(other, owner, group);
-    return std::all_of(accounts.cbegin(), accounts.cend(),
-                       [&](const Account& account) { return AccessOf(a, account) == AccessOf(b, account); });
-}
-
-// True when the named user at index changes no account's access: every
-// account gets its rights anyway (the others and every group entry grant
-// just those), or, one this write names, the database knows the user and
-// he keeps his access without it.
-bool needlessUser(const Draft& d, qsizetype index, bool named, const Accounts& accounts, uid_t owner, gid_t group)
-{
-    const int permission = d.users[index].permission;
+    const int permission = user.permission;
     if (d.other == permission && d.group == permission
         && std::all_of(d.groups.cbegin(), d.groups.cend(), [&](const Entry& g) { return g.permission == permission; }))
         return true;
-    if (!named)
-        return false;
-    const std::optional<Account> account = accounts.of(d.users[index].id);
-    return account && sameAccess({*account}, d, without(d, &Draft::users, index), owner, group);
+    return account && accessOf(permission) == byGroups(d, group, *account);
 }
 
 // True when the named group at index changes no account's access: the same
@@ -301,8 +311,9 @@ bool needlessUser(const Draft& d, qsizetype index, bool named, const Accounts& a
 // another entry of its id); its rights are the others' and within every
 // other group entry's, which its members get anyway; or, one this write
 // names that gives at least the others' rights, every account the database
-// lists in it keeps its access without it.
-bool needlessGroup(const Draft& d, qsizetype index, bool named, const Accounts& accounts, uid_t owner, gid_t group)
+// lists in it (members) keeps its access without it.
+bool needlessGroup(const Classes& d, qsizetype index, uid_t owner, gid_t group, bool named,
+                   const QList<Account>& members)
 {
     const Entry entry = d.groups[index];
     bool withinEveryOther = within(entry.permission, d.group);
@@ -317,36 +328,118 @@ bool needlessGroup(const Draft& d, qsizetype index, bool named, const Accounts& 
         return true;
     // Its members the database does not list (a directory's) would get the
     // others' rights without it: one that gives less is kept.
-    if (!named || !within(d.other, entry.permission))
+    if (!named || !within(d.other, entry.permission) || members.isEmpty())
         return false;
-    const QList<Account> members = accounts.members(entry.id);
-    return !members.isEmpty() && sameAccess(members, d, without(d, &Draft::groups, index), owner, group);
+    const Weighing weighing(d, owner, group);
+    return std::all_of(members.cbegin(), members.cend(),
+                       [&](const Account& member) { return weighing.of(member) == weighing.of(member, index); });
 }
 
-// Takes from the draft, one at a time, every named entry that changes no
-// account's access (needlessUser, needlessGroup). The owning group named
-// again with more rights than its own gives them to the owning group
-// instead: the same accounts.
-void leaveOutNeedless(Draft& d, const Named& named, const Accounts& accounts, uid_t owner, gid_t group)
+// Takes from the draft every named entry that changes no account's access
+// (needlessUser, needlessGroup): the users first, which weigh no other
+// user's entry, then the first group found, and again after it. The owning
+// group named again with more rights than its own gives them to the owning
+// group instead: the same accounts.
+void leaveOutNeedless(Classes& d, const Named& named, const Accounts& accounts, uid_t owner, gid_t group)
 {
     for (bool left = true; left;) {
-        left = false;
-        for (qsizetype i = 0; i < d.groups.size() && !left; ++i)
+        for (qsizetype i = 0; i < d.groups.size(); ++i)
             if (d.groups[i].id == group && within(d.group, d.groups[i].permission)) {
                 d.group = d.groups.takeAt(i).permission;
-                left = true;
+                i = -1;
             }
-        for (qsizetype i = 0; i < d.users.size() && !left; ++i)
-            if (needlessUser(d, i, named.users.contains(d.users[i].id), accounts, owner, group)) {
-                d.users.removeAt(i);
-                left = true;
-            }
-        for (qsizetype i = 0; i < d.groups.size() && !left; ++i)
-            if (needlessGroup(d, i, named.groups.contains(d.groups[i].id), accounts, owner, group)) {
+        d.users.removeIf([&](const Entry& user) {
+            return needlessUser(d, group, user, named.users.contains(user.id) ? accounts.of(user.id) : std::nullopt);
+        });
+        left = false;
+        for (qsizetype i = 0; i < d.groups.size() && !left; ++i) {
+            const bool isNamed = named.groups.contains(d.groups[i].id);
+            if (needlessGroup(d, i, owner, group, isNamed,
+                              isNamed ? accounts.members(d.groups[i].id) : QList<Account>())) {
                 d.groups.removeAt(i);
                 left = true;
             }
+        }
     }
+}
+
+// The list kept whole, where the owner and group are kept and the bytes
+// are a list the system keeps: its entries beyond the mask too; setting it
+// gives the mode's rights from it.
+std::optional<Given> keptWhole(const Rights& rights, const Classes& c, mode_t special, const Accounts& accounts)
+{
+    const std::optional<Acl> acl = parse(rights.acl);
+    if (!acl)
+        return std::nullopt;
+    Given given = givenOf(c, special, narrowestOf(c, rights.owner, rights.group, {}, {}, accounts));
+    const int group = acl->hasMask ? acl->mask : acl->group;
+    given.mode = special | mode_t(acl->owner) << 6 | mode_t(group) << 3 | mode_t(acl->other);
+    given.acl = rights.acl;
+    return given;
+}
+
+// The draft of a file of owner with the classes c: each user's first entry,
+// none for the owner.
+Classes draftOf(const Classes& c, uid_t owner)
+{
+    Classes d = c;
+    d.users.clear();
+    QSet<quint32> users{quint32(owner)};
+    for (const Entry& user : c.users)
+        if (!users.contains(user.id)) {
+            users.insert(user.id);
+            d.users.append(user);
+        }
+    return d;
+}
+
+// Another account owns the file: the old owner (oldOwner) is named with the
+// rights he had, and the new owner gets those the writer had (writers,
+// as AccessOf answers them): an owner may give himself any right anyway.
+void nameOldOwner(Classes& d, Named& named, uid_t oldOwner, int writers)
+{
+    d.users.removeIf([&](const Entry& user) { return user.id == oldOwner; });
+    d.users.append({oldOwner, d.owner});
+    named.users << oldOwner;
+    d.owner = writers & 7;
+}
+
+// Another group owns the file: the old group (oldGroup) is named with the
+// rights it had, and the new group gets the least an account of it could
+// have had, whatever other groups the database says it is in (it may not
+// list them all, or one in a directory at all): where the list has entries
+// of the new group, what they grant together, else the others' rights
+// within every group entry's. Each account the database lists in the new
+// group whose access that changes (old, as weighed by the old rights) is
+// named with the access it had: one in no group of an entry, who had the
+// others' rights. Its accounts listed.
+QList<Account> giveNewGroup(Classes& d, Named& named, gid_t oldGroup, const Weighing& old, uid_t owner, gid_t group,
+                            const Accounts& accounts)
+{
+    d.groups.append({quint32(oldGroup), d.group});
+    named.groups << oldGroup;
+    bool hadEntries = false;
+    d.group = 7;
+    for (const Entry& g : std::as_const(d.groups))
+        if (g.id == group) {
+            d.group &= g.permission;
+            hadEntries = true;
+        }
+    if (!hadEntries) {
+        d.group = d.other;
+        for (const Entry& g : std::as_const(d.groups))
+            d.group &= g.permission;
+    }
+    const QList<Account> members = accounts.members(group);
+    const Weighing after(d, owner, group);
+    named.users.reserve(named.users.size() + members.size());
+    for (const Account& member : members)
+        if (const int had = old.of(member);
+            member.user != owner && !named.users.contains(member.user) && after.of(member) != had) {
+            d.users.append({member.user, had & (R_OK | W_OK | X_OK)});
+            named.users << member.user;
+        }
+    return members;
 }
 
 // Reads an access control list with get (a getxattr of its name into a
@@ -377,24 +470,7 @@ int readAcl(const std::function<ssize_t(char*, size_t)>& get, QByteArray& acl)
 
 int AccessOf(const Rights& rights, const Account& account)
 {
-    const Classes c = classesOf(rights);
-    if (account.user == rights.owner)
-        return accessOf(c.owner);
-    for (const Entry& user : c.users)
-        if (user.id == account.user)
-            return accessOf(user.permission);
-    bool member = false;
-    int access = 0;
-    const auto weigh = [&](gid_t group, int permission) {
-        if (account.groups.contains(group)) {
-            member = true;
-            access |= accessOf(permission);
-        }
-    };
-    weigh(rights.group, c.group);
-    for (const Entry& group : c.groups)
-        weigh(group.id, group.permission);
-    return member ? access : accessOf(c.other);
+    return Weighing(classesOf(rights), rights.owner, rights.group).of(account);
 }
 
 Captured Capture(int folderFd, const QByteArray& name)
@@ -445,64 +521,17 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
     const bool groupKept = group == rights.group;
     const mode_t special = rights.mode & (S_ISVTX | (ownerKept ? S_ISUID : 0) | (groupKept ? S_ISGID : 0));
     const Classes c = classesOf(rights);
-    // Kept whole, the list stays as it was, its entries beyond the mask too;
-    // setting it gives the mode's rights from it.
-    if (const std::optional<Acl> acl = ownerKept && groupKept ? parse(rights.acl) : std::nullopt) {
-        const Draft whole{c.owner, c.users, c.group, c.groups, c.other};
-        Given given = givenOf(whole, special, narrowestOf(whole, owner, group, {}, {}, accounts));
-        const auto bits = [](int owner, int group, int other) {
-            return mode_t(owner) << 6 | mode_t(group) << 3 | mode_t(other);
-        };
-        given.mode = special | bits(acl->owner, acl->hasMask ? acl->mask : acl->group, acl->other);
-        given.acl = rights.acl;
-        return given;
-    }
-    Draft d{c.owner, {}, c.group, c.groups, c.other};
-    // A user's first entry is the one weighed; none for the owner.
-    for (const Entry& user : c.users)
-        if (user.id != owner
-            && std::none_of(d.users.cbegin(), d.users.cend(), [&](const Entry& u) { return u.id == user.id; }))
-            d.users.append(user);
+    if (ownerKept && groupKept)
+        if (const std::optional<Given> given = keptWhole(rights, c, special, accounts))
+            return *given;
+    const Weighing old(c, rights.owner, rights.group);
+    Classes d = draftOf(c, owner);
     Named named;
-    if (!ownerKept) {
-        d.users.removeIf([&](const Entry& user) { return user.id == rights.owner; });
-        d.users.append({rights.owner, c.owner});
-        named.users << rights.owner;
-        d.owner = AccessOf(rights, writer.user == owner ? writer : Account{owner, {group}}) & 7;
-    }
+    if (!ownerKept)
+        nameOldOwner(d, named, rights.owner, old.of(writer.user == owner ? writer : Account{owner, {group}}));
     QList<Account> members;
-    if (!groupKept) {
-        d.groups.append({quint32(rights.group), c.group});
-        named.groups << rights.group;
-        // Its members had what the new group's own entries gave them, where
-        // the list has some, else the others' rights: the new group gets
-        // that, less any right those entries did not grant together.
-        bool hadEntries = false;
-        d.group = 7;
-        for (const Entry& g : std::as_const(c.groups))
-            if (g.id == group) {
-                d.group &= g.permission;
-                hadEntries = true;
-            }
-        if (!hadEntries)
-            d.group = c.other;
-        members = accounts.members(group);
-        if (members.isEmpty()) {
-            // No member known: the least any could have had, whatever groups
-            // he is in.
-            if (!hadEntries)
-                for (const Entry& g : std::as_const(d.groups))
-                    d.group &= g.permission;
-        } else {
-            // A member whose access that changes is named with what he had.
-            const Rights after = rightsOf(d, owner, group);
-            for (const Account& member : std::as_const(members))
-                if (const int had = AccessOf(rights, member); member.user != owner && AccessOf(after, member) != had) {
-                    d.users.append({member.user, entryOf(had)});
-                    named.users << member.user;
-                }
-        }
-    }
+    if (!groupKept)
+        members = giveNewGroup(d, named, rights.group, old, owner, group, accounts);
     // Weighed before the needless entries go: without a list, the accounts
     // they name (the old owner in the new group) fall in a class again.
     const Narrowest narrowest = narrowestOf(d, owner, group, named, members, accounts);

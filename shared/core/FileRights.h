@@ -93,47 +93,21 @@ struct Given {
 };
 
 // The rights given for rights to a file of owner and group, which writer
-// wrote. What is kept is kept whole. An owner that is not kept (another
-// account writes) is named in the list with the rights it had, and the new
-// owner gets every right the writer had (AccessOf; an owner may give himself
-// any right anyway). A group that is not kept is named with its rights
-// within the mask, and the new group gets what an account of it alone had:
-// its own entries' rights where the list has some (what they grant in one
-// request), else the others'. Where the database lists the new group's
-// accounts (accounts.members), each of them whose access that changes is
-// named with the access it had, so that every account listed keeps exactly
-// its access (one granted reading and writing apart, never at once, which no
-// entry gives, is named reading alone); an account in the new group that the
-// database does not list (a directory's, not enumerated) gets the group's.
-// Where it lists none, the new group gets the least any account of it could
-// have had, the others' rights within every group entry's, and its accounts
-// may lose (never gain).
-// Set-id bits go with what is not kept; the sticky bit stays.
-// No entry is given that changes no account's access: a named entry that
-// grants what every account it names gets anyway; the owning group named
-// again within its own rights; a user named by this write whose account, as
-// the database lists it (accounts.of), keeps its access without it; a group
-// named by this write that gives at least the others' rights and whose every
-// account the database lists keeps its access without it. A group entry
-// that gives less than the others' rights stays whatever the database says:
-// its accounts that the database does not list stay shut out. A list with
-// no named entry left is given as the mode alone. The mask holds every
-// named entry's rights, and some right where they have none but the others
-// have some, so that the system weighs the entries that shut accounts out.
-// Where no list can be set (modeAlone), the owning group and the others each
-// get no more than any entry the list would name, needless ones included,
-// whose accounts may fall among them: every entry, but one of the new
-// group, which bounds the owning group only; a user this write names whose
-// account the database lists, which bounds only the class he falls in; and
-// a group this write names, which bounds the owning group only where the
-// database lists none of the new group's accounts or one of them (not named
-// as a user) is in it. That is the most that gives no account more than it
-// had: the new owner keeps his rights, and every account whose rights the
-// mode cannot give (the old owner, the old group's accounts, the accounts
-// named) and, where the old group had less than the others, every account
-// of the others, may lose.
-// Bytes that are no access control list give no list, and the owning group
-// no right.
+// wrote, such that no account gains any access. What is kept is kept whole.
+// Another owner: the old one is named in the list with the rights he had,
+// the new one gets the writer's. Another group: the old one is named with
+// its rights, and the new group gets the least any account of it could
+// have had, whatever other groups it is in; each account the database
+// (accounts) lists in the new group whose access that changes is named with
+// the access it had (in a large group that had the others' rights, more than
+// a file system may hold: Give then fails). So every account listed keeps
+// exactly its access, and one it does not list (none, where it lists no one)
+// may lose.
+// Set-id bits go with what is not kept, the sticky bit stays; no entry is
+// given that changes no account's access. Where no list can be set
+// (modeAlone), the owning group and the others get no more than any entry
+// the list would name whose accounts may fall among them. Bytes that are
+// no access control list give no list, and the owning group no right.
 Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const AccountDatabase::Account& writer,
                const AccountDatabase::Accounts& accounts);
 

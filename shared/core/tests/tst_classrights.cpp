@@ -74,23 +74,23 @@ int getgrouplist(const char* user, gid_t group, gid_t* groups, int* count)
 }
 int getpwuid_r(uid_t user, struct passwd* entry, char* buffer, size_t size, struct passwd** found)
 {
-    return real<int (*)(uid_t, struct passwd*, char*, size_t, struct passwd**)>("getpwuid_r")(user, entry, buffer,
-                                                                                            size, found);
+    return real<int (*)(uid_t, struct passwd*, char*, size_t, struct passwd**)>("getpwuid_r")(user, entry, buffer, size,
+                                                                                              found);
 }
 int getpwnam_r(const char* name, struct passwd* entry, char* buffer, size_t size, struct passwd** found)
 {
-    return real<int (*)(const char*, struct passwd*, char*, size_t, struct passwd**)>("getpwnam_r")(
-        name, entry, buffer, size, found);
+    return real<int (*)(const char*, struct passwd*, char*, size_t, struct passwd**)>("getpwnam_r")(name, entry, buffer,
+                                                                                                    size, found);
 }
 int getgrgid_r(gid_t group, struct group* entry, char* buffer, size_t size, struct group** found)
 {
-    return real<int (*)(gid_t, struct group*, char*, size_t, struct group**)>("getgrgid_r")(group, entry, buffer,
-                                                                                          size, found);
+    return real<int (*)(gid_t, struct group*, char*, size_t, struct group**)>("getgrgid_r")(group, entry, buffer, size,
+                                                                                            found);
 }
 int getgrnam_r(const char* name, struct group* entry, char* buffer, size_t size, struct group** found)
 {
-    return real<int (*)(const char*, struct group*, char*, size_t, struct group**)>("getgrnam_r")(
-        name, entry, buffer, size, found);
+    return real<int (*)(const char*, struct group*, char*, size_t, struct group**)>("getgrnam_r")(name, entry, buffer,
+                                                                                                  size, found);
 }
 }
 
@@ -207,9 +207,10 @@ private slots:
     // next: every account keeps its access, and the pupils read and write
     // it still; one pupil also in the teacher's group, which reads only, is
     // named reading. Where the file system keeps no lists, the mode alone
-    // gives each class the least any of its accounts had: the others no
-    // more than the teacher's group reads, and the pupils' group too where
-    // one of them is in it.
+    // gives each class the least any of its accounts had: the others and
+    // the pupils' group no more than the teacher's group reads (any account
+    // of the pupils' group may be in it), so that the next pupil may no
+    // longer write.
     void writersGroupKeepsTheOthers_data()
     {
         QTest::addColumn<int>("mode");
@@ -230,8 +231,8 @@ private slots:
             << false << false << QList<int>{rw, 0, rw, rw, rw, rw};
         QTest::newRow("0646, a pupil in the teacher's group too: he alone reads")
             << 0646 << QByteArray() << false << true << QList<int>{rw, r, rw, rw, r, rw};
-        QTest::newRow("0646 where no list is kept: the others read as the teacher's group")
-            << 0646 << QByteArray() << true << false << QList<int>{r, r, rw, rw, rw, r};
+        QTest::newRow("0646 where no list is kept: all read as the teacher's group")
+            << 0646 << QByteArray() << true << false << QList<int>{r, r, rw, r, r, r};
         QTest::newRow("0646 where no list is kept, a pupil in the teacher's group: all read as he")
             << 0646 << QByteArray() << true << true << QList<int>{r, r, rw, r, r, r};
     }
@@ -278,8 +279,9 @@ private slots:
     // access it had, asked as each: every classmate writes, the accounts
     // the list shuts out stay out, one the database does not list (6098, of
     // the teacher's group) too. Every store of a pupil who wrote is written;
-    // the list names no more after each than after the first, and after the
-    // last what it did after the first (hex: tag, rights, id).
+    // the list names no more after each than after the first: after the
+    // first and the last, the teacher, the list's groups and every classmate
+    // who had the others' rights but the owner (hex: tag, rights, id).
     void classmatesStoringInTurn_data()
     {
         QTest::addColumn<int>("mode");
@@ -287,18 +289,33 @@ private slots:
         QTest::addColumn<bool>("pupilInTheTeachersGroup");
         QTest::addColumn<bool>("colleague");
         QTest::addColumn<QByteArray>("named");
+        QTest::addColumn<QByteArray>("namedAtLast");
         // group:6500:--- beside the teacher's group reading, mask rw.
         const QByteArray shutOut("02000000 01000600ffffffff 04000400ffffffff 0800000064190000 10000600ffffffff "
                                  "20000600ffffffff");
+        // The teacher and the pupils 6001 to 6008 but some, reading and
+        // writing.
+        const auto users = [](QList<int> pupils) {
+            QByteArray named("0200060070170000");
+            for (const int pupil : pupils) {
+                QByteArray id(4, Qt::Uninitialized);
+                qToLittleEndian<quint32>(kTeacher + quint32(pupil), id.data());
+                named += "02000600" + id.toHex();
+            }
+            return named;
+        };
         QTest::newRow("0646, one pupil also in the teacher's group")
-            << 0646 << QByteArray() << true << true << QByteArray("0200060070170000 0200040073170000 0800040070170000");
+            << 0646 << QByteArray() << true << true << users({2, 4, 5, 6, 7, 8}) + "0800040070170000"
+            << users({1, 2, 4, 5, 6, 7}) + "0800040070170000";
         QTest::newRow("a group none of the class is in shut out")
-            << 0666 << shutOut << false << true << QByteArray("0200060070170000 0800040070170000 0800000064190000");
+            << 0666 << shutOut << false << true << users({2, 3, 4, 5, 6, 7, 8}) + "0800040070170000 0800000064190000"
+            << users({1, 2, 3, 4, 5, 6, 7}) + "0800040070170000 0800000064190000";
         QTest::newRow("a group shut out, one pupil also in the teacher's group")
-            << 0666 << shutOut << true << true
-            << QByteArray("0200060070170000 0200040073170000 0800040070170000 0800000064190000");
+            << 0666 << shutOut << true << true << users({2, 4, 5, 6, 7, 8}) + "0800040070170000 0800000064190000"
+            << users({1, 2, 4, 5, 6, 7}) + "0800040070170000 0800000064190000";
         QTest::newRow("0606, the teacher alone listed in his group shut out")
-            << 0606 << QByteArray() << false << false << QByteArray("0200060070170000 0800000070170000");
+            << 0606 << QByteArray() << false << false << users({2, 3, 4, 5, 6, 7, 8}) + "0800000070170000"
+            << users({1, 2, 3, 4, 5, 6, 7}) + "0800000070170000";
     }
     void classmatesStoringInTurn()
     {
@@ -307,6 +324,7 @@ private slots:
         QFETCH(bool, pupilInTheTeachersGroup);
         QFETCH(bool, colleague);
         QFETCH(QByteArray, named);
+        QFETCH(QByteArray, namedAtLast);
         QTemporaryDir dir;
         if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
             QSKIP(qPrintable(why));
@@ -351,8 +369,10 @@ private slots:
             stored = reads ? stored : bytes;
             QCOMPARE(ReadFile(path), stored);
             QCOMPARE(accessOf(asked, path), before);
-            if (pupil.user == pupils.pupils.first().user || pupil.user == pupils.pupils.last().user)
+            if (pupil.user == pupils.pupils.first().user)
                 QCOMPARE(namedEntries(path).join().toHex(), QByteArray::fromHex(named).toHex());
+            if (pupil.user == pupils.pupils.last().user)
+                QCOMPARE(namedEntries(path).join().toHex(), QByteArray::fromHex(namedAtLast).toHex());
             QVERIFY(namedEntries(path).size() <= QByteArray::fromHex(named).size() / 8);
         }
     }
@@ -546,20 +566,19 @@ private slots:
         const std::optional<bool> once = WithAccounts(
             pupils.All(),
             [&] {
-                return AsAccount(pupils.pupils[0],
-                                 [&] {
-                                     const int before = requests;
-                                     for (int list = 1; list <= 10; ++list)
-                                         if (WholeFiles::WriteWhole(dir.filePath(QString("List%1.orv").arg(list)),
-                                                                    "written")
-                                             != 0)
-                                             return false;
-                                     qInfo("%d requests: %d enumerations of the users, %d of the groups, %d "
-                                           "look-ups of a user's groups",
-                                           requests - before, int(enumerations), int(groupEnumerations),
-                                           int(groupLookUps));
-                                     return enumerations == 1 && groupEnumerations == 1 && requests - before == 2;
-                                 })
+                return AsAccount(
+                           pupils.pupils[0],
+                           [&] {
+                               const int before = requests;
+                               for (int list = 1; list <= 10; ++list)
+                                   if (WholeFiles::WriteWhole(dir.filePath(QString("List%1.orv").arg(list)), "written")
+                                       != 0)
+                                       return false;
+                               qInfo("%d requests: %d enumerations of the users, %d of the groups, %d "
+                                     "look-ups of a user's groups",
+                                     requests - before, int(enumerations), int(groupEnumerations), int(groupLookUps));
+                               return enumerations == 1 && groupEnumerations == 1 && requests - before == 2;
+                           })
                        == std::optional<bool>(true);
             },
             why);
@@ -739,8 +758,8 @@ private slots:
                                          if (lock.Taken() != ClassListLock::Status::Held)
                                              return lock.Code();
                                          const int before = requests;
-                                         const int written = lock.Write(
-                                             lock.Read(ClassListFile::kMostFileBytes).bytes + " stored");
+                                         const int written = lock.Write(lock.Read(ClassListFile::kMostFileBytes).bytes
+                                                                        + " stored");
                                          underTheLock = requests - before;
                                          return written;
                                      });
@@ -757,7 +776,8 @@ private slots:
     }
 
     // A class of 8 pupils storing their first passwords into the teacher's
-    // 0646 list at once, each as a program of its own, in a school whose
+    // list shared with the pupils' group through its access list at once,
+    // each as a program of its own, in a school whose
     // account database lists 20,000 accounts, 3,000 pupils of them in one
     // group: every store is written, none lost, and each refusal would be
     // told with its code.
@@ -772,7 +792,9 @@ private slots:
         for (uid_t other = 20000; accounts.size() < 20000; ++other)
             accounts << TestAccount{other, other, {}};
         const QString path = dir.filePath("List1.orv");
-        QVERIFY(makeList(path, kTeacher, kTeacher, 0646, {}));
+        QVERIFY(makeList(path, kTeacher, kTeacher, 0660,
+                         "02000000 01000600ffffffff 04000400ffffffff 08000600d4170000 10000600ffffffff "
+                         "20000000ffffffff"));
         constexpr int kStoring = 8;
         QString why;
         QByteArray outcomes;
@@ -797,10 +819,11 @@ private slots:
                                 return lock.Code();
                             const WholeFiles::Reading read = lock.Read(ClassListFile::kMostFileBytes);
                             return read.status != WholeFiles::Reading::Read ? read.code
-                                                                           : lock.Write(read.bytes + " " + line);
+                                                                            : lock.Write(read.bytes + " " + line);
                         });
                         const QByteArray outcome = line + ": " + QByteArray::number(code) + "\n";
-                        ::_exit(::write(told[1], outcome.constData(), size_t(outcome.size())) == outcome.size() ? 0 : 1);
+                        ::_exit(::write(told[1], outcome.constData(), size_t(outcome.size())) == outcome.size() ? 0
+                                                                                                                : 1);
                     }
                     children << child;
                 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -142,9 +143,9 @@ private slots:
     // when it keeps the group) writes, the database listing the accounts
     // given (none, for most rows). What is kept is kept whole; what is not
     // is named in the list with its rights, the new owner gets what the
-    // writer had, the new group the others' rights, each account listed in
-    // it whose access that changes named with what it had; where none is
-    // listed, the least any of its accounts had. No entry is given that
+    // writer had, the new group the least any of its accounts had, listed
+    // or not, each account listed in it whose access that changes named
+    // with what it had. No entry is given that
     // changes no account's access, but a group's that gives less than the
     // others' stays, and the mask lets the system weigh every entry. The
     // mode alone, where no list can be set, gives no one more than a named
@@ -183,33 +184,36 @@ private slots:
                                     "10000600ffffffff 20000600ffffffff");
         QTest::newRow("the group less than the others, no one listed: the new group the least")
             << 0606 << none << false << false << nobody << 0666 << leastGiven << 0600;
-        QTest::newRow("the group less than the others, the writer alone listed in his: the others' rights")
-            << 0606 << none << false << false << "1001:200" << 0666
-            << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000600ffffffff 08000000 64000000 "
+        QTest::newRow("the group less than the others, the writer alone listed in his: the least all the same")
+            << 0606 << none << false << false << "1001:200" << 0666 << leastGiven << 0600;
+        QTest::newRow("the group less than the others, a member of the writer's in it: as much, not named")
+            << 0606 << none << false << false << "1001:200 1002:200,100" << 0666 << leastGiven << 0600;
+        // Any account of the writer's group the database does not list may be
+        // in the list's group too, which reads alone: the new group reads, and
+        // a pupil listed in it alone, who wrote as one of the others, is named.
+        const QByteArray groupReads("02000000 01000600ffffffff 02000600e8030000 02000600ea030000 04000400ffffffff "
+                                    "08000400 64000000 10000600ffffffff 20000600ffffffff");
+        QTest::newRow("the list's group reads, a pupil listed in the writer's: the group reads, he is named")
+            << 0646 << none << false << false << "1001:200 1002:200" << 0666 << groupReads << 0644;
+        QTest::newRow("the same, the teacher listed in the list's group: his entry stays")
+            << 0646 << none << false << false << "1000:100 1001:200 1002:200" << 0666 << groupReads << 0644;
+        QTest::newRow("the list's group reads, no one listed (a listing that failed): the group reads")
+            << 0646 << none << false << false << nobody << 0666
+            << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000400ffffffff 08000400 64000000 "
                           "10000600ffffffff 20000600ffffffff")
-            << 0660;
-        QTest::newRow("the group less than the others, a member of the writer's in it: he alone named")
-            << 0606 << none << false << false << "1001:200 1002:200,100" << 0666
-            << QByteArray("02000000 01000600ffffffff 02000600e8030000 02000000ea030000 04000600ffffffff "
+            << 0644;
+        QTest::newRow("the teacher alone listed in the list's group shut out: a pupil listed named")
+            << 0606 << none << false << false << "1000:100 1001:200 1002:200" << 0666
+            << QByteArray("02000000 01000600ffffffff 02000600e8030000 02000600ea030000 04000000ffffffff "
                           "08000000 64000000 10000600ffffffff 20000600ffffffff")
             << 0600;
-        QTest::newRow("the teacher alone listed in the list's reading group: the group's entry stays")
-            << 0646 << none << false << false << "1000:100 1001:200 1002:200" << 0666
-            << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000600ffffffff 08000400 64000000 "
-                          "10000600ffffffff 20000600ffffffff")
-            << 0664;
-        QTest::newRow("the teacher alone listed in the list's group shut out: the group's entry stays")
-            << 0606 << none << false << false << "1000:100 1001:200 1002:200" << 0666
-            << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000600ffffffff 08000000 64000000 "
-                          "10000600ffffffff 20000600ffffffff")
-            << 0660;
-        QTest::newRow("a member reading and writing apart, never at once: named reading")
+        QTest::newRow("a member reading and writing apart, never at once: as much through his groups")
             << 0666
             << QByteArray("02000000 01000600ffffffff 04000000ffffffff 080004002c010000 0800020090010000 "
                           "10000600ffffffff 20000600ffffffff")
             << false << false << "1001:200 1002:200,300,400" << 0666
-            << QByteArray("02000000 01000600ffffffff 02000600e8030000 02000400ea030000 04000600ffffffff "
-                          "08000000 64000000 080004002c010000 0800020090010000 10000600ffffffff 20000600ffffffff")
+            << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000000ffffffff 08000000 64000000 "
+                          "080004002c010000 0800020090010000 10000600ffffffff 20000600ffffffff")
             << 0600;
         QTest::newRow("the old owner listed in the group kept, as much through it: not named")
             << 0664 << none << false << true << "1000:100 1001:200,100" << 0664 << none << 0664;
@@ -310,9 +314,9 @@ private slots:
     // after his store; the database lists them, the teacher, a colleague in
     // his group (1090), an account of a group the list may shut out (4500,
     // of 500) and one of no group named (4242). After each store every
-    // account listed has exactly the access it had (AccessOf), and the list
-    // is no longer than the first store made it, and after the last store
-    // what the first made: it grows with no store.
+    // account listed has exactly the access it had (AccessOf), and the class
+    // storing again in the same turn gives, from the second pupil on, the
+    // very lists it gave the first time: the list grows with no store.
     void aClassStoringInTurn_data()
     {
         QTest::addColumn<int>("mode");
@@ -346,18 +350,17 @@ private slots:
         };
         const QList<int> before = accessOfEach();
         QVERIFY(before.last() & W_OK);
-        QByteArray afterTheFirst;
-        for (uid_t pupil = 2001; pupil <= 2008; ++pupil) {
-            const FileRights::Given given = FileRights::Narrowed(rights, pupil, 300, *database.of(pupil), database);
-            rights = {pupil, 300, given.mode, given.acl};
-            QVERIFY2(accessOfEach() == before, qPrintable(QString("after the store of %1").arg(pupil)));
-            if (pupil == 2001)
-                afterTheFirst = given.acl;
-            // The owner's entry then counts the pupil in the teacher's group.
-            QVERIFY(given.acl.size() <= afterTheFirst.size());
-            if (pupil == 2008)
-                QCOMPARE(given.acl.toHex(' '), afterTheFirst.toHex(' '));
-        }
+        QHash<uid_t, QByteArray> firstTurn;
+        for (const bool again : {false, true})
+            for (uid_t pupil = 2001; pupil <= 2008; ++pupil) {
+                const FileRights::Given given = FileRights::Narrowed(rights, pupil, 300, *database.of(pupil), database);
+                rights = {pupil, 300, given.mode, given.acl};
+                QVERIFY2(accessOfEach() == before, qPrintable(QString("after the store of %1").arg(pupil)));
+                // The first store gives the list the pupils' group.
+                if (again && pupil > 2001)
+                    QCOMPARE(given.acl.toHex(' '), firstTurn.value(pupil).toHex(' '));
+                firstTurn.insert(pupil, given.acl);
+            }
     }
 
     // What an account may do with a file is what the system grants it, each
