@@ -3,7 +3,9 @@
 // same write with this computer's own accounts, both measured in this run:
 // the teacher's save of a list of his own (a write that keeps its file's
 // owner and group, as every program's write of its own files), a pupil's
-// first store into the teacher's 0646 list, and the teacher's first save of
+// first store into the teacher's list, shared with the pupils' group through
+// its access list (in a 0646 list every pupil of so large a group would be
+// named, more than the file system holds), and the teacher's first save of
 // a list a pupil wrote last, shared with the pupils through its access list.
 // Each write is the first of a program run of its own (a process made for
 // it, as the account), through ClassListLock::Hold as the programs write:
@@ -148,7 +150,12 @@ struct Write {
 
 const Write kWrites[] = {
     {"a write of one's own file", {kTeacher, kTeacher, {}}, kTeacher, kTeacher, 0644, ""},
-    {"a pupil's first store", {kFirstPupil + 1, kPupils, {}}, kTeacher, kTeacher, 0646, ""},
+    {"a pupil's first store",
+     {kFirstPupil + 1, kPupils, {}},
+     kTeacher,
+     kTeacher,
+     0660,
+     "02000000 01000600ffffffff 04000400ffffffff 08000600d4170000 10000600ffffffff 20000000ffffffff"},
     {"the teacher's first save",
      {kTeacher, kTeacher, {}},
      kFirstPupil,
