@@ -29,6 +29,7 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <new>
 
 namespace classlist {
@@ -143,11 +144,14 @@ DiskCheck checkDisk(const QString& file, ClassListLock& lock)
         return check;
     const ClassListChanges::Content& disk = *now;
     const ClassListChanges::Comparison change = ClassListChanges::Compare(was.content, disk);
+    QList<qsizetype> lost = change.chosenRenamed;
     if (!change.chosen.isEmpty()) {
         check.taken = AListModule::state().MyRecord;
-        for (const qsizetype i : ClassListChanges::TakePasswords(disk.pupils, change.chosen, *check.taken))
-            check.lost.append(disk.pupils[i]);
+        lost += ClassListChanges::TakePasswords(disk.pupils, change.chosen, *check.taken);
     }
+    std::sort(lost.begin(), lost.end());
+    for (const qsizetype i : lost)
+        check.lost.append(disk.pupils[i]);
     check.mayWrite = change.change != ClassListChanges::Comparison::Other && check.lost.isEmpty();
     if (!check.mayWrite)
         check.differences = ClassListChanges::Describe(was.content, disk);

@@ -787,6 +787,48 @@ private slots:
         QCOMPARE(shownPassword(fx, "Martin"), password);
     }
 
+    // A pupil another program renamed, who then chose his first password
+    // there, is named in the question beside the changes: a replace would
+    // give him his old name back, without it. Keeping the file (the
+    // default) keeps it.
+    void passwordChosenAfterARenameIsNamed_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QList<Pupil>>("onDisk");
+        QTest::addColumn<QString>("told");
+        const QString lost = "Pupils whose new password would be lost by replacing the file: ";
+        const Pupil zoe{"Martin", "Zoë", "lilas"};
+        const Pupil paul{"Petit-Roux", "Paul", "iris"};
+        QTest::newRow("first name changed") << QString() << QList<Pupil>{zoe, kPupils[1], kPupils[2]}
+                                            << "Pupils renamed: 1\n" + lost + "Zoë Martin";
+        QTest::newRow("name changed, private list") << "alpha" << QList<Pupil>{kPupils[0], kPupils[1], paul}
+                                                    << "Pupils renamed: 1\n" + lost + "Paul Petit-Roux";
+        QTest::newRow("renamed beside a removal") << QString() << QList<Pupil>{zoe, kPupils[2]}
+                                                  << "Pupils removed: 1\nPupils renamed: 1\n" + lost + "Zoë Martin";
+        QTest::newRow("two renamed, both chose") << "alpha" << QList<Pupil>{zoe, kPupils[1], paul}
+                                                 << "Pupils renamed: 2\n" + lost + "Zoë Martin, Paul Petit-Roux";
+        QTest::newRow("renamed and chose beside one who chose")
+            << QString() << QList<Pupil>{zoe, kPupils[1], {"Petit", "Paul", "iris"}}
+            << "Pupils renamed: 1\n" + lost + "Zoë Martin";
+    }
+    void passwordChosenAfterARenameIsNamed()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QList<Pupil>, onDisk);
+        QFETCH(QString, told);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QVERIFY(!path.isEmpty());
+        MakeList(path, onDisk, listPassword);
+        const QByteArray disk = ReadFile(path);
+        edit(fx);
+
+        QVERIFY(!ListDocument::SaveBin());
+        QCOMPARE(fx.boxes.dialogs.size(), 1);
+        QCOMPARE(fx.boxes.dialogs[0].message, kChangedOnDisk + "\n\n" + told);
+        QCOMPARE(ReadFile(path), disk);
+    }
+
     // Save As over another file, or a list renamed since it was read (its
     // next save is a Save As), compares nothing.
     void saveAsElsewhereComparesNothing()
