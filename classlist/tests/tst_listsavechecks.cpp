@@ -30,6 +30,7 @@
 #include "testsupport/RealBox.h"
 #include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"
+#include "testsupport/WhileRead.h"
 
 #include <QDir>
 #include <QFile>
@@ -785,6 +786,82 @@ private slots:
         expected[0].password = password;
         QCOMPARE(PupilsOnDisk(path, listPassword), expected);
         QCOMPARE(shownPassword(fx, "Martin"), password);
+    }
+
+    // Another program's write takes the place of a save's file right after
+    // its rename and is replaced again while the save reads it: the lock is
+    // found lost and the save runs again. A file holding what the save
+    // wrote (a copy, or the save with a password stored over it) is the
+    // save's own write: written, nothing asked, the password kept, and the
+    // next save asks nothing either; anything else is asked about as ever.
+    void saveReplacedAgainWhileRead_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("tookItsPlace");
+        QTest::addColumn<QString>("asked");
+        for (const QString& password : {QString(), QString("alpha")}) {
+            const QString list = password.isEmpty() ? "public list" : "private list";
+            QTest::addRow("%s, a copy of the save", qPrintable(list)) << password << "save" << QString();
+            QTest::addRow("%s, the save with a password stored", qPrintable(list))
+                << password << "save, password stored" << QString();
+            QTest::addRow("%s, the list read with a pupil removed", qPrintable(list))
+                << password << "read, pupil removed" << "Pupils removed: 1";
+        }
+    }
+    void saveReplacedAgainWhileRead()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QString, tookItsPlace);
+        QFETCH(QString, asked);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QVERIFY(!path.isEmpty());
+        edit(fx);
+        QList<Pupil> saved = kPupils + QList<Pupil>{{"Roux", "Néo", "-"}};
+        QByteArray written;
+        const auto replace = [&] {
+            const QString other = path + ".other";
+            if (tookItsPlace == "save") {
+                WriteFile(other, written);
+            } else if (tookItsPlace == "save, password stored") {
+                QList<Pupil> pupils = saved;
+                pupils[0].psw = "lilas";
+                MakeList(other, pupils, listPassword);
+            } else {
+                MakeList(other, QList<Pupil>{kPupils[0], kPupils[2]}, listPassword);
+            }
+            ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData());
+        };
+        afterRename = [&] {
+            written = ReadFile(path);
+            replace();
+            whileRead = replace;
+        };
+        QCOMPARE(ListDocument::SaveBin(), asked.isEmpty());
+        QVERIFY(!afterRename);
+        QVERIFY(!whileRead);
+        if (!asked.isEmpty()) {
+            QCOMPARE(fx.boxes.dialogs.size(), 1);
+            QCOMPARE(fx.boxes.dialogs[0].message, kChangedOnDisk + "\n\n" + asked);
+            return;
+        }
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QVERIFY(fx.boxes.shown.isEmpty());
+        if (tookItsPlace == "save")
+            QCOMPARE(ReadFile(path), written);
+        else
+            saved[0].psw = "lilas";
+        QList<ClassListChanges::Pupil> expected;
+        for (const Pupil& p : saved)
+            expected.append({p.name, p.firstName, p.psw});
+        QCOMPARE(PupilsOnDisk(path, listPassword), expected);
+        QCOMPARE(shownPassword(fx, "Martin"), saved[0].psw);
+        QVERIFY(!App::state().SomeThingHasChanged);
+
+        fx.AddPupil("Blanc", "Léo");
+        QVERIFY(ListDocument::SaveBin());
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QCOMPARE(PupilsOnDisk(path, listPassword).size(), 5);
     }
 
     // A pupil another program renamed, who then chose his first password
