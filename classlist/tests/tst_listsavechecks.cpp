@@ -132,6 +132,49 @@ QByteArray openListBytes()
     return ClassListFile::Write(list.MyRecord, list.CryptageActif);
 }
 
+// The list a save of the open list writes, once edit added Néo Roux.
+const QList<Pupil> kSaved = kPupils + QList<Pupil>{{"Roux", "Néo", "-"}};
+
+// The rows of another program's write taking the place of a save's file:
+// "listPassword", "tookItsPlace" (what that file holds, replace says how)
+// and "asked" (what the save that follows asks about; "" for nothing).
+void tookItsPlaceRows()
+{
+    QTest::addColumn<QString>("listPassword");
+    QTest::addColumn<QString>("tookItsPlace");
+    QTest::addColumn<QString>("asked");
+    for (const QString& password : {QString(), QString("alpha")}) {
+        const QString list = password.isEmpty() ? "public list" : "private list";
+        QTest::addRow("%s, a copy of the save", qPrintable(list)) << password << "save" << QString();
+        QTest::addRow("%s, the save with a password stored", qPrintable(list))
+            << password << "save, password stored" << QString();
+        QTest::addRow("%s, the list read with a password stored", qPrintable(list))
+            << password << "read, password stored" << QString();
+        QTest::addRow("%s, the list read with a pupil removed", qPrintable(list))
+            << password << "read, pupil removed"
+            << "Pupils removed: 1";
+    }
+}
+
+// Another program's write takes the place of the list file at path, as
+// tookItsPlace says: a copy of written ("save"), or kSaved or the list as
+// read (kPupils) with Zoé's password stored or Anna removed.
+void replace(const QString& path, const QString& tookItsPlace, const QByteArray& written, const QString& listPassword)
+{
+    const QString other = path + ".other";
+    if (tookItsPlace == "save") {
+        WriteFile(other, written);
+    } else {
+        QList<Pupil> pupils = tookItsPlace.startsWith("save") ? kSaved : kPupils;
+        if (tookItsPlace.endsWith("pupil removed"))
+            pupils.removeAt(1);
+        else
+            pupils[0].psw = "lilas";
+        MakeList(other, pupils, listPassword);
+    }
+    ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData());
+}
+
 } // namespace
 
 class TestListSaveChecks : public QObject {
@@ -716,23 +759,7 @@ private slots:
             QCOMPARE(ReadFile(folder + "/" + name), name.toUtf8());
     }
 
-    void saveReplacedRightAfterItsRename_data()
-    {
-        QTest::addColumn<QString>("listPassword");
-        QTest::addColumn<QString>("tookItsPlace");
-        QTest::addColumn<QString>("asked");
-        for (const QString& password : {QString(), QString("alpha")}) {
-            const QString list = password.isEmpty() ? "public list" : "private list";
-            QTest::addRow("%s, a copy of the save", qPrintable(list)) << password << "save" << QString();
-            QTest::addRow("%s, the save with a password stored", qPrintable(list))
-                << password << "save, password stored" << QString();
-            QTest::addRow("%s, the list read with a password stored", qPrintable(list))
-                << password << "read, password stored" << QString();
-            QTest::addRow("%s, the list read with a pupil removed", qPrintable(list))
-                << password << "read, pupil removed"
-                << "Pupils removed: 1";
-        }
-    }
+    void saveReplacedRightAfterItsRename_data() { tookItsPlaceRows(); }
     // Another program's write may take the place of a save's file right
     // after its rename: the save is told not written. Where that file holds
     // what the save wrote (a copy, or the save with a password stored over
@@ -749,21 +776,7 @@ private slots:
         const QString path = openList(fx, listPassword);
         QVERIFY(!path.isEmpty());
         edit(fx);
-        const QList<Pupil> saved = kPupils + QList<Pupil>{{"Roux", "Néo", "-"}};
-        afterRename = [&] {
-            const QString other = path + ".other";
-            if (tookItsPlace == "save") {
-                WriteFile(other, ReadFile(path));
-            } else {
-                QList<Pupil> pupils = tookItsPlace.startsWith("save") ? saved : kPupils;
-                if (tookItsPlace.endsWith("pupil removed"))
-                    pupils.removeAt(1);
-                else
-                    pupils[0].psw = "lilas";
-                MakeList(other, pupils, listPassword);
-            }
-            ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData());
-        };
+        afterRename = [&] { replace(path, tookItsPlace, ReadFile(path), listPassword); };
         QVERIFY(!ListDocument::SaveBin());
         QVERIFY(!afterRename);
         QCOMPARE(fx.boxes.Texts(), QStringList{"List1.orv: Not written: another entry took its place"});
@@ -781,7 +794,7 @@ private slots:
         QCOMPARE(fx.boxes.shown.size(), 1);
         const QString password = tookItsPlace == "save" ? "-" : "lilas";
         QList<ClassListChanges::Pupil> expected;
-        for (const Pupil& p : saved + QList<Pupil>{{"Blanc", "Léo", "-"}})
+        for (const Pupil& p : kSaved + QList<Pupil>{{"Blanc", "Léo", "-"}})
             expected.append({p.name, p.firstName, p.psw});
         expected[0].password = password;
         QCOMPARE(PupilsOnDisk(path, listPassword), expected);
@@ -793,21 +806,9 @@ private slots:
     // found lost and the save runs again. A file holding what the save
     // wrote (a copy, or the save with a password stored over it) is the
     // save's own write: written, nothing asked, the password kept, and the
-    // next save asks nothing either; anything else is asked about as ever.
-    void saveReplacedAgainWhileRead_data()
-    {
-        QTest::addColumn<QString>("listPassword");
-        QTest::addColumn<QString>("tookItsPlace");
-        QTest::addColumn<QString>("asked");
-        for (const QString& password : {QString(), QString("alpha")}) {
-            const QString list = password.isEmpty() ? "public list" : "private list";
-            QTest::addRow("%s, a copy of the save", qPrintable(list)) << password << "save" << QString();
-            QTest::addRow("%s, the save with a password stored", qPrintable(list))
-                << password << "save, password stored" << QString();
-            QTest::addRow("%s, the list read with a pupil removed", qPrintable(list))
-                << password << "read, pupil removed" << "Pupils removed: 1";
-        }
-    }
+    // next save asks nothing either. The list as read with a password
+    // stored is taken in as ever, anything else asked about.
+    void saveReplacedAgainWhileRead_data() { tookItsPlaceRows(); }
     void saveReplacedAgainWhileRead()
     {
         QFETCH(QString, listPassword);
@@ -817,25 +818,11 @@ private slots:
         const QString path = openList(fx, listPassword);
         QVERIFY(!path.isEmpty());
         edit(fx);
-        QList<Pupil> saved = kPupils + QList<Pupil>{{"Roux", "Néo", "-"}};
         QByteArray written;
-        const auto replace = [&] {
-            const QString other = path + ".other";
-            if (tookItsPlace == "save") {
-                WriteFile(other, written);
-            } else if (tookItsPlace == "save, password stored") {
-                QList<Pupil> pupils = saved;
-                pupils[0].psw = "lilas";
-                MakeList(other, pupils, listPassword);
-            } else {
-                MakeList(other, QList<Pupil>{kPupils[0], kPupils[2]}, listPassword);
-            }
-            ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData());
-        };
         afterRename = [&] {
             written = ReadFile(path);
-            replace();
-            whileRead = replace;
+            replace(path, tookItsPlace, written, listPassword);
+            whileRead = [&] { replace(path, tookItsPlace, written, listPassword); };
         };
         QCOMPARE(ListDocument::SaveBin(), asked.isEmpty());
         QVERIFY(!afterRename);
@@ -849,13 +836,13 @@ private slots:
         QVERIFY(fx.boxes.shown.isEmpty());
         if (tookItsPlace == "save")
             QCOMPARE(ReadFile(path), written);
-        else
-            saved[0].psw = "lilas";
+        const QString password = tookItsPlace == "save" ? "-" : "lilas";
         QList<ClassListChanges::Pupil> expected;
-        for (const Pupil& p : saved)
+        for (const Pupil& p : kSaved)
             expected.append({p.name, p.firstName, p.psw});
+        expected[0].password = password;
         QCOMPARE(PupilsOnDisk(path, listPassword), expected);
-        QCOMPARE(shownPassword(fx, "Martin"), saved[0].psw);
+        QCOMPARE(shownPassword(fx, "Martin"), password);
         QVERIFY(!App::state().SomeThingHasChanged);
 
         fx.AddPupil("Blanc", "Léo");
