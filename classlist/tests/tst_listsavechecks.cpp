@@ -2,10 +2,11 @@
 // (the exercise program storing a pupil's password) wrote there since the
 // list was read or saved: a password a pupil chose is kept for every pupil
 // still in the open list, silently where nothing else changed; any other
-// change, and a password chosen by a pupil the teacher deleted, is asked
-// about first, keeping the file by default; a save's own pupils and
-// passwords found in the file are no other program's change; a kill during
-// the write leaves the old file whole.
+// change, and a password chosen by a pupil the teacher deleted or another
+// program renamed, is asked about first, keeping the file by default; a
+// save's own pupils and passwords found in the file are no other program's
+// change, also when the save runs again after its lock was found lost; a
+// kill during the write leaves the old file whole.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
 #include "classlist/ListDocument.h"

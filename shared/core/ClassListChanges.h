@@ -87,7 +87,7 @@ struct Comparison {
     // The passwords pupils chose on disk, whatever else changed there, in
     // the order of the pupils before.
     QList<Chosen> chosen;
-    // The pupils on disk that Follow pairs with no pupil before and who
+    // The pupils on disk that FollowEach pairs with no pupil before and who
     // have a password, by index on disk, while a pupil before who had none
     // is paired with no one: each may be one renamed there who then chose
     // his first password. Which pupil before he was is not known, so none
