@@ -29,6 +29,7 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <new>
 
 namespace classlist {
@@ -118,11 +119,50 @@ struct DiskCheck {
     // The open list with the passwords pupils chose on disk taken in, which a
     // write writes and keeps; none when there are none to take.
     std::optional<QList<TRecord>> taken;
+    // The file holds exactly what a write of this save wrote before its lock
+    // was found lost: written, nothing to write again.
+    bool written = false;
 };
 
+// A write of a save that took the file's name, kept to be told in the file
+// when the lock is then found lost and the save runs again: its bytes, what
+// they hold, the list password they were written under, and the open list
+// with the passwords pupils chose on disk taken in that they were made from.
+struct Wrote {
+    QByteArray bytes;
+    ClassListChanges::Content content;
+    TPsw password;
+    std::optional<QList<TRecord>> taken;
+};
+
+// The save's write wrote took the file's name and is kept there: the open
+// list keeps the passwords it took in, and what it wrote is what this
+// program last wrote, which the next save compares the file with.
+void landed(const QString& file, const Wrote& wrote)
+{
+    AListModule::State& list = AListModule::state();
+    if (wrote.taken) {
+        list.MyRecord = *wrote.taken;
+        showPasswords();
+    }
+    ClassListChanges::MarkOrigins(list.MyRecord);
+    remember(file, wrote.bytes, wrote.content, wrote.password);
+}
+
+// True when bytes, read under the list password wrote was written under,
+// hold what it wrote with at most pupil passwords added where it had none.
+bool holds(const QByteArray& bytes, const Wrote& wrote)
+{
+    const std::optional<ClassListChanges::Content> now = contentOf(bytes, wrote.password);
+    return now && ClassListChanges::Compare(wrote.content, *now).change != ClassListChanges::Comparison::Other;
+}
+
 // Looks at the file the open list is about to be saved over, with its lock
-// held: file as the save was given it.
-DiskCheck checkDisk(const QString& file, ClassListLock& lock)
+// held: file as the save was given it. Where a write of this save took the
+// file's name before its lock was found lost (wrote), the file holding what
+// it wrote, with at most pupil passwords added where it had none, is that
+// write's: its pupils and passwords are no other program's change.
+DiskCheck checkDisk(const QString& file, ClassListLock& lock, const std::optional<Wrote>& wrote)
 {
     const State& doc = state();
     const FileOnDisk& was = doc.OnDisk;
@@ -135,6 +175,10 @@ DiskCheck checkDisk(const QString& file, ClassListLock& lock)
     if (read.status != WholeFiles::Reading::Read)
         return check;
     check.digest = digest(read.bytes);
+    if (wrote && holds(read.bytes, *wrote)) {
+        landed(file, *wrote);
+        check.written = check.digest == was.digest;
+    }
     check.mayWrite = check.digest == was.digest;
     if (check.mayWrite)
         return check;
@@ -143,11 +187,14 @@ DiskCheck checkDisk(const QString& file, ClassListLock& lock)
         return check;
     const ClassListChanges::Content& disk = *now;
     const ClassListChanges::Comparison change = ClassListChanges::Compare(was.content, disk);
+    QList<qsizetype> lost = change.chosenRenamed;
     if (!change.chosen.isEmpty()) {
         check.taken = AListModule::state().MyRecord;
-        for (const qsizetype i : ClassListChanges::TakePasswords(disk.pupils, change.chosen, *check.taken))
-            check.lost.append(disk.pupils[i]);
+        lost += ClassListChanges::TakePasswords(disk.pupils, change.chosen, *check.taken);
     }
+    std::sort(lost.begin(), lost.end());
+    for (const qsizetype i : lost)
+        check.lost.append(disk.pupils[i]);
     check.mayWrite = change.change != ClassListChanges::Comparison::Other && check.lost.isEmpty();
     if (!check.mayWrite)
         check.differences = ClassListChanges::Describe(was.content, disk);
@@ -216,30 +263,27 @@ struct Attempt {
     DiskCheck check;
 };
 
-// True when the file now at the name of the lock held holds written (read
-// under password), with at most pupil passwords added where it had none:
-// the entry that took the place of a write right after its rename kept
-// what it wrote, as the exercise program's store does when it read that
-// write.
-bool keptInPlace(ClassListLock& lock, const ClassListChanges::Content& written, const TPsw& password)
+// True when the file now at the name of the lock held holds what wrote
+// wrote (holds): the entry that took the place of a write right after its
+// rename kept what it wrote, as the exercise program's store does when it
+// read that write.
+bool keptInPlace(ClassListLock& lock, const Wrote& wrote)
 {
     const WholeFiles::Reading read = lock.Read(ClassListFile::kMostFileBytes);
-    if (read.status != WholeFiles::Reading::Read)
-        return false;
-    const std::optional<ClassListChanges::Content> now = contentOf(read.bytes, password);
-    return now && ClassListChanges::Compare(written, *now).change != ClassListChanges::Comparison::Other;
+    return read.status == WholeFiles::Reading::Read && holds(read.bytes, wrote);
 }
 
 // Writes the open list over the file of the lock held, which the save was
 // given as file, with the passwords pupils chose there taken in (taken):
-// the open list keeps them once they are written. What it wrote is then what
-// this program last wrote, which the next save compares the file with: when
-// the file is in place, and when another entry took its place right after
-// its rename but kept what it wrote (the save is still told not written,
-// FileErrors::NameTaken, and its own pupils and passwords are not another
-// program's change then). Another failure leaves the open list and what
-// this program last read or wrote as they were.
-Attempt write(const QString& file, ClassListLock& lock, std::optional<QList<TRecord>> taken)
+// the open list keeps them once they are written (landed). So too when
+// another entry took the file's place right after its rename but kept what
+// it wrote (the save is still told not written, FileErrors::NameTaken, and
+// its own pupils and passwords are not another program's change then);
+// where that entry could not be read, the write is kept as wrote, for a run
+// of the save after a lock found lost. Another failure leaves the open list
+// and what this program last read or wrote as they were.
+Attempt write(const QString& file, ClassListLock& lock, std::optional<QList<TRecord>> taken,
+              std::optional<Wrote>& wrote)
 {
     AListModule::State& list = AListModule::state();
     const QList<TRecord>& records = taken ? *taken : list.MyRecord;
@@ -249,17 +293,13 @@ Attempt write(const QString& file, ClassListLock& lock, std::optional<QList<TRec
     } catch (const ClassLib::NilObjectError&) {
         return {};
     }
-    const ClassListChanges::Content written{list.CryptageActif, ClassListChanges::Pupils(records)};
-    const TPsw password = list.CryptageActif ? *CryptModule::state().CurrentPassWord : TPsw();
-    const int code = lock.Write(bytes);
-    if (code == 0 || (code == FileErrors::NameTaken && keptInPlace(lock, written, password))) {
-        if (taken) {
-            list.MyRecord = std::move(*taken);
-            showPasswords();
-        }
-        ClassListChanges::MarkOrigins(list.MyRecord);
-        remember(file, bytes, written, password);
-    }
+    Wrote made{std::move(bytes), {list.CryptageActif, ClassListChanges::Pupils(records)},
+               list.CryptageActif ? *CryptModule::state().CurrentPassWord : TPsw(), std::move(taken)};
+    const int code = lock.Write(made.bytes);
+    if (code == 0 || (code == FileErrors::NameTaken && keptInPlace(lock, made)))
+        landed(file, made);
+    else if (code == FileErrors::NameTaken)
+        wrote = std::move(made);
     if (code != 0)
         return {Attempt::WriteFailed, {}, code, {}};
     return {Attempt::Written, {}, 0, {}};
@@ -272,17 +312,20 @@ Attempt write(const QString& file, ClassListLock& lock, std::optional<QList<TRec
 Attempt attempt(const QString& file, const std::optional<QByteArray>& answered)
 {
     const Widgets::WaitCursor busy;
-    return ClassListLock::Hold(file, [&file, &answered](ClassListLock& lock) -> Attempt {
+    std::optional<Wrote> wrote;
+    return ClassListLock::Hold(file, [&file, &answered, &wrote](ClassListLock& lock) -> Attempt {
         switch (lock.Taken()) {
         case ClassListLock::Status::Held:
         case ClassListLock::Status::NoLocks: break;
         case ClassListLock::Status::Busy: return {Attempt::Refused, AListModule::state().StrListBusy, 0, {}};
         case ClassListLock::Status::Refused: return {Attempt::WriteFailed, {}, lock.Code(), {}};
         }
-        DiskCheck check = checkDisk(file, lock);
+        DiskCheck check = checkDisk(file, lock, wrote);
+        if (check.written)
+            return {Attempt::Written, {}, 0, {}};
         if (!check.mayWrite && !(answered && *answered == check.digest))
             return {Attempt::Changed, {}, 0, std::move(check)};
-        return write(file, lock, std::move(check.taken));
+        return write(file, lock, std::move(check.taken), wrote);
     });
 }
 

@@ -212,31 +212,41 @@ struct Outcome {
     QString refusal;
 };
 
-// True when the file now at the name of the lock held holds password for
-// the pupil who is record of the open list: the entry that took the place
-// of a write right after its rename (another program's write, which read
-// this one) kept the password. The records and the pupil table then follow
-// the file.
-bool storedInPlace(ClassListLock& lock, qsizetype record, const QString& password)
+// One store over the runs of its work under the lock (ClassListLock::Hold
+// runs it again when its write found the lock lost): the pupil, by his
+// place in the open records, which follow each file read; his password;
+// whether a write of it took the list's name.
+struct Store {
+    qsizetype record = -1;
+    QString password;
+    bool landed = false;
+};
+
+// True when the file now at the name of the lock held holds the store's
+// password for its pupil: the entry that took the place of a write right
+// after its rename (another program's write, which read this one) kept the
+// password. The records and the pupil table then follow the file.
+bool storedInPlace(ClassListLock& lock, Store& store)
 {
     std::optional<ClassListChanges::Reading> now = readAgain(lock.Read(ClassListFile::kMostFileBytes));
     if (!now)
         return false;
     const std::optional<qsizetype> pupil = ClassListChanges::Follow(
-        ClassListChanges::Pupils(QuimbalModule::state().MyRecord), record, ClassListChanges::Pupils(now->records));
-    if (!pupil || now->records[*pupil].Password() != password)
+        ClassListChanges::Pupils(QuimbalModule::state().MyRecord), store.record, ClassListChanges::Pupils(now->records));
+    if (!pupil || now->records[*pupil].Password() != store.password)
         return false;
     take(std::move(now->records));
+    store.record = *pupil;
     return true;
 }
 
-// The list writer: writes the open list, where the pupil who is record
-// holds password, over the file of the lock held, enciphered under the list
+// The list writer: writes the open list, where the store's pupil holds his
+// password, over the file of the lock held, enciphered under the list
 // password when it is private. Written too when another entry took the
 // file's place right after its rename but holds the password. A write
 // refused by the sticky bit of the list's folder names that folder, which
 // the teacher is to change.
-Outcome writeList(ClassListLock& lock, qsizetype record, const QString& password)
+Outcome writeList(ClassListLock& lock, Store& store)
 {
     const bool isPrivate = QuimbalModule::state().FileCryptageActif;
     if (isPrivate)
@@ -248,7 +258,9 @@ Outcome writeList(ClassListLock& lock, qsizetype record, const QString& password
         return {};
     }
     const int code = lock.Write(bytes);
-    if (code == 0 || (code == FileErrors::NameTaken && storedInPlace(lock, record, password)))
+    // Either took the list's name.
+    store.landed = store.landed || code == 0 || code == FileErrors::NameTaken;
+    if (code == 0 || (code == FileErrors::NameTaken && storedInPlace(lock, store)))
         return {true, {}};
     const QuimbalModule::State& module = QuimbalModule::state();
     if (code == FileErrors::AccessDenied
@@ -259,8 +271,10 @@ Outcome writeList(ClassListLock& lock, qsizetype record, const QString& password
 }
 
 // Stores the password under the lock held: the file read again, the pupil
-// followed to his place in it, his password set and the list written.
-Outcome storeLocked(ClassListLock& lock, qsizetype record, const QString& password)
+// followed to his place in it, his password set and the list written. A
+// password found there that is the very one a write of this store put
+// there, before a run found the lock lost, is this store's: written.
+Outcome storeLocked(ClassListLock& lock, Store& store)
 {
     const QuimbalModule::State& module = QuimbalModule::state();
     const WholeFiles::Reading file = lock.Read(ClassListFile::kMostFileBytes);
@@ -269,19 +283,23 @@ Outcome storeLocked(ClassListLock& lock, qsizetype record, const QString& passwo
     std::optional<ClassListChanges::Reading> now = readAgain(file);
     if (!now)
         return {false, module.StrListNotReadable};
-    const std::optional<qsizetype> pupil = ClassListChanges::Follow(ClassListChanges::Pupils(module.MyRecord), record,
+    const std::optional<qsizetype> pupil = ClassListChanges::Follow(ClassListChanges::Pupils(module.MyRecord),
+                                                                    store.record,
                                                                     ClassListChanges::Pupils(now->records));
     if (!pupil)
         return {false, module.StrNoLongerInList};
     TRecord& found = now->records[*pupil];
-    if (!ClassListChanges::IsNoPassword(found.Password())) {
-        take(std::move(now->records));
-        return {false, module.StrPswAlreadyInList};
+    const bool held = !ClassListChanges::IsNoPassword(found.Password());
+    const bool own = held && store.landed && found.Password() == store.password;
+    if (!held) {
+        found.Create();
+        found.StudentPsw->Set(store.password);
     }
-    found.Create();
-    found.StudentPsw->Set(password);
     take(std::move(now->records));
-    return writeList(lock, *pupil, password);
+    store.record = *pupil;
+    if (held)
+        return {own, own ? QString() : module.StrPswAlreadyInList};
+    return writeList(lock, store);
 }
 
 // The open list's file was written: its name is shown again.
@@ -304,10 +322,11 @@ bool StorePupilPassword(qsizetype record, const QString& password)
     const QString path = state().CurrentFileAbsolutePath;
     const Outcome outcome = [&] {
         const Widgets::WaitCursor busy;
-        return ClassListLock::Hold(path, [record, &password](ClassListLock& lock) -> Outcome {
+        Store store{record, password};
+        return ClassListLock::Hold(path, [&store](ClassListLock& lock) -> Outcome {
             switch (lock.Taken()) {
             case ClassListLock::Status::Held:
-            case ClassListLock::Status::NoLocks: return storeLocked(lock, record, password);
+            case ClassListLock::Status::NoLocks: return storeLocked(lock, store);
             case ClassListLock::Status::Busy: return {false, QuimbalModule::state().StrListBusy};
             case ClassListLock::Status::Refused: return {false, QuimbalModule::state().StrPswNotSaved};
             }

@@ -72,7 +72,10 @@ Now ListNow(const QString& path, bool isPrivate, const TPsw& listPassword);
 // where the sticky bit of the list's folder refused it, which folder).
 // Stored too when another program's write took the file's place right
 // after this one's rename and holds the password: the records and the
-// pupil table follow that file. Every box comes once the lock is let go.
+// pupil table follow that file. Where the lock was then found lost and the
+// store runs again, the file holding for the pupil the very password this
+// store wrote is this store's write, not a password held already. Every box
+// comes once the lock is let go.
 // True when written.
 bool StorePupilPassword(qsizetype record, const QString& password);
 // Makes a list password current and keys the ciphers with it, before a

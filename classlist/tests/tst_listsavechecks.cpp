@@ -2,10 +2,11 @@
 // (the exercise program storing a pupil's password) wrote there since the
 // list was read or saved: a password a pupil chose is kept for every pupil
 // still in the open list, silently where nothing else changed; any other
-// change, and a password chosen by a pupil the teacher deleted, is asked
-// about first, keeping the file by default; a save's own pupils and
-// passwords found in the file are no other program's change; a kill during
-// the write leaves the old file whole.
+// change, and a password chosen by a pupil the teacher deleted or another
+// program renamed, is asked about first, keeping the file by default; a
+// save's own pupils and passwords found in the file are no other program's
+// change, also when the save runs again after its lock was found lost; a
+// kill during the write leaves the old file whole.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
 #include "classlist/ListDocument.h"
@@ -30,6 +31,7 @@
 #include "testsupport/RealBox.h"
 #include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"
+#include "testsupport/WhileRead.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,6 +131,49 @@ QByteArray openListBytes()
 {
     AListModule::State& list = AListModule::state();
     return ClassListFile::Write(list.MyRecord, list.CryptageActif);
+}
+
+// The list a save of the open list writes, once edit added Néo Roux.
+const QList<Pupil> kSaved = kPupils + QList<Pupil>{{"Roux", "Néo", "-"}};
+
+// The rows of another program's write taking the place of a save's file:
+// "listPassword", "tookItsPlace" (what that file holds, replace says how)
+// and "asked" (what the save that follows asks about; "" for nothing).
+void tookItsPlaceRows()
+{
+    QTest::addColumn<QString>("listPassword");
+    QTest::addColumn<QString>("tookItsPlace");
+    QTest::addColumn<QString>("asked");
+    for (const QString& password : {QString(), QString("alpha")}) {
+        const QString list = password.isEmpty() ? "public list" : "private list";
+        QTest::addRow("%s, a copy of the save", qPrintable(list)) << password << "save" << QString();
+        QTest::addRow("%s, the save with a password stored", qPrintable(list))
+            << password << "save, password stored" << QString();
+        QTest::addRow("%s, the list read with a password stored", qPrintable(list))
+            << password << "read, password stored" << QString();
+        QTest::addRow("%s, the list read with a pupil removed", qPrintable(list))
+            << password << "read, pupil removed"
+            << "Pupils removed: 1";
+    }
+}
+
+// Another program's write takes the place of the list file at path, as
+// tookItsPlace says: a copy of written ("save"), or kSaved or the list as
+// read (kPupils) with Zoé's password stored or Anna removed.
+void replace(const QString& path, const QString& tookItsPlace, const QByteArray& written, const QString& listPassword)
+{
+    const QString other = path + ".other";
+    if (tookItsPlace == "save") {
+        WriteFile(other, written);
+    } else {
+        QList<Pupil> pupils = tookItsPlace.startsWith("save") ? kSaved : kPupils;
+        if (tookItsPlace.endsWith("pupil removed"))
+            pupils.removeAt(1);
+        else
+            pupils[0].psw = "lilas";
+        MakeList(other, pupils, listPassword);
+    }
+    ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData());
 }
 
 } // namespace
@@ -715,23 +760,7 @@ private slots:
             QCOMPARE(ReadFile(folder + "/" + name), name.toUtf8());
     }
 
-    void saveReplacedRightAfterItsRename_data()
-    {
-        QTest::addColumn<QString>("listPassword");
-        QTest::addColumn<QString>("tookItsPlace");
-        QTest::addColumn<QString>("asked");
-        for (const QString& password : {QString(), QString("alpha")}) {
-            const QString list = password.isEmpty() ? "public list" : "private list";
-            QTest::addRow("%s, a copy of the save", qPrintable(list)) << password << "save" << QString();
-            QTest::addRow("%s, the save with a password stored", qPrintable(list))
-                << password << "save, password stored" << QString();
-            QTest::addRow("%s, the list read with a password stored", qPrintable(list))
-                << password << "read, password stored" << QString();
-            QTest::addRow("%s, the list read with a pupil removed", qPrintable(list))
-                << password << "read, pupil removed"
-                << "Pupils removed: 1";
-        }
-    }
+    void saveReplacedRightAfterItsRename_data() { tookItsPlaceRows(); }
     // Another program's write may take the place of a save's file right
     // after its rename: the save is told not written. Where that file holds
     // what the save wrote (a copy, or the save with a password stored over
@@ -748,21 +777,7 @@ private slots:
         const QString path = openList(fx, listPassword);
         QVERIFY(!path.isEmpty());
         edit(fx);
-        const QList<Pupil> saved = kPupils + QList<Pupil>{{"Roux", "Néo", "-"}};
-        afterRename = [&] {
-            const QString other = path + ".other";
-            if (tookItsPlace == "save") {
-                WriteFile(other, ReadFile(path));
-            } else {
-                QList<Pupil> pupils = tookItsPlace.startsWith("save") ? saved : kPupils;
-                if (tookItsPlace.endsWith("pupil removed"))
-                    pupils.removeAt(1);
-                else
-                    pupils[0].psw = "lilas";
-                MakeList(other, pupils, listPassword);
-            }
-            ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData());
-        };
+        afterRename = [&] { replace(path, tookItsPlace, ReadFile(path), listPassword); };
         QVERIFY(!ListDocument::SaveBin());
         QVERIFY(!afterRename);
         QCOMPARE(fx.boxes.Texts(), QStringList{"List1.orv: Not written: another entry took its place"});
@@ -780,11 +795,103 @@ private slots:
         QCOMPARE(fx.boxes.shown.size(), 1);
         const QString password = tookItsPlace == "save" ? "-" : "lilas";
         QList<ClassListChanges::Pupil> expected;
-        for (const Pupil& p : saved + QList<Pupil>{{"Blanc", "Léo", "-"}})
+        for (const Pupil& p : kSaved + QList<Pupil>{{"Blanc", "Léo", "-"}})
             expected.append({p.name, p.firstName, p.psw});
         expected[0].password = password;
         QCOMPARE(PupilsOnDisk(path, listPassword), expected);
         QCOMPARE(shownPassword(fx, "Martin"), password);
+    }
+
+    // Another program's write takes the place of a save's file right after
+    // its rename and is replaced again while the save reads it: the lock is
+    // found lost and the save runs again. A file holding what the save
+    // wrote (a copy, or the save with a password stored over it) is the
+    // save's own write: written, nothing asked, the password kept, and the
+    // next save asks nothing either. The list as read with a password
+    // stored is taken in as ever, anything else asked about.
+    void saveReplacedAgainWhileRead_data() { tookItsPlaceRows(); }
+    void saveReplacedAgainWhileRead()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QString, tookItsPlace);
+        QFETCH(QString, asked);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QVERIFY(!path.isEmpty());
+        edit(fx);
+        QByteArray written;
+        afterRename = [&] {
+            written = ReadFile(path);
+            replace(path, tookItsPlace, written, listPassword);
+            whileRead = [&] { replace(path, tookItsPlace, written, listPassword); };
+        };
+        QCOMPARE(ListDocument::SaveBin(), asked.isEmpty());
+        QVERIFY(!afterRename);
+        QVERIFY(!whileRead);
+        if (!asked.isEmpty()) {
+            QCOMPARE(fx.boxes.dialogs.size(), 1);
+            QCOMPARE(fx.boxes.dialogs[0].message, kChangedOnDisk + "\n\n" + asked);
+            return;
+        }
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QVERIFY(fx.boxes.shown.isEmpty());
+        if (tookItsPlace == "save")
+            QCOMPARE(ReadFile(path), written);
+        const QString password = tookItsPlace == "save" ? "-" : "lilas";
+        QList<ClassListChanges::Pupil> expected;
+        for (const Pupil& p : kSaved)
+            expected.append({p.name, p.firstName, p.psw});
+        expected[0].password = password;
+        QCOMPARE(PupilsOnDisk(path, listPassword), expected);
+        QCOMPARE(shownPassword(fx, "Martin"), password);
+        QVERIFY(!App::state().SomeThingHasChanged);
+
+        fx.AddPupil("Blanc", "Léo");
+        QVERIFY(ListDocument::SaveBin());
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QCOMPARE(PupilsOnDisk(path, listPassword).size(), 5);
+    }
+
+    // A pupil another program renamed, who then chose his first password
+    // there, is named in the question beside the changes: a replace would
+    // give him his old name back, without it. Keeping the file (the
+    // default) keeps it.
+    void passwordChosenAfterARenameIsNamed_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QList<Pupil>>("onDisk");
+        QTest::addColumn<QString>("told");
+        const QString lost = "Pupils whose new password would be lost by replacing the file: ";
+        const Pupil zoe{"Martin", "Zoë", "lilas"};
+        const Pupil paul{"Petit-Roux", "Paul", "iris"};
+        QTest::newRow("first name changed") << QString() << QList<Pupil>{zoe, kPupils[1], kPupils[2]}
+                                            << "Pupils renamed: 1\n" + lost + "Zoë Martin";
+        QTest::newRow("name changed, private list") << "alpha" << QList<Pupil>{kPupils[0], kPupils[1], paul}
+                                                    << "Pupils renamed: 1\n" + lost + "Paul Petit-Roux";
+        QTest::newRow("renamed beside a removal") << QString() << QList<Pupil>{zoe, kPupils[2]}
+                                                  << "Pupils removed: 1\nPupils renamed: 1\n" + lost + "Zoë Martin";
+        QTest::newRow("two renamed, both chose") << "alpha" << QList<Pupil>{zoe, kPupils[1], paul}
+                                                 << "Pupils renamed: 2\n" + lost + "Zoë Martin, Paul Petit-Roux";
+        QTest::newRow("renamed and chose beside one who chose")
+            << QString() << QList<Pupil>{zoe, kPupils[1], {"Petit", "Paul", "iris"}}
+            << "Pupils renamed: 1\n" + lost + "Zoë Martin";
+    }
+    void passwordChosenAfterARenameIsNamed()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QList<Pupil>, onDisk);
+        QFETCH(QString, told);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QVERIFY(!path.isEmpty());
+        MakeList(path, onDisk, listPassword);
+        const QByteArray disk = ReadFile(path);
+        edit(fx);
+
+        QVERIFY(!ListDocument::SaveBin());
+        QCOMPARE(fx.boxes.dialogs.size(), 1);
+        QCOMPARE(fx.boxes.dialogs[0].message, kChangedOnDisk + "\n\n" + told);
+        QCOMPARE(ReadFile(path), disk);
     }
 
     // Save As over another file, or a list renamed since it was read (its

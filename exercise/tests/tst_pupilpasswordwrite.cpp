@@ -23,6 +23,7 @@
 #include "testsupport/RealBox.h"
 #include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"
+#include "testsupport/WhileRead.h"
 
 #include <QDir>
 #include <QFile>
@@ -527,6 +528,62 @@ private slots:
         QCOMPARE(fx.boxes.Texts(), QStringList());
         QCOMPARE(QuimbalModule::PupilPassword(fx.window().ID), QString("lilas"));
         QCOMPARE(tableRows(), QStringList({"Anna Dupont", "Néo Roux", "Paul Petit", "Zoé Martin"}));
+        QCOMPARE(fx.window().STStudentName->text(), QString("Zoé Martin"));
+    }
+
+    // The teacher puts Néo Roux first in the file while Zoé types her
+    // password, before the store. Another
+    // program's write takes the list's place right after the store's rename
+    // and is replaced again while the store reads it: the lock is found
+    // lost and the store runs again, over a file whose Zoé holds held. The
+    // very password she chose is her store's write: stored, no box. Another
+    // is one held already; none, and her password is stored again. No one
+    // else ever gets it.
+    void listReplacedAgainWhileReadAfterTheRename_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList already{"The class list already holds a password for you: it was kept, nothing was saved."};
+        QTest::newRow("hers") << "" << "lilas" << QStringList();
+        QTest::newRow("hers, private list") << "alpha" << "lilas" << QStringList();
+        QTest::newRow("another") << "" << "iris" << already;
+        QTest::newRow("none") << "" << "-" << QStringList();
+        QTest::newRow("none, private list") << "alpha" << "-" << QStringList();
+    }
+    void listReplacedAgainWhileReadAfterTheRename()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QString, held);
+        QFETCH(QStringList, boxes);
+        ExerciseFixture fx;
+        const QString path = fx.OpenList(kPupils, listPassword);
+        QList<Pupil> saved = kPupils;
+        saved.prepend({"Roux", "Néo", "-"});
+        QList<Pupil> other = saved;
+        other[1].psw = held;
+        const auto replace = [&] {
+            const QString written = MakeList(path + ".other", other, listPassword);
+            ::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData());
+        };
+        const ModalDialogs::Script::Action define = [&](QDialog& d) {
+            MakeList(path, saved, listPassword);
+            afterRename = [&] {
+                replace();
+                whileRead = replace;
+            };
+            Act::DefinePassword("lilas")(d);
+        };
+        QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), define}));
+        QVERIFY(!afterRename);
+        QVERIFY(!whileRead);
+        QCOMPARE(fx.boxes.Texts(), boxes);
+        const QString stored = held == "-" ? "lilas" : held;
+        QCOMPARE(PupilsOnDisk(path, listPassword), (QList<ClassListChanges::Pupil>{{"Roux", "Néo", "-"},
+                                                                                  {"Martin", "Zoé", stored},
+                                                                                  {"Dupont", "Anna", "rose"},
+                                                                                  {"Petit", "Paul", ""}}));
+        QCOMPARE(QuimbalModule::PupilPassword(fx.window().ID), stored);
         QCOMPARE(fx.window().STStudentName->text(), QString("Zoé Martin"));
     }
 };

@@ -151,13 +151,31 @@ std::optional<Reading> ReadHeld(const QByteArray& bytes, const QString& password
 
 Comparison Compare(const Content& before, const Content& disk)
 {
-    Comparison c{changeOf(before, disk), {}};
+    Comparison c{changeOf(before, disk), {}, {}};
     if (c.change == Comparison::None)
         return c;
     const QList<qsizetype> paired = FollowEach(before.pupils, disk.pupils);
-    for (qsizetype i = 0; i < paired.size(); ++i)
-        if (paired[i] >= 0 && IsNoPassword(before.pupils[i].password) && !IsNoPassword(disk.pupils[paired[i]].password))
+    QList<bool> pairedOnDisk(disk.pupils.size(), false);
+    bool noneLeftWithout = true;
+    for (qsizetype i = 0; i < paired.size(); ++i) {
+        const bool hadNone = IsNoPassword(before.pupils[i].password);
+        if (paired[i] < 0) {
+            noneLeftWithout = noneLeftWithout && !hadNone;
+            continue;
+        }
+        pairedOnDisk[paired[i]] = true;
+        if (hadNone && !IsNoPassword(disk.pupils[paired[i]].password))
             c.chosen.append({i, paired[i]});
+    }
+    // Which pupil renamed on disk was which pupil before is a guess (a pupil
+    // left before and one left on disk may be one removed and another
+    // added), so every one who may have chosen his first password there is
+    // told, none taken in.
+    if (noneLeftWithout)
+        return c;
+    for (qsizetype k = 0; k < disk.pupils.size(); ++k)
+        if (!pairedOnDisk[k] && !IsNoPassword(disk.pupils[k].password))
+            c.chosenRenamed.append(k);
     return c;
 }
 

@@ -87,6 +87,12 @@ struct Comparison {
     // The passwords pupils chose on disk, whatever else changed there, in
     // the order of the pupils before.
     QList<Chosen> chosen;
+    // The pupils on disk that FollowEach pairs with no pupil before and who
+    // have a password, by index on disk, while a pupil before who had none
+    // is paired with no one: each may be one renamed there who then chose
+    // his first password. Which pupil before he was is not known, so none
+    // is taken in, and a replace loses their passwords.
+    QList<qsizetype> chosenRenamed;
 };
 Comparison Compare(const Content& before, const Content& disk);
 
@@ -115,6 +121,7 @@ Differences Describe(const Content& before, const Content& disk);
 // origin is its pupil's place before, where that record holds no password or
 // that same one. The chosen ones it cannot take, by their pupil's index on
 // disk: the open list no longer holds him, or gives him another password.
+// Compare's chosenRenamed are never taken.
 QList<qsizetype> TakePasswords(const QList<Pupil>& disk, const QList<Chosen>& chosen, QList<TRecord>& open);
 
 } // namespace ClassListChanges

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTest>
 #include <algorithm>
+#include <numeric>
 
 using ClassListChanges::Chosen;
 using ClassListChanges::Comparison;
@@ -472,6 +473,85 @@ private slots:
                 || ClassListChanges::Compare(before, disk).chosen != chosen)
                 QFAIL(qPrintable(
                     QStringLiteral("seed %1\nbefore %2\ndisk %3").arg(seed).arg(shown(before), shown(disk))));
+        }
+    }
+
+    // The teacher edits the open list while another program edits the file
+    // (pupils renamed, removed and added on each side, a password set in the
+    // open list), and then pupils of the file as read choose their first
+    // password there. On thousands of such random pairs, a replace never
+    // loses a chosen password unnamed: each is taken into its pupil's record
+    // of the open list, or its pupil is told.
+    void chosenPasswordsNeverLostUnnamed()
+    {
+        LibraryFixture fx;
+        for (quint32 seed = 1; seed <= 3000; ++seed) {
+            QRandomGenerator random(seed);
+            int fresh = 0;
+            const auto freshName = [&fresh] { return QString("Pupil%1").arg(++fresh); };
+            const auto newPupil = [&]() -> Named { return {freshName(), "Léa", random.bounded(2) ? "-" : "own"}; };
+            Content before{random.bounded(2) == 0, {}};
+            for (int n = 1 + random.bounded(6); n > 0; --n)
+                before.pupils.append(newPupil());
+            QList<TRecord> open = records(before.pupils);
+            ClassListChanges::MarkOrigins(open);
+            // Each pupil on disk, by his place before (-1: added there).
+            Content disk = before;
+            QList<qsizetype> was(before.pupils.size());
+            std::iota(was.begin(), was.end(), 0);
+            for (int n = random.bounded(4); n > 0; --n) {
+                const int edit = random.bounded(4);
+                const int at = random.bounded(int(open.size()) + 1);
+                if (edit == 0)
+                    open.insert(at, TRecord::Make(freshName(), "Léa", "-"));
+                if (open.isEmpty() || edit == 0)
+                    continue;
+                const qsizetype one = random.bounded(int(open.size()));
+                if (edit == 1)
+                    open.removeAt(one);
+                if (edit == 2)
+                    open[one].StudentName->Set(freshName());
+                if (edit == 3 && open[one].StudentPsw)
+                    open[one].StudentPsw->Set("teacher");
+            }
+            for (int n = random.bounded(4); n > 0; --n) {
+                const int edit = random.bounded(3);
+                const int at = random.bounded(int(disk.pupils.size()) + 1);
+                if (edit == 0) {
+                    disk.pupils.insert(at, newPupil());
+                    was.insert(at, -1);
+                }
+                if (disk.pupils.isEmpty() || edit == 0)
+                    continue;
+                const qsizetype one = random.bounded(int(disk.pupils.size()));
+                if (edit == 1) {
+                    disk.pupils.removeAt(one);
+                    was.removeAt(one);
+                }
+                if (edit == 2)
+                    disk.pupils[one].name = freshName();
+            }
+            QList<qsizetype> choosers;
+            for (qsizetype k = 0; k < disk.pupils.size(); ++k)
+                if (was[k] >= 0 && ClassListChanges::IsNoPassword(disk.pupils[k].password) && random.bounded(2)) {
+                    disk.pupils[k].password = QString("chosen%1").arg(was[k]);
+                    choosers.append(k);
+                }
+
+            const QList<TRecord> edited = open;
+            const Comparison c = ClassListChanges::Compare(before, disk);
+            const QList<qsizetype> told = ClassListChanges::TakePasswords(disk.pupils, c.chosen, open)
+                                          + c.chosenRenamed;
+            for (const qsizetype k : choosers) {
+                const bool kept = std::any_of(open.cbegin(), open.cend(), [&](const TRecord& r) {
+                    return r.Origin == was[k] && r.Password() == disk.pupils[k].password;
+                });
+                if (!kept && !told.contains(k))
+                    QFAIL(qPrintable(QStringLiteral("seed %1\nbefore %2\nopen %3\ndisk %4\nlost unnamed: %5")
+                                         .arg(seed)
+                                         .arg(shown(before), shown(Content{before.isPrivate, ClassListChanges::Pupils(edited)}),
+                                              shown(disk), disk.pupils[k].name)));
+            }
         }
     }
 
