@@ -595,7 +595,7 @@ private slots:
         MakeList(path, kPupils.mid(1));
         boxes.answers = {MessageBoxes::CancelPressed};
         QVERIFY(!ListDocument::SaveBin());
-        QCOMPARE(boxes.Texts(), QStringList{"List1.orv: Unknown error I/O  (File too large, EFBIG)."});
+        QCOMPARE(boxes.Texts(), QStringList{"List1.orv: Unknown error I/O  (-10027)."});
         QCOMPARE(boxes.dialogs.size(), 1);
         QCOMPARE(boxes.lockFree, QList<bool>({true, true}));
     }

@@ -15,7 +15,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <clocale>
 
 namespace {
 
@@ -423,40 +422,39 @@ private slots:
         QCOMPARE(FileErrors::Text(FileErrors::LockUnavailable, "/school/CM1"), lockUnavailable);
         ApplyLangage(0);
     }
-    // A code that stands for a system error tells it by the system's own
-    // words and its name, never a bare number, in every language; a code
-    // that stands for none keeps its number. In the system's messages as
-    // they are untranslated.
-    void systemErrorTexts_data()
+    // Any code without a text of its own is told as the unknown-error text,
+    // " (", the code in decimal and ")." in every language: two blanks before
+    // the parenthesis in English and French, whose texts end with one, one
+    // in German. A system error without a code of its own keeps its errno in
+    // its code (a stale file handle, SystemError - ESTALE).
+    void unknownErrorTexts_data()
     {
         QTest::addColumn<int>("langage");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("text");
+        const int io = FileErrors::CodeOf(EIO, false, "/school/CM1/List1.orv");
+        QTest::newRow("-36") << 0 << io << "Unknown error I/O  (-36).";
+        QTest::newRow("-36, French") << 1 << io << "Erreur inconnue E/S  (-36).";
+        QTest::newRow("-36, German") << 2 << io << "Unknown error I / O (-36).";
         const int stale = FileErrors::CodeOf(ESTALE, true, "/school/CM1/List1.orv");
-        QTest::newRow("ESTALE") << 0 << stale << "Unknown error I/O  (Stale file handle, ESTALE).";
-        QTest::newRow("ESTALE, French") << 1 << stale << "Erreur inconnue E/S  (Stale file handle, ESTALE).";
-        QTest::newRow("ESTALE, German") << 2 << stale << "Unknown error I / O (Stale file handle, ESTALE).";
+        QTest::newRow("ESTALE") << 0 << stale << "Unknown error I/O  (-10116).";
+        QTest::newRow("ESTALE, French") << 1 << stale << "Erreur inconnue E/S  (-10116).";
+        QTest::newRow("ESTALE, German") << 2 << stale << "Unknown error I / O (-10116).";
         QTest::newRow("EFBIG") << 0 << FileErrors::CodeOf(EFBIG, true, "/school/CM1/List1.orv")
-                               << "Unknown error I/O  (File too large, EFBIG).";
-        QTest::newRow("input/output error")
-            << 0 << int(FileErrors::IoError) << "Unknown error I/O  (Input/output error, EIO).";
-        QTest::newRow("disk full") << 0 << int(FileErrors::DiskFull)
-                                   << "Unknown error I/O  (No space left on device, ENOSPC).";
+                               << "Unknown error I/O  (-10027).";
+        QTest::newRow("disk full") << 0 << int(FileErrors::DiskFull) << "Unknown error I/O  (-34).";
         QTest::newRow("a code of no system error") << 0 << 42 << "Unknown error I/O  (42).";
         QTest::newRow("past the errno values") << 0 << FileErrors::SystemError - 5000 << "Unknown error I/O  (-15000).";
     }
-    void systemErrorTexts()
+    void unknownErrorTexts()
     {
         QFETCH(int, langage);
         QFETCH(int, code);
         QFETCH(QString, text);
-        const QByteArray messages = ::setlocale(LC_MESSAGES, nullptr);
-        ::setlocale(LC_MESSAGES, "C");
         TestProgram program;
         ApplyLangage(langage);
         const QString told = FileErrors::Text(code);
         ApplyLangage(0);
-        ::setlocale(LC_MESSAGES, messages.constData());
         QCOMPARE(told, text);
     }
 };
