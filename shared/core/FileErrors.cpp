@@ -170,7 +170,11 @@ Refuser WhatRefuses(const QString& path, bool writing)
         return Refuser::Folder;
     if (!may(file, W_OK))
         return Refuser::File;
-    return stickyKeeps(folderStat, fileStat) ? Refuser::StickyFolder : Refuser::Folder;
+    if (!stickyKeeps(folderStat, fileStat))
+        return Refuser::Folder;
+    // An access list's entry for the others is these bits.
+    constexpr mode_t kOthersWrite = S_IWOTH | S_IXOTH;
+    return (folderStat.st_mode & kOthersWrite) == kOthersWrite ? Refuser::StickyOpenFolder : Refuser::StickyFolder;
 }
 
 } // namespace FileErrors

@@ -92,10 +92,14 @@ enum class Refuser {
     // not write.
     File,
     // Writing, the folder's sticky bit: in a folder this account may write
-    // in but that lets each account replace or remove only its own entries
-    // (as /tmp), another account's file, which a write (a new file renamed
-    // over it) may not replace.
+    // in but that lets each account replace or remove only its own entries,
+    // another account's file, which a write (a new file renamed over it)
+    // may not replace. No account but its owner's and group's may write in
+    // the folder ...
     StickyFolder,
+    // ... or every account may (the others' rights, as /tmp): there the
+    // sticky bit alone keeps each account's files from the others.
+    StickyOpenFolder,
 };
 Refuser WhatRefuses(const QString& path, bool writing);
 

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -168,9 +169,10 @@ private slots:
 
     // An access refused is the file's when the file refuses it (its own
     // rights), the sticky folder's when, writing, the folder lets each
-    // account replace only its own files and the file is another account's,
-    // and the folder's otherwise: as another account than the owner of the
-    // folder and its files, since root is refused nothing.
+    // account replace only its own files and the file is another account's
+    // (told apart by whether every account may write in the folder), and the
+    // folder's otherwise: as another account than the owner of the folder
+    // and its files, in the folder's group, since root is refused nothing.
     void whatRefuses_data()
     {
         QTest::addColumn<int>("folderMode");
@@ -178,10 +180,15 @@ private slots:
         QTest::addColumn<bool>("writing");
         QTest::addColumn<int>("refuser");
         const int file = int(FileErrors::Refuser::File), folder = int(FileErrors::Refuser::Folder),
-                  sticky = int(FileErrors::Refuser::StickyFolder);
+                  sticky = int(FileErrors::Refuser::StickyFolder),
+                  stickyOpen = int(FileErrors::Refuser::StickyOpenFolder);
         QTest::newRow("read-only file, written") << 0777 << 0444 << true << file;
         QTest::newRow("file without rights, read") << 0777 << 0 << false << file;
-        QTest::newRow("another account's file in a sticky folder, written") << 01777 << 0666 << true << sticky;
+        QTest::newRow("another account's file in a sticky folder, written") << 01777 << 0666 << true << stickyOpen;
+        QTest::newRow("another account's file in a sticky folder of the group, written")
+            << 01770 << 0666 << true << sticky;
+        QTest::newRow("another account's file in a sticky folder others may write but not enter")
+            << 01772 << 0666 << true << sticky;
         QTest::newRow("another account's file in a sticky folder, read") << 01777 << 0600 << false << file;
         QTest::newRow("another account's read-only file in a sticky folder") << 01777 << 0444 << true << file;
         QTest::newRow("folder not to be written") << 0755 << 0666 << true << folder;
@@ -203,6 +210,7 @@ private slots:
         const QString path = folder + "/List1.orv";
         QVERIFY(!WriteFile(path, "list").isEmpty());
         OpenToEveryone(folder);
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), uid_t(-1), TestAccount().group), 0);
         if (fileMode < 0)
             QVERIFY(QFile::remove(path));
         else
