@@ -191,7 +191,7 @@ const TextRow<State> kTexts[] = {
     {"AListModule.StrDiskPasswordsLost",
      &State::StrDiskPasswordsLost,
      {"Pupils whose new password would be lost by replacing the file: ",
-      "Élèves dont le nouveau mot de passe serait perdu en remplaçant le fichier : ",
+      "Élèves dont le nouveau mot de passe serait perdu si le fichier était remplacé : ",
       "Schüler, deren neues Passwort beim Ersetzen der Datei verloren ginge: "}},
     {"AListModule.StrListBusy",
      &State::StrListBusy,

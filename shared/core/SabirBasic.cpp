@@ -179,7 +179,7 @@ const TextRow<State> kSharedTexts[] = {
      &State::StrLockKindFullFolder,
      {"a folder that is not empty, perhaps someone's folder moved there",
       "un dossier non vide, peut-être le dossier de quelqu'un déplacé là",
-      "ein nicht leerer Ordner, vielleicht der Ordner eines Benutzers, der dorthin verschoben wurde"}},
+      "ein nicht leerer Ordner, vielleicht ein dorthin verschobener Ordner eines Benutzers"}},
     {"SabirBasic.StrLockKindLink",
      &State::StrLockKindLink,
      {"a symbolic link", "un lien symbolique", "eine symbolische Verknüpfung"}},

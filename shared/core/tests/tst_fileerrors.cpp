@@ -311,7 +311,7 @@ private slots:
         QTest::newRow("German, folder holding a file, sticky folder")
             << 2 << "full folder" << 01777
             << QString("Nicht geschrieben: Unter dem Namen der Sperrdatei, %1, steht keine Sperrdatei, sondern ein "
-                       "nicht leerer Ordner, vielleicht der Ordner eines Benutzers, der dorthin verschoben wurde. "
+                       "nicht leerer Ordner, vielleicht ein dorthin verschobener Ordner eines Benutzers. "
                        "Eigentümer ist das Konto root. Ihr Konto darf den Eintrag nicht verschieben: Bitten Sie den "
                        "Benutzer des Kontos root oder den Administrator, sich den Inhalt anzusehen und den Eintrag "
                        "dann zu verschieben.");
