@@ -37,8 +37,8 @@ void forgetPassword()
 
 // Before the password of a private list is changed or dropped: when results
 // files of its folder are enciphered under it, which the statistics program
-// then shows only under it, the teacher is asked, Cancel the default. True
-// to go on.
+// then passes over until it is typed for them, the teacher is asked, Cancel
+// the default. True to go on.
 bool mayLeaveResults()
 {
     const AListModule::State& list = AListModule::state();

@@ -191,7 +191,7 @@ const TextRow<State> kTexts[] = {
     {"AListModule.StrDiskPasswordsLost",
      &State::StrDiskPasswordsLost,
      {"Pupils whose new password would be lost by replacing the file: ",
-      "Élèves dont le nouveau mot de passe serait perdu en remplaçant le fichier : ",
+      "Élèves dont le nouveau mot de passe serait perdu si le fichier était remplacé : ",
       "Schüler, deren neues Passwort beim Ersetzen der Datei verloren ginge: "}},
     {"AListModule.StrListBusy",
      &State::StrListBusy,
@@ -203,20 +203,26 @@ const TextRow<State> kTexts[] = {
       "Speichern Sie sie gleich noch einmal."}},
     {"AListModule.StrOneResultUnderPassword",
      &State::StrOneResultUnderPassword,
-     {"The folder of this class list holds %1 results file enciphered under the list password: the statistics "
-      "program will show it only under the present password.",
-      "Le dossier de cette liste contient %1 fichier de résultats chiffré avec le mot de passe de la liste : le "
-      "programme de statistiques ne le montrera qu'avec le mot de passe actuel.",
-      "Der Ordner dieser Liste enthält %1 Ergebnisdatei, die mit dem Passwort der Liste verschlüsselt ist: das "
-      "Statistikprogramm zeigt sie nur mit dem jetzigen Passwort."}},
+     {"The folder of this class list holds %1 results file enciphered under the list password: after the "
+      "change, the statistics program will pass it over until this password is typed for it. Write the "
+      "password down first.",
+      "Le dossier de cette liste contient %1 fichier de résultats chiffré avec le mot de passe de la "
+      "liste : après le changement, le programme de statistiques le laissera de côté tant que vous "
+      "n'aurez pas tapé ce mot de passe pour l'afficher. Notez d'abord ce mot de passe.",
+      "Der Ordner dieser Liste enthält %1 Ergebnisdatei, die mit dem Passwort der Liste verschlüsselt "
+      "ist: Nach der Änderung übergeht das Statistikprogramm sie, bis Sie dieses Passwort für sie "
+      "eingeben. Notieren Sie das Passwort vorher."}},
     {"AListModule.StrResultsUnderPassword",
      &State::StrResultsUnderPassword,
-     {"The folder of this class list holds %1 results files enciphered under the list password: the statistics "
-      "program will show them only under the present password.",
-      "Le dossier de cette liste contient %1 fichiers de résultats chiffrés avec le mot de passe de la liste : le "
-      "programme de statistiques ne les montrera qu'avec le mot de passe actuel.",
-      "Der Ordner dieser Liste enthält %1 Ergebnisdateien, die mit dem Passwort der Liste verschlüsselt sind: das "
-      "Statistikprogramm zeigt sie nur mit dem jetzigen Passwort."}},
+     {"The folder of this class list holds %1 results files enciphered under the list password: after the "
+      "change, the statistics program will pass them over until this password is typed for them. Write "
+      "the password down first.",
+      "Le dossier de cette liste contient %1 fichiers de résultats chiffrés avec le mot de passe de la "
+      "liste : après le changement, le programme de statistiques les laissera de côté tant que vous "
+      "n'aurez pas tapé ce mot de passe pour les afficher. Notez d'abord ce mot de passe.",
+      "Der Ordner dieser Liste enthält %1 Ergebnisdateien, die mit dem Passwort der Liste verschlüsselt "
+      "sind: Nach der Änderung übergeht das Statistikprogramm sie, bis Sie dieses Passwort für sie "
+      "eingeben. Notieren Sie das Passwort vorher."}},
     {"AListModule.StrResultsChoice",
      &State::StrResultsChoice,
      {"Change the list's password or privacy all the same?",

@@ -263,11 +263,14 @@ Outcome writeList(ClassListLock& lock, Store& store)
     if (code == 0 || (code == FileErrors::NameTaken && storedInPlace(lock, store)))
         return {true, {}};
     const QuimbalModule::State& module = QuimbalModule::state();
-    if (code == FileErrors::AccessDenied
-        && FileErrors::WhatRefuses(lock.ListPath(), true) == FileErrors::Refuser::StickyFolder)
-        return {false,
-                module.StrPswNotSavedSticky.arg(QDir::toNativeSeparators(QFileInfo(lock.ListPath()).absolutePath()))};
-    return {false, module.StrPswNotSaved};
+    if (code != FileErrors::AccessDenied)
+        return {false, module.StrPswNotSaved};
+    const QString folder = QDir::toNativeSeparators(QFileInfo(lock.ListPath()).absolutePath());
+    switch (FileErrors::WhatRefuses(lock.ListPath(), true)) {
+    case FileErrors::Refuser::StickyFolder: return {false, module.StrPswNotSavedSticky.arg(folder)};
+    case FileErrors::Refuser::StickyOpenFolder: return {false, module.StrPswNotSavedStickyOpen.arg(folder)};
+    default: return {false, module.StrPswNotSaved};
+    }
 }
 
 // Stores the password under the lock held: the file read again, the pupil

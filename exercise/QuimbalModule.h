@@ -40,9 +40,10 @@ struct Texts {
     // password for him already; another program writes it; it was changed
     // since it was opened (its password or privacy); it could not be
     // written; its folder's sticky bit keeps the pupil's account from
-    // replacing it ("%1" where the folder's path goes).
+    // replacing it ("%1" where the folder's path goes), in a folder only its
+    // owner and group may write in, or in one every account may.
     QString StrListNotReadable, StrNoLongerInList, StrPswAlreadyInList, StrListBusy, StrListToReopen, StrPswNotSaved,
-        StrPswNotSavedSticky;
+        StrPswNotSavedSticky, StrPswNotSavedStickyOpen;
     // What a pupil is told when the results file of his series could not be
     // written: it was not saved, and he tells his teacher; or when it was
     // (the title: StrSeriesSaved), but meanwhile the list's password or

@@ -161,18 +161,36 @@ const TextRow<State> kTexts[] = {
       "Dein Passwort konnte nicht in der Schülerliste gespeichert werden: sag es deiner Lehrkraft. Mach mit deiner "
       "Serie weiter; du wählst dein Passwort beim nächsten Mal."}},
     // The list's folder lets each account replace only its own files (%1:
-    // the folder); the teacher is to be told which.
+    // the folder); the teacher is to be told which, and what to do: only
+    // its owner and group may write in it ...
     {"QuimbalModule.StrPswNotSavedSticky",
      &State::StrPswNotSavedSticky,
      {"Your password could not be saved: the folder of the class list, %1, lets each account replace only its own "
-      "files (it is sticky), and the class list is not yours. Tell your teacher. Go on with your series; you will "
-      "choose your password next time.",
+      "files (it is sticky), and the class list is not yours. Tell your teacher: the administrator may take the "
+      "sticky bit off that folder (chmod -t). Go on with your series; you will choose your password next time.",
       "Ton mot de passe n'a pas pu être enregistré : le dossier de la liste d'élèves, %1, ne laisse chaque compte "
-      "remplacer que ses propres fichiers (« sticky bit »), et la liste n'est pas à toi. Préviens ton enseignant. "
-      "Continue ta série ; tu choisiras ton mot de passe la prochaine fois.",
+      "remplacer que ses propres fichiers (« sticky bit »), et la liste n'est pas à toi. Préviens ton enseignant : "
+      "l'administrateur peut ôter ce bit du dossier (chmod -t). Continue ta série ; tu choisiras ton mot de passe "
+      "la prochaine fois.",
       "Dein Passwort konnte nicht gespeichert werden: Im Ordner der Schülerliste, %1, darf jedes Konto nur seine "
-      "eigenen Dateien ersetzen (Sticky-Bit), und die Schülerliste gehört nicht dir. Sag es deiner Lehrkraft. Mach "
-      "mit deiner Serie weiter; du wählst dein Passwort beim nächsten Mal."}},
+      "eigenen Dateien ersetzen (Sticky-Bit), und die Schülerliste gehört nicht dir. Sag es deiner Lehrkraft: Der "
+      "Administrator kann das Sticky-Bit des Ordners entfernen (chmod -t). Mach mit deiner Serie weiter; du wählst "
+      "dein Passwort beim nächsten Mal."}},
+    // ... or every account may, where the bit must stay.
+    {"QuimbalModule.StrPswNotSavedStickyOpen",
+     &State::StrPswNotSavedStickyOpen,
+     {"Your password could not be saved: the folder of the class list, %1, lets each account replace only its own "
+      "files (it is sticky), and the class list is not yours. Tell your teacher: the class list belongs in a class "
+      "folder set up as the README says, not in a folder every account may write in. Go on with your series; you "
+      "will choose your password next time.",
+      "Ton mot de passe n'a pas pu être enregistré : le dossier de la liste d'élèves, %1, ne laisse chaque compte "
+      "remplacer que ses propres fichiers (« sticky bit »), et la liste n'est pas à toi. Préviens ton enseignant : "
+      "la liste doit se trouver dans un dossier de classe installé comme l'indique le README, pas dans un dossier "
+      "où tous les comptes peuvent écrire. Continue ta série ; tu choisiras ton mot de passe la prochaine fois.",
+      "Dein Passwort konnte nicht gespeichert werden: Im Ordner der Schülerliste, %1, darf jedes Konto nur seine "
+      "eigenen Dateien ersetzen (Sticky-Bit), und die Schülerliste gehört nicht dir. Sag es deiner Lehrkraft: Die "
+      "Schülerliste gehört in einen Klassenordner, wie ihn die README einrichtet, nicht in einen Ordner, in den "
+      "jedes Konto schreiben darf. Mach mit deiner Serie weiter; du wählst dein Passwort beim nächsten Mal."}},
     {"QuimbalModule.StrSeriesNotSaved",
      &State::StrSeriesNotSaved,
      {"Your series could not be saved: tell your teacher.",

@@ -24,9 +24,10 @@ struct Texts {
         StrFirstName, StrDifficulty, StrNote, StrNbrTry, StrWeakPoints, StrTimes, StrQuestion, StrBad, StrGood,
         StrDontMixCrypted, StrAt, StrNumberOfEssais, StrColumn, StrNoWeakPoints;
     // The second line of the StrDontMixCrypted box: "%1" is the number of files passed over;
-    // the box's explanation (they are enciphered under another password: to be typed),
-    // and its button that asks for that password.
-    QString StrFilesPassedOver, StrMixedPassword, StrTypeTheirPassword;
+    // its third line when the password typed for them opened none; the box's explanation
+    // (this class's results written under an earlier password: to be typed), and its
+    // button that asks for that password.
+    QString StrFilesPassedOver, StrMixedPasswordWrong, StrMixedPassword, StrTypeTheirPassword;
 
     // Texts of the windows' controls.
     QString PBSelectList, PBExamine, WReviewTitle, PBPrevious, PBNext;

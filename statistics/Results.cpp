@@ -7,6 +7,8 @@
 #include "widgets/MessageBox.h"
 #include "widgets/PswDlg.h"
 
+#include <utility>
+
 namespace statistics {
 
 namespace Results {
@@ -74,10 +76,14 @@ std::optional<ResultsRows::Row> ReadExercises(const QByteArray& path, const QByt
 std::optional<QString> TellMixed()
 {
     const PendraquolixModule::State& t = PendraquolixModule::state();
-    const qsizetype mixed = state().Mixed.size();
+    State& s = state();
+    const qsizetype mixed = s.Mixed.size();
+    const qsizetype retried = std::exchange(s.NbrRetried, 0);
     if (mixed == 0)
         return std::nullopt;
-    const QString text = t.StrDontMixCrypted + QLatin1Char('\n') + t.StrFilesPassedOver.arg(mixed);
+    QString text = t.StrDontMixCrypted + QLatin1Char('\n') + t.StrFilesPassedOver.arg(mixed);
+    if (retried == mixed)
+        text += QLatin1Char('\n') + t.StrMixedPasswordWrong;
     // Leaving them is the default: Return in a hurry asks nothing more.
     const MessageBoxes::DialogContent box{t.CryptageActif ? QString() : t.StrError,
                                           text,
@@ -85,11 +91,16 @@ std::optional<QString> TellMixed()
                                           t.StrTypeTheirPassword,
                                           QString(),
                                           SabirBasic::state().StrOk,
-                                          true};
+                                          true,
+                                          t.CryptageActif};
     if (MsgDialog(box) != MessageBoxes::YesPressed)
         return std::nullopt;
     // Any text is taken: the files themselves prove it, as a list's marker does.
-    return PswDlg::Ask({PswDlg::AskMode, CryptModule::state().StrPswRequest, false, QString(), std::nullopt});
+    const std::optional<QString> typed
+        = PswDlg::Ask({PswDlg::AskMode, CryptModule::state().StrPswRequest, false, QString(), std::nullopt});
+    if (typed)
+        s.NbrRetried = mixed;
+    return typed;
 }
 
 void RestoreList() { MW::Instance().ReadingOrder(); }

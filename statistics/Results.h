@@ -28,6 +28,9 @@ struct State {
     // (their native paths): files of another password, an earlier one of
     // this list perhaps.
     QList<QByteArray> Mixed;
+    // The number of those read again under a password typed for them; 0
+    // when none were.
+    qsizetype NbrRetried = 0;
 };
 
 inline State& state() { return ModuleState<State>(); }
@@ -50,7 +53,9 @@ std::optional<ResultsRows::Row> ReadExercises(const QByteArray& path, const QByt
 // to type the password they were written under (a series written while the
 // list's password changed keeps the one it began with): the password typed,
 // under which the caller reads them again; nothing when the user leaves
-// them.
+// them. Beside a private list the box is plain (no icon, no title), beside
+// a public one a caution titled as an error; when the password typed last
+// opened none of them, it says so.
 std::optional<QString> TellMixed();
 // The table in reading order again, as it was read.
 void RestoreList();

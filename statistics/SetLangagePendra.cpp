@@ -54,17 +54,24 @@ const TextRow<State> kTexts[] = {
     {"PendraquolixModule.StrFilesPassedOver",
      &State::StrFilesPassedOver,
      {"Files passed over: %1", "Fichiers laissés de côté : %1", "Übergangene Dateien: %1"}},
+    {"PendraquolixModule.StrMixedPasswordWrong",
+     &State::StrMixedPasswordWrong,
+     {"The password typed opens none of them.", "Le mot de passe tapé n'en ouvre aucun.",
+      "Das eingegebene Passwort öffnet keine von ihnen."}},
     {"PendraquolixModule.StrMixedPassword",
      &State::StrMixedPassword,
-     {"They are enciphered under a password the list does not have now, perhaps one it had before: type it to "
-      "show them.",
-      "Ils sont chiffrés avec un mot de passe que la liste n'a pas aujourd'hui, peut-être un qu'elle avait "
-      "avant : tapez-le pour les afficher.",
-      "Sie sind mit einem Passwort verschlüsselt, das die Liste jetzt nicht hat, vielleicht mit einem früheren: "
-      "geben Sie es ein, um sie anzuzeigen."}},
+     {"They are enciphered under a password this list does not have now. Results of this class written under "
+      "one of its earlier passwords (a series under way while the password was changed keeps the one it began "
+      "with) are not mixed: type that password to show them.",
+      "Ils sont chiffrés avec un mot de passe que cette liste n'a plus. Des résultats de cette classe écrits avec "
+      "l'un de ses anciens mots de passe (une série en cours pendant le changement de mot de passe garde celui "
+      "avec lequel elle a commencé) ne sont pas mélangés : tapez ce mot de passe pour les afficher.",
+      "Sie sind mit einem Passwort verschlüsselt, das diese Liste jetzt nicht hat. Ergebnisse dieser Klasse, die "
+      "mit einem ihrer früheren Passwörter geschrieben wurden (eine Reihe, die während der Passwortänderung lief, "
+      "behält das, mit dem sie begann), sind nicht vermischt: Geben Sie dieses Passwort ein, um sie anzuzeigen."}},
     {"PendraquolixModule.StrTypeTheirPassword",
      &State::StrTypeTheirPassword,
-     {"Type their password", "Taper leur mot de passe", "Ihr Passwort eingeben"}},
+     {"Type their password", "Taper leur mot de passe", "Passwort der Dateien eingeben"}},
     {"PendraquolixModule.StrAt", &State::StrAt, {" at ", " à ", " um "}},
     {"PendraquolixModule.StrNumberOfEssais",
      &State::StrNumberOfEssais,

@@ -171,7 +171,7 @@ private slots:
             << "taken.csv"
             << "taken.csv: Access denied. Adjust your access right in folder {folder}";
         QTest::newRow("full disk") << "full.csv"
-                                   << "full.csv: Unknown error I/O  (File too large, EFBIG).";
+                                   << "full.csv: Unknown error I/O  (-10027).";
     }
     void unwritableFileIsReported()
     {

@@ -427,8 +427,8 @@ private slots:
     }
 
     // A save on a full disk (a small file's bytes meet it only when flushed):
-    // the old file stays byte for byte, the failure is reported with the
-    // system's words for it and the list stays changed.
+    // the old file stays byte for byte, the failure is reported with its
+    // code and the list stays changed.
     void saveOnAFullDisk_data()
     {
         QTest::addColumn<bool>("fileSystem");
@@ -457,8 +457,8 @@ private slots:
         }
         QVERIFY(!saved);
         QCOMPARE(fx.boxes.shown.size(), 1);
-        QCOMPARE(fx.boxes.shown[0].text, fileSystem ? "Class.orv: Unknown error I/O  (No space left on device, ENOSPC)."
-                                                    : "Class.orv: Unknown error I/O  (File too large, EFBIG).");
+        QCOMPARE(fx.boxes.shown[0].text, fileSystem ? "Class.orv: Unknown error I/O  (-34)."
+                                                    : "Class.orv: Unknown error I/O  (-10027).");
         QVERIFY(App::state().SomeThingHasChanged);
         QCOMPARE(ReadFile(path), before);
     }

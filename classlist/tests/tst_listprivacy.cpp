@@ -189,9 +189,10 @@ private slots:
         QCOMPARE(fx.boxes.dialogs.size(), results > 0 ? 1 : 0);
         if (results > 0) {
             const MessageBoxes::DialogContent& box = fx.boxes.dialogs[0];
-            QCOMPARE(box.message, QString("The folder of this class list holds 3 results files enciphered under the "
-                                          "list password: the statistics program will show them only under the "
-                                          "present password."));
+            QCOMPARE(box.message, QString("The folder of this class list holds 3 results files enciphered "
+                                          "under the list password: after the change, the statistics "
+                                          "program will pass them over until this password is typed for "
+                                          "them. Write the password down first."));
             QCOMPARE(box.explanation, QString("Change the list's password or privacy all the same?"));
             QCOMPARE(box.action, QString("Change"));
             QCOMPARE(box.cancel, QString("Cancel"));
@@ -210,29 +211,37 @@ private slots:
         QTest::addColumn<int>("results");
         QTest::addColumn<QString>("message");
         QTest::newRow("English, one") << 0 << 1
-                                      << "The folder of this class list holds 1 results file enciphered under the list "
-                                         "password: the statistics program will show it only under the present "
-                                         "password.";
+                                      << "The folder of this class list holds 1 results file enciphered "
+                                         "under the list password: after the change, the statistics "
+                                         "program will pass it over until this password is typed for it. "
+                                         "Write the password down first.";
         QTest::newRow("English, two") << 0 << 2
-                                      << "The folder of this class list holds 2 results files enciphered under the "
-                                         "list password: the statistics program will show them only under the present "
-                                         "password.";
+                                      << "The folder of this class list holds 2 results files enciphered "
+                                         "under the list password: after the change, the statistics "
+                                         "program will pass them over until this password is typed for "
+                                         "them. Write the password down first.";
         QTest::newRow("French, one") << 1 << 1
-                                     << "Le dossier de cette liste contient 1 fichier de résultats chiffré avec le mot "
-                                        "de passe de la liste : le programme de statistiques ne le montrera qu'avec le "
-                                        "mot de passe actuel.";
+                                      << "Le dossier de cette liste contient 1 fichier de résultats "
+                                         "chiffré avec le mot de passe de la liste : après le changement, "
+                                         "le programme de statistiques le laissera de côté tant que vous "
+                                         "n'aurez pas tapé ce mot de passe pour l'afficher. Notez d'abord "
+                                         "ce mot de passe.";
         QTest::newRow("French, two") << 1 << 2
-                                     << "Le dossier de cette liste contient 2 fichiers de résultats chiffrés avec le "
-                                        "mot de passe de la liste : le programme de statistiques ne les montrera "
-                                        "qu'avec le mot de passe actuel.";
+                                      << "Le dossier de cette liste contient 2 fichiers de résultats "
+                                         "chiffrés avec le mot de passe de la liste : après le "
+                                         "changement, le programme de statistiques les laissera de côté "
+                                         "tant que vous n'aurez pas tapé ce mot de passe pour les "
+                                         "afficher. Notez d'abord ce mot de passe.";
         QTest::newRow("German, one") << 2 << 1
-                                     << "Der Ordner dieser Liste enthält 1 Ergebnisdatei, die mit dem Passwort der "
-                                        "Liste verschlüsselt ist: das Statistikprogramm zeigt sie nur mit dem jetzigen "
-                                        "Passwort.";
+                                      << "Der Ordner dieser Liste enthält 1 Ergebnisdatei, die mit dem "
+                                         "Passwort der Liste verschlüsselt ist: Nach der Änderung "
+                                         "übergeht das Statistikprogramm sie, bis Sie dieses Passwort für "
+                                         "sie eingeben. Notieren Sie das Passwort vorher.";
         QTest::newRow("German, two") << 2 << 2
-                                     << "Der Ordner dieser Liste enthält 2 Ergebnisdateien, die mit dem Passwort der "
-                                        "Liste verschlüsselt sind: das Statistikprogramm zeigt sie nur mit dem "
-                                        "jetzigen Passwort.";
+                                      << "Der Ordner dieser Liste enthält 2 Ergebnisdateien, die mit dem "
+                                         "Passwort der Liste verschlüsselt sind: Nach der Änderung "
+                                         "übergeht das Statistikprogramm sie, bis Sie dieses Passwort für "
+                                         "sie eingeben. Notieren Sie das Passwort vorher.";
     }
     void resultsCautionCountsInTheThreeLanguages()
     {

@@ -640,7 +640,7 @@ private slots:
         MakeList(path, kPupils.mid(1));
         boxes.answers = {MessageBoxes::CancelPressed};
         QVERIFY(!ListDocument::SaveBin());
-        QCOMPARE(boxes.Texts(), QStringList{"List1.orv: Unknown error I/O  (File too large, EFBIG)."});
+        QCOMPARE(boxes.Texts(), QStringList{"List1.orv: Unknown error I/O  (-10027)."});
         QCOMPARE(boxes.dialogs.size(), 1);
         QCOMPARE(boxes.lockFree, QList<bool>({true, true}));
     }
@@ -678,7 +678,9 @@ private slots:
     // what refuses: the file when the file does (read-only), the folder
     // when the folder does: one he may not write, or one whose sticky bit
     // lets each account replace only its own files (a list a pupil owns
-    // once he stored his password). Saved by another account than the
+    // once he stored his password), with the advice to take the bit off
+    // only where no account but the folder's owner and group may write
+    // there. Saved by another account than the
     // file's and folder's where the tests may switch (root is refused
     // nothing).
     void accessRefusedNamesWhatRefuses_data() { AccessRefusedRows(); }
@@ -695,6 +697,7 @@ private slots:
         edit(fx);
         const QString folder = QFileInfo(path).absolutePath();
         OpenToEveryone(folder);
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), uid_t(-1), TestAccount().group), 0);
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
         const QMap<int, QString> texts{
@@ -703,8 +706,15 @@ private slots:
             {int(FileErrors::Refuser::StickyFolder),
              "Access denied by the folder " + folder
                  + ": it is sticky, so each account may replace only its own files there, and this file belongs to "
-                   "another account. Ask the administrator to take the sticky bit off the folder (chmod -t), or save "
-                   "under another name."}};
+                   "another account. Only its owner and group may write in it: ask the administrator to take the "
+                   "sticky bit off the folder (chmod -t), as in the class folder the README sets up, or save under "
+                   "another name."},
+            {int(FileErrors::Refuser::StickyOpenFolder),
+             "Access denied by the folder " + folder
+                 + ": it is sticky, so each account may replace only its own files there, and this file belongs to "
+                   "another account. Every account may write in this folder, so it must stay sticky: ask the "
+                   "administrator for a class folder set up as the README says (a group of the class's own, chmod "
+                   "2770, not sticky) and move the list there, or save under another name."}};
         const QString told = "List1.orv: " + texts[refuser];
         const auto save = [&] {
             return !ListDocument::SaveBin() && fx.boxes.Texts() == QStringList{told} && ReadFile(path) == disk;

@@ -239,6 +239,25 @@ private slots:
         QCOMPARE(AListModule::state().Grade, QString("CM1"));
     }
 
+    // A text of one language as one who speaks it would write it.
+    void nativeWording_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("receiver");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("French, passwords lost")
+            << 1 << "AListModule.StrDiskPasswordsLost"
+            << "Élèves dont le nouveau mot de passe serait perdu si le fichier était remplacé : ";
+    }
+    void nativeWording()
+    {
+        QFETCH(int, langage);
+        QFETCH(QString, receiver);
+        QFETCH(QString, text);
+        ClassListFixture fx(langage);
+        QCOMPARE(allTexts().value(receiver), text);
+    }
+
     // The class-list program words a few texts of other modules its own way
     // in German only; the other languages keep the shared wording.
     void germanWordingOfTheProgram_data()

@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(ReadFile(App::state().PrefFile), before);
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text,
-                 QString("MacPrefsOrvantelline.txt: Unknown error I/O  (File too large, EFBIG)."));
+                 QString("MacPrefsOrvantelline.txt: Unknown error I/O  (-10027)."));
         QCOMPARE(QDir(App::state().PrefsFolder).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"MacPrefsOrvantelline.txt"});
     }

@@ -360,7 +360,9 @@ private slots:
     // replaced: the pupil is told, not in the teacher's words, that his
     // password was not saved, that his series goes on and that he chooses
     // it next time, and, where the folder's sticky bit refused it, which
-    // folder (for his teacher, who may change it); the file stays as it
+    // folder and what his teacher may do: take the bit off where only the
+    // folder's owner and group may write in it, else move the list to a
+    // class folder; the file stays as it
     // was. Written by another account than the file's and folder's where
     // the tests may switch (root is refused nothing).
     void listNotToBeReplaced_data() { AccessRefusedRows(); }
@@ -376,15 +378,23 @@ private slots:
         const QByteArray before = ReadFile(path);
         const QString folder = QFileInfo(path).absolutePath();
         OpenToEveryone(folder);
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), uid_t(-1), TestAccount().group), 0);
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
-        const QString told = refuser == int(FileErrors::Refuser::StickyFolder)
-                                 ? "Your password could not be saved: the folder of the class list, " + folder
-                                       + ", lets each account replace only its own files (it is sticky), and the "
-                                         "class list is not yours. Tell your teacher. Go on with your series; you "
-                                         "will choose your password next time."
-                                 : "Your password could not be saved in the class list: tell your teacher. Go on "
-                                   "with your series; you will choose your password next time.";
+        const QString sticky = "Your password could not be saved: the folder of the class list, " + folder
+                               + ", lets each account replace only its own files (it is sticky), and the class list "
+                                 "is not yours. Tell your teacher: ";
+        const QString goOn = " Go on with your series; you will choose your password next time.";
+        const QMap<int, QString> texts{
+            {int(FileErrors::Refuser::StickyFolder),
+             sticky + "the administrator may take the sticky bit off that folder (chmod -t)." + goOn},
+            {int(FileErrors::Refuser::StickyOpenFolder),
+             sticky
+                 + "the class list belongs in a class folder set up as the README says, not in a folder every "
+                   "account may write in."
+                 + goOn}};
+        const QString told = texts.value(refuser, "Your password could not be saved in the class list: tell your "
+                                                  "teacher." + goOn);
         const auto store = [&] {
             return fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")})
                    && fx.boxes.Texts() == QStringList{told} && fx.window().STStudentName->text() == "Zoé Martin"

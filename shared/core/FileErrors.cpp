@@ -120,15 +120,8 @@ QString Text(int code, const QString& where)
     case LockFileRefused: return lockFileRefused(where);
     case LockLost: return t.StrLockLost;
     case LockUnavailable: return t.StrLockUnavailable.arg(where);
-    default: break;
+    default: return t.UnKnownError + QStringLiteral(" (") + QString::number(code) + QStringLiteral(").");
     }
-    const int error = SystemErrorOf(code);
-    if (error == 0)
-        return t.UnKnownError + QStringLiteral(" (") + QString::number(code) + QStringLiteral(").");
-    QString told = qt_error_string(error);
-    if (const char* name = ::strerrorname_np(error))
-        told += QStringLiteral(", ") + QLatin1String(name);
-    return t.UnKnownError + QStringLiteral(" (") + told + QStringLiteral(").");
 }
 
 int OfSystemError(int error)
@@ -136,15 +129,6 @@ int OfSystemError(int error)
     // Past the largest errno value of the system, a number would fall among
     // the other codes.
     return error > 0 && error < kMostSystemError ? SystemError - error : IoError;
-}
-
-int SystemErrorOf(int code)
-{
-    switch (code) {
-    case IoError: return EIO;
-    case DiskFull: return ENOSPC;
-    default: return code < SystemError && code > SystemError - kMostSystemError ? SystemError - code : 0;
-    }
 }
 
 int CodeOf(int error, bool writing, const QString& path)
@@ -186,7 +170,11 @@ Refuser WhatRefuses(const QString& path, bool writing)
         return Refuser::Folder;
     if (!may(file, W_OK))
         return Refuser::File;
-    return stickyKeeps(folderStat, fileStat) ? Refuser::StickyFolder : Refuser::Folder;
+    if (!stickyKeeps(folderStat, fileStat))
+        return Refuser::Folder;
+    // An access list's entry for the others is these bits.
+    constexpr mode_t kOthersWrite = S_IWOTH | S_IXOTH;
+    return (folderStat.st_mode & kOthersWrite) == kOthersWrite ? Refuser::StickyOpenFolder : Refuser::StickyFolder;
 }
 
 } // namespace FileErrors

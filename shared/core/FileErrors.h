@@ -46,22 +46,17 @@ enum Code {
     // ended before the file's size, or a write that wrote nothing.
     IoError = -36,
     // Any other system error: SystemError less its errno value (ESTALE is
-    // SystemError - 116), so that its text can say what it was.
+    // SystemError - 116), so that its code tells which it was.
     SystemError = -10000,
 };
 
 // The code of a system error that has no code of its own: SystemError less
 // error.
 int OfSystemError(int error);
-// The system error a code stands for: the errno value of a SystemError code,
-// EIO for IoError, ENOSPC for DiskFull; 0 for any other code.
-int SystemErrorOf(int code);
 
-// The text of a code: the localized text of a known code; for one that
-// stands for a system error (SystemErrorOf), the unknown-error text followed
-// by " (", the system's own description of the error, ", ", its name and
-// ")." ("(Stale file handle, ESTALE)."), never a bare number; for any other,
-// the unknown-error text followed by " (", the code and ")."; AccessDenied names
+// The text of a code: the localized text of a known code; for any other
+// (IoError, DiskFull, a SystemError code among them), the unknown-error
+// text followed by " (", the code in decimal and ")."; AccessDenied names
 // where (a folder) after its text when it is given (AccessDeniedOld never
 // does), and LockUnavailable names it (the list's folder) in its text.
 // LockFileRefused names where (the lock file's path) and tells what stands
@@ -97,10 +92,14 @@ enum class Refuser {
     // not write.
     File,
     // Writing, the folder's sticky bit: in a folder this account may write
-    // in but that lets each account replace or remove only its own entries
-    // (as /tmp), another account's file, which a write (a new file renamed
-    // over it) may not replace.
+    // in but that lets each account replace or remove only its own entries,
+    // another account's file, which a write (a new file renamed over it)
+    // may not replace. No account but its owner's and group's may write in
+    // the folder ...
     StickyFolder,
+    // ... or every account may (the others' rights, as /tmp): there the
+    // sticky bit alone keeps each account's files from the others.
+    StickyOpenFolder,
 };
 Refuser WhatRefuses(const QString& path, bool writing);
 

@@ -90,18 +90,37 @@ const TextRow<State> kSharedTexts[] = {
       "Accès non autorisé. Ajustez les droits d'accès du fichier ",
       "Zugriff verweigert. Passen Sie die Zugriffsberechtigungen der Datei an: "}},
     // A file that a write would replace, refused by its folder's sticky bit
-    // (%1: the folder).
+    // (%1: the folder), in a folder only its owner and group may write in ...
     {"SabirBasic.StrAccessDeniedSticky",
      &State::StrAccessDeniedSticky,
      {"Access denied by the folder %1: it is sticky, so each account may replace only its own files there, and this "
-      "file belongs to another account. Ask the administrator to take the sticky bit off the folder (chmod -t), or "
-      "save under another name.",
+      "file belongs to another account. Only its owner and group may write in it: ask the administrator to take the "
+      "sticky bit off the folder (chmod -t), as in the class folder the README sets up, or save under another name.",
       "Accès refusé par le dossier %1 : il porte le « sticky bit », chaque compte ne peut donc y remplacer que ses "
-      "propres fichiers, et ce fichier appartient à un autre compte. Demandez à l'administrateur d'ôter ce bit du "
-      "dossier (chmod -t), ou enregistrez sous un autre nom.",
+      "propres fichiers, et ce fichier appartient à un autre compte. Seuls son propriétaire et son groupe peuvent y "
+      "écrire : demandez à l'administrateur d'ôter ce bit du dossier (chmod -t), comme dans le dossier de classe "
+      "que décrit le README, ou enregistrez sous un autre nom.",
       "Zugriff verweigert durch den Ordner %1: Er hat das Sticky-Bit, daher darf dort jedes Konto nur seine eigenen "
-      "Dateien ersetzen, und diese Datei gehört einem anderen Konto. Bitten Sie den Administrator, das Sticky-Bit "
-      "des Ordners zu entfernen (chmod -t), oder speichern Sie unter einem anderen Namen."}},
+      "Dateien ersetzen, und diese Datei gehört einem anderen Konto. Nur sein Besitzer und seine Gruppe dürfen darin "
+      "schreiben: Bitten Sie den Administrator, das Sticky-Bit des Ordners zu entfernen (chmod -t), wie im "
+      "Klassenordner, den die README einrichtet, oder speichern Sie unter einem anderen Namen."}},
+    // ... or in one every account may write in, where the bit must stay.
+    {"SabirBasic.StrAccessDeniedStickyOpen",
+     &State::StrAccessDeniedStickyOpen,
+     {"Access denied by the folder %1: it is sticky, so each account may replace only its own files there, and this "
+      "file belongs to another account. Every account may write in this folder, so it must stay sticky: ask the "
+      "administrator for a class folder set up as the README says (a group of the class's own, chmod 2770, not "
+      "sticky) and move the list there, or save under another name.",
+      "Accès refusé par le dossier %1 : il porte le « sticky bit », chaque compte ne peut donc y remplacer que ses "
+      "propres fichiers, et ce fichier appartient à un autre compte. Tous les comptes peuvent écrire dans ce "
+      "dossier, ce bit doit donc y rester : demandez à l'administrateur un dossier de classe installé comme "
+      "l'indique le README (un groupe propre à la classe, chmod 2770, sans « sticky bit ») et déplacez-y la liste, "
+      "ou enregistrez sous un autre nom.",
+      "Zugriff verweigert durch den Ordner %1: Er hat das Sticky-Bit, daher darf dort jedes Konto nur seine eigenen "
+      "Dateien ersetzen, und diese Datei gehört einem anderen Konto. Jedes Konto darf in diesen Ordner schreiben, "
+      "daher muss das Sticky-Bit bleiben: Bitten Sie den Administrator um einen Klassenordner, wie ihn die README "
+      "einrichtet (eine eigene Gruppe der Klasse, chmod 2770, ohne Sticky-Bit), und verschieben Sie die Liste "
+      "dorthin, oder speichern Sie unter einem anderen Namen."}},
     {"SabirBasic.StrNotEnoughMemory",
      &State::StrNotEnoughMemory,
      {"Out of memory", "Mémoire insuffisante", "Nicht genügend Speicher"}},
@@ -160,7 +179,7 @@ const TextRow<State> kSharedTexts[] = {
      &State::StrLockKindFullFolder,
      {"a folder that is not empty, perhaps someone's folder moved there",
       "un dossier non vide, peut-être le dossier de quelqu'un déplacé là",
-      "ein nicht leerer Ordner, vielleicht der Ordner eines Benutzers, der dorthin verschoben wurde"}},
+      "ein nicht leerer Ordner, vielleicht ein dorthin verschobener Ordner eines Benutzers"}},
     {"SabirBasic.StrLockKindLink",
      &State::StrLockKindLink,
      {"a symbolic link", "un lien symbolique", "eine symbolische Verknüpfung"}},

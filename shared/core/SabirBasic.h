@@ -33,9 +33,11 @@ struct State {
     // Help, files, questions, buttons and splash.
     // StrNoPdfViewer and StrWebNotOpened hold "%1" where the document's path
     // or the web copy's address goes.
-    // StrAccessDeniedSticky holds "%1" where the folder's path goes.
+    // StrAccessDeniedSticky and StrAccessDeniedStickyOpen hold "%1" where the
+    // folder's path goes.
     QString UnableToOpenFile, LookFileOnTheWeb, StrNoPdfViewer, StrWebNotOpened, StrDestDoesNotExistError,
-        StrFileNotFound, StrAccessDenied, StrAccessDeniedFile, StrAccessDeniedSticky, StrNotEnoughMemory, StrFileInUse,
+        StrFileNotFound, StrAccessDenied, StrAccessDeniedFile, StrAccessDeniedSticky, StrAccessDeniedStickyOpen,
+        StrNotEnoughMemory, StrFileInUse,
         StrInvalidName, UnKnownError, Warning, ReadFileError, WriteFileError, LastWarningBeforeLiving, StrOk, StrCancel,
         StrYes, StrNo, StrAbort, StrRetry, StrIgnore, StrEditNumMax, StrEditNumMin, StrWelcome, StrToStart, StrSave,
         StrNoSave, StrNoSaveWarning;

@@ -27,6 +27,7 @@ void RealBox::look()
     if (!seen) {
         seen = true;
         title = box->windowTitle();
+        icon = box->icon();
         text = box->text();
         explanation = box->informativeText();
         for (QAbstractButton* button : box->buttons())

@@ -121,7 +121,9 @@ void AccessRefusedRows()
     QTest::addColumn<int>("fileMode");
     QTest::addColumn<int>("refuser");
     QTest::newRow("read-only list") << 0777 << 0444 << int(FileErrors::Refuser::File);
-    QTest::newRow("another account's list in a sticky folder")
-        << 01777 << 0666 << int(FileErrors::Refuser::StickyFolder);
+    QTest::newRow("another account's list in a sticky folder every account may write")
+        << 01777 << 0666 << int(FileErrors::Refuser::StickyOpenFolder);
+    QTest::newRow("another account's list in a sticky folder of the class's group")
+        << 01770 << 0666 << int(FileErrors::Refuser::StickyFolder);
     QTest::newRow("folder the user may not write") << 0755 << 0666 << int(FileErrors::Refuser::Folder);
 }

@@ -52,7 +52,8 @@ QStringList BesideAList();
 
 // Lists a user may not replace, by what refuses: columns "folderMode" and
 // "fileMode" (the folder's and the list's permissions, both of an account
-// other than the user's) and "refuser" (what refuses: a
+// other than the user's, the folder's group the user's, as a class
+// folder's is its pupils') and "refuser" (what refuses: a
 // FileErrors::Refuser, as an int).
 void AccessRefusedRows();
 

@@ -32,6 +32,8 @@ void failed(const QString& displayName, int code, const QString& path, bool writ
         show(displayName, SabirBasic::state().StrAccessDeniedFile + QDir::toNativeSeparators(target));
     else if (refuser == FileErrors::Refuser::StickyFolder)
         show(displayName, SabirBasic::state().StrAccessDeniedSticky.arg(QDir::toNativeSeparators(folder)));
+    else if (refuser == FileErrors::Refuser::StickyOpenFolder)
+        show(displayName, SabirBasic::state().StrAccessDeniedStickyOpen.arg(QDir::toNativeSeparators(folder)));
     else if (code == FileErrors::LockFileRefused)
         AfficheFileError(displayName, code, QDir::toNativeSeparators(FileNames::LockPath(target)));
     else

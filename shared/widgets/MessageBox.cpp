@@ -77,7 +77,7 @@ public:
     int dialog(const DialogContent& content) override
     {
         QMessageBox box(QApplication::activeWindow());
-        box.setIcon(QMessageBox::Warning);
+        box.setIcon(content.plain ? QMessageBox::NoIcon : QMessageBox::Warning);
         box.setWindowTitle(content.title);
         box.setText(content.message);
         box.setInformativeText(content.explanation);

@@ -13,7 +13,7 @@ namespace MessageBoxes {
 // A message dialog with its own three buttons: an action (answers YesPressed),
 // an alternate (NoPressed) and a cancel button (CancelPressed). Without an
 // alternate caption it has two buttons. The action is the default button
-// unless cancelIsDefault.
+// unless cancelIsDefault. It shows the caution icon, or none when plain.
 struct DialogContent {
     QString title;
     QString message;
@@ -22,6 +22,7 @@ struct DialogContent {
     QString alternate;
     QString cancel;
     bool cancelIsDefault = false;
+    bool plain = false;
 };
 
 class Presenter {

@@ -10,9 +10,11 @@
 #include "statistics/Results.h"
 #include "statistics/ResultsModel.h"
 #include "statistics/tests/StatisticsFixture.h"
+#include "testsupport/RealBox.h"
 
 #include <QFile>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -241,8 +243,9 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         const QStringList english{
             "You should not mix results linked to an encrypted list and non encrypted list\nFiles passed over: 6",
-            "They are enciphered under a password the list does not have now, perhaps one it had before: type it to "
-            "show them.",
+            "They are enciphered under a password this list does not have now. Results of this class written under "
+            "one of its earlier passwords (a series under way while the password was changed keeps the one it began "
+            "with) are not mixed: type that password to show them.",
             "Type their password", "Ok"};
         QTest::newRow("beside a public list") << false << 0 << "Error" << english;
         QTest::newRow("beside another private list") << true << 0 << "" << english;
@@ -250,19 +253,25 @@ private slots:
             << true << 1 << ""
             << QStringList{QString::fromUtf8("Vous ne devez pas mélanger des résultats liés à une liste "
                                              "cryptée et une liste non cryptée\nFichiers laissés de côté : 6"),
-                           QString::fromUtf8("Ils sont chiffrés avec un mot de passe que la liste n'a pas "
-                                             "aujourd'hui, peut-être un qu'elle avait avant : tapez-le pour "
-                                             "les afficher."),
+                           QString::fromUtf8("Ils sont chiffrés avec un mot de passe que cette liste n'a plus. "
+                                             "Des résultats de cette classe écrits avec l'un de ses anciens "
+                                             "mots de passe (une série en cours pendant le changement de mot "
+                                             "de passe garde celui avec lequel elle a commencé) ne sont pas "
+                                             "mélangés : tapez ce mot de passe pour les afficher."),
                            "Taper leur mot de passe", "Ok"};
         QTest::newRow("in German") << true << 2 << ""
                                    << QStringList{
                                           QString::fromUtf8("Sie müssen nicht mischen Ergebnisse mit einer "
                                                             "verschlüsselten Liste und einer unverschlüsselten "
                                                             "Liste\nÜbergangene Dateien: 6"),
-                                          QString::fromUtf8("Sie sind mit einem Passwort verschlüsselt, das die "
-                                                            "Liste jetzt nicht hat, vielleicht mit einem "
-                                                            "früheren: geben Sie es ein, um sie anzuzeigen."),
-                                          "Ihr Passwort eingeben", "Ok"};
+                                          QString::fromUtf8("Sie sind mit einem Passwort verschlüsselt, das diese "
+                                                            "Liste jetzt nicht hat. Ergebnisse dieser Klasse, die "
+                                                            "mit einem ihrer früheren Passwörter geschrieben "
+                                                            "wurden (eine Reihe, die während der Passwortänderung "
+                                                            "lief, behält das, mit dem sie begann), sind nicht "
+                                                            "vermischt: Geben Sie dieses Passwort ein, um sie "
+                                                            "anzuzeigen."),
+                                          "Passwort der Dateien eingeben", "Ok"};
     }
     void anotherListsFilesToldOnce()
     {
@@ -294,12 +303,57 @@ private slots:
         QCOMPARE(fx.boxes.dialogs[1].message, texts[0]);
     }
 
+    // The box of the files passed over as the teacher sees it, in each
+    // language: beside a private list a plain box (no icon, no title),
+    // beside a public one a caution titled as an error; leaving the files is
+    // its default.
+    void passedOverBoxLooks_data()
+    {
+        QTest::addColumn<bool>("privateList");
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("action");
+        const QString action[] = {"Type their password", "Taper leur mot de passe", "Passwort der Dateien eingeben"};
+        const QString error[] = {"Error", "Erreur", "Fehler"};
+        const char* name[] = {"English", "French", "German"};
+        for (int langage = 0; langage < 3; ++langage) {
+            QTest::addRow("private list, %s", name[langage])
+                << true << langage << int(QMessageBox::NoIcon) << QString() << action[langage];
+            QTest::addRow("public list, %s", name[langage])
+                << false << langage << int(QMessageBox::Warning) << error[langage] << action[langage];
+        }
+    }
+    void passedOverBoxLooks()
+    {
+        QFETCH(bool, privateList);
+        QFETCH(int, langage);
+        QFETCH(int, icon);
+        QFETCH(QString, title);
+        QFETCH(QString, action);
+        StatisticsFixture fx(langage);
+        const QString folder = fx.ListFolder();
+        const QString password = privateList ? kPassword : QString();
+        StatisticsFixture::MakeResults(folder, "An(01-05-09 14h32mn7s).sec", series("Anna", "Dupont", 0),
+                                       "another list");
+        const QString list = MakeList(folder + "/List1.orv", kPupils, password);
+        RealBox box(QStringLiteral("statistics-passed-over-%1-%2").arg(privateList ? "private" : "public").arg(langage));
+        fx.Open(list, privateList ? QStringList({kPassword}) : QStringList());
+        QVERIFY(box.seen);
+        QCOMPARE(int(box.icon), icon);
+        QCOMPARE(box.title, title);
+        QVERIFY2(box.captions.contains(action), qPrintable(box.captions.join(", ")));
+        QCOMPARE(box.defaultCaption, QString("Ok"));
+        QVERIFY(fx.Rows().isEmpty());
+    }
+
     // Files enciphered under a password the list no longer has (a series
     // written while the teacher changed it keeps the one it began with)
     // show once that password is typed in the box that tells them: their
     // rows come after the others, read as any, and the list keeps its own
-    // password. A password that opens none tells them again, the files
-    // another one opens are left told, and leaving them asks nothing more.
+    // password. A password that opens none tells them again, saying so
+    // once, the files another one opens are left told, and leaving them
+    // asks nothing more.
     void earlierPasswordTyped_data()
     {
         QTest::addColumn<bool>("privateList");
@@ -336,7 +390,9 @@ private slots:
         QStringList messages;
         for (const MessageBoxes::DialogContent& box : fx.boxes.dialogs)
             messages << box.message.section('\n', 1);
-        QCOMPARE(messages, QStringList({"Files passed over: 3", "Files passed over: 3", "Files passed over: 1"}));
+        QCOMPARE(messages, QStringList({"Files passed over: 3",
+                                        "Files passed over: 3\nThe password typed opens none of them.",
+                                        "Files passed over: 1"}));
         QVERIFY(fx.boxes.shown.isEmpty());
         QCOMPARE(fx.dialogs.shown.filter("PswDlg").size(), privateList ? 3 : 2);
         QVERIFY(fx.dialogs.actions.isEmpty());

@@ -13,9 +13,9 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <clocale>
 
 namespace {
 
@@ -169,9 +169,10 @@ private slots:
 
     // An access refused is the file's when the file refuses it (its own
     // rights), the sticky folder's when, writing, the folder lets each
-    // account replace only its own files and the file is another account's,
-    // and the folder's otherwise: as another account than the owner of the
-    // folder and its files, since root is refused nothing.
+    // account replace only its own files and the file is another account's
+    // (told apart by whether every account may write in the folder), and the
+    // folder's otherwise: as another account than the owner of the folder
+    // and its files, in the folder's group, since root is refused nothing.
     void whatRefuses_data()
     {
         QTest::addColumn<int>("folderMode");
@@ -179,10 +180,15 @@ private slots:
         QTest::addColumn<bool>("writing");
         QTest::addColumn<int>("refuser");
         const int file = int(FileErrors::Refuser::File), folder = int(FileErrors::Refuser::Folder),
-                  sticky = int(FileErrors::Refuser::StickyFolder);
+                  sticky = int(FileErrors::Refuser::StickyFolder),
+                  stickyOpen = int(FileErrors::Refuser::StickyOpenFolder);
         QTest::newRow("read-only file, written") << 0777 << 0444 << true << file;
         QTest::newRow("file without rights, read") << 0777 << 0 << false << file;
-        QTest::newRow("another account's file in a sticky folder, written") << 01777 << 0666 << true << sticky;
+        QTest::newRow("another account's file in a sticky folder, written") << 01777 << 0666 << true << stickyOpen;
+        QTest::newRow("another account's file in a sticky folder of the group, written")
+            << 01770 << 0666 << true << sticky;
+        QTest::newRow("another account's file in a sticky folder others may write but not enter")
+            << 01772 << 0666 << true << sticky;
         QTest::newRow("another account's file in a sticky folder, read") << 01777 << 0600 << false << file;
         QTest::newRow("another account's read-only file in a sticky folder") << 01777 << 0444 << true << file;
         QTest::newRow("folder not to be written") << 0755 << 0666 << true << folder;
@@ -204,6 +210,7 @@ private slots:
         const QString path = folder + "/List1.orv";
         QVERIFY(!WriteFile(path, "list").isEmpty());
         OpenToEveryone(folder);
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), uid_t(-1), TestAccount().group), 0);
         if (fileMode < 0)
             QVERIFY(QFile::remove(path));
         else
@@ -304,7 +311,7 @@ private slots:
         QTest::newRow("German, folder holding a file, sticky folder")
             << 2 << "full folder" << 01777
             << QString("Nicht geschrieben: Unter dem Namen der Sperrdatei, %1, steht keine Sperrdatei, sondern ein "
-                       "nicht leerer Ordner, vielleicht der Ordner eines Benutzers, der dorthin verschoben wurde. "
+                       "nicht leerer Ordner, vielleicht ein dorthin verschobener Ordner eines Benutzers. "
                        "Eigentümer ist das Konto root. Ihr Konto darf den Eintrag nicht verschieben: Bitten Sie den "
                        "Benutzer des Kontos root oder den Administrator, sich den Inhalt anzusehen und den Eintrag "
                        "dann zu verschieben.");
@@ -423,40 +430,39 @@ private slots:
         QCOMPARE(FileErrors::Text(FileErrors::LockUnavailable, "/school/CM1"), lockUnavailable);
         ApplyLangage(0);
     }
-    // A code that stands for a system error tells it by the system's own
-    // words and its name, never a bare number, in every language; a code
-    // that stands for none keeps its number. In the system's messages as
-    // they are untranslated.
-    void systemErrorTexts_data()
+    // Any code without a text of its own is told as the unknown-error text,
+    // " (", the code in decimal and ")." in every language: two blanks before
+    // the parenthesis in English and French, whose texts end with one, one
+    // in German. A system error without a code of its own keeps its errno in
+    // its code (a stale file handle, SystemError - ESTALE).
+    void unknownErrorTexts_data()
     {
         QTest::addColumn<int>("langage");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("text");
+        const int io = FileErrors::CodeOf(EIO, false, "/school/CM1/List1.orv");
+        QTest::newRow("-36") << 0 << io << "Unknown error I/O  (-36).";
+        QTest::newRow("-36, French") << 1 << io << "Erreur inconnue E/S  (-36).";
+        QTest::newRow("-36, German") << 2 << io << "Unknown error I / O (-36).";
         const int stale = FileErrors::CodeOf(ESTALE, true, "/school/CM1/List1.orv");
-        QTest::newRow("ESTALE") << 0 << stale << "Unknown error I/O  (Stale file handle, ESTALE).";
-        QTest::newRow("ESTALE, French") << 1 << stale << "Erreur inconnue E/S  (Stale file handle, ESTALE).";
-        QTest::newRow("ESTALE, German") << 2 << stale << "Unknown error I / O (Stale file handle, ESTALE).";
+        QTest::newRow("ESTALE") << 0 << stale << "Unknown error I/O  (-10116).";
+        QTest::newRow("ESTALE, French") << 1 << stale << "Erreur inconnue E/S  (-10116).";
+        QTest::newRow("ESTALE, German") << 2 << stale << "Unknown error I / O (-10116).";
         QTest::newRow("EFBIG") << 0 << FileErrors::CodeOf(EFBIG, true, "/school/CM1/List1.orv")
-                               << "Unknown error I/O  (File too large, EFBIG).";
-        QTest::newRow("input/output error")
-            << 0 << int(FileErrors::IoError) << "Unknown error I/O  (Input/output error, EIO).";
-        QTest::newRow("disk full") << 0 << int(FileErrors::DiskFull)
-                                   << "Unknown error I/O  (No space left on device, ENOSPC).";
+                               << "Unknown error I/O  (-10027).";
+        QTest::newRow("disk full") << 0 << int(FileErrors::DiskFull) << "Unknown error I/O  (-34).";
         QTest::newRow("a code of no system error") << 0 << 42 << "Unknown error I/O  (42).";
         QTest::newRow("past the errno values") << 0 << FileErrors::SystemError - 5000 << "Unknown error I/O  (-15000).";
     }
-    void systemErrorTexts()
+    void unknownErrorTexts()
     {
         QFETCH(int, langage);
         QFETCH(int, code);
         QFETCH(QString, text);
-        const QByteArray messages = ::setlocale(LC_MESSAGES, nullptr);
-        ::setlocale(LC_MESSAGES, "C");
         TestProgram program;
         ApplyLangage(langage);
         const QString told = FileErrors::Text(code);
         ApplyLangage(0);
-        ::setlocale(LC_MESSAGES, messages.constData());
         QCOMPARE(told, text);
     }
 };
