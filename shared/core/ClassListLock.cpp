@@ -11,7 +11,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
@@ -27,9 +26,6 @@ namespace {
 // program of another computer holds it.
 constexpr int kFirstPauseMs = 1;
 constexpr int kLongestPauseMs = 32;
-
-// The pauses made so far (ClassListLock::Pauses).
-std::atomic<int> pausesMade{0};
 
 // The mode of every lock file: every account that may write the list must
 // be able to open it for writing, whoever made it; no one but its owner may
@@ -197,14 +193,11 @@ ClassListLock::ClassListLock(const Final& list, const QDeadlineTimer& deadline)
         // Every other failure waits as a lock held elsewhere does: a cause
         // that lasts (a lock service that does not answer, a lock file
         // removed again and again) costs a few dozen tries, not a loop.
-        pausesMade.fetch_add(1, std::memory_order_relaxed);
         QThread::msleep(unsigned(pauseMs));
         pauseMs = std::min(2 * pauseMs, kLongestPauseMs);
     }
     m_status = m_folderLock >= 0 || m_lockFile >= 0 ? Status::Held : Status::NoLocks;
 }
-
-int ClassListLock::Pauses() { return pausesMade.load(std::memory_order_relaxed); }
 
 ClassListLock::~ClassListLock()
 {

@@ -114,10 +114,6 @@ public:
     // True once a write found the lock lost.
     bool Lost() const { return m_lost; }
 
-    // How many pauses the locks of this process have made between two tries
-    // since it started: a lock taken or refused at its first try adds none.
-    static int Pauses();
-
     // Runs work (a routine of a ClassListLock&, whatever its lock came to)
     // under the lock of the list at listPath, and returns what it returned;
     // when its write found the lock lost, takes the lock again and runs work
