@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <thread>
@@ -155,6 +156,46 @@ private slots:
         QCOMPARE(ThreadSleeps() - sleeps, 2);
         QCOMPARE(taken.Write("written"), 0);
         QCOMPARE(ReadFile(again.Folder() + "/List1.orv"), QByteArray("written"));
+    }
+
+    // Another program that writes the list without the lock between every
+    // read and write of a save (as the NFS client answers, ESTALE for the
+    // file it replaced) makes every write find the lock lost: the work is
+    // run again within the one wait, whose pauses go on from run to run,
+    // asking the server no more than a wait does, and refused once the wait
+    // is over. The other program's list is left as it wrote it.
+    void listReplacedAtEveryRun()
+    {
+        ShareOptions options;
+        options.log = true;
+        options.goneError = ESTALE;
+        const SharedFolder share("flock", options);
+        SHARED_FOLDER_MOUNTED(share);
+        const QString list = share.Folder() + "/List1.orv";
+        QVERIFY(!WriteFile(list, "other 0").isEmpty());
+        const qsizetype first = logFrom(share.Log(0), 0).size();
+        int runs = 0;
+        QElapsedTimer timer;
+        timer.start();
+        const int written = ClassListLock::Hold(share.Computer(0) + "/List1.orv", [&](ClassListLock& lock) {
+            if (lock.Taken() != ClassListLock::Status::Held)
+                return lock.Code();
+            if (const WholeFiles::Reading read = lock.Read(100); read.status != WholeFiles::Reading::Read)
+                return read.code;
+            ++runs;
+            const QString other = list + ".other";
+            if (WriteFile(other, "other " + QByteArray::number(runs)).isEmpty()
+                || ::rename(QFile::encodeName(other).constData(), QFile::encodeName(list).constData()) != 0)
+                return -1;
+            return lock.Write("saved");
+        });
+        const qint64 elapsed = timer.elapsed();
+        const qsizetype asked = logFrom(share.Log(0), first).size();
+        QCOMPARE(written, int(FileErrors::LockLost));
+        QVERIFY(runs > 1);
+        QVERIFY(elapsed >= ClassListLock::kWaitMs);
+        QCOMPARE(ReadFile(list), "other " + QByteArray::number(runs));
+        QVERIFY2(asked < 150, qPrintable(QString("%1 runs, %2 requests").arg(runs).arg(asked)));
     }
 
     // Through a network file system's client, what a program opened of a
