@@ -29,6 +29,7 @@
 #include "testsupport/OtherAccount.h"
 #include "testsupport/PswAnswers.h"
 #include "testsupport/RealBox.h"
+#include "testsupport/Sleeps.h"
 #include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/WhileRead.h"
@@ -591,12 +592,12 @@ private slots:
         const QString privateBefore = EntryState(folder + "/private");
         const bool waited = entry == "another account's file";
         const auto save = [&] {
-            const int pauses = ClassListLock::Pauses();
+            const int sleeps = ThreadSleeps();
             if (refused)
-                return !ListDocument::SaveBin() && (waited || ClassListLock::Pauses() == pauses)
+                return !ListDocument::SaveBin() && (waited || ThreadSleeps() == sleeps)
                        && fx.boxes.Texts()
                               == QStringList{"List1.orv: " + FileErrors::Text(FileErrors::LockFileRefused, lockPath)};
-            return ListDocument::SaveBin() && ClassListLock::Pauses() == pauses && fx.boxes.shown.isEmpty();
+            return ListDocument::SaveBin() && ThreadSleeps() == sleeps && fx.boxes.shown.isEmpty();
         };
         if (elsewhere)
             QCOMPARE(AsOtherAccount(save), std::optional<bool>(true));

@@ -21,6 +21,7 @@
 #include "testsupport/LockLookingBoxes.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/RealBox.h"
+#include "testsupport/Sleeps.h"
 #include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/WhileRead.h"
@@ -294,15 +295,15 @@ private slots:
         const QString entryBefore = EntryState(lockPath);
         const QString privateBefore = EntryState(folder + "/private");
         const auto store = [&] {
-            const int pauses = ClassListLock::Pauses();
+            const int sleeps = ThreadSleeps();
             const bool identified = fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
             if (refused)
-                return identified && (entry == "another account's file" || ClassListLock::Pauses() == pauses)
+                return identified && (entry == "another account's file" || ThreadSleeps() == sleeps)
                        && fx.boxes.Texts()
                               == QStringList{"Your password could not be saved in the class list: tell your "
                                              "teacher. Go on with your series; you will choose your password next "
                                              "time."};
-            return identified && ClassListLock::Pauses() == pauses && fx.boxes.shown.isEmpty();
+            return identified && ThreadSleeps() == sleeps && fx.boxes.shown.isEmpty();
         };
         if (elsewhere)
             QCOMPARE(AsOtherAccount(store), std::optional<bool>(true));

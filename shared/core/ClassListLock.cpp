@@ -10,7 +10,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
@@ -26,9 +25,6 @@ namespace {
 // program of another computer holds it.
 constexpr int kFirstPauseMs = 1;
 constexpr int kLongestPauseMs = 32;
-
-// The pauses made so far (ClassListLock::Pauses).
-std::atomic<int> pausesMade{0};
 
 // The mode of every lock file: every account that may write the list must
 // be able to open it for writing, whoever made it; no one but its owner may
@@ -136,17 +132,32 @@ void giveLockFileRights(int fd, const struct stat& st, bool made)
 
 } // namespace
 
-ClassListLock::ClassListLock(const QString& listPath, int waitMs)
-    : ClassListLock(Final{FileNames::FinalPath(listPath)}, QDeadlineTimer(waitMs))
+ClassListLock::Wait::Wait(const QDeadlineTimer& deadline) : m_deadline(deadline), m_pauseMs(kFirstPauseMs) {}
+
+void ClassListLock::Wait::Pause()
 {
+    const qint64 left = m_deadline.remainingTime();
+    if (left > 0)
+        QThread::msleep(unsigned(std::min<qint64>(m_pauseMs, left)));
+    m_pauseMs = std::min(2 * m_pauseMs, kLongestPauseMs);
 }
+
+void ClassListLock::Wait::PauseToTheEnd()
+{
+    if (const qint64 left = m_deadline.remainingTime(); left > 0)
+        QThread::msleep(unsigned(left));
+}
+
+ClassListLock::ClassListLock(const QString& listPath, int waitMs) : ClassListLock(listPath, QDeadlineTimer(waitMs)) {}
 
 ClassListLock::ClassListLock(const QString& listPath, const QDeadlineTimer& deadline)
-    : ClassListLock(Final{FileNames::FinalPath(listPath)}, deadline)
+    : ClassListLock(Final{FileNames::FinalPath(listPath)}, Wait(deadline))
 {
 }
 
-ClassListLock::ClassListLock(const Final& list, const QDeadlineTimer& deadline)
+ClassListLock::ClassListLock(const Final& list, Wait&& wait) : ClassListLock(list, wait) {}
+
+ClassListLock::ClassListLock(const Final& list, Wait& wait)
     : m_listPath(list.path), m_listName(QFile::encodeName(QFileInfo(m_listPath).fileName())),
       m_lockName(FileNames::LockName(m_listName))
 {
@@ -161,7 +172,6 @@ ClassListLock::ClassListLock(const Final& list, const QDeadlineTimer& deadline)
     }
     // Read access is what a folder's lock is taken on.
     m_folderLock = ::openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int pauseMs = kFirstPauseMs;
     for (;;) {
         // The folder first, then the lock file: every program takes them in
         // that order, and waits holding neither.
@@ -178,7 +188,7 @@ ClassListLock::ClassListLock(const Final& list, const QDeadlineTimer& deadline)
         }
         // What waiting cannot change is refused at once; what may pass, once
         // the wait is over, for what stood in the way at its last try.
-        if (file == Try::InTheWay || file == Try::Refused || deadline.hasExpired()) {
+        if (file == Try::InTheWay || file == Try::Refused || wait.Over()) {
             switch (file) {
             case Try::Busy: m_code = FileErrors::FileInUse; break;
             case Try::Again: m_code = FileErrors::LockLost; break;
@@ -196,14 +206,10 @@ ClassListLock::ClassListLock(const Final& list, const QDeadlineTimer& deadline)
         // Every other failure waits as a lock held elsewhere does: a cause
         // that lasts (a lock service that does not answer, a lock file
         // removed again and again) costs a few dozen tries, not a loop.
-        pausesMade.fetch_add(1, std::memory_order_relaxed);
-        QThread::msleep(unsigned(pauseMs));
-        pauseMs = std::min(2 * pauseMs, kLongestPauseMs);
+        wait.Pause();
     }
     m_status = m_folderLock >= 0 || m_lockFile >= 0 ? Status::Held : Status::NoLocks;
 }
-
-int ClassListLock::Pauses() { return pausesMade.load(std::memory_order_relaxed); }
 
 ClassListLock::~ClassListLock()
 {

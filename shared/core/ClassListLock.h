@@ -113,10 +113,6 @@ public:
     // True once a write found the lock lost.
     bool Lost() const { return m_lost; }
 
-    // How many pauses the locks of this process have made between two tries
-    // since it started: a lock taken or refused at its first try adds none.
-    static int Pauses();
-
     // Runs work (a routine of a ClassListLock&, whatever its lock came to)
     // under the lock of the list at listPath, and returns what it returned;
     // when its write found the lock lost, takes the lock again and runs work
@@ -131,12 +127,22 @@ public:
         WholeFiles::LoadAccountsFor(listPath);
         const Final list{FileNames::FinalPath(listPath)};
         FileNames::RemoveLeftovers(list.path);
-        const QDeadlineTimer deadline(kWaitMs);
-        for (;;) {
-            ClassListLock lock(list, deadline);
+        // One wait for every run, its pauses going on from run to run. A run
+        // reads and writes the list, which asks the server as often as some
+        // thirty tries of the lock: after a first run lost, the next comes at
+        // the wait's next pause, as a lock taken away once is taken again at
+        // once; after a second, the list is being replaced again and again,
+        // and the last run comes once the wait is over.
+        Wait wait{QDeadlineTimer(kWaitMs)};
+        for (bool lostBefore = false;; lostBefore = true) {
+            ClassListLock lock(list, wait);
             auto done = work(lock);
-            if (!lock.Lost() || deadline.hasExpired())
+            if (!lock.Lost() || wait.Over())
                 return done;
+            if (lostBefore)
+                wait.PauseToTheEnd();
+            else
+                wait.Pause();
         }
     }
 
@@ -145,7 +151,26 @@ private:
     struct Final {
         QString path;
     };
-    ClassListLock(const Final& list, const QDeadlineTimer& deadline);
+
+    // One wait for the lock, however many times it is taken: its end, and
+    // its pauses between two tries, which double from the first to the
+    // longest and go on so whichever lock of the wait makes them.
+    class Wait {
+    public:
+        explicit Wait(const QDeadlineTimer& deadline);
+        bool Over() const { return m_deadline.hasExpired(); }
+        // Sleeps the next pause, no longer than the wait lasts.
+        void Pause();
+        // Sleeps until the wait is over.
+        void PauseToTheEnd();
+
+    private:
+        QDeadlineTimer m_deadline;
+        int m_pauseMs;
+    };
+
+    ClassListLock(const Final& list, Wait&& wait);
+    ClassListLock(const Final& list, Wait& wait);
 
     // What a try of the lock file came to: held; held by another program;
     // made, removed or replaced meanwhile; another account's lock file that

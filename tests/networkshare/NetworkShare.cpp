@@ -5,8 +5,8 @@
 // see each other's writes, renames and removals at once, as computers do
 // through a network file system.
 //
-//   network_share [--delay-us N] [--log FILE] [--lock-error E] [--meddle NAME] [--meddle-at flock|open]
-//                 [--gone-error E] flock|record FOLDER MOUNTPOINT
+//   network_share [--delay-us N] [--log FILE] [--lock-error E] [--lock-errors N] [--meddle NAME]
+//                 [--meddle-at flock|open] [--gone-error E] flock|record FOLDER MOUNTPOINT
 //
 // --delay-us N  every request waits N microseconds before it is served, as
 //               over a network each one is a round trip to the server.
@@ -46,6 +46,9 @@
 //               their letting go) is answered with the error number E, as a
 //               server whose lock service does not answer (ENOLCK, 37) or a
 //               file system that offers no locks (ENOSYS, 38).
+// --lock-errors N  --lock-error answers only the first N requests for a
+//               lock so; those after are served, as a lock service that
+//               answers again.
 // The requests served so far are counted, every operation alike; a getxattr
 // of "user.network_share.requests" on the mount's root reads the count as
 // decimal text, and one of "user.network_share.meddled" how many times
@@ -173,6 +176,9 @@ struct State {
     std::chrono::microseconds delay{0};
     // What every request for a lock is answered with; 0: served.
     int lockError = 0;
+    // How many more requests for a lock are answered with lockError; -1:
+    // every one.
+    std::atomic<long long> lockErrors{-1};
     // What every request on a file no longer on the server is answered
     // with; 0: served.
     int goneError = 0;
@@ -809,6 +815,16 @@ int lockOrWait(fuse_req_t req, bool wait, const std::function<int()>& tryLock)
     }
 }
 
+// True when a request for a lock is answered with --lock-error.
+bool lockRefused()
+{
+    if (state.lockError == 0)
+        return false;
+    long long left = state.lockErrors.load();
+    while (left > 0 && !state.lockErrors.compare_exchange_weak(left, left - 1)) {}
+    return left != 0;
+}
+
 void flock(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, int op)
 {
     serve([&] {
@@ -822,7 +838,7 @@ void flock(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, int op)
         return;
     const int fd = handleOf(fi)->fd;
     const int kind = op & ~LOCK_NB;
-    if (state.lockError != 0 && kind != LOCK_UN)
+    if (kind != LOCK_UN && lockRefused())
         return replyError(req, state.lockError);
     const int error = lockOrWait(req, !(op & LOCK_NB), [fd, kind] {
         if (state.flockAs == FlockAs::Flock)
@@ -882,7 +898,7 @@ void setlk(fuse_req_t req, fuse_ino_t ino, fuse_file_info* fi, struct flock* loc
     if (!file)
         return replyError(req, EIO);
     lock->l_pid = 0;
-    if (state.lockError != 0 && lock->l_type != F_UNLCK)
+    if (lock->l_type != F_UNLCK && lockRefused())
         return replyError(req, state.lockError);
     replyError(req, lockOrWait(req, wait != 0, [&file, lock] { return ::fcntl(file->fd, F_OFD_SETLK, lock); }));
 }
@@ -942,6 +958,12 @@ int main(int argc, char* argv[])
             if (*end != '\0' || error <= 0)
                 break;
             state.lockError = int(error);
+        } else if (std::strcmp(argv[first], "--lock-errors") == 0) {
+            char* end = nullptr;
+            const long long errors = std::strtoll(argv[first + 1], &end, 10);
+            if (*end != '\0' || errors < 0)
+                break;
+            state.lockErrors = errors;
         } else if (std::strcmp(argv[first], "--gone-error") == 0) {
             char* end = nullptr;
             const long error = std::strtol(argv[first + 1], &end, 10);
@@ -968,7 +990,7 @@ int main(int argc, char* argv[])
     const char* flockAs = given == 3 ? argv[first] : "";
     if (given != 3 || (std::strcmp(flockAs, "flock") != 0 && std::strcmp(flockAs, "record") != 0)) {
         std::fprintf(stderr,
-                     "usage: %s [--delay-us N] [--log FILE] [--lock-error E] [--meddle NAME] "
+                     "usage: %s [--delay-us N] [--log FILE] [--lock-error E] [--lock-errors N] [--meddle NAME] "
                      "[--meddle-at flock|open] [--gone-error E] flock|record FOLDER MOUNTPOINT\n",
                      argv[0]);
         return 2;

@@ -37,6 +37,8 @@ SharedFolder::SharedFolder(const QString& flockAs, const ShareOptions& options) 
             arguments << "--log" << Log(computer);
         if (options.lockError != 0)
             arguments << "--lock-error" << QString::number(options.lockError);
+        if (options.lockErrors >= 0)
+            arguments << "--lock-errors" << QString::number(options.lockErrors);
         if (!options.meddle.isEmpty())
             arguments << "--meddle" << options.meddle;
         if (options.meddleAtOpen)

@@ -39,6 +39,9 @@ struct ShareOptions {
     // through a node it gave before with this error number, as an NFS
     // client answers ESTALE (--gone-error); 0: serves them.
     int goneError = 0;
+    // The mounts answer only the first so many requests for a lock with
+    // lockError, each its own (--lock-errors); -1: every one.
+    int lockErrors = -1;
 };
 
 class SharedFolder {

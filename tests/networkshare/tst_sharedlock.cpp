@@ -5,6 +5,7 @@
 #include "core/ClassListLock.h"
 #include "core/FileErrors.h"
 #include "tests/networkshare/SharedFolder.h"
+#include "testsupport/Sleeps.h"
 #include "testsupport/TestSupport.h"
 
 #include <QElapsedTimer>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <thread>
@@ -24,6 +26,16 @@ QStringList logFrom(const QString& log, qsizetype first)
 {
     return QString::fromUtf8(ReadFile(log)).split('\n', Qt::SkipEmptyParts).mid(first);
 }
+
+// The tries of List1.orv's lock file among lines of a log.
+qsizetype lockTries(const QStringList& lines)
+{
+    return lines.filter(QRegularExpression("^flock /\\.List1\\.orv\\.~koravendel-lock ex")).size();
+}
+
+// A wait long enough for anything but a fault: what a test waits for at
+// any speed.
+constexpr int kLongWaitMs = 60000;
 
 } // namespace
 
@@ -84,10 +96,10 @@ private slots:
     // A file system that does not grant the lock file's lock (a server whose
     // lock service does not answer, ENOLCK; any other failure) keeps the
     // list from being written: the lock is tried again, less and less often,
-    // until the wait runs out, then refused, saying so. Only the answers of
-    // a file system that offers no such lock (ENOSYS, EOPNOTSUPP) let the
-    // list be written without it, under the folder's lock alone, which the
-    // client keeps on this computer.
+    // until the wait runs out, then refused, saying so; granted again, it is
+    // taken. Only the answers of a file system that offers no such lock
+    // (ENOSYS, EOPNOTSUPP) let the list be written without it, under the
+    // folder's lock alone, which the client keeps on this computer.
     void lockNotGranted_data()
     {
         QTest::addColumn<int>("error");
@@ -113,7 +125,7 @@ private slots:
         ClassListLock lock(share.Computer(0) + "/List1.orv", waitMs);
         const qint64 elapsed = timer.elapsed();
         const QStringList asked = logFrom(share.Log(0), first);
-        const qsizetype tries = asked.filter(QRegularExpression("^flock /\\.List1\\.orv\\.~koravendel-lock ex")).size();
+        const qsizetype tries = lockTries(asked);
         if (noLocks) {
             // Done without at the first answer: asked once, never waited for.
             QCOMPARE(lock.Taken(), ClassListLock::Status::Held);
@@ -127,9 +139,65 @@ private slots:
         QVERIFY(elapsed >= waitMs);
         QCOMPARE(lock.Write("written"), int(FileErrors::LockUnavailable));
         QCOMPARE(ReadFile(list), QByteArray("list"));
-        QVERIFY2(tries > 1 && asked.size() < 150,
+        QVERIFY2(tries >= 1 && asked.size() < 150,
                  qPrintable(QString("%1 tries, %2 requests while waiting").arg(tries).arg(asked.size())));
+
+        // Not granted at two tries, then granted: taken at the third, each
+        // try again after a pause, however long each try took.
+        ShareOptions grantedAtLast{0, true, error, QString()};
+        grantedAtLast.lockErrors = 2;
+        const SharedFolder again("flock", grantedAtLast);
+        SHARED_FOLDER_MOUNTED(again);
+        QVERIFY(!WriteFile(again.Folder() + "/List1.orv", "list").isEmpty());
+        const int sleeps = ThreadSleeps();
+        ClassListLock taken(again.Computer(0) + "/List1.orv", kLongWaitMs);
+        QCOMPARE(taken.Taken(), ClassListLock::Status::Held);
+        QCOMPARE(lockTries(logFrom(again.Log(0), 0)), 3);
+        QCOMPARE(ThreadSleeps() - sleeps, 2);
+        QCOMPARE(taken.Write("written"), 0);
+        QCOMPARE(ReadFile(again.Folder() + "/List1.orv"), QByteArray("written"));
     }
+
+    // Another program that writes the list without the lock between every
+    // read and write of a save (as the NFS client answers, ESTALE for the
+    // file it replaced) makes every write find the lock lost: the work is
+    // run again within the one wait, whose pauses go on from run to run,
+    // asking the server no more than a wait does, and refused once the wait
+    // is over. The other program's list is left as it wrote it.
+    void listReplacedAtEveryRun()
+    {
+        ShareOptions options;
+        options.log = true;
+        options.goneError = ESTALE;
+        const SharedFolder share("flock", options);
+        SHARED_FOLDER_MOUNTED(share);
+        const QString list = share.Folder() + "/List1.orv";
+        QVERIFY(!WriteFile(list, "other 0").isEmpty());
+        const qsizetype first = logFrom(share.Log(0), 0).size();
+        int runs = 0;
+        QElapsedTimer timer;
+        timer.start();
+        const int written = ClassListLock::Hold(share.Computer(0) + "/List1.orv", [&](ClassListLock& lock) {
+            if (lock.Taken() != ClassListLock::Status::Held)
+                return lock.Code();
+            if (const WholeFiles::Reading read = lock.Read(100); read.status != WholeFiles::Reading::Read)
+                return read.code;
+            ++runs;
+            const QString other = list + ".other";
+            if (WriteFile(other, "other " + QByteArray::number(runs)).isEmpty()
+                || ::rename(QFile::encodeName(other).constData(), QFile::encodeName(list).constData()) != 0)
+                return -1;
+            return lock.Write("saved");
+        });
+        const qint64 elapsed = timer.elapsed();
+        const qsizetype asked = logFrom(share.Log(0), first).size();
+        QCOMPARE(written, int(FileErrors::LockLost));
+        QVERIFY(runs > 1);
+        QVERIFY(elapsed >= ClassListLock::kWaitMs);
+        QCOMPARE(ReadFile(list), "other " + QByteArray::number(runs));
+        QVERIFY2(asked < 150, qPrintable(QString("%1 runs, %2 requests").arg(runs).arg(asked)));
+    }
+
     // Through a network file system's client, what a program opened of a
     // lock file that was removed or replaced on the server answers ESTALE:
     // the lock file is taken again, as one removed meanwhile, within the

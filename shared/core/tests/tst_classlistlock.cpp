@@ -10,6 +10,7 @@
 #include "core/WholeFiles.h"
 #include "testsupport/AccessLists.h"
 #include "testsupport/OtherAccount.h"
+#include "testsupport/Sleeps.h"
 #include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"
 
@@ -170,10 +171,10 @@ private slots:
         // is not).
         const bool inTheWay = entry == kLockFile && OldLockEntryKinds().contains(done)
                               && done != "another account's file";
-        const int pauses = ClassListLock::Pauses();
+        const int sleeps = ThreadSleeps();
         ClassListLock second(path, inTheWay ? 200 : ClassListLock::kWaitMs);
         // Taken, or refused, at its first try.
-        QCOMPARE(ClassListLock::Pauses(), pauses);
+        QCOMPARE(ThreadSleeps(), sleeps);
         if (inTheWay) {
             QCOMPARE(second.Taken(), ClassListLock::Status::Refused);
             QCOMPARE(second.Code(), int(FileErrors::LockFileRefused));
@@ -500,10 +501,10 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
         const QString before = EntryState(lockFile);
         const auto refused = [&] {
-            const int pauses = ClassListLock::Pauses();
+            const int sleeps = ThreadSleeps();
             ClassListLock lock(path);
             return lock.Taken() == ClassListLock::Status::Refused && lock.Code() == FileErrors::LockFileRefused
-                   && ClassListLock::Pauses() == pauses && lock.Read(100).code == FileErrors::LockFileRefused
+                   && ThreadSleeps() == sleeps && lock.Read(100).code == FileErrors::LockFileRefused
                    && lock.Write("written") == FileErrors::LockFileRefused;
         };
         QCOMPARE(AsOtherAccount(refused), std::optional<bool>(true));
@@ -597,10 +598,10 @@ private slots:
         for (const TestAccount& account : others)
             access << AccessAs(account, lockFile);
         const std::optional<bool> refused = AsAccount(teacher, [&] {
-            const int pauses = ClassListLock::Pauses();
+            const int sleeps = ThreadSleeps();
             ClassListLock lock(path);
             return lock.Taken() == ClassListLock::Status::Refused && lock.Code() == FileErrors::LockFileRefused
-                   && ClassListLock::Pauses() == pauses && lock.Write("written") == FileErrors::LockFileRefused;
+                   && ThreadSleeps() == sleeps && lock.Write("written") == FileErrors::LockFileRefused;
         });
         QCOMPARE(refused, std::optional<bool>(true));
         QCOMPARE(EntryState(lockFile), before);
@@ -642,10 +643,10 @@ private slots:
             [&] {
                 return AsAccount(teacher,
                                  [&] {
-                                     const int pauses = ClassListLock::Pauses();
+                                     const int sleeps = ThreadSleeps();
                                      ClassListLock lock(path);
                                      return lock.Taken() == ClassListLock::Status::Held
-                                            && ClassListLock::Pauses() == pauses && lock.Write("written") == 0;
+                                            && ThreadSleeps() == sleeps && lock.Write("written") == 0;
                                  })
                        == std::optional<bool>(true);
             },
