@@ -151,7 +151,7 @@ void ClassListLock::Wait::PauseToTheEnd()
 ClassListLock::ClassListLock(const QString& listPath, int waitMs) : ClassListLock(listPath, QDeadlineTimer(waitMs)) {}
 
 ClassListLock::ClassListLock(const QString& listPath, const QDeadlineTimer& deadline)
-    : ClassListLock(Final{FileNames::FinalPath(listPath)}, Wait(deadline))
+    : ClassListLock((WholeFiles::LoadAccountsFor(listPath), Final{FileNames::FinalPath(listPath)}), Wait(deadline))
 {
 }
 
@@ -161,7 +161,6 @@ ClassListLock::ClassListLock(const Final& list, Wait& wait)
     : m_listPath(list.path), m_listName(QFile::encodeName(QFileInfo(m_listPath).fileName())),
       m_lockName(FileNames::LockName(m_listName))
 {
-    WholeFiles::LoadAccountsFor(m_listPath);
     // Opened only as a path, the folder needs no right to be read.
     m_folder = ::open(QFile::encodeName(QFileInfo(m_listPath).absolutePath()).constData(),
                       O_PATH | O_DIRECTORY | O_CLOEXEC);
