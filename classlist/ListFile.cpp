@@ -117,7 +117,8 @@ struct DiskCheck {
     std::optional<ClassListChanges::Differences> differences;
     QList<ClassListChanges::Pupil> lost;
     // The open list with the passwords pupils chose on disk taken in, which a
-    // write writes and keeps; none when there are none to take.
+    // write writes and keeps; none when the file did not read under the held
+    // password or is as this program last read or wrote it.
     std::optional<QList<TRecord>> taken;
     // The file holds exactly what a write of this save wrote before its lock
     // was found lost: written, nothing to write again.
@@ -187,11 +188,8 @@ DiskCheck checkDisk(const QString& file, ClassListLock& lock, const std::optiona
         return check;
     const ClassListChanges::Content& disk = *now;
     const ClassListChanges::Comparison change = ClassListChanges::Compare(was.content, disk);
-    QList<qsizetype> lost = change.chosenRenamed;
-    if (!change.chosen.isEmpty()) {
-        check.taken = AListModule::state().MyRecord;
-        lost += ClassListChanges::TakePasswords(disk.pupils, change.chosen, *check.taken);
-    }
+    check.taken = AListModule::state().MyRecord;
+    QList<qsizetype> lost = ClassListChanges::TakePasswords(disk.pupils, change, *check.taken);
     std::sort(lost.begin(), lost.end());
     for (const qsizetype i : lost)
         check.lost.append(disk.pupils[i]);

@@ -905,6 +905,81 @@ private slots:
         QCOMPARE(ReadFile(path), disk);
     }
 
+    // The list holds Zoé. The teacher adds Paul Petit in her open list;
+    // another program adds him too, and he chooses his first password there.
+    // Her save asks about what that program changed ("Pupils added"), and
+    // "Replace" keeps his password, as for a pupil she had before; the next
+    // save asks nothing. Where names do not tell him apart (two of his names
+    // added on one side), the question names him, and "Keep the file" (the
+    // default) keeps it; "Replace" writes her list as it is.
+    void pupilAddedOnBothSidesKeepsHisPassword_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<int>("addedHere");
+        QTest::addColumn<QList<Pupil>>("onDisk");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QList<Pupil>>("saved");
+        const QString lost = "\nPupils whose new password would be lost by replacing the file: Paul Petit";
+        const Pupil zoe{"Martin", "Zoé", "-"};
+        const Pupil paul{"Petit", "Paul", "-"};
+        const Pupil chose{"Petit", "Paul", "pp1"};
+        for (const QString& password : {QString(), QString("alpha")}) {
+            const char* list = password.isEmpty() ? "public" : "private";
+            QTest::addRow("%s, added on both sides", list)
+                << password << 1 << QList<Pupil>{zoe, chose} << "Pupils added: 1" << true << QList<Pupil>{zoe, chose};
+            QTest::addRow("%s, added on both sides, another added there", list)
+                << password << 1 << QList<Pupil>{zoe, {"Blanc", "Léo", "-"}, chose} << "Pupils added: 2" << true
+                << QList<Pupil>{zoe, chose};
+            QTest::addRow("%s, added twice there, kept", list)
+                << password << 1 << QList<Pupil>{zoe, chose, paul} << "Pupils added: 2" + lost << false
+                << QList<Pupil>{zoe, chose, paul};
+            QTest::addRow("%s, added twice here, replaced", list)
+                << password << 2 << QList<Pupil>{zoe, chose} << "Pupils added: 1" + lost << true
+                << QList<Pupil>{zoe, paul, paul};
+        }
+    }
+    void pupilAddedOnBothSidesKeepsHisPassword()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(int, addedHere);
+        QFETCH(QList<Pupil>, onDisk);
+        QFETCH(QString, told);
+        QFETCH(bool, replace);
+        QFETCH(QList<Pupil>, saved);
+        ClassListFixture fx;
+        const QString path = MakeList(fx.home.Documents() + "/CM1/List1.orv", {{"Martin", "Zoé"}}, listPassword);
+        if (!listPassword.isEmpty())
+            fx.dialogs.actions << PswAnswers::Type(listPassword);
+        AListModule::state().Merge = false;
+        QVERIFY(ListDocument::ReadBinData(path));
+        for (int n = 0; n < addedHere; ++n)
+            fx.AddPupil("Petit", "Paul");
+        App::state().SomeThingHasChanged = true;
+        MakeList(path, onDisk, listPassword);
+        const QByteArray disk = ReadFile(path);
+        if (replace)
+            fx.boxes.answers << MessageBoxes::YesPressed;
+
+        QCOMPARE(ListDocument::SaveBin(), replace);
+        QCOMPARE(fx.boxes.dialogs.size(), 1);
+        QCOMPARE(fx.boxes.dialogs[0].message, kChangedOnDisk + "\n\n" + told);
+        QList<ClassListChanges::Pupil> expected;
+        for (const Pupil& p : saved)
+            expected.append({p.name, p.firstName, p.psw});
+        QCOMPARE(PupilsOnDisk(path, listPassword), expected);
+        if (!replace) {
+            QCOMPARE(ReadFile(path), disk);
+            QCOMPARE(shownPassword(fx, "Petit"), QString("-"));
+            return;
+        }
+        QCOMPARE(shownPassword(fx, "Petit"), expected[1].password);
+        QVERIFY(!App::state().SomeThingHasChanged);
+        QVERIFY(ListDocument::SaveBin());
+        QCOMPARE(fx.boxes.dialogs.size(), 1);
+        QCOMPARE(PupilsOnDisk(path, listPassword), expected);
+    }
+
     // Save As over another file, or a list renamed since it was read (its
     // next save is a Save As), compares nothing.
     void saveAsElsewhereComparesNothing()

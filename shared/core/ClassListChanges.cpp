@@ -4,6 +4,7 @@
 #include "core/CryptModule.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <new>
@@ -16,7 +17,11 @@ namespace {
 bool sameNames(const Pupil& a, const Pupil& b) { return SameNames(a.name, a.firstName, b.name, b.firstName); }
 
 // A pupil's name and first name as SameNames compares them.
-std::pair<QString, QString> namesKey(const Pupil& p) { return {p.name.toUpper(), p.firstName.toUpper()}; }
+std::pair<QString, QString> namesKey(const QString& name, const QString& firstName)
+{
+    return {name.toUpper(), firstName.toUpper()};
+}
+std::pair<QString, QString> namesKey(const Pupil& p) { return namesKey(p.name, p.firstName); }
 
 // Compare's change: the pupils side by side, place by place.
 Comparison::Change changeOf(const Content& before, const Content& disk)
@@ -151,10 +156,11 @@ std::optional<Reading> ReadHeld(const QByteArray& bytes, const QString& password
 
 Comparison Compare(const Content& before, const Content& disk)
 {
-    Comparison c{changeOf(before, disk), {}, {}};
+    Comparison c{changeOf(before, disk), {}, {}, {}};
     if (c.change == Comparison::None)
         return c;
-    const QList<qsizetype> paired = FollowEach(before.pupils, disk.pupils);
+    c.paired = FollowEach(before.pupils, disk.pupils);
+    const QList<qsizetype>& paired = c.paired;
     QList<bool> pairedOnDisk(disk.pupils.size(), false);
     bool noneLeftWithout = true;
     for (qsizetype i = 0; i < paired.size(); ++i) {
@@ -211,29 +217,71 @@ Differences Describe(const Content& before, const Content& disk)
     return d;
 }
 
-QList<qsizetype> TakePasswords(const QList<Pupil>& disk, const QList<Chosen>& chosen, QList<TRecord>& open)
+QList<qsizetype> TakePasswords(const QList<Pupil>& disk, const Comparison& comparison, QList<TRecord>& open)
 {
+    QList<qsizetype> untaken;
+    const auto take = [&disk, &untaken](qsizetype k, TRecord& record) {
+        const QString& password = disk[k].password;
+        if (!IsNoPassword(record.Password())) {
+            if (record.Password() != password)
+                untaken.append(k);
+            return;
+        }
+        record.Create();
+        record.StudentPsw->Set(password);
+    };
     QHash<qint32, qsizetype> byOrigin;
     byOrigin.reserve(open.size());
     for (qsizetype k = 0; k < open.size(); ++k)
         if (open[k].Origin >= 0)
             byOrigin.insert(open[k].Origin, k);
-    QList<qsizetype> untaken;
-    for (const Chosen& c : chosen) {
-        const QString& password = disk[c.disk].password;
+    for (const Chosen& c : comparison.chosen) {
         const auto k = byOrigin.constFind(qint32(c.before));
-        if (k == byOrigin.cend()) {
+        if (k == byOrigin.cend())
             untaken.append(c.disk);
+        else
+            take(c.disk, open[*k]);
+    }
+    if (comparison.change == Comparison::None)
+        return untaken;
+
+    // The pupils of either side paired with no one of the other, by names:
+    // on disk those paired with no pupil before, in open the records of no
+    // pupil before or of one disk no longer holds.
+    struct Unpaired {
+        QList<qsizetype> disk;
+        QList<qsizetype> open;
+    };
+    QList<bool> pairedOnDisk(disk.size(), false);
+    for (const qsizetype k : comparison.paired)
+        if (k >= 0)
+            pairedOnDisk[k] = true;
+    QHash<std::pair<QString, QString>, Unpaired> byNames;
+    for (qsizetype k = 0; k < disk.size(); ++k)
+        if (!pairedOnDisk[k])
+            byNames[namesKey(disk[k])].disk.append(k);
+    if (byNames.isEmpty())
+        return untaken;
+    for (qsizetype k = 0; k < open.size(); ++k) {
+        if (open[k].Origin >= 0 && comparison.paired.value(open[k].Origin, -1) >= 0)
             continue;
-        }
-        TRecord& record = open[*k];
-        if (!IsNoPassword(record.Password())) {
-            if (record.Password() != password)
-                untaken.append(c.disk);
+        const auto found = byNames.find(namesKey(open[k].Name(), open[k].FirstName()));
+        if (found != byNames.end())
+            found->open.append(k);
+    }
+    // Where names tell him apart, the pupil on disk and the record of his
+    // names are one pupil, as the pupil identification knows a pupil by his
+    // names; where they do not, which record is his is a guess: none takes
+    // his password, and he is told.
+    const QSet<qsizetype> mayBeRenamed(comparison.chosenRenamed.cbegin(), comparison.chosenRenamed.cend());
+    for (qsizetype k = 0; k < disk.size(); ++k) {
+        if (pairedOnDisk[k] || IsNoPassword(disk[k].password))
             continue;
-        }
-        record.Create();
-        record.StudentPsw->Set(password);
+        const Unpaired& named = *byNames.constFind(namesKey(disk[k]));
+        if (named.disk.size() == 1 && named.open.size() == 1)
+            take(k, open[named.open[0]]);
+        else if (!named.open.isEmpty() || mayBeRenamed.contains(k))
+            untaken.append(k);
     }
     return untaken;
 }

@@ -91,8 +91,11 @@ struct Comparison {
     // have a password, by index on disk, while a pupil before who had none
     // is paired with no one: each may be one renamed there who then chose
     // his first password. Which pupil before he was is not known, so none
-    // is taken in, and a replace loses their passwords.
+    // is taken in by his place before (TakePasswords may find him by his
+    // names).
     QList<qsizetype> chosenRenamed;
+    // FollowEach(before, disk), unless nothing changed (None): empty then.
+    QList<qsizetype> paired;
 };
 Comparison Compare(const Content& before, const Content& disk);
 
@@ -117,11 +120,22 @@ struct Differences {
 };
 Differences Describe(const Content& before, const Content& disk);
 
-// Takes the passwords chosen on disk into open, each into the record whose
-// origin is its pupil's place before, where that record holds no password or
-// that same one. The chosen ones it cannot take, by their pupil's index on
-// disk: the open list no longer holds him, or gives him another password.
-// Compare's chosenRenamed are never taken.
-QList<qsizetype> TakePasswords(const QList<Pupil>& disk, const QList<Chosen>& chosen, QList<TRecord>& open);
+// Takes the passwords pupils chose on disk (comparison: Compare of what a
+// program last read or wrote and disk) into open, into the record that is
+// the pupil where it holds no password or that same one:
+// - a pupil paired with one before (chosen): the record whose origin is his
+//   place before;
+// - a pupil paired with no one before (added or renamed there): the record
+//   of his names (as Find compares them) paired with no one on disk either
+//   (added in open, or of a pupil before whom disk no longer holds), where
+//   names tell him apart: he is the only one of his names so paired on
+//   disk, and it the only one so paired in open.
+// The chosen passwords a replace by open would lose, by their pupil's index
+// on disk: the open list no longer holds him or gives him another password;
+// names do not tell him apart (two of his names so paired on one side); or
+// he may be one renamed (chosenRenamed) and open holds no record for him.
+// One added on disk whose names no such record of open bears is not among
+// them: a replace removes him, as the pupils added there are told.
+QList<qsizetype> TakePasswords(const QList<Pupil>& disk, const Comparison& comparison, QList<TRecord>& open);
 
 } // namespace ClassListChanges

@@ -261,7 +261,7 @@ private slots:
         if (edit == "remove")
             list.removeFirst();
         const QList<Named> before = ClassListChanges::Pupils(list);
-        QCOMPARE(ClassListChanges::TakePasswords(disk.pupils, {{0, 0}}, list),
+        QCOMPARE(ClassListChanges::TakePasswords(disk.pupils, ClassListChanges::Compare(kRead, disk), list),
                  into >= 0 ? QList<qsizetype>{} : QList<qsizetype>{0});
         QList<Named> expected = before;
         if (into >= 0)
@@ -280,7 +280,7 @@ private slots:
         disk.pupils[1].password = "lilas";
         const Comparison c = ClassListChanges::Compare(read, disk);
         QCOMPARE(c.chosen, (QList<Chosen>{{1, 1}}));
-        QVERIFY(ClassListChanges::TakePasswords(disk.pupils, c.chosen, list).isEmpty());
+        QVERIFY(ClassListChanges::TakePasswords(disk.pupils, c, list).isEmpty());
         QCOMPARE(ClassListChanges::Pupils(list), disk.pupils);
     }
 
@@ -334,10 +334,85 @@ private slots:
         const Comparison c = ClassListChanges::Compare(read, disk);
         QCOMPARE(c.chosen, (QList<Chosen>{{std::min(deleted, kept), std::min(deleted, kept)},
                                           {std::max(deleted, kept), std::max(deleted, kept)}}));
-        QCOMPARE(ClassListChanges::TakePasswords(disk.pupils, c.chosen, open), QList<qsizetype>{deleted});
+        QCOMPARE(ClassListChanges::TakePasswords(disk.pupils, c, open), QList<qsizetype>{deleted});
         QCOMPARE(ClassListChanges::Pupils(open), expected);
         QCOMPARE(countsOf(ClassListChanges::Describe(read, disk)),
                  (otherChanges ? QList<int>{0, 1, 0, 0, 1} : QList<int>{0, 0, 0, 0, 0}));
+    }
+
+    // A pupil paired with no pupil of the list as last read, in the file
+    // (added or renamed there) and in the open list (added or renamed by the
+    // teacher), is one pupil where his names tell him apart: the only one of
+    // his names so paired on either side. The password he chose in the file
+    // is then his record's, as for a pupil she had before; where names do
+    // not tell him apart, or she gave him another password, it is told as
+    // one a replace would lose. A pupil of other names added in the file
+    // alone is not told: a replace removes him.
+    void passwordsOfPupilsPairedByTheirNames_data()
+    {
+        QTest::addColumn<QList<Named>>("before");
+        QTest::addColumn<QList<Named>>("open");
+        QTest::addColumn<QList<int>>("origins");
+        QTest::addColumn<QList<Named>>("disk");
+        QTest::addColumn<QList<Named>>("taken");
+        QTest::addColumn<QList<int>>("untaken");
+        const Named zoe{"Martin", "Zoé", "-"};
+        const Named anna{"Dupont", "Anna", "-"};
+        const Named paul{"Petit", "Paul", "-"};
+        const Named chose{"Petit", "Paul", "pp1"};
+        const Named own{"Petit", "Paul", "own"};
+        QTest::newRow("added on both sides") << QList<Named>{zoe} << QList<Named>{zoe, paul} << QList<int>{0, -1}
+                                             << QList<Named>{zoe, chose} << QList<Named>{zoe, chose} << QList<int>{};
+        QTest::newRow("added on both sides, in other letter case")
+            << QList<Named>{zoe} << QList<Named>{zoe, {"PETIT", "paul", "-"}} << QList<int>{0, -1}
+            << QList<Named>{zoe, chose} << QList<Named>{zoe, {"PETIT", "paul", "pp1"}} << QList<int>{};
+        QTest::newRow("added at other places")
+            << QList<Named>{zoe, anna} << QList<Named>{paul, zoe, anna} << QList<int>{-1, 0, 1}
+            << QList<Named>{zoe, anna, chose} << QList<Named>{chose, zoe, anna} << QList<int>{};
+        QTest::newRow("added beside a namesake she had")
+            << QList<Named>{paul} << QList<Named>{paul, paul} << QList<int>{0, -1} << QList<Named>{paul, chose}
+            << QList<Named>{paul, chose} << QList<int>{};
+        QTest::newRow("renamed on both sides") << QList<Named>{zoe, anna} << QList<Named>{zoe, paul} << QList<int>{0, 1}
+                                               << QList<Named>{zoe, chose} << QList<Named>{zoe, chose} << QList<int>{};
+        QTest::newRow("added on both sides, another renamed on disk")
+            << QList<Named>{zoe, anna} << QList<Named>{zoe, anna, paul} << QList<int>{0, 1, -1}
+            << QList<Named>{zoe, {"Dupont", "Annie", "-"}, chose} << QList<Named>{zoe, anna, chose} << QList<int>{};
+        QTest::newRow("she gave him the same password")
+            << QList<Named>{zoe} << QList<Named>{zoe, chose} << QList<int>{0, -1} << QList<Named>{zoe, chose}
+            << QList<Named>{zoe, chose} << QList<int>{};
+        QTest::newRow("she gave him another password")
+            << QList<Named>{zoe} << QList<Named>{zoe, own} << QList<int>{0, -1} << QList<Named>{zoe, chose}
+            << QList<Named>{zoe, own} << QList<int>{1};
+        QTest::newRow("added twice in the open list")
+            << QList<Named>{zoe} << QList<Named>{zoe, paul, paul} << QList<int>{0, -1, -1} << QList<Named>{zoe, chose}
+            << QList<Named>{zoe, paul, paul} << QList<int>{1};
+        QTest::newRow("added twice on disk")
+            << QList<Named>{zoe} << QList<Named>{zoe, paul} << QList<int>{0, -1} << QList<Named>{zoe, chose, paul}
+            << QList<Named>{zoe, paul} << QList<int>{1};
+        QTest::newRow("added twice on both sides")
+            << QList<Named>{zoe} << QList<Named>{zoe, paul, paul} << QList<int>{0, -1, -1}
+            << QList<Named>{zoe, paul, chose} << QList<Named>{zoe, paul, paul} << QList<int>{2};
+        QTest::newRow("added on disk alone") << QList<Named>{zoe} << QList<Named>{zoe} << QList<int>{0}
+                                             << QList<Named>{zoe, chose} << QList<Named>{zoe} << QList<int>{};
+        QTest::newRow("renamed on disk alone") << QList<Named>{zoe, anna} << QList<Named>{zoe, anna} << QList<int>{0, 1}
+                                               << QList<Named>{zoe, chose} << QList<Named>{zoe, anna} << QList<int>{1};
+    }
+    void passwordsOfPupilsPairedByTheirNames()
+    {
+        QFETCH(QList<Named>, before);
+        QFETCH(QList<Named>, open);
+        QFETCH(QList<int>, origins);
+        QFETCH(QList<Named>, disk);
+        QFETCH(QList<Named>, taken);
+        QFETCH(QList<int>, untaken);
+        LibraryFixture fx;
+        QList<TRecord> list = records(open);
+        for (qsizetype i = 0; i < list.size(); ++i)
+            list[i].Origin = origins[i];
+        const Comparison c = ClassListChanges::Compare({false, before}, {false, disk});
+        const QList<qsizetype> told = ClassListChanges::TakePasswords(disk, c, list);
+        QCOMPARE(QList<int>(told.cbegin(), told.cend()), untaken);
+        QCOMPARE(ClassListChanges::Pupils(list), taken);
     }
 
     // The pupil a program chose in what it last read is found in the file as
@@ -477,11 +552,14 @@ private slots:
     }
 
     // The teacher edits the open list while another program edits the file
-    // (pupils renamed, removed and added on each side, a password set in the
-    // open list), and then pupils of the file as read choose their first
-    // password there. On thousands of such random pairs, a replace never
-    // loses a chosen password unnamed: each is taken into its pupil's record
-    // of the open list, or its pupil is told.
+    // (pupils renamed, removed and added on each side, some added on both,
+    // once or twice on a side, a password set in the open list), and then
+    // pupils of the file as read and pupils added on both sides choose their
+    // first password there. On thousands of such random pairs, a replace
+    // never loses a chosen password unnamed: each is taken into its pupil's
+    // record of the open list (by his place before, or by his names for one
+    // added there), or its pupil is told; and no record takes another
+    // pupil's password.
     void chosenPasswordsNeverLostUnnamed()
     {
         LibraryFixture fx;
@@ -499,6 +577,18 @@ private slots:
             Content disk = before;
             QList<qsizetype> was(before.pupils.size());
             std::iota(was.begin(), was.end(), 0);
+            QStringList bothSides;
+            for (int n = random.bounded(3); n > 0; --n) {
+                const QString name = freshName();
+                bothSides << name;
+                for (int times = random.bounded(4) == 0 ? 2 : 1; times > 0; --times)
+                    open.insert(random.bounded(int(open.size()) + 1), TRecord::Make(name, "Léa", "-"));
+                for (int times = random.bounded(4) == 0 ? 2 : 1; times > 0; --times) {
+                    const int at = random.bounded(int(disk.pupils.size()) + 1);
+                    disk.pupils.insert(at, {name, "Léa", "-"});
+                    was.insert(at, -1);
+                }
+            }
             for (int n = random.bounded(4); n > 0; --n) {
                 const int edit = random.bounded(4);
                 const int at = random.bounded(int(open.size()) + 1);
@@ -531,26 +621,47 @@ private slots:
                 if (edit == 2)
                     disk.pupils[one].name = freshName();
             }
+            const auto hisNames = [&disk](const TRecord& r, qsizetype k) {
+                return ClassListChanges::SameNames(r.Name(), r.FirstName(), disk.pupils[k].name,
+                                                   disk.pupils[k].firstName);
+            };
             QList<qsizetype> choosers;
-            for (qsizetype k = 0; k < disk.pupils.size(); ++k)
-                if (was[k] >= 0 && ClassListChanges::IsNoPassword(disk.pupils[k].password) && random.bounded(2)) {
-                    disk.pupils[k].password = QString("chosen%1").arg(was[k]);
+            for (qsizetype k = 0; k < disk.pupils.size(); ++k) {
+                const bool addedThere = was[k] < 0 && !bothSides.contains(disk.pupils[k].name);
+                if (!addedThere && ClassListChanges::IsNoPassword(disk.pupils[k].password) && random.bounded(2)) {
+                    disk.pupils[k].password = QString("chosen%1").arg(k);
                     choosers.append(k);
                 }
+            }
 
             const QList<TRecord> edited = open;
             const Comparison c = ClassListChanges::Compare(before, disk);
-            const QList<qsizetype> told = ClassListChanges::TakePasswords(disk.pupils, c.chosen, open)
-                                          + c.chosenRenamed;
+            const QList<qsizetype> told = ClassListChanges::TakePasswords(disk.pupils, c, open);
             for (const qsizetype k : choosers) {
                 const bool kept = std::any_of(open.cbegin(), open.cend(), [&](const TRecord& r) {
-                    return r.Origin == was[k] && r.Password() == disk.pupils[k].password;
+                    return (was[k] >= 0 ? r.Origin == was[k] : hisNames(r, k))
+                           && r.Password() == disk.pupils[k].password;
                 });
-                if (!kept && !told.contains(k))
+                const bool listed = was[k] >= 0 || std::any_of(open.cbegin(), open.cend(), [&](const TRecord& r) {
+                                        return hisNames(r, k);
+                                    });
+                if (!kept && !told.contains(k) && listed)
                     QFAIL(qPrintable(QStringLiteral("seed %1\nbefore %2\nopen %3\ndisk %4\nlost unnamed: %5")
                                          .arg(seed)
-                                         .arg(shown(before), shown(Content{before.isPrivate, ClassListChanges::Pupils(edited)}),
+                                         .arg(shown(before),
+                                              shown(Content{before.isPrivate, ClassListChanges::Pupils(edited)}),
                                               shown(disk), disk.pupils[k].name)));
+            }
+            for (qsizetype i = 0; i < open.size(); ++i) {
+                if (open[i].Password() == edited[i].Password())
+                    continue;
+                const bool his = std::any_of(choosers.cbegin(), choosers.cend(), [&](qsizetype k) {
+                    return (was[k] >= 0 ? open[i].Origin == was[k] : hisNames(open[i], k))
+                           && open[i].Password() == disk.pupils[k].password;
+                });
+                if (!his)
+                    QFAIL(qPrintable(
+                        QStringLiteral("seed %1: %2 took %3").arg(seed).arg(open[i].Name(), open[i].Password())));
             }
         }
     }
