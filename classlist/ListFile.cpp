@@ -121,14 +121,18 @@ struct DiskCheck {
     // password or is as this program last read or wrote it.
     std::optional<QList<TRecord>> taken;
     // The file holds exactly what a write of this save wrote before its lock
-    // was found lost: written, nothing to write again.
+    // was found lost, or a write of this save landed and the file could not
+    // be read (or is not compared) to tell otherwise: written, nothing to
+    // write again.
     bool written = false;
 };
 
-// A write of a save that took the file's name, kept to be told in the file
-// when the lock is then found lost and the save runs again: its bytes, what
-// they hold, the list password they were written under, and the open list
-// with the passwords pupils chose on disk taken in that they were made from.
+// A write of a save that took the file's name, where the entry found there
+// right after could not be read: kept until a read tells whether the file
+// holds it (the lock found lost, the save runs again), landed if none does.
+// Its bytes, what they hold, the list password they were written under, and
+// the open list with the passwords pupils chose on disk taken in that they
+// were made from.
 struct Wrote {
     QByteArray bytes;
     ClassListChanges::Content content;
@@ -162,23 +166,37 @@ bool holds(const QByteArray& bytes, const Wrote& wrote)
 // held: file as the save was given it. Where a write of this save took the
 // file's name before its lock was found lost (wrote), the file holding what
 // it wrote, with at most pupil passwords added where it had none, is that
-// write's: its pupils and passwords are no other program's change.
-DiskCheck checkDisk(const QString& file, ClassListLock& lock, const std::optional<Wrote>& wrote)
+// write's: its pupils and passwords are no other program's change. A file
+// that cannot be read, or one not compared (not the open list's own), tells
+// nothing against that write: written. A file read that does not hold it,
+// or none there, is compared as ever; that write is then no longer kept.
+DiskCheck checkDisk(const QString& file, ClassListLock& lock, std::optional<Wrote>& wrote)
 {
     const State& doc = state();
     const FileOnDisk& was = doc.OnDisk;
     const QString path = QFileInfo(file).absoluteFilePath();
     DiskCheck check;
     check.mayWrite = was.path.isEmpty() || path != was.path || path != doc.CurrentFileAbsolutePath;
-    if (check.mayWrite)
+    if (check.mayWrite) {
+        check.written = wrote.has_value();
         return check;
+    }
     const WholeFiles::Reading read = lock.Read(ClassListFile::kMostFileBytes);
-    if (read.status != WholeFiles::Reading::Read)
+    if (wrote && !read.Tells()) {
+        check.written = true;
         return check;
+    }
+    if (read.status != WholeFiles::Reading::Read) {
+        wrote.reset();
+        return check;
+    }
     check.digest = digest(read.bytes);
-    if (wrote && holds(read.bytes, *wrote)) {
-        landed(file, *wrote);
-        check.written = check.digest == was.digest;
+    if (wrote) {
+        if (holds(read.bytes, *wrote)) {
+            landed(file, *wrote);
+            check.written = check.digest == was.digest;
+        }
+        wrote.reset();
     }
     check.mayWrite = check.digest == was.digest;
     if (check.mayWrite)
@@ -261,25 +279,18 @@ struct Attempt {
     DiskCheck check;
 };
 
-// True when the file now at the name of the lock held holds what wrote
-// wrote (holds): the entry that took the place of a write right after its
-// rename kept what it wrote, as the exercise program's store does when it
-// read that write.
-bool keptInPlace(ClassListLock& lock, const Wrote& wrote)
-{
-    const WholeFiles::Reading read = lock.Read(ClassListFile::kMostFileBytes);
-    return read.status == WholeFiles::Reading::Read && holds(read.bytes, wrote);
-}
-
 // Writes the open list over the file of the lock held, which the save was
 // given as file, with the passwords pupils chose there taken in (taken):
-// the open list keeps them once they are written (landed). So too when
-// another entry took the file's place right after its rename but kept what
-// it wrote (the save is still told not written, FileErrors::NameTaken, and
-// its own pupils and passwords are not another program's change then);
-// where that entry could not be read, the write is kept as wrote, for a run
-// of the save after a lock found lost. Another failure leaves the open list
-// and what this program last read or wrote as they were.
+// the open list keeps them once they are written (landed). Its rename done,
+// the write landed, also where another entry took the file's place right
+// after it and holds what it wrote (holds: a copy, or the exercise
+// program's store that read it): written, its own pupils and passwords no
+// other program's change then. Where that entry could not be read, the
+// write is kept as wrote, written unless a read of a run after a lock
+// found lost tells otherwise. Only an entry read that does not hold it (or
+// none there) makes it not written (FileErrors::NameTaken). A failure
+// leaves the open list and what this program last read or wrote as they
+// were.
 Attempt write(const QString& file, ClassListLock& lock, std::optional<QList<TRecord>> taken,
               std::optional<Wrote>& wrote)
 {
@@ -294,25 +305,36 @@ Attempt write(const QString& file, ClassListLock& lock, std::optional<QList<TRec
     Wrote made{std::move(bytes), {list.CryptageActif, ClassListChanges::Pupils(records)},
                list.CryptageActif ? *CryptModule::state().CurrentPassWord : TPsw(), std::move(taken)};
     const int code = lock.Write(made.bytes);
-    if (code == 0 || (code == FileErrors::NameTaken && keptInPlace(lock, made)))
-        landed(file, made);
-    else if (code == FileErrors::NameTaken)
-        wrote = std::move(made);
-    if (code != 0)
+    if (code != 0 && code != FileErrors::NameTaken)
         return {Attempt::WriteFailed, {}, code, {}};
+    if (code == FileErrors::NameTaken) {
+        const WholeFiles::Reading read = lock.Read(ClassListFile::kMostFileBytes);
+        if (!read.Tells()) {
+            wrote = std::move(made);
+            return {Attempt::Written, {}, 0, {}};
+        }
+        if (read.status != WholeFiles::Reading::Read || !holds(read.bytes, made))
+            return {Attempt::WriteFailed, {}, code, {}};
+    }
+    landed(file, made);
     return {Attempt::Written, {}, 0, {}};
 }
 
 // Under the class list lock of file: reads the file again and writes the
 // open list over it, unless another program changed it otherwise than as
-// answered (the digest of the file a replace was answered for). The wait
-// cursor shows while the lock is waited for and held.
+// answered (the digest of the file a replace was answered for). A write of
+// it that landed is written, never asked about, unless a read tells that
+// the file no longer holds it: also where the lock cannot be had again to
+// look. The wait cursor shows while the lock is waited for and held.
 Attempt attempt(const QString& file, const std::optional<QByteArray>& answered)
 {
     const Widgets::WaitCursor busy;
     std::optional<Wrote> wrote;
-    return ClassListLock::Hold(file, [&file, &answered, &wrote](ClassListLock& lock) -> Attempt {
-        switch (lock.Taken()) {
+    const Attempt done = ClassListLock::Hold(file, [&file, &answered, &wrote](ClassListLock& lock) -> Attempt {
+        const ClassListLock::Status taken = lock.Taken();
+        if (wrote && taken != ClassListLock::Status::Held && taken != ClassListLock::Status::NoLocks)
+            return {Attempt::Written, {}, 0, {}};
+        switch (taken) {
         case ClassListLock::Status::Held:
         case ClassListLock::Status::NoLocks: break;
         case ClassListLock::Status::Busy: return {Attempt::Refused, AListModule::state().StrListBusy, 0, {}};
@@ -325,6 +347,9 @@ Attempt attempt(const QString& file, const std::optional<QByteArray>& answered)
             return {Attempt::Changed, {}, 0, std::move(check)};
         return write(file, lock, std::move(check.taken), wrote);
     });
+    if (done.status == Attempt::Written && wrote)
+        landed(file, *wrote);
+    return done;
 }
 
 // Saves the open list over file under the class list lock. Every box comes

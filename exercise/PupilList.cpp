@@ -215,25 +215,33 @@ struct Outcome {
 // One store over the runs of its work under the lock (ClassListLock::Hold
 // runs it again when its write found the lock lost): the pupil, by his
 // place in the open records, which follow each file read; his password;
-// whether a write of it took the list's name.
+// whether a write of it took the list's name and no read since told that
+// the file no longer holds his password (it landed: stored, unless a read
+// tells otherwise).
 struct Store {
     qsizetype record = -1;
     QString password;
     bool landed = false;
 };
 
-// True when the file now at the name of the lock held holds the store's
-// password for its pupil: the entry that took the place of a write right
-// after its rename (another program's write, which read this one) kept the
-// password. The records and the pupil table then follow the file.
+// True unless a read tells that the file now at the name of the lock held
+// no longer holds the store's password for its pupil: the entry that took
+// the place of a write right after its rename (a copy of it, another
+// program's write that read it) kept the password, or could not be read
+// (a run after the lock found lost looks again). The records and the pupil
+// table then follow the file read.
 bool storedInPlace(ClassListLock& lock, Store& store)
 {
-    std::optional<ClassListChanges::Reading> now = readAgain(lock.Read(ClassListFile::kMostFileBytes));
-    if (!now)
-        return false;
-    const std::optional<qsizetype> pupil = ClassListChanges::Follow(
-        ClassListChanges::Pupils(QuimbalModule::state().MyRecord), store.record, ClassListChanges::Pupils(now->records));
-    if (!pupil || now->records[*pupil].Password() != store.password)
+    const WholeFiles::Reading file = lock.Read(ClassListFile::kMostFileBytes);
+    if (!file.Tells())
+        return true;
+    std::optional<ClassListChanges::Reading> now = readAgain(file);
+    std::optional<qsizetype> pupil;
+    if (now)
+        pupil = ClassListChanges::Follow(ClassListChanges::Pupils(QuimbalModule::state().MyRecord), store.record,
+                                         ClassListChanges::Pupils(now->records));
+    store.landed = pupil && now->records[*pupil].Password() == store.password;
+    if (!store.landed)
         return false;
     take(std::move(now->records));
     store.record = *pupil;
@@ -259,7 +267,7 @@ Outcome writeList(ClassListLock& lock, Store& store)
     }
     const int code = lock.Write(bytes);
     // Either took the list's name.
-    store.landed = store.landed || code == 0 || code == FileErrors::NameTaken;
+    store.landed = code == 0 || code == FileErrors::NameTaken;
     if (code == 0 || (code == FileErrors::NameTaken && storedInPlace(lock, store)))
         return {true, {}};
     const QuimbalModule::State& module = QuimbalModule::state();
@@ -276,11 +284,15 @@ Outcome writeList(ClassListLock& lock, Store& store)
 // Stores the password under the lock held: the file read again, the pupil
 // followed to his place in it, his password set and the list written. A
 // password found there that is the very one a write of this store put
-// there, before a run found the lock lost, is this store's: written.
+// there, before a run found the lock lost, is this store's: written; so is
+// a write of it that landed, where the file cannot be read to tell
+// otherwise.
 Outcome storeLocked(ClassListLock& lock, Store& store)
 {
     const QuimbalModule::State& module = QuimbalModule::state();
     const WholeFiles::Reading file = lock.Read(ClassListFile::kMostFileBytes);
+    if (store.landed && !file.Tells())
+        return {true, {}};
     if (file.status == WholeFiles::Reading::Failed)
         return {false, module.StrPswNotSaved};
     std::optional<ClassListChanges::Reading> now = readAgain(file);
@@ -327,11 +339,15 @@ bool StorePupilPassword(qsizetype record, const QString& password)
         const Widgets::WaitCursor busy;
         Store store{record, password};
         return ClassListLock::Hold(path, [&store](ClassListLock& lock) -> Outcome {
+            // A write of it that landed, where the lock cannot be had again
+            // to look, is stored.
             switch (lock.Taken()) {
             case ClassListLock::Status::Held:
             case ClassListLock::Status::NoLocks: return storeLocked(lock, store);
-            case ClassListLock::Status::Busy: return {false, QuimbalModule::state().StrListBusy};
-            case ClassListLock::Status::Refused: return {false, QuimbalModule::state().StrPswNotSaved};
+            case ClassListLock::Status::Busy:
+                return store.landed ? Outcome{true, {}} : Outcome{false, QuimbalModule::state().StrListBusy};
+            case ClassListLock::Status::Refused:
+                return store.landed ? Outcome{true, {}} : Outcome{false, QuimbalModule::state().StrPswNotSaved};
             }
             return {};
         });

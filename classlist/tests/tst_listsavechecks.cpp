@@ -773,12 +773,13 @@ private slots:
 
     void saveReplacedRightAfterItsRename_data() { tookItsPlaceRows(); }
     // Another program's write may take the place of a save's file right
-    // after its rename: the save is told not written. Where that file holds
-    // what the save wrote (a copy, or the save with a password stored over
-    // it), the save's own pupils and passwords are no other program's
+    // after its rename. Where that file holds what the save wrote (a copy,
+    // or the save with a password stored over it), the save landed: it is
+    // told written, and its own pupils and passwords are no other program's
     // change: the next save asks nothing and keeps them and the password.
-    // Where it holds the list as read with a password stored, the next save
-    // takes it in as ever; anything else is asked about.
+    // Otherwise the save is told not written; where that file holds the list
+    // as read with a password stored, the next save takes it in as ever;
+    // anything else is asked about.
     void saveReplacedRightAfterItsRename()
     {
         QFETCH(QString, listPassword);
@@ -789,9 +790,13 @@ private slots:
         QVERIFY(!path.isEmpty());
         edit(fx);
         afterRename = [&] { replace(path, tookItsPlace, ReadFile(path), listPassword); };
-        QVERIFY(!ListDocument::SaveBin());
+        const bool landed = tookItsPlace.startsWith("save");
+        QCOMPARE(ListDocument::SaveBin(), landed);
         QVERIFY(!afterRename);
-        QCOMPARE(fx.boxes.Texts(), QStringList{"List1.orv: Not written: another entry took its place"});
+        QCOMPARE(fx.boxes.Texts(),
+                 landed ? QStringList() : QStringList{"List1.orv: Not written: another entry took its place"});
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QCOMPARE(App::state().SomeThingHasChanged, !landed);
         const QByteArray disk = ReadFile(path);
 
         fx.AddPupil("Blanc", "Léo");
@@ -803,7 +808,7 @@ private slots:
             return;
         }
         QVERIFY(fx.boxes.dialogs.isEmpty());
-        QCOMPARE(fx.boxes.shown.size(), 1);
+        QCOMPARE(fx.boxes.shown.size(), landed ? 0 : 1);
         const QString password = tookItsPlace == "save" ? "-" : "lilas";
         QList<ClassListChanges::Pupil> expected;
         for (const Pupil& p : kSaved + QList<Pupil>{{"Blanc", "Léo", "-"}})
@@ -811,6 +816,51 @@ private slots:
         expected[0].password = password;
         QCOMPARE(PupilsOnDisk(path, listPassword), expected);
         QCOMPARE(shownPassword(fx, "Martin"), password);
+    }
+
+    // A save's write whose rename was done, then a copy of it took its place
+    // (a tool that keeps folders in step), and every read of the file after
+    // it met a stale handle, as the client of a network file system answers
+    // for a file replaced on the server: no read showed that the file no
+    // longer holds the save, which landed. It is told written, nothing is
+    // asked, then or at the next save.
+    void landedSaveReadStaleEveryTime_data() { ListPasswordRows(); }
+    void landedSaveReadStaleEveryTime()
+    {
+        QFETCH(QString, listPassword);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QVERIFY(!path.isEmpty());
+        edit(fx);
+        int stale = 0;
+        std::function<void()> copied = [&] {
+            ++stale;
+            replace(path, "save", ReadFile(path), listPassword);
+            whileRead = copied;
+        };
+        afterRename = [&] {
+            replace(path, "save", ReadFile(path), listPassword);
+            whileRead = copied;
+        };
+        const bool saved = ListDocument::SaveBin();
+        whileRead = {};
+        QVERIFY(!afterRename);
+        QVERIFY(stale >= 3);
+        QVERIFY(saved);
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QVERIFY(!App::state().SomeThingHasChanged);
+        QList<ClassListChanges::Pupil> expected;
+        for (const Pupil& p : kSaved)
+            expected.append({p.name, p.firstName, p.psw});
+        QCOMPARE(PupilsOnDisk(path, listPassword), expected);
+
+        fx.AddPupil("Blanc", "Léo");
+        QVERIFY(ListDocument::SaveBin());
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QVERIFY(fx.boxes.shown.isEmpty());
+        expected.append({"Blanc", "Léo", "-"});
+        QCOMPARE(PupilsOnDisk(path, listPassword), expected);
     }
 
     // Another program's write takes the place of a save's file right after

@@ -32,6 +32,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -539,6 +540,46 @@ private slots:
         QCOMPARE(fx.boxes.Texts(), QStringList());
         QCOMPARE(QuimbalModule::PupilPassword(fx.window().ID), QString("lilas"));
         QCOMPARE(tableRows(), QStringList({"Anna Dupont", "Néo Roux", "Paul Petit", "Zoé Martin"}));
+        QCOMPARE(fx.window().STStudentName->text(), QString("Zoé Martin"));
+    }
+
+    // The store's write whose rename was done, then a copy of it took its
+    // place (a tool that keeps folders in step), and every read of the file
+    // after it met a stale handle, as the client of a network file system
+    // answers for a file replaced on the server: no read showed that the
+    // file no longer holds the password, which landed. It is stored, no box.
+    void landedStoreReadStaleEveryTime_data() { ListPasswordRows(); }
+    void landedStoreReadStaleEveryTime()
+    {
+        QFETCH(QString, listPassword);
+        ExerciseFixture fx;
+        const QString path = fx.OpenList(kPupils, listPassword);
+        const auto copy = [&path] {
+            const QString other = path + ".other";
+            WriteFile(other, ReadFile(path));
+            ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData());
+        };
+        int stale = 0;
+        std::function<void()> copied = [&] {
+            ++stale;
+            copy();
+            whileRead = copied;
+        };
+        const ModalDialogs::Script::Action define = [&](QDialog& d) {
+            afterRename = [&] {
+                copy();
+                whileRead = copied;
+            };
+            Act::DefinePassword("lilas")(d);
+        };
+        const bool identified = fx.Identify({Act::Identify("Martin", "Zoé"), define});
+        whileRead = {};
+        QVERIFY(identified);
+        QVERIFY(!afterRename);
+        QVERIFY(stale >= 3);
+        QCOMPARE(fx.boxes.Texts(), QStringList());
+        QCOMPARE(PupilsOnDisk(path, listPassword).value(0).password, QString("lilas"));
+        QCOMPARE(QuimbalModule::PupilPassword(fx.window().ID), QString("lilas"));
         QCOMPARE(fx.window().STStudentName->text(), QString("Zoé Martin"));
     }
 

@@ -115,8 +115,9 @@ public:
 
     // Runs work (a routine of a ClassListLock&, whatever its lock came to)
     // under the lock of the list at listPath, and returns what it returned;
-    // when its write found the lock lost, takes the lock again and runs work
-    // again, as long as one wait of kWaitMs lasts. The account database is
+    // when its write found the lock lost, lets the lock go, pauses, takes
+    // the lock again and runs work again, as long as one wait of kWaitMs
+    // lasts: no pause keeps another program out. The account database is
     // gone through first where the write weighs it (LoadAccountsFor of
     // WholeFiles), so that its pass does not count against the wait, and the
     // leftovers of killed writes are removed (FileNames::RemoveLeftovers),
@@ -135,10 +136,13 @@ public:
         // and the last run comes once the wait is over.
         Wait wait{QDeadlineTimer(kWaitMs)};
         for (bool lostBefore = false;; lostBefore = true) {
-            ClassListLock lock(list, wait);
-            auto done = work(lock);
-            if (!lock.Lost() || wait.Over())
-                return done;
+            {
+                // Both locks go with the run, before the pause.
+                ClassListLock lock(list, wait);
+                auto done = work(lock);
+                if (!lock.Lost() || wait.Over())
+                    return done;
+            }
             if (lostBefore)
                 wait.PauseToTheEnd();
             else

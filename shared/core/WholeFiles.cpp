@@ -305,4 +305,9 @@ int WriteNew(const QString& folderPath, const QByteArray& bytes, const std::func
     return code;
 }
 
+bool Reading::Tells() const
+{
+    return status != Failed || code == FileErrors::FileNotFound || code == FileErrors::DestinationMissing;
+}
+
 } // namespace WholeFiles

@@ -26,6 +26,13 @@ struct Reading {
     Status status = Refused;
     QByteArray bytes;
     int code = 0;
+
+    // True when it tells what the file's name leads to: the bytes read, no
+    // file (FileErrors::FileNotFound, DestinationMissing), or no file to
+    // read whole (Refused); false where looking at it failed otherwise (a
+    // stale handle, an input/output error, an access refused), which tells
+    // nothing of what the file holds.
+    bool Tells() const;
 };
 
 // Reads the whole regular file at path (a link followed to its target) as

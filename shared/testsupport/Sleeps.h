@@ -4,6 +4,12 @@
 // which it makes, and counts each call of the thread that makes it. A wait
 // that took what it waited for at its first try, or refused it at once,
 // made none.
+#include <functional>
 
 // The sleeps this thread has made so far.
 int ThreadSleeps();
+
+// Runs, while set, right before each sleep this thread makes (emptied while
+// it runs): what a test looks at in every pause of a wait, such as whether
+// another program could take a lock then.
+extern thread_local std::function<void()> atEverySleep;

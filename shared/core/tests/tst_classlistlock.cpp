@@ -710,6 +710,43 @@ private slots:
         QCOMPARE(entriesOf(dir.path()), left);
     }
 
+    // A run whose write found the lock lost (another program wrote the list
+    // without it) lets both locks go before the pause that comes before the
+    // next run, which takes them again: at every pause of the wait, another
+    // program of this computer or of another one may take them. Lost once,
+    // the next run writes; lost at every run, the last comes at the wait's
+    // end and the write says so.
+    void noLockHeldWhilePausing_data()
+    {
+        QTest::addColumn<bool>("everyTime");
+        QTest::newRow("lost once") << false;
+        QTest::newRow("lost at every run") << true;
+    }
+    void noLockHeldWhilePausing()
+    {
+        QFETCH(bool, everyTime);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("List1.orv");
+        QVERIFY(!WriteFile(path, "other 0").isEmpty());
+        QList<bool> lockFree;
+        atEverySleep = [&] { lockFree << (ClassListLock(path, 0).Taken() == ClassListLock::Status::Held); };
+        int runs = 0;
+        const int code = ClassListLock::Hold(path, [&](ClassListLock& lock) {
+            ++runs;
+            if (lock.Taken() != ClassListLock::Status::Held || lock.Read(100).status != WholeFiles::Reading::Read)
+                return -1;
+            if (runs == 1 || everyTime)
+                WholeFiles::WriteWhole(path, "other " + QByteArray::number(runs));
+            return lock.Write("written");
+        });
+        atEverySleep = {};
+        QCOMPARE(code, everyTime ? int(FileErrors::LockLost) : 0);
+        QCOMPARE(ReadFile(path), everyTime ? "other " + QByteArray::number(runs) : QByteArray("written"));
+        QVERIFY(runs > 1);
+        QVERIFY(!lockFree.isEmpty());
+        QCOMPARE(lockFree, QList<bool>(lockFree.size(), true));
+    }
+
     // A list that another program wrote, removed or made while the lock was
     // held (one that takes no lock, or whose lock was taken away from this
     // one) is not written over: the lock was lost, what the other program
