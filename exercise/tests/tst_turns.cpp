@@ -23,6 +23,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 using namespace exercise;
@@ -620,12 +622,14 @@ private slots:
     }
 
     // Through a network share, where each request is a round trip to the
-    // server: the first series after the list was opened or changed reads
-    // its beginning; every later one of the same list asks one request of
-    // it, its name looked up, and opens none of it (the letting go of a file
-    // read, which the system sends when it pleases, is left out).
-    void laterSeriesAskTheListOnce_data() { ListPasswordRows(); }
-    void laterSeriesAskTheListOnce()
+    // server: a series whose list is unchanged since the pupil's login,
+    // which read it whole, asks one request of it, its name looked up, and
+    // opens none of it, the first series after the list was opened or
+    // changed too; one whose list was rewritten during the series reads it
+    // (the letting go of a file read, which the system sends when it
+    // pleases, is left out).
+    void seriesAskAnUnchangedListOnce_data() { ListPasswordRows(); }
+    void seriesAskAnUnchangedListOnce()
     {
         QFETCH(QString, listPassword);
         const SharedFolder share("flock", ShareOptions{0, true, 0, QString()});
@@ -643,18 +647,23 @@ private slots:
                 .split('\n')
                 .filter(QRegularExpression("^(lookup|getattr|open|read) /List1\\.orv( |$)"));
         };
-        const auto series = [&] {
+        const auto rewritten = [&] {
+            MakeList(share.Folder() + "/List1.orv", kPupils + QList<Pupil>{{"Petit", "Léo"}}, listPassword);
+        };
+        const auto series = [&](const std::function<void()>& during) {
             nextPupil(fx, "Dupont", "Anna", "rose");
             const qsizetype before = asked().size();
+            during();
             answerRight(fx, 1);
             return asked().mid(before);
         };
-        QVERIFY(series().contains("read /List1.orv"));
+        const QStringList once{"lookup /List1.orv"};
         for (int k = 0; k < 2; ++k)
-            QCOMPARE(series(), QStringList{"lookup /List1.orv"});
-        MakeList(share.Folder() + "/List1.orv", kPupils + QList<Pupil>{{"Petit", "Léo"}}, listPassword);
-        QVERIFY(series().contains("read /List1.orv"));
-        QCOMPARE(series(), QStringList{"lookup /List1.orv"});
+            QCOMPARE(series([] {}), once);
+        QVERIFY(series(rewritten).contains("read /List1.orv"));
+        QCOMPARE(series([] {}), once);
+        rewritten();
+        QCOMPARE(series([] {}), once);
         QCOMPARE(fx.boxes.Texts(), QStringList());
         QCOMPARE(resultsFiles(share.Folder()).size(), 5);
     }
