@@ -101,21 +101,23 @@ bool isLastFound(const QString& path, bool isPrivate, const TPsw& listPassword, 
            && clearText(last.password) == (isPrivate ? clearText(listPassword) : QString());
 }
 
-// How the beginning of a class list file reads as a list was opened; the
-// ciphers keep the key they held.
-Now judge(const QByteArray& head, bool isPrivate, const QString& password)
+// How the bytes of a class list file read as a list was opened (its privacy,
+// and private, its password): read whole as the login reads them, and where
+// they do not read so, why, told by how far their header and marker field
+// read. The ciphers keep the key they held.
+Now judge(const QByteArray& bytes, bool isPrivate, const TPsw& listPassword)
 {
-    ClassListFile::Reader reader(head);
+    if (readAs(bytes, isPrivate, listPassword))
+        return Now::Opens;
+    ClassListFile::Reader reader(bytes);
     const CryptModule::KeySnapshot held;
     if (reader.ReadHeader() != ClassListFile::Reader::Ok)
         return Now::Damaged;
     if (reader.IsPrivate() != isPrivate)
         return Now::Changed;
-    if (!isPrivate)
-        return Now::Opens;
-    if (reader.ReadMarker() != ClassListFile::Reader::Ok)
-        return Now::Damaged;
-    return reader.TryPassword(password) ? Now::Opens : Now::Changed;
+    if (isPrivate && reader.ReadMarker() == ClassListFile::Reader::Ok && !reader.TryPassword(clearText(listPassword)))
+        return Now::Changed;
+    return Now::Damaged;
 }
 
 } // namespace
@@ -193,15 +195,11 @@ Now ListNow(const QString& path, bool isPrivate, const TPsw& listPassword)
     if (isLastFound(path, isPrivate, listPassword, *looked))
         return Now::Opens;
     FolderEntries::Stamp stamp;
-    const auto stamped = [&stamp](int, const struct stat& st) { stamp = FolderEntries::StampOf(st); };
-    const QByteArray name = QFile::encodeName(path);
-    std::optional<QByteArray> head = FolderEntries::ReadHead(name, ClassListFile::kHeadBytes, nullptr, stamped);
-    // A marker field longer than every writer's: read to its end.
-    if (head && head->size() == ClassListFile::kHeadBytes && ClassListFile::HeadEnd(*head) > head->size())
-        head = FolderEntries::ReadHead(name, ClassListFile::HeadEnd(*head), nullptr, stamped);
-    if (!head)
+    const WholeFiles::Reading file = WholeFiles::ReadWhole(path, ClassListFile::kMostFileBytes, &stamp);
+    if (file.status == WholeFiles::Reading::Failed)
         return Now::Unreadable;
-    const Now now = judge(*head, isPrivate, isPrivate ? clearText(listPassword) : QString());
+    const Now now = file.status == WholeFiles::Reading::Read ? judge(file.bytes, isPrivate, listPassword)
+                                                             : Now::Damaged;
     if (now == Now::Opens)
         keepFound(path, isPrivate, listPassword, stamp);
     return now;

@@ -592,15 +592,30 @@ private slots:
         QCOMPARE(s.records.size(), 2);
     }
 
-    // Whether the list still opens as the turn began it is told by its
-    // beginning alone (the header and, private, the marker field): of a
-    // list of thousands of pupils whose records are past reading, no more
-    // is read when the series is written than a few hundred bytes, and it
-    // still opens.
-    void listJudgedByItsBeginning_data() { ListPasswordRows(); }
-    void listJudgedByItsBeginning()
+    // Whether the list still opens as the turn began it is told as the
+    // login tells it, by the whole file: a list of thousands of pupils
+    // replaced during the series by one whose header and, private, marker
+    // field are whole but whose records are past reading no longer opens,
+    // and the pupil is told so; the whole file was read for it. The same
+    // list unchanged since the login is not read again: no more is read when
+    // the series is written than a few hundred bytes, and nothing is told.
+    void seriesJudgesAReplacedListWhole_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("onDisk");
+        QTest::addColumn<bool>("damaged");
+        for (const QString& password : {QString(), QString("alpha")}) {
+            const char* const list = password.isEmpty() ? "public list" : "private list";
+            QTest::addRow("%s unchanged", list) << password << "unchanged" << false;
+            QTest::addRow("%s, what no list holds after its first 56 bytes", list) << password << "garbage" << true;
+            QTest::addRow("%s cut in its last record", list) << password << "cut" << true;
+        }
+    }
+    void seriesJudgesAReplacedListWhole()
     {
         QFETCH(QString, listPassword);
+        QFETCH(QString, onDisk);
+        QFETCH(bool, damaged);
         ExerciseFixture fx;
         App::state().NbrMaxEssais = 2;
         QList<Pupil> pupils = kPupils;
@@ -609,15 +624,29 @@ private slots:
         const QString path = enterEvaluation(fx, fx.ListFolder(), listPassword, pupils);
         nextPupil(fx, "Dupont", "Anna", "rose");
         answerRight(fx, 1);
-        // The header and the marker field (56 bytes), then what no list holds.
-        WriteFile(path, ReadFile(path).left(56) + QByteArray(100000, '\xff'));
+        // The header and the marker field (56 bytes) kept, then what no list
+        // holds; or the last record's last bytes gone.
+        if (onDisk == "garbage")
+            WriteFile(path, ReadFile(path).left(56) + QByteArray(100000, '\xff'));
+        else if (onDisk == "cut")
+            WriteFile(path, ReadFile(path).chopped(5));
+        const qint64 listBytes = QFileInfo(path).size();
 
         const qint64 before = BytesRead();
         QVERIFY2(before >= 0, "the kernel does not count the bytes read (/proc/self/io)");
         answerRight(fx, 1);
         const qint64 read = BytesRead() - before;
-        QVERIFY2(read < 4096, qPrintable(QString("%1 bytes read").arg(read)));
-        QCOMPARE(fx.boxes.Texts(), QStringList());
+        if (damaged) {
+            QCOMPARE(fx.boxes.Texts(),
+                     QStringList{"Your series was saved. The class list can no longer be read: its file is damaged. "
+                                 "Tell your teacher to open the class list again."});
+            QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kInformationOk);
+            QCOMPARE(fx.boxes.shown[0].title, QString("Series saved"));
+            QVERIFY2(read >= listBytes, qPrintable(QString("%1 bytes read of %2").arg(read).arg(listBytes)));
+        } else {
+            QVERIFY2(read < 4096, qPrintable(QString("%1 bytes read").arg(read)));
+            QCOMPARE(fx.boxes.Texts(), QStringList());
+        }
         QCOMPARE(resultsFiles(fx.ListFolder()).size(), 1);
     }
 
