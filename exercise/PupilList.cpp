@@ -71,9 +71,53 @@ std::optional<ClassListChanges::Reading> readAgain(const WholeFiles::Reading& fi
     return file.status == WholeFiles::Reading::Read ? readHeld(file.bytes) : std::nullopt;
 }
 
-WholeFiles::Reading listFile()
+QString clearText(const TPsw& password)
 {
-    return WholeFiles::ReadWhole(state().CurrentFileAbsolutePath, ClassListFile::kMostFileBytes);
+    TPsw clear = password;
+    clear.ShowPsw();
+    return clear.Text();
+}
+
+// The list last found to open as a turn began it (its privacy, and its
+// password, private) and the stamp of the file read for it.
+struct Opened {
+    QString path;
+    bool isPrivate = false;
+    TPsw password;
+    FolderEntries::Stamp stamp;
+};
+
+// The list at path was found to open so in the file of stamp.
+void keepFound(const QString& path, bool isPrivate, const TPsw& listPassword, const FolderEntries::Stamp& stamp)
+{
+    ModuleState<Opened>() = {path, isPrivate, isPrivate ? listPassword : TPsw(), stamp};
+}
+
+// True when the file of stamp at path is the very one last found to open so.
+bool isLastFound(const QString& path, bool isPrivate, const TPsw& listPassword, const FolderEntries::Stamp& stamp)
+{
+    const Opened& last = ModuleState<Opened>();
+    return last.path == path && last.isPrivate == isPrivate && last.stamp == stamp
+           && clearText(last.password) == (isPrivate ? clearText(listPassword) : QString());
+}
+
+// How the bytes of a class list file read as a list was opened (its privacy,
+// and private, its password): read whole as the login reads them, and where
+// they do not read so, why, told by how far their header and marker field
+// read. The ciphers keep the key they held.
+Now judge(const QByteArray& bytes, bool isPrivate, const TPsw& listPassword)
+{
+    if (readAs(bytes, isPrivate, listPassword))
+        return Now::Opens;
+    ClassListFile::Reader reader(bytes);
+    const CryptModule::KeySnapshot held;
+    if (reader.ReadHeader() != ClassListFile::Reader::Ok)
+        return Now::Damaged;
+    if (reader.IsPrivate() != isPrivate)
+        return Now::Changed;
+    if (isPrivate && reader.ReadMarker() == ClassListFile::Reader::Ok && !reader.TryPassword(clearText(listPassword)))
+        return Now::Changed;
+    return Now::Damaged;
 }
 
 } // namespace
@@ -130,75 +174,34 @@ void StampCryptedFile(const TPsw& listPassword)
 
 Follow FollowFile()
 {
-    const WholeFiles::Reading file = listFile();
+    const QString path = state().CurrentFileAbsolutePath;
+    FolderEntries::Stamp stamp;
+    const WholeFiles::Reading file = WholeFiles::ReadWhole(path, ClassListFile::kMostFileBytes, &stamp);
     if (file.status != WholeFiles::Reading::Read)
         return Follow::Unreadable;
     std::optional<ClassListChanges::Reading> now = readHeld(file.bytes);
     if (!now)
         return Follow::NoLongerOpens;
     take(std::move(now->records));
+    keepFound(path, QuimbalModule::state().FileCryptageActif, *CryptModule::state().ListFilePassWord, stamp);
     return Follow::Followed;
 }
 
-namespace {
-
-// The list a turn last found to open as it began it (its password, private;
-// none, public), and the stamp of the file read for it.
-struct Opened {
-    QString path;
-    bool isPrivate = false;
-    TPsw password;
-    FolderEntries::Stamp stamp;
-};
-
-QString clearText(const TPsw& password)
-{
-    TPsw clear = password;
-    clear.ShowPsw();
-    return clear.Text();
-}
-
-// How the beginning of a class list file reads as a list was opened; the
-// ciphers keep the key they held.
-Now judge(const QByteArray& head, bool isPrivate, const QString& password)
-{
-    ClassListFile::Reader reader(head);
-    const CryptModule::KeySnapshot held;
-    if (reader.ReadHeader() != ClassListFile::Reader::Ok)
-        return Now::Damaged;
-    if (reader.IsPrivate() != isPrivate)
-        return Now::Changed;
-    if (!isPrivate)
-        return Now::Opens;
-    if (reader.ReadMarker() != ClassListFile::Reader::Ok)
-        return Now::Damaged;
-    return reader.TryPassword(password) ? Now::Opens : Now::Changed;
-}
-
-} // namespace
-
 Now ListNow(const QString& path, bool isPrivate, const TPsw& listPassword)
 {
-    Opened& last = ModuleState<Opened>();
     const std::optional<FolderEntries::Stamp> looked = FolderEntries::LookedStamp(path);
     if (!looked)
         return Now::Unreadable;
-    const QString password = isPrivate ? clearText(listPassword) : QString();
-    if (last.path == path && last.isPrivate == isPrivate && clearText(last.password) == password
-        && last.stamp == *looked)
+    if (isLastFound(path, isPrivate, listPassword, *looked))
         return Now::Opens;
     FolderEntries::Stamp stamp;
-    const auto stamped = [&stamp](int, const struct stat& st) { stamp = FolderEntries::StampOf(st); };
-    const QByteArray name = QFile::encodeName(path);
-    std::optional<QByteArray> head = FolderEntries::ReadHead(name, ClassListFile::kHeadBytes, nullptr, stamped);
-    // A marker field longer than every writer's: read to its end.
-    if (head && head->size() == ClassListFile::kHeadBytes && ClassListFile::HeadEnd(*head) > head->size())
-        head = FolderEntries::ReadHead(name, ClassListFile::HeadEnd(*head), nullptr, stamped);
-    if (!head)
+    const WholeFiles::Reading file = WholeFiles::ReadWhole(path, ClassListFile::kMostFileBytes, &stamp);
+    if (file.status == WholeFiles::Reading::Failed)
         return Now::Unreadable;
-    const Now now = judge(*head, isPrivate, password);
+    const Now now = file.status == WholeFiles::Reading::Read ? judge(file.bytes, isPrivate, listPassword)
+                                                             : Now::Damaged;
     if (now == Now::Opens)
-        last = {path, isPrivate, isPrivate ? listPassword : TPsw(), stamp};
+        keepFound(path, isPrivate, listPassword, stamp);
     return now;
 }
 

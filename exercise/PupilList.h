@@ -39,7 +39,8 @@ enum class Follow {
 };
 // Reads the open list's file again under the list password held, without a
 // word: when it reads with the list's privacy, the records and the pupil table
-// follow it (a pupil added since can identify himself).
+// follow it (a pupil added since can identify himself), and that file is the
+// one last found to open so (ListNow).
 Follow FollowFile();
 // What a turn's list is now, beside the list it began with (isPrivate, and
 // private under listPassword), which may no longer be the open one.
@@ -48,15 +49,16 @@ enum class Now {
     Opens,
     // It opens no more so: its privacy or its password changed.
     Changed,
-    // Its file is there but no class list (damaged).
+    // Its file is there but no class list (damaged anywhere, larger than any
+    // list, or a FIFO, device or socket).
     Damaged,
     // No file is there, or it cannot be read.
     Unreadable,
 };
-// Only what tells it is read: the file's header and, private, its marker
-// field; and nothing where the file is the very one, unchanged, that was last
-// found to open so (its stamp: through a network share one request). Nothing
-// follows the file.
+// Nothing of the file is read where it is the very one, unchanged, that was
+// last found to open so, by the login or by this (its stamp: through a
+// network share one request); any other file is read whole and judged as the
+// login reads it. Nothing follows the file.
 Now ListNow(const QString& path, bool isPrivate, const TPsw& listPassword);
 // Stores a pupil's password in the open list's file as the file is now, under
 // the class list lock: read again under the list password held, the password

@@ -23,6 +23,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 using namespace exercise;
@@ -590,15 +592,30 @@ private slots:
         QCOMPARE(s.records.size(), 2);
     }
 
-    // Whether the list still opens as the turn began it is told by its
-    // beginning alone (the header and, private, the marker field): of a
-    // list of thousands of pupils whose records are past reading, no more
-    // is read when the series is written than a few hundred bytes, and it
-    // still opens.
-    void listJudgedByItsBeginning_data() { ListPasswordRows(); }
-    void listJudgedByItsBeginning()
+    // Whether the list still opens as the turn began it is told as the
+    // login tells it, by the whole file: a list of thousands of pupils
+    // replaced during the series by one whose header and, private, marker
+    // field are whole but whose records are past reading no longer opens,
+    // and the pupil is told so; the whole file was read for it. The same
+    // list unchanged since the login is not read again: no more is read when
+    // the series is written than a few hundred bytes, and nothing is told.
+    void seriesJudgesAReplacedListWhole_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("onDisk");
+        QTest::addColumn<bool>("damaged");
+        for (const QString& password : {QString(), QString("alpha")}) {
+            const char* const list = password.isEmpty() ? "public list" : "private list";
+            QTest::addRow("%s unchanged", list) << password << "unchanged" << false;
+            QTest::addRow("%s, what no list holds after its first 56 bytes", list) << password << "garbage" << true;
+            QTest::addRow("%s cut in its last record", list) << password << "cut" << true;
+        }
+    }
+    void seriesJudgesAReplacedListWhole()
     {
         QFETCH(QString, listPassword);
+        QFETCH(QString, onDisk);
+        QFETCH(bool, damaged);
         ExerciseFixture fx;
         App::state().NbrMaxEssais = 2;
         QList<Pupil> pupils = kPupils;
@@ -607,25 +624,41 @@ private slots:
         const QString path = enterEvaluation(fx, fx.ListFolder(), listPassword, pupils);
         nextPupil(fx, "Dupont", "Anna", "rose");
         answerRight(fx, 1);
-        // The header and the marker field (56 bytes), then what no list holds.
-        WriteFile(path, ReadFile(path).left(56) + QByteArray(100000, '\xff'));
+        // The header and the marker field (56 bytes) kept, then what no list
+        // holds; or the last record's last bytes gone.
+        if (onDisk == "garbage")
+            WriteFile(path, ReadFile(path).left(56) + QByteArray(100000, '\xff'));
+        else if (onDisk == "cut")
+            WriteFile(path, ReadFile(path).chopped(5));
+        const qint64 listBytes = QFileInfo(path).size();
 
         const qint64 before = BytesRead();
         QVERIFY2(before >= 0, "the kernel does not count the bytes read (/proc/self/io)");
         answerRight(fx, 1);
         const qint64 read = BytesRead() - before;
-        QVERIFY2(read < 4096, qPrintable(QString("%1 bytes read").arg(read)));
-        QCOMPARE(fx.boxes.Texts(), QStringList());
+        if (damaged) {
+            QCOMPARE(fx.boxes.Texts(),
+                     QStringList{"Your series was saved. The class list can no longer be read: its file is damaged. "
+                                 "Tell your teacher to open the class list again."});
+            QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kInformationOk);
+            QCOMPARE(fx.boxes.shown[0].title, QString("Series saved"));
+            QVERIFY2(read >= listBytes, qPrintable(QString("%1 bytes read of %2").arg(read).arg(listBytes)));
+        } else {
+            QVERIFY2(read < 4096, qPrintable(QString("%1 bytes read").arg(read)));
+            QCOMPARE(fx.boxes.Texts(), QStringList());
+        }
         QCOMPARE(resultsFiles(fx.ListFolder()).size(), 1);
     }
 
     // Through a network share, where each request is a round trip to the
-    // server: the first series after the list was opened or changed reads
-    // its beginning; every later one of the same list asks one request of
-    // it, its name looked up, and opens none of it (the letting go of a file
-    // read, which the system sends when it pleases, is left out).
-    void laterSeriesAskTheListOnce_data() { ListPasswordRows(); }
-    void laterSeriesAskTheListOnce()
+    // server: a series whose list is unchanged since the pupil's login,
+    // which read it whole, asks one request of it, its name looked up, and
+    // opens none of it, the first series after the list was opened or
+    // changed too; one whose list was rewritten during the series reads it
+    // (the letting go of a file read, which the system sends when it
+    // pleases, is left out).
+    void seriesAskAnUnchangedListOnce_data() { ListPasswordRows(); }
+    void seriesAskAnUnchangedListOnce()
     {
         QFETCH(QString, listPassword);
         const SharedFolder share("flock", ShareOptions{0, true, 0, QString()});
@@ -643,18 +676,23 @@ private slots:
                 .split('\n')
                 .filter(QRegularExpression("^(lookup|getattr|open|read) /List1\\.orv( |$)"));
         };
-        const auto series = [&] {
+        const auto rewritten = [&] {
+            MakeList(share.Folder() + "/List1.orv", kPupils + QList<Pupil>{{"Petit", "Léo"}}, listPassword);
+        };
+        const auto series = [&](const std::function<void()>& during) {
             nextPupil(fx, "Dupont", "Anna", "rose");
             const qsizetype before = asked().size();
+            during();
             answerRight(fx, 1);
             return asked().mid(before);
         };
-        QVERIFY(series().contains("read /List1.orv"));
+        const QStringList once{"lookup /List1.orv"};
         for (int k = 0; k < 2; ++k)
-            QCOMPARE(series(), QStringList{"lookup /List1.orv"});
-        MakeList(share.Folder() + "/List1.orv", kPupils + QList<Pupil>{{"Petit", "Léo"}}, listPassword);
-        QVERIFY(series().contains("read /List1.orv"));
-        QCOMPARE(series(), QStringList{"lookup /List1.orv"});
+            QCOMPARE(series([] {}), once);
+        QVERIFY(series(rewritten).contains("read /List1.orv"));
+        QCOMPARE(series([] {}), once);
+        rewritten();
+        QCOMPARE(series([] {}), once);
         QCOMPARE(fx.boxes.Texts(), QStringList());
         QCOMPARE(resultsFiles(share.Folder()).size(), 5);
     }

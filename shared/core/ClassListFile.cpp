@@ -4,7 +4,6 @@
 #include "core/CryptModule.h"
 #include "core/TextEncoding.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace ClassListFile {
@@ -36,18 +35,6 @@ qsizetype recordsRoom(const QList<TRecord>& records, bool isPrivate)
 }
 
 } // namespace
-
-qint64 HeadEnd(const QByteArray& head)
-{
-    BinaryStream in(head);
-    const qint32 privateFlag = in.ReadInt32();
-    in.ReadInt32();
-    in.ReadInt32();
-    if (privateFlag == 0)
-        return 12;
-    const qint32 count = in.ReadInt32();
-    return in.ReadError() ? head.size() : std::clamp(16 + qint64(count), qint64(16), kMostFileBytes);
-}
 
 bool IsKnownPlatform(qint32 platform)
 {

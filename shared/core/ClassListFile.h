@@ -26,15 +26,6 @@ inline constexpr qint32 kMostPupils = 100000;
 // A file larger than this is no class list: it is not read.
 inline constexpr qint64 kMostFileBytes = 64 << 20;
 
-// The beginning of a file that tells whether it opens under a password: the
-// header and, in a private file, the marker field as every writer writes it
-// (its count and 40 bytes).
-inline constexpr qint64 kHeadBytes = 12 + 4 + 40;
-// How many bytes of a file, whose first bytes are head, that beginning
-// takes: to the end of a private file's marker field as its count says (at
-// most kMostFileBytes), the header of a public one.
-qint64 HeadEnd(const QByteArray& head);
-
 // 314159265, 271828182 and 123456789 are accepted; only the first is written.
 bool IsKnownPlatform(qint32 platform);
 

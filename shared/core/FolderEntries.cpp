@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -68,12 +67,12 @@ QList<QByteArray> NativeEntries(const QString& folder)
 
 namespace {
 
-// The first count bytes of the regular file open at fd (its size or fewer)
+// The bytes of the regular file open at fd, found as st (of at most maxBytes),
 // and, with failed set to its errno, nothing for a read that failed (EIO for
-// one that ended before count).
-std::optional<QByteArray> readOpen(int fd, qint64 count, int& failed)
+// one that ended before the file's size).
+std::optional<QByteArray> readOpen(int fd, const struct stat& st, int& failed)
 {
-    QByteArray bytes(qsizetype(count), Qt::Uninitialized);
+    QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
     qsizetype got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
@@ -114,11 +113,8 @@ std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, i
     return ReadRegularIn(AT_FDCWD, path, maxBytes, error);
 }
 
-namespace {
-
-// ReadRegularIn, reading no more than the first headBytes.
-std::optional<QByteArray> readRegularIn(int folder, const QByteArray& name, qint64 maxBytes, qint64 headBytes,
-                                        int* error, const std::function<void(int fd, const struct stat& st)>& opened)
+std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint64 maxBytes, int* error,
+                                        const std::function<void(int fd, const struct stat& st)>& opened)
 {
     int failed = 0;
     std::optional<QByteArray> bytes;
@@ -137,7 +133,7 @@ std::optional<QByteArray> readRegularIn(int folder, const QByteArray& name, qint
         } else {
             if (opened)
                 opened(fd, st);
-            bytes = readOpen(fd, std::min(qint64(st.st_size), headBytes), failed);
+            bytes = readOpen(fd, st, failed);
             ::close(fd);
         }
     }
@@ -146,20 +142,6 @@ std::optional<QByteArray> readRegularIn(int folder, const QByteArray& name, qint
     if (error)
         *error = failed;
     return bytes;
-}
-
-} // namespace
-
-std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint64 maxBytes, int* error,
-                                        const std::function<void(int fd, const struct stat& st)>& opened)
-{
-    return readRegularIn(folder, name, maxBytes, std::numeric_limits<qint64>::max(), error, opened);
-}
-
-std::optional<QByteArray> ReadHead(const QByteArray& path, qint64 count, int* error,
-                                   const std::function<void(int fd, const struct stat& st)>& opened)
-{
-    return readRegularIn(AT_FDCWD, path, std::numeric_limits<qint64>::max(), count, error, opened);
 }
 
 Stamp StampOf(const struct stat& st)

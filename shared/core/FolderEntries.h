@@ -51,11 +51,6 @@ std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, i
 // status before it is read.
 std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint64 maxBytes, int* error = nullptr,
                                         const std::function<void(int fd, const struct stat& st)>& opened = {});
-// The first count bytes of the regular file at the native path (all of a
-// shorter one), whatever its size, opened and refused as ReadRegular opens
-// and refuses it; opened as ReadRegularIn's.
-std::optional<QByteArray> ReadHead(const QByteArray& path, qint64 count, int* error = nullptr,
-                                   const std::function<void(int fd, const struct stat& st)>& opened = {});
 
 // What tells a file from another one at its name, and from itself changed:
 // its device and node, its size and the times its bytes and its status last

@@ -222,10 +222,14 @@ void LoadAccountsFor(const QString& path)
     ::close(folderFd);
 }
 
-Reading ReadWhole(const QString& path, qint64 most)
+Reading ReadWhole(const QString& path, qint64 most, FolderEntries::Stamp* stamp)
 {
     int error = 0;
-    std::optional<QByteArray> bytes = FolderEntries::ReadRegular(QFile::encodeName(path), most, &error);
+    std::optional<QByteArray> bytes = FolderEntries::ReadRegularIn(AT_FDCWD, QFile::encodeName(path), most, &error,
+                                                                   [stamp](int, const struct stat& st) {
+                                                                       if (stamp)
+                                                                           *stamp = FolderEntries::StampOf(st);
+                                                                   });
     return reading(std::move(bytes), error, path);
 }
 

@@ -3,6 +3,7 @@
 // step (a temporary file beside it renamed over it), or written as a new
 // file that replaces nothing; a failure is told with a code of FileErrors.
 #include "core/FileRights.h"
+#include "core/FolderEntries.h"
 
 #include <QByteArray>
 #include <QString>
@@ -39,8 +40,9 @@ struct Reading {
 // every program reads a file it opens: without ever waiting (a FIFO or a
 // device is refused, not opened for reading), a file of more than most
 // bytes refused before it is read, and a read that ends before the file's
-// size failed (FileErrors::IoError), never a cut file.
-Reading ReadWhole(const QString& path, qint64 most);
+// size failed (FileErrors::IoError), never a cut file. stamp, when given,
+// receives the stamp of the very file opened for the read.
+Reading ReadWhole(const QString& path, qint64 most, FolderEntries::Stamp* stamp = nullptr);
 // The same for the file FileNames::FinalPath names path, read by its name
 // in the folder open at the descriptor folderFd: the file of that folder,
 // whatever is renamed above it meanwhile. rights, when given, receives the
