@@ -200,31 +200,31 @@ const TextRow<State> kTexts[] = {
       "Deine Serie konnte nicht gespeichert werden: sag es deiner Lehrkraft."}},
     {"QuimbalModule.StrListToReopen",
      &State::StrListToReopen,
-     {"The class list was changed since it was opened: its password or its privacy is no longer the same. Ask "
-      "your teacher to open the class list again.",
+     {"The class list has been changed since it was opened: its password or its privacy is no longer the same. "
+      "Ask your teacher to open the class list again.",
       "La liste d'élèves a été modifiée depuis son ouverture : son mot de passe ou sa confidentialité n'est plus "
       "le même. Demande à ton enseignant d'ouvrir de nouveau la liste d'élèves.",
-      "Die Schülerliste wurde seit dem Öffnen geändert: ihr Passwort oder ihre Vertraulichkeit ist nicht mehr "
-      "dieselbe. Bitte deine Lehrkraft, die Schülerliste neu zu öffnen."}},
+      "Seit dem Öffnen wurde das Passwort der Schülerliste geändert, oder die Liste wurde öffentlich oder privat "
+      "gemacht. Bitte deine Lehrkraft, die Schülerliste neu zu öffnen."}},
     {"QuimbalModule.StrSeriesSaved",
      &State::StrSeriesSaved,
      {"Series saved", "Série enregistrée", "Serie gespeichert"}},
     {"QuimbalModule.StrSeriesSavedListChanged",
      &State::StrSeriesSavedListChanged,
-     {"Your series was saved. The class list was changed since it was opened: its password or its privacy is no "
-      "longer the same. Tell your teacher to open the class list again.",
+     {"Your series was saved. The class list has been changed since it was opened: its password or its privacy "
+      "is no longer the same. Tell your teacher to open the class list again.",
       "Ta série a été enregistrée. La liste d'élèves a été modifiée depuis son ouverture : son mot de passe ou sa "
       "confidentialité a changé. Dis à ton enseignant d'ouvrir de nouveau la liste d'élèves.",
-      "Deine Serie wurde gespeichert. Die Schülerliste ist seit dem Öffnen nicht mehr dieselbe: Ihr Passwort oder "
-      "ihre Vertraulichkeit wurde geändert. Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen soll."}},
+      "Deine Serie wurde gespeichert. Seit dem Öffnen wurde das Passwort der Schülerliste geändert, oder die Liste "
+      "wurde öffentlich oder privat gemacht. Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen soll."}},
     {"QuimbalModule.StrSeriesSavedListDamaged",
      &State::StrSeriesSavedListDamaged,
      {"Your series was saved. The class list can no longer be read: its file is damaged. Tell your teacher to open "
       "the class list again.",
       "Ta série a été enregistrée. La liste d'élèves ne peut plus être lue : son fichier est endommagé. Dis à ton "
       "enseignant d'ouvrir de nouveau la liste d'élèves.",
-      "Deine Serie wurde gespeichert. Die Schülerliste kann nicht mehr gelesen werden: Ihre Datei ist beschädigt. "
-      "Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen soll."}},
+      "Deine Serie wurde gespeichert. Die Datei der Schülerliste ist beschädigt und kann nicht mehr gelesen "
+      "werden. Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen soll."}},
     {"QuimbalModule.StrSeriesSavedListUnreadable",
      &State::StrSeriesSavedListUnreadable,
      {"Your series was saved. The class list can no longer be found or opened. Tell your teacher to open the class "

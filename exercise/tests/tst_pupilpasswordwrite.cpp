@@ -182,9 +182,9 @@ private slots:
         const QByteArray before = ReadFile(path);
 
         QVERIFY(!fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
-        QCOMPARE(fx.boxes.Texts(), QStringList{"The class list was changed since it was opened: its password or its "
-                                               "privacy is no longer the same. Ask your teacher to open the class "
-                                               "list again."});
+        QCOMPARE(fx.boxes.Texts(), QStringList{"The class list has been changed since it was opened: its password or "
+                                               "its privacy is no longer the same. Ask your teacher to open the "
+                                               "class list again."});
         QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
         QCOMPARE(ReadFile(path), before);
         QVERIFY(fx.window().STStudentName->text().isEmpty());
