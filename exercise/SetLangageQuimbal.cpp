@@ -176,21 +176,23 @@ const TextRow<State> kTexts[] = {
       "eigenen Dateien ersetzen (Sticky-Bit), und die Schülerliste gehört nicht dir. Sag es deiner Lehrkraft: Der "
       "Administrator kann das Sticky-Bit des Ordners entfernen (chmod -t). Mach mit deiner Serie weiter; du wählst "
       "dein Passwort beim nächsten Mal."}},
-    // ... or every account may, where the bit must stay.
+    // ... or others may too, where the bit must stay.
     {"QuimbalModule.StrPswNotSavedStickyOpen",
      &State::StrPswNotSavedStickyOpen,
      {"Your password could not be saved: the folder of the class list, %1, lets each account replace only its own "
       "files (it is sticky), and the class list is not yours. Tell your teacher: the class list belongs in a class "
-      "folder set up as the README says, not in a folder every account may write in. Go on with your series; you "
-      "will choose your password next time.",
+      "folder set up as the README says, not in a folder other accounts may write in too. Go on with your series; "
+      "you will choose your password next time.",
       "Ton mot de passe n'a pas pu être enregistré : le dossier de la liste d'élèves, %1, ne laisse chaque compte "
       "remplacer que ses propres fichiers (« sticky bit »), et la liste n'est pas à toi. Préviens ton enseignant : "
       "la liste doit se trouver dans un dossier de classe installé comme l'indique le README, pas dans un dossier "
-      "où tous les comptes peuvent écrire. Continue ta série ; tu choisiras ton mot de passe la prochaine fois.",
+      "où d'autres comptes peuvent aussi écrire. Continue ta série ; tu choisiras ton mot de passe la prochaine "
+      "fois.",
       "Dein Passwort konnte nicht gespeichert werden: Im Ordner der Schülerliste, %1, darf jedes Konto nur seine "
       "eigenen Dateien ersetzen (Sticky-Bit), und die Schülerliste gehört nicht dir. Sag es deiner Lehrkraft: Die "
       "Schülerliste gehört in einen Klassenordner, wie ihn die README einrichtet, nicht in einen Ordner, in den "
-      "jedes Konto schreiben darf. Mach mit deiner Serie weiter; du wählst dein Passwort beim nächsten Mal."}},
+      "auch andere Konten schreiben dürfen. Mach mit deiner Serie weiter; du wählst dein Passwort beim nächsten "
+      "Mal."}},
     {"QuimbalModule.StrSeriesNotSaved",
      &State::StrSeriesNotSaved,
      {"Your series could not be saved: tell your teacher.",
@@ -198,31 +200,31 @@ const TextRow<State> kTexts[] = {
       "Deine Serie konnte nicht gespeichert werden: sag es deiner Lehrkraft."}},
     {"QuimbalModule.StrListToReopen",
      &State::StrListToReopen,
-     {"The class list was changed since it was opened: its password or its privacy is no longer the same. Ask "
-      "your teacher to open the class list again.",
+     {"The class list has been changed since it was opened: its password or its privacy is no longer the same. "
+      "Ask your teacher to open the class list again.",
       "La liste d'élèves a été modifiée depuis son ouverture : son mot de passe ou sa confidentialité n'est plus "
       "le même. Demande à ton enseignant d'ouvrir de nouveau la liste d'élèves.",
-      "Die Schülerliste wurde seit dem Öffnen geändert: ihr Passwort oder ihre Vertraulichkeit ist nicht mehr "
-      "dieselbe. Bitte deine Lehrkraft, die Schülerliste neu zu öffnen."}},
+      "Seit dem Öffnen wurde das Passwort der Schülerliste geändert, oder die Liste wurde öffentlich oder privat "
+      "gemacht. Bitte deine Lehrkraft, die Schülerliste neu zu öffnen."}},
     {"QuimbalModule.StrSeriesSaved",
      &State::StrSeriesSaved,
      {"Series saved", "Série enregistrée", "Serie gespeichert"}},
     {"QuimbalModule.StrSeriesSavedListChanged",
      &State::StrSeriesSavedListChanged,
-     {"Your series was saved. The class list was changed since it was opened: its password or its privacy is no "
-      "longer the same. Tell your teacher to open the class list again.",
+     {"Your series was saved. The class list has been changed since it was opened: its password or its privacy "
+      "is no longer the same. Tell your teacher to open the class list again.",
       "Ta série a été enregistrée. La liste d'élèves a été modifiée depuis son ouverture : son mot de passe ou sa "
       "confidentialité a changé. Dis à ton enseignant d'ouvrir de nouveau la liste d'élèves.",
-      "Deine Serie wurde gespeichert. Die Schülerliste ist seit dem Öffnen nicht mehr dieselbe: Ihr Passwort oder "
-      "ihre Vertraulichkeit wurde geändert. Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen soll."}},
+      "Deine Serie wurde gespeichert. Seit dem Öffnen wurde das Passwort der Schülerliste geändert, oder die Liste "
+      "wurde öffentlich oder privat gemacht. Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen soll."}},
     {"QuimbalModule.StrSeriesSavedListDamaged",
      &State::StrSeriesSavedListDamaged,
      {"Your series was saved. The class list can no longer be read: its file is damaged. Tell your teacher to open "
       "the class list again.",
       "Ta série a été enregistrée. La liste d'élèves ne peut plus être lue : son fichier est endommagé. Dis à ton "
       "enseignant d'ouvrir de nouveau la liste d'élèves.",
-      "Deine Serie wurde gespeichert. Die Schülerliste kann nicht mehr gelesen werden: Ihre Datei ist beschädigt. "
-      "Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen soll."}},
+      "Deine Serie wurde gespeichert. Die Datei der Schülerliste ist beschädigt und kann nicht mehr gelesen "
+      "werden. Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen soll."}},
     {"QuimbalModule.StrSeriesSavedListUnreadable",
      &State::StrSeriesSavedListUnreadable,
      {"Your series was saved. The class list can no longer be found or opened. Tell your teacher to open the class "

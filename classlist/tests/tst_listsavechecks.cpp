@@ -21,6 +21,7 @@
 #include "core/CryptModule.h"
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
+#include "testsupport/AccessLists.h"
 #include "testsupport/AfterRename.h"
 #include "testsupport/CursorWhileWaiting.h"
 #include "testsupport/FullDisk.h"
@@ -681,14 +682,15 @@ private slots:
     // lets each account replace only its own files (a list a pupil owns
     // once he stored his password), with the advice to take the bit off
     // only where no account but the folder's owner and group may write
-    // there. Saved by another account than the
-    // file's and folder's where the tests may switch (root is refused
-    // nothing).
+    // there (by its mode and its access list). Saved by another account
+    // than the file's and folder's where the tests may switch (root is
+    // refused nothing).
     void accessRefusedNamesWhatRefuses_data() { AccessRefusedRows(); }
     void accessRefusedNamesWhatRefuses()
     {
         QFETCH(int, folderMode);
         QFETCH(int, fileMode);
+        QFETCH(QByteArray, folderAcl);
         QFETCH(int, refuser);
         if (!OtherAccountReason().isEmpty())
             QSKIP(qPrintable(OtherAccountReason()));
@@ -701,6 +703,11 @@ private slots:
         QCOMPARE(::chown(QFile::encodeName(folder).constData(), uid_t(-1), TestAccount().group), 0);
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+        if (!folderAcl.isEmpty()) {
+            if (!AccessListsReason(folder).isEmpty())
+                QSKIP(qPrintable(AccessListsReason(folder)));
+            QVERIFY(SetAccessList(folder, folderAcl));
+        }
         const QMap<int, QString> texts{
             {int(FileErrors::Refuser::File), "Access denied. Adjust the access rights of the file " + path},
             {int(FileErrors::Refuser::Folder), "Access denied. Adjust your access right in folder " + folder},
@@ -713,9 +720,10 @@ private slots:
             {int(FileErrors::Refuser::StickyOpenFolder),
              "Access denied by the folder " + folder
                  + ": it is sticky, so each account may replace only its own files there, and this file belongs to "
-                   "another account. Every account may write in this folder, so it must stay sticky: ask the "
-                   "administrator for a class folder set up as the README says (a group of the class's own, chmod "
-                   "2770, not sticky) and move the list there, or save under another name."}};
+                   "another account. Accounts other than its owner and group may write in it too, so it must stay "
+                   "sticky: ask the administrator for a class folder set up as the README says (a group of the "
+                   "class's own, chmod 2770, not sticky) and save the file there instead, or save under another "
+                   "name."}};
         const QString told = "List1.orv: " + texts[refuser];
         const auto save = [&] {
             return !ListDocument::SaveBin() && fx.boxes.Texts() == QStringList{told} && ReadFile(path) == disk;

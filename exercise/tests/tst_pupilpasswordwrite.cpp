@@ -14,6 +14,7 @@
 #include "exercise/PupilList.h"
 #include "exercise/QuimbalModule.h"
 #include "exercise/tests/ExerciseFixture.h"
+#include "testsupport/AccessLists.h"
 #include "testsupport/AfterRename.h"
 #include "testsupport/CursorWhileWaiting.h"
 #include "testsupport/FullDisk.h"
@@ -182,9 +183,9 @@ private slots:
         const QByteArray before = ReadFile(path);
 
         QVERIFY(!fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
-        QCOMPARE(fx.boxes.Texts(), QStringList{"The class list was changed since it was opened: its password or its "
-                                               "privacy is no longer the same. Ask your teacher to open the class "
-                                               "list again."});
+        QCOMPARE(fx.boxes.Texts(), QStringList{"The class list has been changed since it was opened: its password or "
+                                               "its privacy is no longer the same. Ask your teacher to open the "
+                                               "class list again."});
         QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
         QCOMPARE(ReadFile(path), before);
         QVERIFY(fx.window().STStudentName->text().isEmpty());
@@ -363,8 +364,8 @@ private slots:
     // password was not saved, that his series goes on and that he chooses
     // it next time, and, where the folder's sticky bit refused it, which
     // folder and what his teacher may do: take the bit off where only the
-    // folder's owner and group may write in it, else move the list to a
-    // class folder; the file stays as it
+    // folder's owner and group may write in it (by its mode and its access
+    // list), else keep the list in a class folder; the file stays as it
     // was. Written by another account than the file's and folder's where
     // the tests may switch (root is refused nothing).
     void listNotToBeReplaced_data() { AccessRefusedRows(); }
@@ -372,6 +373,7 @@ private slots:
     {
         QFETCH(int, folderMode);
         QFETCH(int, fileMode);
+        QFETCH(QByteArray, folderAcl);
         QFETCH(int, refuser);
         if (!OtherAccountReason().isEmpty())
             QSKIP(qPrintable(OtherAccountReason()));
@@ -383,6 +385,11 @@ private slots:
         QCOMPARE(::chown(QFile::encodeName(folder).constData(), uid_t(-1), TestAccount().group), 0);
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+        if (!folderAcl.isEmpty()) {
+            if (!AccessListsReason(folder).isEmpty())
+                QSKIP(qPrintable(AccessListsReason(folder)));
+            QVERIFY(SetAccessList(folder, folderAcl));
+        }
         const QString sticky = "Your password could not be saved: the folder of the class list, " + folder
                                + ", lets each account replace only its own files (it is sticky), and the class list "
                                  "is not yours. Tell your teacher: ";
@@ -392,8 +399,8 @@ private slots:
              sticky + "the administrator may take the sticky bit off that folder (chmod -t)." + goOn},
             {int(FileErrors::Refuser::StickyOpenFolder),
              sticky
-                 + "the class list belongs in a class folder set up as the README says, not in a folder every "
-                   "account may write in."
+                 + "the class list belongs in a class folder set up as the README says, not in a folder other "
+                   "accounts may write in too."
                  + goOn}};
         const QString told = texts.value(refuser, "Your password could not be saved in the class list: tell your "
                                                   "teacher." + goOn);

@@ -98,14 +98,15 @@ private slots:
             << QStringList{"Series saved", QString::fromUtf8("Série enregistrée"), "Serie gespeichert"};
         QTest::newRow("series saved, list changed")
             << "StrSeriesSavedListChanged"
-            << QStringList{"Your series was saved. The class list was changed since it was opened: its password or "
-                           "its privacy is no longer the same. Tell your teacher to open the class list again.",
+            << QStringList{"Your series was saved. The class list has been changed since it was opened: its "
+                           "password or its privacy is no longer the same. Tell your teacher to open the class list "
+                           "again.",
                            QString::fromUtf8("Ta série a été enregistrée. La liste d'élèves a été modifiée depuis "
                                              "son ouverture : son mot de passe ou sa confidentialité a changé. Dis à "
                                              "ton enseignant d'ouvrir de nouveau la liste d'élèves."),
-                           QString::fromUtf8("Deine Serie wurde gespeichert. Die Schülerliste ist seit dem Öffnen "
-                                             "nicht mehr dieselbe: Ihr Passwort oder ihre Vertraulichkeit wurde "
-                                             "geändert. Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen "
+                           QString::fromUtf8("Deine Serie wurde gespeichert. Seit dem Öffnen wurde das Passwort der "
+                                             "Schülerliste geändert, oder die Liste wurde öffentlich oder privat "
+                                             "gemacht. Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen "
                                              "soll.")};
         QTest::newRow("series saved, list damaged")
             << "StrSeriesSavedListDamaged"
@@ -114,9 +115,9 @@ private slots:
                            QString::fromUtf8("Ta série a été enregistrée. La liste d'élèves ne peut plus être lue : "
                                              "son fichier est endommagé. Dis à ton enseignant d'ouvrir de nouveau la "
                                              "liste d'élèves."),
-                           QString::fromUtf8("Deine Serie wurde gespeichert. Die Schülerliste kann nicht mehr gelesen "
-                                             "werden: Ihre Datei ist beschädigt. Sag deiner Lehrkraft, dass sie die "
-                                             "Schülerliste neu öffnen soll.")};
+                           QString::fromUtf8("Deine Serie wurde gespeichert. Die Datei der Schülerliste ist "
+                                             "beschädigt und kann nicht mehr gelesen werden. Sag deiner Lehrkraft, "
+                                             "dass sie die Schülerliste neu öffnen soll.")};
         QTest::newRow("series saved, list not found or opened")
             << "StrSeriesSavedListUnreadable"
             << QStringList{"Your series was saved. The class list can no longer be found or opened. Tell your "
@@ -127,6 +128,37 @@ private slots:
                            QString::fromUtf8("Deine Serie wurde gespeichert. Die Schülerliste ist nicht mehr zu "
                                              "finden oder kann nicht mehr geöffnet werden. Sag deiner Lehrkraft, "
                                              "dass sie die Schülerliste neu öffnen soll.")};
+        QTest::newRow("list to be opened again")
+            << "StrListToReopen"
+            << QStringList{"The class list has been changed since it was opened: its password or its privacy is no "
+                           "longer the same. Ask your teacher to open the class list again.",
+                           QString::fromUtf8("La liste d'élèves a été modifiée depuis son ouverture : son mot de "
+                                             "passe ou sa confidentialité n'est plus le même. Demande à ton "
+                                             "enseignant d'ouvrir de nouveau la liste d'élèves."),
+                           QString::fromUtf8("Seit dem Öffnen wurde das Passwort der Schülerliste geändert, oder die "
+                                             "Liste wurde öffentlich oder privat gemacht. Bitte deine Lehrkraft, die "
+                                             "Schülerliste neu zu öffnen.")};
+        QTest::newRow("password not saved, sticky folder others may write in")
+            << "StrPswNotSavedStickyOpen"
+            << QStringList{"Your password could not be saved: the folder of the class list, %1, lets each account "
+                           "replace only its own files (it is sticky), and the class list is not yours. Tell your "
+                           "teacher: the class list belongs in a class folder set up as the README says, not in a "
+                           "folder other accounts may write in too. Go on with your series; you will choose your "
+                           "password next time.",
+                           QString::fromUtf8("Ton mot de passe n'a pas pu être enregistré : le dossier de la liste "
+                                             "d'élèves, %1, ne laisse chaque compte remplacer que ses propres "
+                                             "fichiers (« sticky bit »), et la liste n'est pas à toi. Préviens ton "
+                                             "enseignant : la liste doit se trouver dans un dossier de classe "
+                                             "installé comme l'indique le README, pas dans un dossier où d'autres "
+                                             "comptes peuvent aussi écrire. Continue ta série ; tu choisiras ton mot "
+                                             "de passe la prochaine fois."),
+                           QString::fromUtf8("Dein Passwort konnte nicht gespeichert werden: Im Ordner der "
+                                             "Schülerliste, %1, darf jedes Konto nur seine eigenen Dateien ersetzen "
+                                             "(Sticky-Bit), und die Schülerliste gehört nicht dir. Sag es deiner "
+                                             "Lehrkraft: Die Schülerliste gehört in einen Klassenordner, wie ihn die "
+                                             "README einrichtet, nicht in einen Ordner, in den auch andere Konten "
+                                             "schreiben dürfen. Mach mit deiner Serie weiter; du wählst dein "
+                                             "Passwort beim nächsten Mal.")};
     }
     void texts()
     {
@@ -157,6 +189,8 @@ private slots:
                 {"StrSeriesSavedListChanged", m.StrSeriesSavedListChanged},
                 {"StrSeriesSavedListDamaged", m.StrSeriesSavedListDamaged},
                 {"StrSeriesSavedListUnreadable", m.StrSeriesSavedListUnreadable},
+                {"StrListToReopen", m.StrListToReopen},
+                {"StrPswNotSavedStickyOpen", m.StrPswNotSavedStickyOpen},
             };
             QCOMPARE(shown.value(which), texts[langage]);
         }

@@ -531,7 +531,7 @@ private slots:
         QTest::addColumn<QString>("listPassword");
         QTest::addColumn<QString>("onDisk");
         QTest::addColumn<QString>("told");
-        const QString changed = "Your series was saved. The class list was changed since it was opened: its "
+        const QString changed = "Your series was saved. The class list has been changed since it was opened: its "
                                 "password or its privacy is no longer the same. Tell your teacher to open the class "
                                 "list again.";
         const QString damaged = "Your series was saved. The class list can no longer be read: its file is damaged. "

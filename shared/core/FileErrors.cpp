@@ -2,6 +2,7 @@
 
 #include "core/AccountDatabase.h"
 #include "core/FileNames.h"
+#include "core/FileRights.h"
 #include "core/SabirBasic.h"
 
 #include <QDir>
@@ -172,9 +173,11 @@ Refuser WhatRefuses(const QString& path, bool writing)
         return Refuser::File;
     if (!stickyKeeps(folderStat, fileStat))
         return Refuser::Folder;
-    // An access list's entry for the others is these bits.
-    constexpr mode_t kOthersWrite = S_IWOTH | S_IXOTH;
-    return (folderStat.st_mode & kOthersWrite) == kOthersWrite ? Refuser::StickyOpenFolder : Refuser::StickyFolder;
+    // Writing in a folder asks both rights at once. A list that cannot be
+    // read may let anyone write.
+    const std::optional<FileRights::Rights> rights = FileRights::FolderRights(folder, folderStat);
+    return rights && FileRights::OwnerAndGroupAlone(*rights, W_OK | X_OK) ? Refuser::StickyFolder
+                                                                          : Refuser::StickyOpenFolder;
 }
 
 } // namespace FileErrors

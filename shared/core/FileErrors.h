@@ -94,11 +94,12 @@ enum class Refuser {
     // Writing, the folder's sticky bit: in a folder this account may write
     // in but that lets each account replace or remove only its own entries,
     // another account's file, which a write (a new file renamed over it)
-    // may not replace. No account but its owner's and group's may write in
-    // the folder ...
+    // may not replace. No account but the folder's owner and the members
+    // of its group may write in it (FileRights::OwnerAndGroupAlone) ...
     StickyFolder,
-    // ... or every account may (the others' rights, as /tmp): there the
-    // sticky bit alone keeps each account's files from the others.
+    // ... or others may too (the others' rights, as /tmp, or a named user
+    // or group of its access list): there the sticky bit alone keeps each
+    // account's files from the others.
     StickyOpenFolder,
 };
 Refuser WhatRefuses(const QString& path, bool writing);

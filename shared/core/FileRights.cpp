@@ -515,6 +515,32 @@ Captured Capture(int fd, const struct stat& st)
     return captured;
 }
 
+std::optional<Rights> FolderRights(const QByteArray& path, const struct stat& st)
+{
+    Rights rights{st.st_uid, st.st_gid, mode_t(st.st_mode & 07777), {}};
+    const auto get = [&path](char* value, size_t size) { return ::getxattr(path.constData(), kAclName, value, size); };
+    if (readAcl(get, rights.acl) != 0)
+        return std::nullopt;
+    return rights;
+}
+
+bool OwnerAndGroupAlone(const Rights& rights, int want)
+{
+    const Classes c = classesOf(rights);
+    if (within(want, c.other))
+        return false;
+    // Each user's first entry is the one weighed; the owner's mode bits
+    // come before any.
+    QSet<quint32> weighed{quint32(rights.owner)};
+    for (const Entry& user : c.users) {
+        if (!weighed.contains(user.id) && within(want, user.permission))
+            return false;
+        weighed.insert(user.id);
+    }
+    return std::none_of(c.groups.cbegin(), c.groups.cend(),
+                        [&](const Entry& g) { return g.id != rights.group && within(want, g.permission); });
+}
+
 Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& writer, const Accounts& accounts)
 {
     const bool ownerKept = owner == rights.owner;

@@ -28,6 +28,8 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -82,6 +84,18 @@ struct Captured {
 Captured Capture(int folderFd, const QByteArray& name);
 // The same of the regular file open for reading at fd, found as st.
 Captured Capture(int fd, const struct stat& st);
+
+// The rights of the folder at path (every link followed), found as st, its
+// list read by that path; nothing where its list cannot be read.
+std::optional<Rights> FolderRights(const QByteArray& path, const struct stat& st);
+
+// True when the system grants the request of the rwx bits want on a file or
+// folder of rights (root aside) to its owner and the members of its owning
+// group alone: neither the others nor any named user but the owner nor any
+// named group but the owning group gets it. A named user or group counts as
+// other accounts whoever its members are: the account database may not say
+// all the groups a login gets.
+bool OwnerAndGroupAlone(const Rights& rights, int want);
 
 // What a file of ours is given of rights: its mode, and the bytes of its
 // access control list (empty: it gets none); modeAlone where the file

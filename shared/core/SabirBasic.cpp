@@ -104,23 +104,24 @@ const TextRow<State> kSharedTexts[] = {
       "Dateien ersetzen, und diese Datei gehört einem anderen Konto. Nur sein Besitzer und seine Gruppe dürfen darin "
       "schreiben: Bitten Sie den Administrator, das Sticky-Bit des Ordners zu entfernen (chmod -t), wie im "
       "Klassenordner, den die README einrichtet, oder speichern Sie unter einem anderen Namen."}},
-    // ... or in one every account may write in, where the bit must stay.
+    // ... or in one others may write in too, where the bit must stay.
     {"SabirBasic.StrAccessDeniedStickyOpen",
      &State::StrAccessDeniedStickyOpen,
      {"Access denied by the folder %1: it is sticky, so each account may replace only its own files there, and this "
-      "file belongs to another account. Every account may write in this folder, so it must stay sticky: ask the "
-      "administrator for a class folder set up as the README says (a group of the class's own, chmod 2770, not "
-      "sticky) and move the list there, or save under another name.",
+      "file belongs to another account. Accounts other than its owner and group may write in it too, so it must "
+      "stay sticky: ask the administrator for a class folder set up as the README says (a group of the class's "
+      "own, chmod 2770, not sticky) and save the file there instead, or save under another name.",
       "Accès refusé par le dossier %1 : il porte le « sticky bit », chaque compte ne peut donc y remplacer que ses "
-      "propres fichiers, et ce fichier appartient à un autre compte. Tous les comptes peuvent écrire dans ce "
-      "dossier, ce bit doit donc y rester : demandez à l'administrateur un dossier de classe installé comme "
-      "l'indique le README (un groupe propre à la classe, chmod 2770, sans « sticky bit ») et déplacez-y la liste, "
-      "ou enregistrez sous un autre nom.",
+      "propres fichiers, et ce fichier appartient à un autre compte. D'autres comptes que son propriétaire et son "
+      "groupe peuvent aussi y écrire, ce bit doit donc y rester : demandez à l'administrateur un dossier de classe "
+      "installé comme l'indique le README (un groupe propre à la classe, chmod 2770, sans « sticky bit ») et "
+      "enregistrez plutôt le fichier dans ce nouveau dossier, ou enregistrez sous un autre nom.",
       "Zugriff verweigert durch den Ordner %1: Er hat das Sticky-Bit, daher darf dort jedes Konto nur seine eigenen "
-      "Dateien ersetzen, und diese Datei gehört einem anderen Konto. Jedes Konto darf in diesen Ordner schreiben, "
-      "daher muss das Sticky-Bit bleiben: Bitten Sie den Administrator um einen Klassenordner, wie ihn die README "
-      "einrichtet (eine eigene Gruppe der Klasse, chmod 2770, ohne Sticky-Bit), und verschieben Sie die Liste "
-      "dorthin, oder speichern Sie unter einem anderen Namen."}},
+      "Dateien ersetzen, und diese Datei gehört einem anderen Konto. Außer seinem Besitzer und seiner Gruppe "
+      "dürfen auch andere Konten in diesen Ordner schreiben, daher muss das Sticky-Bit bleiben: Bitten Sie den "
+      "Administrator um einen Klassenordner, wie ihn die README einrichtet (eine eigene Gruppe der Klasse, chmod "
+      "2770, ohne Sticky-Bit), und speichern Sie die Datei stattdessen dort, oder speichern Sie unter einem "
+      "anderen Namen."}},
     {"SabirBasic.StrNotEnoughMemory",
      &State::StrNotEnoughMemory,
      {"Out of memory", "Mémoire insuffisante", "Nicht genügend Speicher"}},

@@ -13,6 +13,13 @@
 inline constexpr char kNamedUserList[] = "02000000 01000600ffffffff 02000600d2040000 04000400ffffffff "
                                          "10000600ffffffff 20000000ffffffff";
 
+// The access control list `setfacl -m g:users:rwx` gives a folder of mode
+// 0770: its owner, its owning group and the group "users" (100, which
+// adduser puts every account in) may read, write and enter it, within a
+// mask of all; the others nothing.
+inline constexpr char kUsersWriteList[] = "02000000 01000700ffffffff 04000700ffffffff 0800070064000000 "
+                                          "10000700ffffffff 20000000ffffffff";
+
 // The access control list of the file or folder at path (its extended
 // attribute "system.posix_acl_access"), or, with folderDefault, the list a
 // folder gives what is made in it ("system.posix_acl_default"): its bytes,

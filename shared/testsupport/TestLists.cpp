@@ -3,6 +3,7 @@
 #include "core/ClassListFile.h"
 #include "core/CryptModule.h"
 #include "core/FileErrors.h"
+#include "testsupport/AccessLists.h"
 #include "testsupport/TestSupport.h"
 
 #include <QFileInfo>
@@ -119,11 +120,14 @@ void AccessRefusedRows()
 {
     QTest::addColumn<int>("folderMode");
     QTest::addColumn<int>("fileMode");
+    QTest::addColumn<QByteArray>("folderAcl");
     QTest::addColumn<int>("refuser");
-    QTest::newRow("read-only list") << 0777 << 0444 << int(FileErrors::Refuser::File);
+    QTest::newRow("read-only list") << 0777 << 0444 << QByteArray() << int(FileErrors::Refuser::File);
     QTest::newRow("another account's list in a sticky folder every account may write")
-        << 01777 << 0666 << int(FileErrors::Refuser::StickyOpenFolder);
+        << 01777 << 0666 << QByteArray() << int(FileErrors::Refuser::StickyOpenFolder);
     QTest::newRow("another account's list in a sticky folder of the class's group")
-        << 01770 << 0666 << int(FileErrors::Refuser::StickyFolder);
-    QTest::newRow("folder the user may not write") << 0755 << 0666 << int(FileErrors::Refuser::Folder);
+        << 01770 << 0666 << QByteArray() << int(FileErrors::Refuser::StickyFolder);
+    QTest::newRow("another account's list in a sticky folder of the class's group that all users may write")
+        << 01770 << 0666 << QByteArray(kUsersWriteList) << int(FileErrors::Refuser::StickyOpenFolder);
+    QTest::newRow("folder the user may not write") << 0755 << 0666 << QByteArray() << int(FileErrors::Refuser::Folder);
 }

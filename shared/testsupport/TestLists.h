@@ -53,8 +53,9 @@ QStringList BesideAList();
 // Lists a user may not replace, by what refuses: columns "folderMode" and
 // "fileMode" (the folder's and the list's permissions, both of an account
 // other than the user's, the folder's group the user's, as a class
-// folder's is its pupils') and "refuser" (what refuses: a
-// FileErrors::Refuser, as an int).
+// folder's is its pupils'), "folderAcl" (the folder's access control list,
+// set after its mode, as SetAccessList takes it; "" for none) and
+// "refuser" (what refuses: a FileErrors::Refuser, as an int).
 void AccessRefusedRows();
 
 // The rows of a test of list names of 227 to 255 bytes, as long as a file

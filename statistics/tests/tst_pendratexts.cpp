@@ -64,6 +64,12 @@ private slots:
         const char* const beginner[] = {"Beginner", "Débutant", "Anfänger"};
         const char* const date[] = {"Date", "Date", "Datum"};
         const char* const times[] = {"Time (s)", "Temps (s)", "Zeit (s)"};
+        // Files of another password: an earlier one of this list's, or another
+        // class's, which this list never had.
+        const char* const mixed[] = {
+            "They are enciphered under a password this list does not have now. ",
+            "Ils sont chiffrés avec un mot de passe autre que le mot de passe actuel de cette liste. ",
+            "Sie sind mit einem Passwort verschlüsselt, das diese Liste jetzt nicht hat. "};
         QCOMPARE(w.PBExamine->text(), QString::fromUtf8(examine[langage]));
         QCOMPARE(w.PBSelectList->text(), QString::fromUtf8(select[langage]));
         QCOMPARE(r.windowTitle(), QString::fromUtf8(title[langage]));
@@ -75,6 +81,7 @@ private slots:
         QCOMPARE(t.StrDifficultyX[2], QString("Expert"));
         QCOMPARE(headings().value(0), QString::fromUtf8(date[langage]));
         QCOMPARE(headings().value(7), QString::fromUtf8(times[langage]));
+        QVERIFY2(t.StrMixedPassword.startsWith(QString::fromUtf8(mixed[langage])), qPrintable(t.StrMixedPassword));
         // The hidden columns, by name, have no heading; every other column has one.
         const ResultsRows::Cell hidden[] = {ResultsRows::SeriesIndex, ResultsRows::Seconds};
         const QStringList shown = headings();

@@ -2,6 +2,7 @@
 // the failing call gave it, whoever runs the test (root included).
 #include "core/FileErrors.h"
 #include "core/WholeFiles.h"
+#include "testsupport/AccessLists.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/OtherAccount.h"
 #include "testsupport/TestProgram.h"
@@ -170,36 +171,67 @@ private slots:
     // An access refused is the file's when the file refuses it (its own
     // rights), the sticky folder's when, writing, the folder lets each
     // account replace only its own files and the file is another account's
-    // (told apart by whether every account may write in the folder), and the
-    // folder's otherwise: as another account than the owner of the folder
-    // and its files, in the folder's group, since root is refused nothing.
+    // (told apart by whether any account but the folder's owner and the
+    // members of its group may write in it, through the others' rights or a
+    // named user or group of its access list: the kernel lets such an
+    // outsider write there exactly where the open folder's box is told),
+    // and the folder's otherwise: as another account than the owner of the
+    // folder and its files, in the folder's group, since root is refused
+    // nothing.
     void whatRefuses_data()
     {
         QTest::addColumn<int>("folderMode");
+        QTest::addColumn<QByteArray>("folderAcl");
         QTest::addColumn<int>("fileMode");
         QTest::addColumn<bool>("writing");
         QTest::addColumn<int>("refuser");
         const int file = int(FileErrors::Refuser::File), folder = int(FileErrors::Refuser::Folder),
                   sticky = int(FileErrors::Refuser::StickyFolder),
                   stickyOpen = int(FileErrors::Refuser::StickyOpenFolder);
-        QTest::newRow("read-only file, written") << 0777 << 0444 << true << file;
-        QTest::newRow("file without rights, read") << 0777 << 0 << false << file;
-        QTest::newRow("another account's file in a sticky folder, written") << 01777 << 0666 << true << stickyOpen;
+        // The access lists of a folder 0770 of root's, with one named entry
+        // (the outsider's user and group, root's, nobody's group).
+        const auto named = [](const char* entry) {
+            return QByteArray("02000000 01000700ffffffff ") + entry + " 10000700ffffffff 20000000ffffffff";
+        };
+        const QByteArray outsiderUser = named("02000700e1100000 04000700ffffffff"),
+                         owner = named("0200070000000000 04000700ffffffff"),
+                         ownGroup = named("04000700ffffffff 08000700feff0000"),
+                         outsiderGroupEnters = named("04000700ffffffff 0800050064000000"),
+                         outsiderGroupWritesOnly = named("04000700ffffffff 0800020064000000");
+        QTest::newRow("read-only file, written") << 0777 << QByteArray() << 0444 << true << file;
+        QTest::newRow("file without rights, read") << 0777 << QByteArray() << 0 << false << file;
+        QTest::newRow("another account's file in a sticky folder, written")
+            << 01777 << QByteArray() << 0666 << true << stickyOpen;
         QTest::newRow("another account's file in a sticky folder of the group, written")
-            << 01770 << 0666 << true << sticky;
+            << 01770 << QByteArray() << 0666 << true << sticky;
         QTest::newRow("another account's file in a sticky folder others may write but not enter")
-            << 01772 << 0666 << true << sticky;
-        QTest::newRow("another account's file in a sticky folder, read") << 01777 << 0600 << false << file;
-        QTest::newRow("another account's read-only file in a sticky folder") << 01777 << 0444 << true << file;
-        QTest::newRow("folder not to be written") << 0755 << 0666 << true << folder;
-        QTest::newRow("sticky folder not to be written") << 01755 << 0666 << true << folder;
-        QTest::newRow("folder not to be looked into, written") << 0666 << 0666 << true << folder;
-        QTest::newRow("folder not to be looked into, read") << 0666 << 0444 << false << folder;
-        QTest::newRow("missing file, written") << 0755 << -1 << true << folder;
+            << 01772 << QByteArray() << 0666 << true << sticky;
+        QTest::newRow("another account's file in a sticky folder of the group that all users may write")
+            << 01770 << QByteArray(kUsersWriteList) << 0666 << true << stickyOpen;
+        QTest::newRow("another account's file in a sticky folder of the group that a named user may write")
+            << 01770 << outsiderUser << 0666 << true << stickyOpen;
+        QTest::newRow("another account's file in a sticky folder of the group whose list names its owner")
+            << 01770 << owner << 0666 << true << sticky;
+        QTest::newRow("another account's file in a sticky folder of the group whose list names the group")
+            << 01770 << ownGroup << 0666 << true << sticky;
+        QTest::newRow("another account's file in a sticky folder of the group that another group may enter")
+            << 01770 << outsiderGroupEnters << 0666 << true << sticky;
+        QTest::newRow("another account's file in a sticky folder of the group that another group may write only")
+            << 01770 << outsiderGroupWritesOnly << 0666 << true << sticky;
+        QTest::newRow("another account's file in a sticky folder, read")
+            << 01777 << QByteArray() << 0600 << false << file;
+        QTest::newRow("another account's read-only file in a sticky folder")
+            << 01777 << QByteArray() << 0444 << true << file;
+        QTest::newRow("folder not to be written") << 0755 << QByteArray() << 0666 << true << folder;
+        QTest::newRow("sticky folder not to be written") << 01755 << QByteArray() << 0666 << true << folder;
+        QTest::newRow("folder not to be looked into, written") << 0666 << QByteArray() << 0666 << true << folder;
+        QTest::newRow("folder not to be looked into, read") << 0666 << QByteArray() << 0444 << false << folder;
+        QTest::newRow("missing file, written") << 0755 << QByteArray() << -1 << true << folder;
     }
     void whatRefuses()
     {
         QFETCH(int, folderMode);
+        QFETCH(QByteArray, folderAcl);
         QFETCH(int, fileMode);
         QFETCH(bool, writing);
         QFETCH(int, refuser);
@@ -216,8 +248,20 @@ private slots:
         else
             QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(fileMode)), 0);
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+        if (!folderAcl.isEmpty()) {
+            if (!AccessListsReason(folder).isEmpty())
+                QSKIP(qPrintable(AccessListsReason(folder)));
+            QVERIFY(SetAccessList(folder, folderAcl));
+        }
         QCOMPARE(AsOtherAccount([&] { return int(FileErrors::WhatRefuses(path, writing)) == refuser; }),
                  std::optional<bool>(true));
+        // An account neither the folder's owner nor in its group, but named
+        // in its list and in the group "users".
+        const TestAccount outsider{4321, 4322, {100}};
+        constexpr int kWriteIn = 1 << (W_OK | X_OK);
+        const int stickyOpen = int(FileErrors::Refuser::StickyOpenFolder);
+        if (refuser == int(FileErrors::Refuser::StickyFolder) || refuser == stickyOpen)
+            QCOMPARE((RequestsAs(outsider, folder) & kWriteIn) != 0, refuser == stickyOpen);
     }
 
     // The text of a lock file that cannot be had tells what stands at its
