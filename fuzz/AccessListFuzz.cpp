@@ -139,8 +139,9 @@ QString GiveAccessList(const QByteArray& bytes)
         return members;
     };
     const AccountDatabase::Accounts database{
-        [&](uid_t user) -> std::optional<AccountDatabase::Account> {
-            return isListed(user) ? std::optional(rightsAccount(world[users.indexOf(user)])) : std::nullopt;
+        [&](uid_t user) {
+            return isListed(user) ? QList{rightsAccount(world[users.indexOf(user)])}
+                                  : QList<AccountDatabase::Account>();
         },
         membersOf,
     };

@@ -47,9 +47,9 @@ struct School {
     }
     AccountDatabase::Accounts database() const
     {
-        return {[this](uid_t user) -> std::optional<AccountDatabase::Account> {
+        return {[this](uid_t user) {
                     const auto found = accounts.constFind(user);
-                    return found == accounts.cend() ? std::nullopt : std::optional(*found);
+                    return found == accounts.cend() ? QList<AccountDatabase::Account>() : QList{*found};
                 },
                 [this](gid_t group) { return members.value(group); }};
     }

@@ -39,11 +39,19 @@ std::array<Stamp, 2> stampsNow()
     return stamps;
 }
 
-// What the pass found: each user's account and name, by the first entry of
-// its id; each group's members; the local files it read, as they were.
+// A name of a user and the primary group its entry gives.
+struct Name {
+    QByteArray name;
+    gid_t group = 0;
+};
+
+// What the pass found: each user's account, by the first entry of its id,
+// with the groups the listing gives it; every name of each user, in the
+// order of its entries; each group's members; the local files it read, as
+// they were.
 struct Pass {
     QHash<uid_t, Account> accounts;
-    QHash<uid_t, QByteArray> names;
+    QHash<uid_t, QList<Name>> names;
     QHash<gid_t, QList<Account>> members;
     std::array<Stamp, 2> stamps;
 };
@@ -98,15 +106,16 @@ std::shared_ptr<const Pass> made()
     auto made = std::make_shared<Pass>();
     Pass& pass = *made;
     pass.stamps = stamps;
-    for (const User& user : std::as_const(users))
+    for (const User& user : std::as_const(users)) {
+        pass.names[user.id].append({user.name, user.group});
         if (!pass.accounts.contains(user.id)) {
             QList<gid_t> in{user.group};
             for (const gid_t group : listedIn.value(user.name))
                 if (!in.contains(group))
                     in.append(group);
             pass.accounts.insert(user.id, {user.id, in});
-            pass.names.insert(user.id, user.name);
         }
+    }
     QHash<gid_t, QSet<uid_t>> seen;
     const auto add = [&](gid_t group, uid_t user) {
         if (QSet<uid_t>& in = seen[group]; !in.contains(user)) {
@@ -127,6 +136,9 @@ std::mutex current;
 // The last pass, kept for the run: none before a write that weighs accounts,
 // nor after a pass that failed, which the next such write makes again.
 std::shared_ptr<const Pass> last;
+// The logins of each user the last LookUp asked of.
+using Logins = QHash<uid_t, QList<Account>>;
+std::shared_ptr<const Logins> lookedUp = std::make_shared<const Logins>();
 
 // The last pass; an empty one where none was made.
 std::shared_ptr<const Pass> lastPass()
@@ -134,6 +146,56 @@ std::shared_ptr<const Pass> lastPass()
     static const auto none = std::make_shared<const Pass>();
     const std::lock_guard<std::mutex> held(current);
     return last ? last : none;
+}
+
+// The first entry the database gives user, asked for him alone.
+std::optional<Name> entryOf(uid_t user)
+{
+    QByteArray buffer(16384, Qt::Uninitialized);
+    struct passwd entry = {};
+    struct passwd* found = nullptr;
+    while (::getpwuid_r(user, &entry, buffer.data(), size_t(buffer.size()), &found) == ERANGE)
+        buffer.resize(2 * buffer.size());
+    return found ? std::optional(Name{QByteArray(found->pw_name), found->pw_gid}) : std::nullopt;
+}
+
+// The groups the database gives a login of name, whose entry gives it the
+// primary group group (getgrouplist); nothing where they cannot be had.
+std::optional<QList<gid_t>> groupsOf(const Name& name)
+{
+    QList<gid_t> groups(64);
+    for (int tries = 0; tries < 4; ++tries) {
+        const int room = int(groups.size());
+        int count = room;
+        if (::getgrouplist(name.name.constData(), name.group, groups.data(), &count) >= 0) {
+            groups.resize(count);
+            return groups;
+        }
+        // Too many for the room: count says how many there are.
+        if (count <= room)
+            return std::nullopt;
+        groups.resize(count);
+    }
+    return std::nullopt;
+}
+
+// The logins of user, each name the pass lists for his id (else the one the
+// database gives it) with its groups; none where he is not known or the
+// groups of one of his names cannot be had.
+QList<Account> loginsOf(uid_t user, const Pass& pass)
+{
+    QList<Name> names = pass.names.value(user);
+    if (names.isEmpty())
+        if (const std::optional<Name> name = entryOf(user))
+            names << *name;
+    QList<Account> logins;
+    for (const Name& name : std::as_const(names)) {
+        const std::optional<QList<gid_t>> groups = groupsOf(name);
+        if (!groups)
+            return {};
+        logins << Account{user, *groups};
+    }
+    return logins;
 }
 
 } // namespace
@@ -155,28 +217,42 @@ void Load()
         last = made();
 }
 
+void LookUp(const std::function<void(const Accounts&)>& weigh)
+{
+    const std::shared_ptr<const Pass> known = lastPass();
+    const auto answers = std::make_shared<Logins>();
+    weigh({[known, answers](uid_t user) {
+               if (const auto found = answers->constFind(user); found != answers->cend())
+                   return *found;
+               if (answers->size() >= kMostLookedUp)
+                   return QList<Account>();
+               return *answers->insert(user, loginsOf(user, *known));
+           },
+           [known](gid_t group) { return known->members.value(group); }});
+    const std::lock_guard<std::mutex> held(current);
+    lookedUp = answers;
+}
+
 Accounts SystemAccounts()
 {
-    // A write weighs the pass as it was when the write began.
+    // A write weighs the database as it was found when the write began.
     const std::shared_ptr<const Pass> known = lastPass();
-    return {[known](uid_t user) {
-                const auto account = known->accounts.constFind(user);
-                return account == known->accounts.cend() ? std::nullopt : std::optional(*account);
-            },
+    std::shared_ptr<const Logins> logins;
+    {
+        const std::lock_guard<std::mutex> held(current);
+        logins = lookedUp;
+    }
+    return {[logins](uid_t user) { return logins->value(user); },
             [known](gid_t group) { return known->members.value(group); }};
 }
 
 QString NameOf(uid_t user)
 {
     const std::shared_ptr<const Pass> known = lastPass();
-    if (const auto name = known->names.constFind(user); name != known->names.cend())
-        return QString::fromLocal8Bit(*name);
-    QByteArray buffer(16384, Qt::Uninitialized);
-    struct passwd entry = {};
-    struct passwd* found = nullptr;
-    while (::getpwuid_r(user, &entry, buffer.data(), size_t(buffer.size()), &found) == ERANGE)
-        buffer.resize(2 * buffer.size());
-    return found ? QString::fromLocal8Bit(found->pw_name) : QString::number(user);
+    if (const auto names = known->names.constFind(user); names != known->names.cend() && !names->isEmpty())
+        return QString::fromLocal8Bit(names->first().name);
+    const std::optional<Name> entry = entryOf(user);
+    return entry ? QString::fromLocal8Bit(entry->name) : QString::number(user);
 }
 
 } // namespace AccountDatabase

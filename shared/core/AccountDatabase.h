@@ -1,20 +1,25 @@
 #pragma once
-// The system's account database (the users and groups it lists, as getpwent
-// and getgrent give them), gone through once per program run, and only by a
-// program whose write weighs accounts: one that gives a file another owner
-// or group (WholeFiles::LoadAccountsFor says which). Every user's id, name
-// and primary group and every group's listed members are then known with no
-// further request, so a write weighs them without asking the database, which
-// may be a directory server answering slowly. The pass is made where such a
-// write begins, before any lock is taken (a class list's lock,
-// ClassListLock; a write without it, WholeFiles::WriteWhole), and made again
-// there where the local files (/etc/passwd, /etc/group) changed since: an
-// account an administrator added meanwhile. Nothing asks the database while
-// a lock is held: a write that finds under the lock that it weighs accounts
-// after all, where no pass was made, weighs them as a database that lists
-// no one. What a directory lists later in the run is not known to it: such
-// an account is weighed as one the database does not list, as every account
-// of a directory that cannot be enumerated is.
+// The system's account database, asked only by a program whose write weighs
+// accounts: one that gives a file another owner or group (WholeFiles::
+// LoadAccountsFor says which), and only before the write takes any lock (a
+// class list's, ClassListLock; a write without one, WholeFiles::WriteWhole),
+// so that a directory answering slowly never keeps a lock held.
+//
+// Two kinds of request. A write that gives its file another group goes
+// through the database (the users and groups it lists, as getpwent and
+// getgrent give them) to find the group's accounts whose access changes: a
+// pass, kept for the run, made again where it failed or where the local
+// files (/etc/passwd, /etc/group) changed since (an account an
+// administrator added meanwhile). Then every account the write names, or
+// leaves out as needless (the old owner, such a group's accounts), is
+// looked up alone, as a login gets it: the groups the database gives each
+// name of its id (getgrouplist), kept until the next write's look-up. A
+// write that keeps the group makes no pass. Nothing asks the database while
+// a lock is held: an account a write finds under the lock that it weighs
+// after all (its file replaced meanwhile) is weighed as one the database
+// does not list. What a directory lists later in the run is not known to
+// the pass: such an account is weighed as one the database does not list,
+// as every account of a directory that cannot be enumerated is.
 #include <QList>
 #include <QString>
 
@@ -38,12 +43,15 @@ struct Account {
 
 // What an account database says of the accounts a write weighs.
 struct Accounts {
-    // The account of a user with every group the database puts it in (its
-    // primary group and each group listing it as a member); nothing where
-    // the database does not know the user.
-    std::function<std::optional<Account>(uid_t)> of;
-    // The account of every user the database puts in a group, by its primary
-    // group or as a listed member; none where it lists none.
+    // Every login of a user: one for each name the database gives its id,
+    // with the groups it gives that login (its primary group and the others
+    // getgrouplist gives); none where the database does not know the user
+    // or his groups could not be had.
+    std::function<QList<Account>(uid_t)> of;
+    // The account of every user the database lists in a group (by its
+    // primary group or as a listed member), with the groups the listing puts
+    // it in, which may be fewer than its login gets; none where it lists
+    // none.
     std::function<QList<Account>(gid_t)> members;
 };
 
@@ -51,14 +59,24 @@ struct Accounts {
 // pass failed, or where the local files changed since; else does nothing.
 // A pass is kept for the run; one whose enumeration of the users or of the
 // groups ended in an error (errno set after its last entry) is not: the
-// database then lists no one (SystemAccounts), as where no pass was made.
+// database then lists no one, as where no pass was made.
 void Load();
 
-// The system's database as its last pass found it (Load), asking it
-// nothing: each user's account, by its first entry (the primary group of
-// that entry and each group listing its name as a member, as the system
-// gives them at a login); each group's members, by the primary group of any
-// of their entries or named as a user listed. No one where no pass was made.
+// Runs weigh with the database as a write weighs it before its lock: each
+// group's members as the last pass (Load) listed them, and each user asked
+// of it looked up (his names: those the pass lists for his id, else the one
+// the database gives it; each name's groups: getgrouplist), at most
+// kMostLookedUp users, the others not known. Those answers, and only those,
+// are kept for SystemAccounts until the next LookUp.
+void LookUp(const std::function<void(const Accounts&)>& weigh);
+
+// The most users one LookUp asks of the database: as many as the largest
+// access control list any file system holds (64 KiB) names.
+inline constexpr int kMostLookedUp = (65536 - 4) / 8;
+
+// The database as the last pass (Load) and the last LookUp found it, asking
+// it nothing: a user that LookUp did not ask of is not known; no group has
+// members where no pass was made.
 Accounts SystemAccounts();
 
 // The name of user for a box (shown once the lock is let go): its first

@@ -113,9 +113,12 @@ struct Given {
 // its rights, and the new group gets the least any account of it could
 // have had, whatever other groups it is in; each account the database
 // (accounts) lists in the new group whose access that changes is named with
-// the access it had (in a large group that had the others' rights, more than
-// a file system may hold: Give then fails). So every account listed keeps
-// exactly its access, and one it does not list (none, where it lists no one)
+// the least access any of his logins had (in a large group that had the
+// others' rights, more than a file system may hold: Give then fails). A
+// named user is left out where each of his logins gets the same through its
+// groups. So every account whose logins the database gives keeps exactly
+// its access (a user whose names' logins had different access gets the
+// least of them), and one it does not give (none, where it lists no one)
 // may lose.
 // Set-id bits go with what is not kept, the sticky bit stays; no entry is
 // given that changes no account's access. Where no list can be set
@@ -127,7 +130,8 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const AccountData
 
 // Gives the file open at fd, one of ours made for its owner alone and now
 // as st says, the rights rights: the owner and group where this process may
-// set them, then the list Narrowed gives (with AccountDatabase::SystemAccounts; or none: one
+// set them, then the list Narrowed gives (with AccountDatabase::SystemAccounts, asking the
+// database nothing; or none: one
 // the folder's default gave is removed) and last the mode, so that at no
 // step anyone may open it whom the rights do not let in. Where the file
 // system keeps no lists, the mode alone. 0, or the errno of the step that

@@ -199,15 +199,23 @@ int writeNewIn(int folderFd, const QString& folderPath, const QByteArray& bytes,
 // folderFd.
 void loadAccountsFor(int folderFd, const QByteArray& name)
 {
-    struct stat found, folder;
-    if (::fstatat(folderFd, name.constData(), &found, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(found.st_mode))
+    const FileRights::Captured found = FileRights::Capture(folderFd, name);
+    struct stat folder;
+    if (found.status != FileRights::Captured::Read)
         return;
     const AccountDatabase::Account writer = AccountDatabase::Account::Current();
     const gid_t made = ::fstat(folderFd, &folder) == 0 && (folder.st_mode & S_ISGID) ? folder.st_gid : ::getegid();
-    const bool ownerKept = writer.user == 0 || found.st_uid == writer.user;
-    const bool groupKept = writer.user == 0 || found.st_gid == made || writer.groups.contains(found.st_gid);
-    if (!ownerKept || !groupKept)
+    const FileRights::Rights& old = found.rights;
+    const uid_t owner = writer.user == 0 ? old.owner : writer.user;
+    const gid_t group = writer.user == 0 || writer.groups.contains(old.group) ? old.group : made;
+    if (owner == old.owner && group == old.group)
+        return;
+    if (group != old.group)
         AccountDatabase::Load();
+    // The accounts the write will name, or leave out, asked of the database
+    // now: under the lock it weighs those answers alone.
+    AccountDatabase::LookUp(
+        [&](const AccountDatabase::Accounts& accounts) { FileRights::Narrowed(old, owner, group, writer, accounts); });
 }
 
 } // namespace

@@ -86,17 +86,19 @@ int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
                  const std::function<int(const struct stat* replaced)>& beforeRename = {},
                  const FileRights::Captured* known = nullptr);
 
-// Goes through the account database (AccountDatabase::Load) where a write
-// of the file FileNames::FinalPath names path, as it is found now, would
-// give that file another owner or group: the file written is this
-// process's, of its group, or of its folder's where the folder gives its
-// files its group (set-group-id); FileRights::Give then gives it the old
-// file's owner and group where root writes, else its group where this
-// process is in it. A write that keeps both weighs no account: the
-// database is asked nothing and no pass is kept. Called before a class
-// list's lock is taken (WriteWhole, which takes none, calls it itself):
-// a file found under the lock to be another's after all, replaced
-// meanwhile, is weighed as by a database that lists no one.
+// Asks the account database what a write of the file FileNames::FinalPath
+// names path, as it is found now, weighs where that write gives the file
+// another owner or group: the file written is this process's, of its group,
+// or of its folder's where the folder gives its files its group
+// (set-group-id); FileRights::Give then gives it the old file's owner and
+// group where root writes, else its group where this process is in it.
+// Another group: the database is gone through (AccountDatabase::Load); then
+// the accounts the write names or leaves out are looked up
+// (AccountDatabase::LookUp). A write that keeps both weighs no account: the
+// database is asked nothing. Called before a class list's lock is taken
+// (WriteWhole, which takes none, calls it itself): a file found under the
+// lock to be another's after all, replaced meanwhile, weighs the accounts
+// not asked of as ones the database does not list.
 void LoadAccountsFor(const QString& path);
 
 // Writes bytes as a new file of the folder at folderPath, never through a

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QTemporaryDir>
 
@@ -110,14 +111,20 @@ std::optional<bool> WithAccounts(const QList<TestAccount>& accounts, const std::
     QTemporaryDir dir;
     QByteArray users = "root:x:0:0:root:/root:/bin/sh\n";
     QMap<gid_t, QStringList> members{{0, {}}};
+    QHash<uid_t, int> names;
     for (const TestAccount& account : accounts) {
-        users += QStringLiteral("u%1:x:%1:%2::/nonexistent:/usr/sbin/nologin\n")
+        // A user listed again is a second name of his id.
+        const int name = names[account.user]++;
+        const QString user = QStringLiteral("u%1").arg(account.user)
+                             + (name > 0 ? QStringLiteral("n%1").arg(name + 1) : QString());
+        users += QStringLiteral("%1:x:%2:%3::/nonexistent:/usr/sbin/nologin\n")
+                     .arg(user)
                      .arg(account.user)
                      .arg(account.group)
                      .toUtf8();
         members[account.group];
         for (const gid_t other : account.others)
-            members[other] << QStringLiteral("u%1").arg(account.user);
+            members[other] << user;
     }
     QByteArray groups;
     for (auto group = members.cbegin(); group != members.cend(); ++group)

@@ -44,7 +44,8 @@ int RequestsAs(const TestAccount& account, const QString& path);
 // Runs routine in a child process whose account database lists accounts
 // alone, besides root: a /etc/passwd and a /etc/group of its own bound over
 // the system's in a mount namespace of its own. Each account is the user
-// "u" and its id, of primary group its group, a listed member of its other
+// "u" and its id (a user listed again, a second name of that id: "u", the
+// id, "n2"), of primary group its group, a listed member of its other
 // groups; each group is "g" and its id. Its result, or nothing where that
 // cannot be done here (reason says why).
 std::optional<bool> WithAccounts(const QList<TestAccount>& accounts, const std::function<bool()>& routine,

@@ -44,6 +44,13 @@ std::atomic<int> enumerations = 0;
 std::atomic<int> groupEnumerations = 0;
 std::atomic<int> groupLookUps = 0;
 
+// How the database lists its accounts, as directories do where look-ups
+// answer all the same: not at all (one not enumerated), or its groups
+// without their members (one that leaves the members out of a group's
+// entry, while a login gets its groups).
+enum class Listing { Whole, NoOne, GroupsWithoutMembers };
+std::atomic<Listing> listing = Listing::Whole;
+
 namespace {
 
 // The system's own function name, of type Function, counted as a request.
@@ -66,6 +73,22 @@ void setgrent()
 {
     ++groupEnumerations;
     real<void (*)()>("setgrent")();
+}
+struct passwd* getpwent()
+{
+    if (listing == Listing::NoOne)
+        return nullptr;
+    return reinterpret_cast<struct passwd* (*)()>(::dlsym(RTLD_NEXT, "getpwent"))();
+}
+struct group* getgrent()
+{
+    if (listing == Listing::NoOne)
+        return nullptr;
+    struct group* entry = reinterpret_cast<struct group* (*)()>(::dlsym(RTLD_NEXT, "getgrent"))();
+    static char* none[] = {nullptr};
+    if (entry && listing == Listing::GroupsWithoutMembers)
+        entry->gr_mem = none;
+    return entry;
 }
 int getgrouplist(const char* user, gid_t group, gid_t* groups, int* count)
 {
@@ -548,11 +571,12 @@ private slots:
         QCOMPARE(AccessAs({6099, kTeacher, {}}, path), 0);
     }
 
-    // A program looks the account database up once per run, not per write:
-    // ten lists of the teacher's stored into by a pupil, each write naming
-    // the teacher and weighing the pupils' group, go once through the users
-    // and once through the groups listed, and ask nothing else: no user's
-    // groups, no member by name.
+    // A program goes through the account database once per run, not per
+    // write: ten lists of the teacher's stored into by a pupil, each write
+    // naming the teacher and weighing the pupils' group, go once through
+    // the users and once through the groups listed; besides, each write
+    // looks up the groups of the accounts it names (the teacher, the two
+    // other pupils), and asks nothing else.
     void accountsLookedUpOncePerRun()
     {
         QTemporaryDir dir;
@@ -577,7 +601,8 @@ private slots:
                                qInfo("%d requests: %d enumerations of the users, %d of the groups, %d "
                                      "look-ups of a user's groups",
                                      requests - before, int(enumerations), int(groupEnumerations), int(groupLookUps));
-                               return enumerations == 1 && groupEnumerations == 1 && requests - before == 2;
+                               return enumerations == 1 && groupEnumerations == 1 && groupLookUps == 10 * 3
+                                      && requests - before == 2 + groupLookUps;
                            })
                        == std::optional<bool>(true);
             },
@@ -658,6 +683,139 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
         QCOMPARE(st.st_uid, kTeacher);
         QCOMPARE(st.st_gid, gid_t(group));
+    }
+
+    // A class folder's everyday writes (a pupil's store, the teacher's save
+    // after it, and so on, in a folder that gives its files the class's
+    // group) change the list's owner and keep its group: each goes through
+    // no account database, looks up the groups of the old owner alone, and
+    // names no one, in a school whose database lists 200,000 accounts as
+    // where it lists no one (a directory that is not enumerated); every
+    // account of the class keeps its access.
+    void aClassFoldersEverydayWrites_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("listsNoOne");
+        QTest::newRow("a database of 200,000 accounts") << 200000 << false;
+        QTest::newRow("a database that lists no one") << 0 << true;
+    }
+    void aClassFoldersEverydayWrites()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, listsNoOne);
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        const QString folder = dir.filePath("class");
+        QVERIFY(makeFolder(folder, kTeacher, kPupils, 02770));
+        Class school(3, false);
+        school.teacher.others << kPupils;
+        QList<TestAccount> accounts = school.All();
+        for (uid_t other = 20000; accounts.size() < size; ++other)
+            accounts << TestAccount{other, other, {}};
+        const QString path = folder + "/List1.orv";
+        QVERIFY(makeList(path, kTeacher, kPupils, 0660, {}));
+        const QList<int> before = accessOf(school.All(), path);
+        const QList<TestAccount> writers{school.pupils[0], school.teacher, school.pupils[1], school.teacher};
+        QString why;
+        const std::optional<bool> written = WithAccounts(
+            accounts,
+            [&] {
+                if (listsNoOne)
+                    listing = Listing::NoOne;
+                for (const TestAccount& writer : writers) {
+                    const std::optional<bool> asked = AsAccount(writer, [&] {
+                        const int code = ClassListLock::Hold(path, [&](ClassListLock& lock) {
+                            return lock.Taken() == ClassListLock::Status::Held
+                                       ? lock.Write(lock.Read(ClassListFile::kMostFileBytes).bytes + " stored")
+                                       : lock.Code();
+                        });
+                        qInfo("write %d as u%u: %d enumerations of the users, %d of the groups, %d look-ups of a "
+                              "user's groups",
+                              code, writer.user, int(enumerations), int(groupEnumerations), int(groupLookUps));
+                        return code == 0 && enumerations == 0 && groupEnumerations == 0 && groupLookUps == 1;
+                    });
+                    struct stat st;
+                    if (asked != std::optional<bool>(true) || ::stat(QFile::encodeName(path).constData(), &st) != 0
+                        || st.st_uid != writer.user || st.st_gid != kPupils || !namedEntries(path).isEmpty())
+                        return false;
+                }
+                return true;
+            },
+            why);
+        if (!written)
+            QSKIP(qPrintable(why));
+        QVERIFY(*written);
+        QCOMPARE(ReadFile(path), QByteArray("list stored stored stored stored"));
+        QCOMPARE(accessOf(school.All(), path), before);
+    }
+
+    // A write weighs each account it names by the groups its login gets,
+    // not by those the database's listing puts it in: a pupil's first store
+    // into the teacher's 0646 or 0606 list (its group reading, or shut out)
+    // leaves a login of a second name of a pupil's id, in the teacher's
+    // group, with the access it had, and so a pupil in the teacher's group
+    // where the database lists its groups without their members. Every
+    // other account keeps exactly its access; the first name of a pupil's
+    // id whose second name had less gets that less.
+    void loginsWeighedByTheirGroups_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("secondName");
+        QTest::newRow("0646, a second name of a pupil's id in the teacher's group") << 0646 << true;
+        QTest::newRow("0606, a second name of a pupil's id in the teacher's group") << 0606 << true;
+        QTest::newRow("0646, the groups listed without their members") << 0646 << false;
+        QTest::newRow("0606, the groups listed without their members") << 0606 << false;
+    }
+    void loginsWeighedByTheirGroups()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, secondName);
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        const Class pupils(3, false);
+        TestAccount inTeachers = pupils.pupils[2];
+        inTeachers.others << kTeacher;
+        // The accounts the database lists are the logins weighed.
+        QList<TestAccount> logins = pupils.All();
+        if (secondName)
+            logins << inTeachers;
+        else
+            for (TestAccount& login : logins)
+                if (login.user == inTeachers.user)
+                    login = inTeachers;
+        const QString path = dir.filePath("List1.orv");
+        QVERIFY(makeList(path, kTeacher, kTeacher, mode_t(mode), {}));
+        const QList<int> before = accessOf(logins, path);
+        QCOMPARE(AccessAs(inTeachers, path), mode == 0646 ? int(r) : 0);
+        QString why;
+        const std::optional<bool> stored = WithAccounts(
+            logins,
+            [&] {
+                if (!secondName)
+                    listing = Listing::GroupsWithoutMembers;
+                return writtenAs(pupils.pupils[0], path, "stored");
+            },
+            why);
+        if (!stored)
+            QSKIP(qPrintable(why));
+        QVERIFY(*stored);
+        QCOMPARE(ReadFile(path), QByteArray("stored"));
+        const QList<int> after = accessOf(logins, path);
+        for (qsizetype a = 0; a < logins.size(); ++a) {
+            const QString who = QString("u%1, in %2 other groups: %3, had %4")
+                                    .arg(logins[a].user)
+                                    .arg(logins[a].others.size())
+                                    .arg(after[a])
+                                    .arg(before[a]);
+            if (secondName && logins[a].user == inTeachers.user && logins[a].others.isEmpty())
+                QVERIFY2((after[a] & ~before[a]) == 0, qPrintable(who));
+            else
+                QVERIFY2(after[a] == before[a], qPrintable(who));
+        }
     }
 
     // An enumeration of the account database that fails lists no one for

@@ -108,11 +108,12 @@ AccountDatabase::Accounts listed(const QString& accounts)
             one.groups << group.toUInt();
         all << one;
     }
-    return {[all](uid_t user) -> std::optional<AccountDatabase::Account> {
+    return {[all](uid_t user) {
+                QList<AccountDatabase::Account> logins;
                 for (const AccountDatabase::Account& account : all)
                     if (account.user == user)
-                        return account;
-                return std::nullopt;
+                        logins << account;
+                return logins;
             },
             [all](gid_t group) {
                 QList<AccountDatabase::Account> members;
@@ -340,7 +341,7 @@ private slots:
         const AccountDatabase::Accounts database = listed(listing);
         QList<AccountDatabase::Account> accounts;
         for (const uid_t user : {1000, 1090, 4500, 4242, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008})
-            accounts << *database.of(user);
+            accounts << database.of(user).first();
         FileRights::Rights rights{kOwner, kGroup, mode_t(mode), QByteArray::fromHex(acl)};
         const auto accessOfEach = [&] {
             QList<int> access;
@@ -353,7 +354,8 @@ private slots:
         QHash<uid_t, QByteArray> firstTurn;
         for (const bool again : {false, true})
             for (uid_t pupil = 2001; pupil <= 2008; ++pupil) {
-                const FileRights::Given given = FileRights::Narrowed(rights, pupil, 300, *database.of(pupil), database);
+                const FileRights::Given given = FileRights::Narrowed(rights, pupil, 300, database.of(pupil).first(),
+                                                                     database);
                 rights = {pupil, 300, given.mode, given.acl};
                 QVERIFY2(accessOfEach() == before, qPrintable(QString("after the store of %1").arg(pupil)));
                 // The first store gives the list the pupils' group.
