@@ -199,19 +199,22 @@ int writeNewIn(int folderFd, const QString& folderPath, const QByteArray& bytes,
 // folderFd.
 void loadAccountsFor(int folderFd, const QByteArray& name)
 {
-    const FileRights::Captured found = FileRights::Capture(folderFd, name);
-    struct stat folder;
-    if (found.status != FileRights::Captured::Read)
+    struct stat found, folder;
+    if (::fstatat(folderFd, name.constData(), &found, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(found.st_mode))
         return;
     const AccountDatabase::Account writer = AccountDatabase::Account::Current();
     const gid_t made = ::fstat(folderFd, &folder) == 0 && (folder.st_mode & S_ISGID) ? folder.st_gid : ::getegid();
-    const FileRights::Rights& old = found.rights;
-    const uid_t owner = writer.user == 0 ? old.owner : writer.user;
-    const gid_t group = writer.user == 0 || writer.groups.contains(old.group) ? old.group : made;
-    if (owner == old.owner && group == old.group)
+    const uid_t owner = writer.user == 0 ? found.st_uid : writer.user;
+    const gid_t group = writer.user == 0 || writer.groups.contains(found.st_gid) ? found.st_gid : made;
+    // A write that keeps both reads nothing more: its rights are kept whole.
+    if (owner == found.st_uid && group == found.st_gid)
         return;
-    if (group != old.group)
+    if (group != found.st_gid)
         AccountDatabase::Load();
+    const FileRights::Captured now = FileRights::Capture(folderFd, name);
+    if (now.status != FileRights::Captured::Read)
+        return;
+    const FileRights::Rights& old = now.rights;
     // The accounts the write will name, or leave out, asked of the database
     // now: under the lock it weighs those answers alone.
     AccountDatabase::LookUp(
