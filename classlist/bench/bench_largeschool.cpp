@@ -5,8 +5,13 @@
 // owner and group, as every program's write of its own files), a pupil's
 // first store into the teacher's list, shared with the pupils' group through
 // its access list (in a 0646 list every pupil of so large a group would be
-// named, more than the file system holds), and the teacher's first save of
-// a list a pupil wrote last, shared with the pupils through its access list.
+// named, more than the file system holds), the teacher's first save of a list
+// a pupil wrote last, shared with the pupils through its access list, and a
+// pupil's first store into the teacher's list in a class folder (of the
+// pupils' group, setgid, with the default access list a class folder is
+// given; the teacher in the pupils' group): the everyday write of a class,
+// which keeps the list's group and changes its owner. The other writes lie in
+// a folder open to everyone, the teacher in no group but his own.
 // Each write is the first of a program run of its own (a process made for
 // it, as the account), through ClassListLock::Hold as the programs write:
 // the list read again and written. The school's database is bound over /etc
@@ -125,11 +130,12 @@ constexpr uid_t kTeacher = 6000;
 constexpr gid_t kPupils = 6100;
 constexpr uid_t kFirstPupil = 6001;
 
-// The school: the teacher, 3,000 pupils of the pupils' group, and accounts
-// of groups of their own up to size.
-QList<TestAccount> school(int size)
+// The school: the teacher, with inClass in the pupils' group as in a class
+// folder's class, 3,000 pupils of the pupils' group, and accounts of groups
+// of their own up to size.
+QList<TestAccount> school(int size, bool inClass)
 {
-    QList<TestAccount> accounts{{kTeacher, kTeacher, {}}};
+    QList<TestAccount> accounts{{kTeacher, kTeacher, inClass ? QList<gid_t>{kPupils} : QList<gid_t>{}}};
     for (uid_t pupil = kFirstPupil; pupil < kFirstPupil + 3000; ++pupil)
         accounts << TestAccount{pupil, kPupils, {}};
     for (uid_t other = 20000; accounts.size() < size; ++other)
@@ -137,8 +143,10 @@ QList<TestAccount> school(int size)
     return accounts;
 }
 
-// A write: who writes, and the list it finds (owner, group, mode, access
-// list in hex).
+// A write: who writes, the list it finds (owner, group, mode, access list
+// in hex), the folder it lies in (group, mode, the default access list it
+// gives what is made in it, in hex) and whether the school's teacher is in
+// the pupils' group.
 struct Write {
     const char* name;
     TestAccount writer;
@@ -146,22 +154,61 @@ struct Write {
     gid_t group;
     mode_t mode;
     const char* acl;
+    gid_t folderGroup;
+    mode_t folderMode;
+    const char* folderDefaultAcl;
+    bool teacherInClass;
 };
 
+// A folder open to everyone, of root's group.
+constexpr gid_t kOpenGroup = 0;
+constexpr mode_t kOpenMode = 0777;
+// The default access list `setfacl -m d:u::rwx,d:g::rwx,d:o::---` gives a
+// class folder: its files' owner and group read and write whatever the
+// umask, the others nothing.
+constexpr char kClassFolderDefault[] = "02000000 01000700ffffffff 04000700ffffffff 20000000ffffffff";
+
 const Write kWrites[] = {
-    {"a write of one's own file", {kTeacher, kTeacher, {}}, kTeacher, kTeacher, 0644, ""},
+    {"a write of one's own file",
+     {kTeacher, kTeacher, {}},
+     kTeacher,
+     kTeacher,
+     0644,
+     "",
+     kOpenGroup,
+     kOpenMode,
+     "",
+     false},
     {"a pupil's first store",
      {kFirstPupil + 1, kPupils, {}},
      kTeacher,
      kTeacher,
      0660,
-     "02000000 01000600ffffffff 04000400ffffffff 08000600d4170000 10000600ffffffff 20000000ffffffff"},
+     "02000000 01000600ffffffff 04000400ffffffff 08000600d4170000 10000600ffffffff 20000000ffffffff",
+     kOpenGroup,
+     kOpenMode,
+     "",
+     false},
     {"the teacher's first save",
      {kTeacher, kTeacher, {}},
      kFirstPupil,
      kPupils,
      0660,
-     "02000000 01000600ffffffff 0200060070170000 04000600ffffffff 10000600ffffffff 20000000ffffffff"},
+     "02000000 01000600ffffffff 0200060070170000 04000600ffffffff 10000600ffffffff 20000000ffffffff",
+     kOpenGroup,
+     kOpenMode,
+     "",
+     false},
+    {"a pupil's first store in a class folder",
+     {kFirstPupil + 1, kPupils, {}},
+     kTeacher,
+     kPupils,
+     0660,
+     "",
+     kPupils,
+     02770,
+     kClassFolderDefault,
+     true},
 };
 
 // How the database answers: each request delayUs late, each
@@ -197,13 +244,18 @@ struct Figures {
     double grown = 0;
 };
 
-// One write, the first of a run of its own, in a fresh folder, in the
-// school of accounts or, where they are none, with this computer's own; its
-// figures, or nothing where it could not be made.
+// One write, the first of a run of its own, in a fresh folder of the write's
+// folder group, mode and default access list, in the school of accounts or,
+// where they are none, with this computer's own; its figures, or nothing
+// where it could not be made.
 std::optional<Figures> once(const Write& w, const QList<TestAccount>& accounts)
 {
     QTemporaryDir dir;
     OpenToEveryone(dir.path());
+    const QByteArray folder = QFile::encodeName(dir.path());
+    if (::chown(folder.constData(), uid_t(-1), w.folderGroup) != 0 || ::chmod(folder.constData(), w.folderMode) != 0
+        || (*w.folderDefaultAcl && !SetAccessList(dir.path(), w.folderDefaultAcl, true)))
+        return std::nullopt;
     const QString path = dir.filePath(QStringLiteral("List1.orv"));
     const QByteArray native = QFile::encodeName(path);
     if (WriteFile(path, QByteArray(2000, 'l')).isEmpty() || ::chown(native.constData(), w.owner, w.group) != 0
@@ -271,7 +323,7 @@ int main(int argc, char* argv[])
     out << "the first write of a run (ms; resident memory it added, MB), median of " << rounds
         << " runs: a school's accounts, 3,000 pupils in one group, beside this computer's own\n";
     for (const int size : {20000, 200000}) {
-        const QList<TestAccount> accounts = school(size);
+        const QList<TestAccount> schools[] = {school(size, false), school(size, true)};
         out << size << " accounts\n";
         for (const Directory& d : kDirectories) {
             delayUs = d.delayUs;
@@ -279,9 +331,9 @@ int main(int argc, char* argv[])
             const int runs = std::min(rounds, d.mostRounds);
             out << "  " << d.name << (runs < rounds ? QStringLiteral(" (%1 run)").arg(runs) : QString()) << "\n";
             for (const Write& w : kWrites) {
-                const Figures ours = median(w, accounts, runs);
+                const Figures ours = median(w, schools[w.teacherInClass], runs);
                 const Figures own = median(w, {}, runs);
-                out << "    " << Qt::left << qSetFieldWidth(26) << w.name << qSetFieldWidth(0)
+                out << "    " << Qt::left << qSetFieldWidth(40) << w.name << qSetFieldWidth(0)
                     << QStringLiteral("whole %1 beside %2, ratio %3 x;  lock held %4 beside %5, ratio %6 x;  "
                                       "resident +%7 beside +%8")
                            .arg(ours.whole, 0, 'f', 2)
