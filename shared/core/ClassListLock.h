@@ -82,9 +82,9 @@ public:
     };
 
     // Waits at most waitMs (until deadline) for the lock of the class list
-    // file at listPath. The account database is gone through first, where
-    // the list's write weighs it (WholeFiles::LoadAccountsFor), so that a
-    // write under the lock asks it nothing.
+    // file at listPath. The account database is asked first what the
+    // list's write weighs (WholeFiles::LoadAccountsFor), so that a write
+    // under the lock asks it nothing.
     explicit ClassListLock(const QString& listPath, int waitMs = kWaitMs);
     ClassListLock(const QString& listPath, const QDeadlineTimer& deadline);
     ~ClassListLock();
@@ -118,8 +118,8 @@ public:
     // when its write found the lock lost, lets the lock go, pauses, takes
     // the lock again and runs work again, as long as one wait of kWaitMs
     // lasts: no pause keeps another program out. The account database is
-    // gone through first where the write weighs it (LoadAccountsFor of
-    // WholeFiles), so that its pass does not count against the wait, and the
+    // asked first what the write weighs (LoadAccountsFor of WholeFiles), so
+    // that its answers do not count against the wait, and the
     // leftovers of killed writes are removed (FileNames::RemoveLeftovers),
     // outside the lock: the whole folder is looked through.
     template <class Work>

@@ -262,7 +262,7 @@ int WriteWhole(const QString& path, const QByteArray& bytes)
     if (folderFd < 0)
         return FileErrors::CodeOf(errno, true, path);
     // Written without a class list's lock: the database, where the rights
-    // weigh it, is gone through here rather than while the file is made.
+    // weigh it, is asked here rather than while the file is made.
     loadAccountsFor(folderFd, QFile::encodeName(QFileInfo(target).fileName()));
     const int code = WriteWholeIn(folderFd, target, bytes);
     ::close(folderFd);
