@@ -92,18 +92,20 @@ AccountDatabase::Account rightsAccount(const KernelAccess::Account& account) { r
 // the database does not list him or its listing gives him other groups than
 // that login's (the listing is what finds the new group's accounts whose
 // access changes, and weighs the old group's), and a login of a user with
-// several may lose down to the least access any of them had. Through the
-// mode alone nobody gains, and, where the old file had no list, each class
-// (the new group, the others) gets every right that its accounts all had
-// (a user with several logins counted at the least of them) and an account
-// in it alone had (the kept group's, else the others'), no more than the
-// old group had where it is not kept (an account of either class may be in
-// it). A user or group the write names changes the access of some login (a
-// user the database does not list, a group it lists no one of, or one that
-// gives less than the others or whose listed accounts it gives other groups
-// than their logins', aside). What is kept whole is given again as it is;
-// the mode given is the one the system holds beside the list given; set-id
-// bits go with what is not kept.
+// several may lose down to the least access all of them had (where that
+// reads and writes, never both at once, reading or writing alone, which one
+// entry gives without more). Through the mode alone nobody gains, and,
+// where the old file had no list, each class (the new group, the others)
+// gets every right that its accounts all had (a user with several logins
+// counted at that least) and an account in it alone had (the kept group's,
+// else the others'), no more than the old group had where it is not kept
+// (an account of either class may be in it). A user or group the write
+// names changes the access of some login (a user the database does not
+// list, a group it lists no one of, or one that gives less than the others
+// or whose listed accounts it gives other groups than their logins',
+// aside). What is kept whole is given again as it is; the mode given is
+// the one the system holds beside the list given; set-id bits go with what
+// is not kept.
 QString GiveAccessList(const QByteArray& bytes)
 {
     if (bytes.size() < 4)
@@ -227,13 +229,17 @@ QString GiveAccessList(const QByteArray& bytes)
         }
     }
     // Whether the database gives user several logins, and the requests
-    // every one of them had.
+    // every one of them had. Where those read and write, never both at
+    // once, one entry gives them only without reading or without writing.
     const auto several = [&](uid_t user) { return isListed(user) && logins[users.indexOf(user)].size() > 1; };
     const auto leastOf = [&](uid_t user) {
         int least = kJudged;
         for (const KernelAccess::Account& login : std::as_const(logins[users.indexOf(user)]))
             least &= KernelAccess::Requests(before, login);
         return least;
+    };
+    const auto apart = [](int requests) {
+        return (requests & 1 << R_OK) && (requests & 1 << W_OK) && !(requests & 1 << (R_OK | W_OK));
     };
     // Whether the listing gives the user of account other groups than
     // account's, or none; whether it gives the user a single login, with
@@ -270,7 +276,11 @@ QString GiveAccessList(const QByteArray& bytes)
         // of a user with several, down to the least of them.
         const bool notFound = !givenUsers.contains(account.user) && listedOtherwise(account)
                               && (account.groups.contains(group) || account.groups.contains(kGroup));
-        const bool atTheLeast = several(account.user) && (has & leastOf(account.user)) == leastOf(account.user);
+        const int least = several(account.user) ? leastOf(account.user) : 0;
+        const auto holds = [has](int requests) { return (has & requests) == requests; };
+        const bool atTheLeast = several(account.user)
+                                && (holds(least)
+                                    || (apart(least) && (holds(least & ~(1 << W_OK)) || holds(least & ~(1 << R_OK)))));
         const bool mayLose = !groupKept && (notFound || atTheLeast);
         if ((had & ~has) != 0 && !mayLose)
             return QStringLiteral("an account lost access it had");

@@ -336,6 +336,20 @@ Seeds accessListSeeds()
                     "02000000 01000600ffffffff 04000600ffffffff 08000700 2c010000 10000700ffffffff "
                     "20000400ffffffff",
                     0, {QByteArray("\x00\x00\x00\x04", 4)})},
+        // 5001, listed in the writer's group alone, reads and writes the
+        // list apart through 300 and 400, never both at once.
+        {"seed-reads-and-writes-apart-through-groups-the-listing-misses",
+         accessList(0666, false, false, true, QByteArray("\x01\x02\x00\x0e", 4),
+                    "02000000 01000600ffffffff 04000000ffffffff 08000400 2c010000 08000200 90010000 "
+                    "10000600ffffffff 20000600ffffffff",
+                    0, {QByteArray("\x00\x00\x00\x0c", 4)})},
+        // The same through a second name of his; his first reads and
+        // writes at once, as one of the others.
+        {"seed-a-second-name-reads-and-writes-apart",
+         accessList(0666, false, false, true, QByteArray("\x01\x02\x00\x02", 4),
+                    "02000000 01000600ffffffff 04000000ffffffff 08000400 2c010000 08000200 90010000 "
+                    "10000600ffffffff 20000600ffffffff",
+                    0, {{}, 3, 0x0c})},
         // The writer, the new owner, has a second name in the list's group.
         {"seed-second-name-of-the-writer", accessList(0664, false, false, true, "\x01\x02\x02", "", 0, {{}, 1, 0x01})},
         {"seed-narrow-mask", accessList(0644, true, true, true, teacherAndPupils,

@@ -234,6 +234,24 @@ private slots:
             << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000000ffffffff 08000000 64000000 "
                           "080004002c010000 0800020090010000 10000600ffffffff 20000600ffffffff")
             << 0600;
+        QTest::newRow("the same, the listing missing both groups: his login keeps it through them, not named")
+            << 0666
+            << QByteArray("02000000 01000600ffffffff 04000000ffffffff 080004002c010000 0800020090010000 "
+                          "10000600ffffffff 20000600ffffffff")
+            << false << false << "1001:200 1002:200,+300,+400" << 0666
+            << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000000ffffffff 08000000 64000000 "
+                          "080004002c010000 0800020090010000 10000600ffffffff 20000600ffffffff")
+            << 0600;
+        // His pupil's name read and wrote at once: the least of his logins
+        // reads and writes, never both at once, which no entry gives.
+        QTest::newRow("a second name reading and writing apart, never at once: named reading")
+            << 0666
+            << QByteArray("02000000 01000600ffffffff 04000000ffffffff 080004002c010000 0800020090010000 "
+                          "10000600ffffffff 20000600ffffffff")
+            << false << false << "1001:200 1002:200 1002:300,400" << 0666
+            << QByteArray("02000000 01000600ffffffff 02000600e8030000 02000400ea030000 04000000ffffffff "
+                          "08000000 64000000 080004002c010000 0800020090010000 10000600ffffffff 20000600ffffffff")
+            << 0600;
         QTest::newRow("the old owner listed in the group kept, as much through it: not named")
             << 0664 << none << false << true << "1000:100 1001:200,100" << 0664 << none << 0664;
         QTest::newRow("a list passed over (empty mask): its names go, their accounts have the others'")
