@@ -65,29 +65,47 @@ AccountDatabase::Account rightsAccount(const KernelAccess::Account& account) { r
 // owner (bit 0) and group (bit 1) are kept, whether the database lists the
 // accounts (bit 2) and which of the first five it leaves out all the same
 // (bits 3 to 7: 1000, 1001, 4242, 5001, 5002, so that it lists some of a
-// group's members and not others); a count (modulo 11) of the bytes that follow, one
-// per user of the accounts in order (1000, 1001, 4242, 5001, 5002, then the
-// users the list names), whose bits put it in the groups in order (100, 200,
-// 300, then the groups the list names); then the list, of owner 1000 and
-// group 100. Another account (1001) writes where the owner is not kept, into
+// group's members and not others); a byte whose low four bits count (modulo
+// 11) the bytes that follow, one per user of the accounts in order (1000,
+// 1001, 4242, 5001, 5002, then the users the list names), whose bits put its
+// login in the groups in order (100, 200, 300, then the groups the list
+// names); where bit 4 of that byte is set, as many bytes again, one per user
+// in the same order, whose bits are the groups of his logins that the
+// database's listing leaves out (a directory that lists groups without
+// their members); where its bit 5 is set, a byte that picks a user (its
+// value modulo the number of users) with a second name, and a byte of the
+// groups of that name's login; then the list, of owner 1000 and group 100.
+// The database gives each user it lists his logins with all their groups;
+// its listing puts him in every group of his logins that it does not leave
+// out, with the groups of his first login that it does not leave out (as
+// the system's listing gives a user the groups of the first name of his
+// id). Another account (1001) writes where the owner is not kept, into
 // group 200 where the group is not; the writer is in the group of the file
-// written. Every account of those users, with the groups its byte gives
-// (where the database lists it) or with every set of the groups (where it
-// does not), keeps the access it had (KernelAccess, the list as the system
-// keeps it, bytes it does not keep read as no list and the owning group as
-// having no right), and none gains any, but: the new owner keeps each right
-// alone, not the requests of several at once (an owner may give himself any
-// right); where the group is not kept, an account the database does not
-// list, of the new or the old group, not named, may lose. Through the mode
-// alone nobody gains, and, where the old file had no list, each class (the
-// new group, the others) gets every right that its accounts all had and an
-// account in it alone had (the kept group's, else the others'), no more
-// than the old group had where it is not kept (an account of either class
-// may be in it). A user or group the write names changes the access of some
-// account (a user the database does not list, a group it lists no one of,
-// or one that gives less than the others, aside). What is kept whole
-// is given again as it is; the mode given is the one the system holds beside
-// the list given; set-id bits go with what is not kept.
+// written. Every login of those users, with its groups (where the database
+// lists him) or with every set of the groups (where it does not), keeps
+// the access it had (KernelAccess, the list as the system keeps it, bytes
+// it does not keep read as no list and the owning group as having no
+// right), and none gains any, but: the new owner keeps each right alone
+// that the writer had, not the requests of several at once (an owner may
+// give himself any right); where the group is not kept, a login of the new
+// or the old group of a user the list given does not name may lose where
+// the database does not list him or its listing gives him other groups than
+// that login's (the listing is what finds the new group's accounts whose
+// access changes, and weighs the old group's), and a login of a user with
+// several may lose down to the least access all of them had (where that
+// reads and writes, never both at once, reading or writing alone, which one
+// entry gives without more). Through the mode alone nobody gains, and,
+// where the old file had no list, each class (the new group, the others)
+// gets every right that its accounts all had (a user with several logins
+// counted at that least) and an account in it alone had (the kept group's,
+// else the others'), no more than the old group had where it is not kept
+// (an account of either class may be in it). A user or group the write
+// names changes the access of some login (a user the database does not
+// list, a group it lists no one of, or one that gives less than the others
+// or whose listed accounts it gives other groups than their logins',
+// aside). What is kept whole is given again as it is; the mode given is
+// the one the system holds beside the list given; set-id bits go with what
+// is not kept.
 QString GiveAccessList(const QByteArray& bytes)
 {
     if (bytes.size() < 4)
@@ -98,10 +116,14 @@ QString GiveAccessList(const QByteArray& bytes)
     const bool listed = flags & 4;
     // Whether the database lists the user at index u of the users below.
     const auto listedAt = [&](qsizetype u) { return listed && (u >= 5 || !(flags & 1 << (3 + u))); };
-    const qsizetype memberships = quint8(bytes[3]) % 11;
-    if (bytes.size() < 4 + memberships)
+    const quint8 counts = quint8(bytes[3]);
+    const qsizetype memberships = (counts & 15) % 11;
+    const qsizetype missedAt = 4 + memberships;
+    const qsizetype secondAt = missedAt + (counts & 16 ? memberships : 0);
+    const qsizetype listAt = secondAt + (counts & 32 ? 2 : 0);
+    if (bytes.size() < listAt)
         return QString();
-    const QByteArray acl = bytes.mid(4 + memberships);
+    const QByteArray acl = bytes.mid(listAt);
     const mode_t mode = qFromLittleEndian<quint16>(bytes.constData()) & 07777;
     const bool kept = acl.isEmpty() || KernelAccess::Kept(acl);
     const KernelAccess::File before{kOwner, kGroup, kept ? KernelAccess::ModeBeside(mode, acl) : mode_t(mode & ~070),
@@ -119,29 +141,57 @@ QString GiveAccessList(const QByteArray& bytes)
             groups << id;
     const uid_t owner = ownerKept ? kOwner : kWriter;
     const gid_t group = groupKept ? kGroup : kWritersGroup;
-    QList<KernelAccess::Account> world;
-    for (qsizetype u = 0; u < users.size(); ++u) {
-        KernelAccess::Account account{users[u], {}};
+    // The groups whose bits are set in a byte.
+    const auto groupsIn = [&](quint8 bits) {
+        QList<gid_t> in;
         for (qsizetype g = 0; g < groups.size(); ++g)
-            if (u < memberships && (quint8(bytes[4 + u]) & 1 << g))
-                account.groups << groups[g];
-        if (account.user == owner && !account.groups.contains(group))
-            account.groups << group;
-        world << account;
+            if (bits & 1 << g)
+                in << groups[g];
+        return in;
+    };
+    const auto byteAt = [&](qsizetype at, qsizetype u) { return u < memberships ? quint8(bytes[at + u]) : quint8(0); };
+    const qsizetype secondName = counts & 32 ? quint8(bytes[secondAt]) % users.size() : -1;
+    // Each user's logins; the groups the listing gives him and those it
+    // puts him in.
+    QList<QList<KernelAccess::Account>> logins;
+    QList<QList<gid_t>> listedGroups, listedIn;
+    for (qsizetype u = 0; u < users.size(); ++u) {
+        KernelAccess::Account first{users[u], groupsIn(byteAt(4, u))};
+        if (first.user == owner && !first.groups.contains(group))
+            first.groups << group;
+        logins << QList{first};
+        if (u == secondName)
+            logins[u] << KernelAccess::Account{users[u], groupsIn(quint8(bytes[secondAt + 1]))};
+        const QList<gid_t> missed = counts & 16 ? groupsIn(byteAt(missedAt, u)) : QList<gid_t>();
+        const auto notMissed = [&](const QList<gid_t>& of) {
+            QList<gid_t> kept;
+            for (const gid_t g : of)
+                if (!missed.contains(g) && !kept.contains(g))
+                    kept << g;
+            return kept;
+        };
+        listedGroups << notMissed(first.groups);
+        QList<gid_t> in;
+        for (const KernelAccess::Account& login : std::as_const(logins[u]))
+            in += login.groups;
+        listedIn << notMissed(in);
     }
-    const KernelAccess::Account writer = world[users.indexOf(owner)];
+    const KernelAccess::Account writer = logins[users.indexOf(owner)].first();
     const auto isListed = [&](uid_t user) { return users.contains(user) && listedAt(users.indexOf(user)); };
     const auto membersOf = [&](gid_t g) {
         QList<AccountDatabase::Account> members;
-        for (qsizetype u = 0; u < world.size(); ++u)
-            if (listedAt(u) && world[u].groups.contains(g))
-                members << rightsAccount(world[u]);
+        for (qsizetype u = 0; u < users.size(); ++u)
+            if (listedAt(u) && listedIn[u].contains(g))
+                members << AccountDatabase::Account{users[u], listedGroups[u]};
         return members;
     };
     const AccountDatabase::Accounts database{
         [&](uid_t user) {
-            return isListed(user) ? QList{rightsAccount(world[users.indexOf(user)])}
-                                  : QList<AccountDatabase::Account>();
+            QList<AccountDatabase::Account> given;
+            if (isListed(user))
+                for (const KernelAccess::Account& login : std::as_const(logins[users.indexOf(user)]))
+                    given << rightsAccount(login);
+            return given;
         },
         membersOf,
     };
@@ -159,29 +209,58 @@ QString GiveAccessList(const QByteArray& bytes)
     const KernelAccess::File after{owner, group, given.mode, given.acl};
     const KernelAccess::File alone{owner, group, given.modeAlone, {}};
 
-    // Every account weighed: the users with their groups where the database
-    // lists them, else with every set of the first groups; the writer with
-    // his own.
-    QList<KernelAccess::Account> accounts;
+    // Every account weighed: each login of the users the database lists,
+    // and of the new owner; every other user with every set of the first
+    // groups.
+    QList<KernelAccess::Account> world, accounts;
     const qsizetype weighed = std::min(groups.size(), kMostGroupsWeighed);
-    for (const KernelAccess::Account& account : world) {
-        if (isListed(account.user) || account.user == owner) {
-            accounts << account;
+    for (qsizetype u = 0; u < users.size(); ++u) {
+        world += logins[u];
+        if (isListed(users[u]) || users[u] == owner) {
+            accounts += logins[u];
             continue;
         }
         for (int set = 0; set < 1 << weighed; ++set) {
-            KernelAccess::Account some{account.user, {}};
+            KernelAccess::Account some{users[u], {}};
             for (qsizetype g = 0; g < weighed; ++g)
                 if (set & 1 << g)
                     some.groups << groups[g];
             accounts << some;
         }
     }
+    // Whether the database gives user several logins, and the requests
+    // every one of them had. Where those read and write, never both at
+    // once, one entry gives them only without reading or without writing.
+    const auto several = [&](uid_t user) { return isListed(user) && logins[users.indexOf(user)].size() > 1; };
+    const auto leastOf = [&](uid_t user) {
+        int least = kJudged;
+        for (const KernelAccess::Account& login : std::as_const(logins[users.indexOf(user)]))
+            least &= KernelAccess::Requests(before, login);
+        return least;
+    };
+    const auto apart = [](int requests) {
+        return (requests & 1 << R_OK) && (requests & 1 << W_OK) && !(requests & 1 << (R_OK | W_OK));
+    };
+    // Whether the listing gives the user of account other groups than
+    // account's, or none; whether it gives the user a single login, with
+    // all its groups.
+    const auto listedOtherwise = [&](const KernelAccess::Account& account) {
+        if (!isListed(account.user))
+            return true;
+        const QList<gid_t>& listing = listedGroups[users.indexOf(account.user)];
+        return listing.size() != account.groups.size()
+               || !std::all_of(listing.cbegin(), listing.cend(), [&](gid_t g) { return account.groups.contains(g); });
+    };
+    const auto listedWhole = [&](uid_t user) {
+        const QList<KernelAccess::Account>& of = logins[users.indexOf(user)];
+        return of.size() == 1 && !listedOtherwise(of.first());
+    };
+    const int writers = KernelAccess::Requests(before, writer) & kAlone;
     const QList<quint32> givenUsers = namedIn(given.acl, 0x02);
     for (const KernelAccess::Account& account : accounts) {
         const bool newOwner = account.user == owner && !ownerKept;
         const int judged = newOwner ? kAlone : kJudged;
-        const int had = KernelAccess::Requests(before, account) & judged;
+        const int had = newOwner ? writers : KernelAccess::Requests(before, account) & judged;
         const int has = KernelAccess::Requests(after, account) & judged;
         if ((KernelAccess::Requests(alone, account) & judged & ~had) != 0)
             return QStringLiteral("an account given more through the mode alone than it had");
@@ -192,15 +271,25 @@ QString GiveAccessList(const QByteArray& bytes)
         }
         if ((has & ~had) != 0)
             return QStringLiteral("an account given more through the list than it had");
-        const bool mayLose = !groupKept && !isListed(account.user) && !givenUsers.contains(account.user)
-                             && (account.groups.contains(group) || account.groups.contains(kGroup));
+        // A login the write does not name, of a group whose accounts it
+        // finds or weighs by the listing, which lists it otherwise; a login
+        // of a user with several, down to the least of them.
+        const bool notFound = !givenUsers.contains(account.user) && listedOtherwise(account)
+                              && (account.groups.contains(group) || account.groups.contains(kGroup));
+        const int least = several(account.user) ? leastOf(account.user) : 0;
+        const auto holds = [has](int requests) { return (has & requests) == requests; };
+        const bool atTheLeast = several(account.user)
+                                && (holds(least)
+                                    || (apart(least) && (holds(least & ~(1 << W_OK)) || holds(least & ~(1 << R_OK)))));
+        const bool mayLose = !groupKept && (notFound || atTheLeast);
         if ((had & ~has) != 0 && !mayLose)
             return QStringLiteral("an account lost access it had");
     }
 
     // Where the old file had no list, what every account of a class had
     // and an account in it alone had (the group's rights where it is kept,
-    // else the others'), the class gets through the mode alone.
+    // else the others'), the class gets through the mode alone; a login of
+    // a user with several counts as the least of them.
     if (before.acl.isEmpty()) {
         const int others = int(before.mode & 7);
         int common[2] = {groupKept ? int(before.mode >> 3 & 7) : others, others};
@@ -208,7 +297,7 @@ QString GiveAccessList(const QByteArray& bytes)
         for (const KernelAccess::Account& account : accounts) {
             if (account.user == owner)
                 continue;
-            const int had = KernelAccess::Requests(before, account);
+            const int had = several(account.user) ? leastOf(account.user) : KernelAccess::Requests(before, account);
             const int in = account.groups.contains(group) ? 0 : 1;
             common[in] &= (had & 1 << R_OK ? R_OK : 0) | (had & 1 << W_OK ? W_OK : 0) | (had & 1 << X_OK ? X_OK : 0);
             weighed[in] = true;
@@ -224,7 +313,7 @@ QString GiveAccessList(const QByteArray& bytes)
                 return QStringLiteral("a class given less through the mode alone than its accounts all had");
     }
 
-    // A user or group named by this write changes some account's access.
+    // A user or group named by this write changes some login's access.
     if (kept) {
         const auto changesSome = [&](quint16 tag, quint32 id) {
             const KernelAccess::File less{owner, group, given.mode, withoutEntry(given.acl, tag, id)};
@@ -245,8 +334,14 @@ QString GiveAccessList(const QByteArray& bytes)
             mask = tag == 0x10 ? permission : mask;
             others = tag == 0x20 ? permission : others;
         }
+        // Where the listing gives an account of the old group other groups
+        // than its login's, the entry may stay for it.
+        const QList<AccountDatabase::Account> oldMembers = membersOf(kGroup);
         if (!groupKept && namedIn(given.acl, 0x08).contains(kGroup) && !namedIn(acl, 0x08).contains(kGroup)
-            && (others & ~(oldGroup & mask)) == 0 && !membersOf(kGroup).isEmpty() && !changesSome(0x08, kGroup))
+            && (others & ~(oldGroup & mask)) == 0 && !oldMembers.isEmpty()
+            && std::all_of(oldMembers.cbegin(), oldMembers.cend(),
+                           [&](const AccountDatabase::Account& a) { return listedWhole(a.user); })
+            && !changesSome(0x08, kGroup))
             return QStringLiteral("the old group named where no account's access needs it");
     }
 

@@ -243,18 +243,35 @@ Seeds instanceRequestSeeds()
     };
 }
 
+// What the database of an access list's seed gives otherwise than its
+// listing: the groups of each user in order that the listing leaves out
+// (bits as the memberships'; none where empty), and a user (his index in
+// the order of the users) with a second name, and the groups of that name.
+struct Logins {
+    QByteArray missed;
+    int secondName = -1;
+    quint8 secondGroups = 0;
+};
+
 // An access list's seed (GiveAccessList): the list's mode, whether its
 // owner and group are kept and whether the database lists the accounts,
 // the groups of each user in order (bits of 100, 200, 300, then the groups
 // the list names), then the list (hex); the database leaves out the first
-// five users whose bits unlisted has (1 for 1000 ... 16 for 5002).
+// five users whose bits unlisted has (1 for 1000 ... 16 for 5002), and
+// gives the logins logins says.
 QByteArray accessList(quint16 mode, bool ownerKept, bool groupKept, bool listed, const QByteArray& memberships,
-                      const char* acl, int unlisted = 0)
+                      const char* acl, int unlisted = 0, const Logins& logins = {})
 {
     QByteArray bytes(2, Qt::Uninitialized);
     qToLittleEndian(mode, bytes.data());
-    return bytes + char((ownerKept ? 1 : 0) | (groupKept ? 2 : 0) | (listed ? 4 : 0) | unlisted << 3)
-           + char(memberships.size()) + memberships + Hex(acl);
+    bytes += char((ownerKept ? 1 : 0) | (groupKept ? 2 : 0) | (listed ? 4 : 0) | unlisted << 3);
+    bytes += char(memberships.size() | (logins.missed.isEmpty() ? 0 : 16) | (logins.secondName < 0 ? 0 : 32));
+    bytes += memberships;
+    if (!logins.missed.isEmpty())
+        bytes += logins.missed.leftJustified(memberships.size(), '\0', true);
+    if (logins.secondName >= 0)
+        bytes += QByteArray(1, char(logins.secondName)) + char(logins.secondGroups);
+    return bytes + Hex(acl);
 }
 
 Seeds accessListSeeds()
@@ -289,6 +306,52 @@ Seeds accessListSeeds()
          accessList(0666, false, false, true, "\x01\x02\x06",
                     "02000000 01000600ffffffff 04000600ffffffff 08000000 2c010000 10000600ffffffff "
                     "20000600ffffffff")},
+        // 5001, a pupil, has a second name in the teacher's group, which
+        // reads alone; the listing lists him in it with his first name's
+        // groups.
+        {"seed-second-name-in-the-teachers-group",
+         accessList(0646, false, false, true, QByteArray("\x01\x02\x00\x02", 4), "", 0, {{}, 3, 0x01})},
+        // The same second name, which the listing does not list in the
+        // teacher's group at all.
+        {"seed-second-name-not-listed-in-its-group",
+         accessList(0646, false, false, true, QByteArray("\x01\x02\x00\x02", 4), "", 0,
+                    {QByteArray("\x00\x00\x00\x01", 4), 3, 0x01})},
+        // The teacher's group listed without its members: 4242 and 5001,
+        // a pupil in the writer's group too, are in it by their logins.
+        {"seed-a-group-listed-without-its-members",
+         accessList(0646, false, false, true, "\x01\x02\x01\x03", "", 0, {QByteArray("\x00\x00\x01\x01", 4)})},
+        // 5001 is listed in the list's group, which reads as the others do,
+        // but not in 300, which the list shuts out: the old group's entry
+        // goes, and his login with it.
+        {"seed-old-group-left-out-for-a-login-the-listing-misses",
+         accessList(0644, false, false, true, QByteArray("\x01\x02\x00\x05", 4),
+                    "02000000 01000600ffffffff 04000400ffffffff 08000000 2c010000 10000400ffffffff "
+                    "20000400ffffffff",
+                    0, {QByteArray("\x00\x00\x00\x04", 4)})},
+        // The same listing, the old group reading and writing where the
+        // others read and 300 giving all: its entry stays, which 5001's
+        // login does not need.
+        {"seed-old-group-kept-for-a-login-the-listing-misses",
+         accessList(0674, false, false, true, QByteArray("\x00\x02\x00\x05", 4),
+                    "02000000 01000600ffffffff 04000600ffffffff 08000700 2c010000 10000700ffffffff "
+                    "20000400ffffffff",
+                    0, {QByteArray("\x00\x00\x00\x04", 4)})},
+        // 5001, listed in the writer's group alone, reads and writes the
+        // list apart through 300 and 400, never both at once.
+        {"seed-reads-and-writes-apart-through-groups-the-listing-misses",
+         accessList(0666, false, false, true, QByteArray("\x01\x02\x00\x0e", 4),
+                    "02000000 01000600ffffffff 04000000ffffffff 08000400 2c010000 08000200 90010000 "
+                    "10000600ffffffff 20000600ffffffff",
+                    0, {QByteArray("\x00\x00\x00\x0c", 4)})},
+        // The same through a second name of his; his first reads and
+        // writes at once, as one of the others.
+        {"seed-a-second-name-reads-and-writes-apart",
+         accessList(0666, false, false, true, QByteArray("\x01\x02\x00\x02", 4),
+                    "02000000 01000600ffffffff 04000000ffffffff 08000400 2c010000 08000200 90010000 "
+                    "10000600ffffffff 20000600ffffffff",
+                    0, {{}, 3, 0x0c})},
+        // The writer, the new owner, has a second name in the list's group.
+        {"seed-second-name-of-the-writer", accessList(0664, false, false, true, "\x01\x02\x02", "", 0, {{}, 1, 0x01})},
         {"seed-narrow-mask", accessList(0644, true, true, true, teacherAndPupils,
                                         "02000000 01000600ffffffff 02000400d2040000 02000200feff0000 04000600ffffffff "
                                         "08000700e8030000 10000400ffffffff 20000400ffffffff")},

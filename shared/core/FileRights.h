@@ -113,8 +113,10 @@ struct Given {
 // its rights, and the new group gets the least any account of it could
 // have had, whatever other groups it is in; each account the database
 // (accounts) lists in the new group whose access that changes is named with
-// the least access any of his logins had (in a large group that had the
-// others' rights, more than a file system may hold: Give then fails). A
+// the least access any of his logins had (reading alone where they read
+// and wrote, but not all both at once), unless each login keeps its access
+// through its groups (in a large group that had the others' rights, more
+// than a file system may hold: Give then fails). A
 // named user is left out where each of his logins gets the same through its
 // groups. So every account whose logins the database gives keeps exactly
 // its access (a user whose names' logins had different access gets the

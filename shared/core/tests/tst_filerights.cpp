@@ -98,28 +98,36 @@ constexpr uid_t kOwner = 1000, kWriter = 1001;
 constexpr gid_t kGroup = 100, kWritersGroup = 200;
 
 // A database that lists the accounts written "user:group,group ...", each
-// user with its groups, and no one else.
+// user with its groups, and no one else. A user written twice has a login
+// for each (two names of his id); a group written "+group" is one his login
+// gets that the listing leaves out (a directory that lists the group
+// without him).
 AccountDatabase::Accounts listed(const QString& accounts)
 {
-    QList<AccountDatabase::Account> all;
+    // Each login, and the groups the listing gives it.
+    QList<std::pair<AccountDatabase::Account, QList<gid_t>>> all;
     for (const QString& account : accounts.split(' ', Qt::SkipEmptyParts)) {
-        AccountDatabase::Account one{account.section(':', 0, 0).toUInt(), {}};
-        for (const QString& group : account.section(':', 1).split(','))
-            one.groups << group.toUInt();
-        all << one;
+        AccountDatabase::Account login{account.section(':', 0, 0).toUInt(), {}};
+        QList<gid_t> listing;
+        for (const QString& group : account.section(':', 1).split(',')) {
+            login.groups << group.sliced(group.startsWith('+') ? 1 : 0).toUInt();
+            if (!group.startsWith('+'))
+                listing << login.groups.last();
+        }
+        all.append({login, listing});
     }
     return {[all](uid_t user) {
                 QList<AccountDatabase::Account> logins;
-                for (const AccountDatabase::Account& account : all)
-                    if (account.user == user)
-                        logins << account;
+                for (const auto& [login, listing] : all)
+                    if (login.user == user)
+                        logins << login;
                 return logins;
             },
             [all](gid_t group) {
                 QList<AccountDatabase::Account> members;
-                for (const AccountDatabase::Account& account : all)
-                    if (account.groups.contains(group))
-                        members << account;
+                for (const auto& [login, listing] : all)
+                    if (listing.contains(group))
+                        members << AccountDatabase::Account{login.user, listing};
                 return members;
             }};
 }
@@ -198,6 +206,16 @@ private slots:
             << 0646 << none << false << false << "1001:200 1002:200" << 0666 << groupReads << 0644;
         QTest::newRow("the same, the teacher listed in the list's group: his entry stays")
             << 0646 << none << false << false << "1000:100 1001:200 1002:200" << 0666 << groupReads << 0644;
+        // Listed in the writer's group alone, the pupil's login reads
+        // through the list's group as the new group does: not named.
+        const QByteArray groupReadsNoOneNamed("02000000 01000600ffffffff 02000600e8030000 04000400ffffffff "
+                                              "08000400 64000000 10000600ffffffff 20000600ffffffff");
+        QTest::newRow("the list's group reads, a pupil listed in the writer's alone but in it: not named")
+            << 0646 << none << false << false << "1001:200 1002:200,+100" << 0666 << groupReadsNoOneNamed << 0644;
+        // His name in the list's group reads, his pupil's name read and
+        // wrote: each gets the least of them, reading, through the groups.
+        QTest::newRow("the list's group reads, a pupil with a second name in it: the least, not named")
+            << 0646 << none << false << false << "1001:200 1002:200 1002:100" << 0666 << groupReadsNoOneNamed << 0644;
         QTest::newRow("the list's group reads, no one listed (a listing that failed): the group reads")
             << 0646 << none << false << false << nobody << 0666
             << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000400ffffffff 08000400 64000000 "
@@ -215,6 +233,24 @@ private slots:
             << false << false << "1001:200 1002:200,300,400" << 0666
             << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000000ffffffff 08000000 64000000 "
                           "080004002c010000 0800020090010000 10000600ffffffff 20000600ffffffff")
+            << 0600;
+        QTest::newRow("the same, the listing missing both groups: his login keeps it through them, not named")
+            << 0666
+            << QByteArray("02000000 01000600ffffffff 04000000ffffffff 080004002c010000 0800020090010000 "
+                          "10000600ffffffff 20000600ffffffff")
+            << false << false << "1001:200 1002:200,+300,+400" << 0666
+            << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000000ffffffff 08000000 64000000 "
+                          "080004002c010000 0800020090010000 10000600ffffffff 20000600ffffffff")
+            << 0600;
+        // His pupil's name read and wrote at once: the least of his logins
+        // reads and writes, never both at once, which no entry gives.
+        QTest::newRow("a second name reading and writing apart, never at once: named reading")
+            << 0666
+            << QByteArray("02000000 01000600ffffffff 04000000ffffffff 080004002c010000 0800020090010000 "
+                          "10000600ffffffff 20000600ffffffff")
+            << false << false << "1001:200 1002:200 1002:300,400" << 0666
+            << QByteArray("02000000 01000600ffffffff 02000600e8030000 02000400ea030000 04000000ffffffff "
+                          "08000000 64000000 080004002c010000 0800020090010000 10000600ffffffff 20000600ffffffff")
             << 0600;
         QTest::newRow("the old owner listed in the group kept, as much through it: not named")
             << 0664 << none << false << true << "1000:100 1001:200,100" << 0664 << none << 0664;
