@@ -442,7 +442,11 @@ QList<Account> giveNewGroup(Classes& d, Named& named, gid_t oldGroup, const Weig
     const Weighing after(d, owner, group);
     named.users.reserve(named.users.size() + members.size());
     for (const Account& member : members) {
-        if (member.user == owner || named.users.contains(member.user) || after.of(member) == old.of(member))
+        // One the listing puts in the group by a name whose groups it does
+        // not give him (a second name's primary group) is looked at all the
+        // same.
+        if (member.user == owner || named.users.contains(member.user)
+            || (member.groups.contains(group) && after.of(member) == old.of(member)))
             continue;
         // His logins may be in groups the listing does not give: one that
         // is in a group of an entry keeps its access through it.

@@ -114,14 +114,15 @@ struct Given {
 // have had, whatever other groups it is in; each account the database
 // (accounts) lists in the new group whose access that changes is named with
 // the least access any of his logins had (reading alone where they read
-// and wrote, but not all both at once), unless each login keeps its access
+// and wrote, but not both at once), unless each login keeps its access
 // through its groups (in a large group that had the others' rights, more
-// than a file system may hold: Give then fails). A
-// named user is left out where each of his logins gets the same through its
-// groups. So every account whose logins the database gives keeps exactly
+// than a file system may hold: Give then fails). A named user is left out
+// where each of his logins gets the same through its groups. So every
+// account the database lists with the groups its logins get keeps exactly
 // its access (a user whose names' logins had different access gets the
-// least of them), and one it does not give (none, where it lists no one)
-// may lose.
+// least of them); one it does not give (none, where it lists no one), or
+// lists in fewer groups than its login gets (an entry of the old group its
+// listed members do not need goes), may lose.
 // Set-id bits go with what is not kept, the sticky bit stays; no entry is
 // given that changes no account's access. Where no list can be set
 // (modeAlone), the owning group and the others get no more than any entry

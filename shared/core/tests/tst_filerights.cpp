@@ -99,8 +99,10 @@ constexpr gid_t kGroup = 100, kWritersGroup = 200;
 
 // A database that lists the accounts written "user:group,group ...", each
 // user with its groups, and no one else. A user written twice has a login
-// for each (two names of his id); a group written "+group" is one his login
-// gets that the listing leaves out (a directory that lists the group
+// for each (two names of his id), listed in the groups of either, with the
+// groups the listing gives his first (as a pass over the database gives
+// an id's account by its first entry); a group written "+group" is one his
+// login gets that the listing leaves out (a directory that lists the group
 // without him).
 AccountDatabase::Accounts listed(const QString& accounts)
 {
@@ -126,8 +128,14 @@ AccountDatabase::Accounts listed(const QString& accounts)
             [all](gid_t group) {
                 QList<AccountDatabase::Account> members;
                 for (const auto& [login, listing] : all)
-                    if (listing.contains(group))
-                        members << AccountDatabase::Account{login.user, listing};
+                    if (listing.contains(group)
+                        && std::none_of(members.cbegin(), members.cend(),
+                                        [&](const AccountDatabase::Account& m) { return m.user == login.user; }))
+                        for (const auto& [first, firstListing] : all)
+                            if (first.user == login.user) {
+                                members << AccountDatabase::Account{first.user, firstListing};
+                                break;
+                            }
                 return members;
             }};
 }
@@ -216,6 +224,11 @@ private slots:
         // wrote: each gets the least of them, reading, through the groups.
         QTest::newRow("the list's group reads, a pupil with a second name in it: the least, not named")
             << 0646 << none << false << false << "1001:200 1002:200 1002:100" << 0666 << groupReadsNoOneNamed << 0644;
+        // The listing gives his id's account by his first name, in no group
+        // of the list; his second name, of the writer's group, read and
+        // wrote as one of the others: he is named.
+        QTest::newRow("the list's group reads, a pupil whose second name is of the writer's group: named")
+            << 0646 << none << false << false << "1001:200 1002:300 1002:200" << 0666 << groupReads << 0644;
         QTest::newRow("the list's group reads, no one listed (a listing that failed): the group reads")
             << 0646 << none << false << false << nobody << 0666
             << QByteArray("02000000 01000600ffffffff 02000600e8030000 04000400ffffffff 08000400 64000000 "
