@@ -6,10 +6,12 @@
 // rights, and a pupil whose access differs from that is named; a class
 // writing again and again names no account it need not, so its list grows
 // with the accounts whose access differs, not with its writes; a list the
-// file system cannot hold once more is not written; the database is gone
-// through once per run, before a lock is taken, only by a write that gives
-// its file another owner or group, and never asked while a lock is held,
-// so a class stores at once in a school of thousands of accounts.
+// file system cannot hold once more is not written; the database is asked
+// only by a write that gives its file another owner or group, before a
+// lock is taken (gone through once per run only where the group changes,
+// else asked for the groups of the accounts the write names alone), and
+// never while a lock is held, so a class stores at once in a school of
+// thousands of accounts.
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/FileErrors.h"
