@@ -1,7 +1,9 @@
 # Every test the build registers has a time limit (its TIMEOUT), so a test
-# that hangs fails instead of holding the run. Run as
+# that hangs fails instead of holding the run, and a QtTest watchdog
+# (QTEST_FUNCTION_TIMEOUT, where a test sets one) no shorter, so that it never
+# stops a test function on a busy computer before ctest's limit would. Run as
 #   cmake -DCTEST=<ctest> -DBUILD_DIR=<build tree> -P TimeLimits.cmake
-# It names each test without one and fails.
+# It names each test without a limit, or whose watchdog is shorter, and fails.
 execute_process(COMMAND ${CTEST} --show-only=json-v1 --test-dir ${BUILD_DIR} OUTPUT_VARIABLE listing
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -10,10 +12,12 @@ endif()
 string(JSON count LENGTH "${listing}" tests)
 math(EXPR last "${count} - 1")
 set(without "")
+set(watchdogs "")
 foreach(i RANGE ${last})
     string(JSON name GET "${listing}" tests ${i} name)
     string(JSON properties ERROR_VARIABLE none GET "${listing}" tests ${i} properties)
     set(limited FALSE)
+    set(watchdog "")
     if(NOT none)
         string(JSON nproperties LENGTH "${properties}")
         if(nproperties GREATER 0)
@@ -22,8 +26,20 @@ foreach(i RANGE ${last})
                 string(JSON property GET "${properties}" ${j} name)
                 if(property STREQUAL "TIMEOUT")
                     set(limited TRUE)
+                    string(JSON seconds GET "${properties}" ${j} value)
+                    string(REGEX REPLACE "[.].*" "" seconds "${seconds}")
+                elseif(property STREQUAL "ENVIRONMENT")
+                    string(JSON environment GET "${properties}" ${j} value)
+                    string(REGEX MATCH "QTEST_FUNCTION_TIMEOUT=([0-9]+)" watchdog "${environment}")
+                    set(watchdogMs "${CMAKE_MATCH_1}")
                 endif()
             endforeach()
+            if(limited AND watchdog)
+                math(EXPR limitMs "${seconds} * 1000")
+                if(watchdogMs LESS limitMs)
+                    list(APPEND watchdogs ${name})
+                endif()
+            endif()
         endif()
     endif()
     if(NOT limited)
@@ -32,4 +48,7 @@ foreach(i RANGE ${last})
 endforeach()
 if(without)
     message(FATAL_ERROR "Tests without a time limit: ${without}")
+endif()
+if(watchdogs)
+    message(FATAL_ERROR "Tests whose QtTest watchdog is shorter than their time limit: ${watchdogs}")
 endif()
