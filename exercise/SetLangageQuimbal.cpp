@@ -206,6 +206,13 @@ const TextRow<State> kTexts[] = {
       "le même. Demande à ton enseignant d'ouvrir de nouveau la liste d'élèves.",
       "Seit dem Öffnen wurde das Passwort der Schülerliste geändert, oder die Liste wurde öffentlich oder privat "
       "gemacht. Bitte deine Lehrkraft, die Schülerliste neu zu öffnen."}},
+    {"QuimbalModule.StrListDamagedToReopen",
+     &State::StrListDamagedToReopen,
+     {"The class list can no longer be read: its file is damaged. Ask your teacher to open the class list again.",
+      "La liste d'élèves ne peut plus être lue : son fichier est endommagé. Demande à ton enseignant d'ouvrir de "
+      "nouveau la liste d'élèves.",
+      "Die Datei der Schülerliste ist beschädigt und kann nicht mehr gelesen werden. Bitte deine Lehrkraft, die "
+      "Schülerliste neu zu öffnen."}},
     {"QuimbalModule.StrSeriesSaved",
      &State::StrSeriesSaved,
      {"Series saved", "Série enregistrée", "Serie gespeichert"}},

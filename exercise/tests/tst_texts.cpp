@@ -138,6 +138,14 @@ private slots:
                            QString::fromUtf8("Seit dem Öffnen wurde das Passwort der Schülerliste geändert, oder die "
                                              "Liste wurde öffentlich oder privat gemacht. Bitte deine Lehrkraft, die "
                                              "Schülerliste neu zu öffnen.")};
+        QTest::newRow("list damaged, to be opened again")
+            << "StrListDamagedToReopen"
+            << QStringList{"The class list can no longer be read: its file is damaged. Ask your teacher to open the "
+                           "class list again.",
+                           QString::fromUtf8("La liste d'élèves ne peut plus être lue : son fichier est endommagé. "
+                                             "Demande à ton enseignant d'ouvrir de nouveau la liste d'élèves."),
+                           QString::fromUtf8("Die Datei der Schülerliste ist beschädigt und kann nicht mehr gelesen "
+                                             "werden. Bitte deine Lehrkraft, die Schülerliste neu zu öffnen.")};
         QTest::newRow("password not saved, sticky folder others may write in")
             << "StrPswNotSavedStickyOpen"
             << QStringList{"Your password could not be saved: the folder of the class list, %1, lets each account "
@@ -190,6 +198,7 @@ private slots:
                 {"StrSeriesSavedListDamaged", m.StrSeriesSavedListDamaged},
                 {"StrSeriesSavedListUnreadable", m.StrSeriesSavedListUnreadable},
                 {"StrListToReopen", m.StrListToReopen},
+                {"StrListDamagedToReopen", m.StrListDamagedToReopen},
                 {"StrPswNotSavedStickyOpen", m.StrPswNotSavedStickyOpen},
             };
             QCOMPARE(shown.value(which), texts[langage]);
