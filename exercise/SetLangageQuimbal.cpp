@@ -203,7 +203,7 @@ const TextRow<State> kTexts[] = {
      {"The class list has been changed since it was opened: its password or its privacy is no longer the same. "
       "Ask your teacher to open the class list again.",
       "La liste d'élèves a été modifiée depuis son ouverture : son mot de passe ou sa confidentialité n'est plus "
-      "le même. Demande à ton enseignant d'ouvrir de nouveau la liste d'élèves.",
+      "la même. Demande à ton enseignant d'ouvrir de nouveau la liste d'élèves.",
       "Seit dem Öffnen wurde das Passwort der Schülerliste geändert, oder die Liste wurde öffentlich oder privat "
       "gemacht. Bitte deine Lehrkraft, die Schülerliste neu zu öffnen."}},
     {"QuimbalModule.StrListDamagedToReopen",

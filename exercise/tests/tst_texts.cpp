@@ -133,7 +133,7 @@ private slots:
             << QStringList{"The class list has been changed since it was opened: its password or its privacy is no "
                            "longer the same. Ask your teacher to open the class list again.",
                            QString::fromUtf8("La liste d'élèves a été modifiée depuis son ouverture : son mot de "
-                                             "passe ou sa confidentialité n'est plus le même. Demande à ton "
+                                             "passe ou sa confidentialité n'est plus la même. Demande à ton "
                                              "enseignant d'ouvrir de nouveau la liste d'élèves."),
                            QString::fromUtf8("Seit dem Öffnen wurde das Passwort der Schülerliste geändert, oder die "
                                              "Liste wurde öffentlich oder privat gemacht. Bitte deine Lehrkraft, die "
