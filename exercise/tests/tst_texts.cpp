@@ -155,11 +155,11 @@ private slots:
                            "password next time.",
                            QString::fromUtf8("Ton mot de passe n'a pas pu être enregistré : le dossier de la liste "
                                              "d'élèves, %1, ne laisse chaque compte remplacer que ses propres "
-                                             "fichiers (« sticky bit »), et la liste n'est pas à toi. Préviens ton "
-                                             "enseignant : la liste doit se trouver dans un dossier de classe "
-                                             "installé comme l'indique le README, pas dans un dossier où d'autres "
-                                             "comptes peuvent aussi écrire. Continue ta série ; tu choisiras ton mot "
-                                             "de passe la prochaine fois."),
+                                             "fichiers («\u00a0sticky bit\u00a0»), et la liste n'est pas à toi. "
+                                             "Préviens ton enseignant : la liste doit se trouver dans un dossier de "
+                                             "classe installé comme l'indique le README, pas dans un dossier où "
+                                             "d'autres comptes peuvent aussi écrire. Continue ta série ; tu "
+                                             "choisiras ton mot de passe la prochaine fois."),
                            QString::fromUtf8("Dein Passwort konnte nicht gespeichert werden: Im Ordner der "
                                              "Schülerliste, %1, darf jedes Konto nur seine eigenen Dateien ersetzen "
                                              "(Sticky-Bit), und die Schülerliste gehört nicht dir. Sag es deiner "

@@ -96,10 +96,10 @@ const TextRow<State> kSharedTexts[] = {
      {"Access denied by the folder %1: it is sticky, so each account may replace only its own files there, and this "
       "file belongs to another account. Only the folder's owner and group may write in it: ask the administrator to "
       "take the sticky bit off the folder (chmod -t), as in the class folder the README sets up.",
-      "Accès refusé par le dossier %1 : il porte le « sticky bit », chaque compte ne peut donc y remplacer que ses "
-      "propres fichiers, et ce fichier appartient à un autre compte. Seuls le propriétaire et le groupe du dossier "
-      "peuvent y écrire : demandez à l'administrateur d'ôter ce bit du dossier (chmod -t), comme dans le dossier "
-      "de classe que décrit le README.",
+      "Accès refusé par le dossier %1 : il porte le «\u00a0sticky bit\u00a0», chaque compte ne peut donc y remplacer "
+      "que ses propres fichiers, et ce fichier appartient à un autre compte. Seuls le propriétaire et le groupe du "
+      "dossier peuvent y écrire : demandez à l'administrateur d'ôter ce bit du dossier (chmod -t), comme dans le "
+      "dossier de classe que décrit le README.",
       "Zugriff verweigert durch den Ordner %1: Er hat das Sticky-Bit, daher darf dort jedes Konto nur seine eigenen "
       "Dateien ersetzen, und diese Datei gehört einem anderen Konto. Nur der Besitzer und die Gruppe des Ordners "
       "dürfen darin schreiben: Bitten Sie den Administrator, das Sticky-Bit des Ordners zu entfernen (chmod -t), "
@@ -113,11 +113,11 @@ const TextRow<State> kSharedTexts[] = {
       "file belongs to another account. Accounts other than the folder's owner and group may write in it too, so it "
       "must stay sticky: ask the administrator for a class folder set up as the README says (a group of the class's "
       "own, chmod 2770, not sticky) and save the file there instead.",
-      "Accès refusé par le dossier %1 : il porte le « sticky bit », chaque compte ne peut donc y remplacer que ses "
-      "propres fichiers, et ce fichier appartient à un autre compte. D'autres comptes que le propriétaire et le "
-      "groupe du dossier peuvent aussi y écrire, ce bit doit donc y rester : demandez à l'administrateur un dossier "
-      "de classe installé comme l'indique le README (un groupe propre à la classe, chmod 2770, sans « sticky bit ») "
-      "et enregistrez plutôt le fichier dans ce nouveau dossier.",
+      "Accès refusé par le dossier %1 : il porte le «\u00a0sticky bit\u00a0», chaque compte ne peut donc y remplacer "
+      "que ses propres fichiers, et ce fichier appartient à un autre compte. D'autres comptes que le propriétaire et "
+      "le groupe du dossier peuvent aussi y écrire, ce bit doit donc y rester : demandez à l'administrateur un "
+      "dossier de classe installé comme l'indique le README (un groupe propre à la classe, chmod 2770, sans "
+      "«\u00a0sticky bit\u00a0») et enregistrez plutôt le fichier dans ce nouveau dossier.",
       "Zugriff verweigert durch den Ordner %1: Er hat das Sticky-Bit, daher darf dort jedes Konto nur seine eigenen "
       "Dateien ersetzen, und diese Datei gehört einem anderen Konto. Außer dem Besitzer und der Gruppe des Ordners "
       "dürfen auch andere Konten darin schreiben, daher muss das Sticky-Bit bleiben: Bitten Sie den Administrator "
