@@ -264,19 +264,34 @@ private slots:
         QCOMPARE(QuimbalModule::state().FileCryptageActif, !listPassword.isEmpty());
     }
 
-    // The pupil's message as he sees it, in each language.
-    void messageToThePupil_data() { LanguageRows(); }
+    // The pupil's message as he sees it, in each language, for a list whose
+    // password changed and for one whose file is damaged.
+    void messageToThePupil_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<bool>("damaged");
+        const char* const names[] = {"en", "fr", "de"};
+        for (int langage = 0; langage < Langages::Count; ++langage) {
+            QTest::addRow("%s, password changed", names[langage]) << langage << false;
+            QTest::addRow("%s, file damaged", names[langage]) << langage << true;
+        }
+    }
     void messageToThePupil()
     {
         QFETCH(int, langage);
+        QFETCH(bool, damaged);
         ExerciseFixture fx(langage);
         const QString path = fx.OpenList(kPupils, "alpha");
-        MakeList(path, kPupils, "beta");
-        RealBox box(QStringLiteral("exercise-list-to-reopen-%1").arg(langage));
+        if (damaged)
+            WriteFile(path, ReadFile(path).chopped(5));
+        else
+            MakeList(path, kPupils, "beta");
+        RealBox box(QStringLiteral("exercise-list-%1-%2").arg(damaged ? "damaged" : "to-reopen").arg(langage));
         const bool identified = fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
         QVERIFY(box.seen);
-        QCOMPARE(box.text, QuimbalModule::state().StrListToReopen);
-        QCOMPARE(box.title, QuimbalModule::state().StrError);
+        const QuimbalModule::State& m = QuimbalModule::state();
+        QCOMPARE(box.text, damaged ? m.StrListDamagedToReopen : m.StrListToReopen);
+        QCOMPARE(box.title, m.StrError);
         QVERIFY(!identified);
     }
 
