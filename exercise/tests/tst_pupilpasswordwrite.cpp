@@ -155,9 +155,10 @@ private slots:
     }
 
     // A list whose password or privacy changed since it was opened, or whose
-    // file is damaged (in its header, or behind it), starts no series: the
-    // pupil, who is in the list, is told which of the two it is and that it
-    // must be opened again, and nothing is written.
+    // file is damaged (in its header, behind it, or grown larger than any
+    // list, which is not read), starts no series: the pupil, who is in the
+    // list, is told which of the two it is and that it must be opened again,
+    // and nothing is written.
     void listThatNoLongerOpensStartsNoSeries_data()
     {
         QTest::addColumn<QString>("listPassword");
@@ -181,6 +182,8 @@ private slots:
                                                         << "records cut" << damaged;
         QTest::newRow("header damaged") << ""
                                         << "header" << damaged;
+        QTest::newRow("larger than any list") << "alpha"
+                                              << "too large" << damaged;
     }
     void listThatNoLongerOpensStartsNoSeries()
     {
@@ -195,6 +198,8 @@ private slots:
             WriteFile(path, ReadFile(path).chopped(5));
         else if (onDisk == "header")
             WriteFile(path, QByteArray(4, '\0') + ReadFile(path).mid(4, 4) + QByteArray(4, 'x'));
+        else if (onDisk == "too large")
+            QVERIFY(QFile::resize(path, ClassListFile::kMostFileBytes + 1));
         else
             MakeList(path, kPupils, onDisk == "public" ? QString() : QString("beta"));
         const QByteArray before = ReadFile(path);
