@@ -82,11 +82,14 @@ void GetStudentDlg::PBOk_Action()
     }
     hide();
     // The list is read again first: a pupil the teacher added since is in the
-    // file, and a list whose password or privacy changed since it was opened
+    // file. A list whose password or privacy changed since it was opened
     // starts no series (his results would be written under a password the
-    // list no longer has).
-    if (PupilList::FollowFile() == PupilList::Follow::NoLongerOpens) {
-        MsgBox(module.StrListToReopen, MessageBoxes::kCautionOk, module.StrError);
+    // list no longer has), nor does a list whose file is damaged; each tells
+    // why the teacher is to open it again. A file that cannot be read now
+    // leaves the list as it was opened.
+    const QString* const why[] = {nullptr, &module.StrListToReopen, &module.StrListDamagedToReopen, nullptr};
+    if (const QString* told = why[int(PupilList::FollowFile())]) {
+        MsgBox(*told, MessageBoxes::kCautionOk, module.StrError);
         IsOk = false;
         return;
     }

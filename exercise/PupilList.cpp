@@ -101,14 +101,11 @@ bool isLastFound(const QString& path, bool isPrivate, const TPsw& listPassword, 
            && clearText(last.password) == (isPrivate ? clearText(listPassword) : QString());
 }
 
-// How the bytes of a class list file read as a list was opened (its privacy,
-// and private, its password): read whole as the login reads them, and where
-// they do not read so, why, told by how far their header and marker field
-// read. The ciphers keep the key they held.
-Now judge(const QByteArray& bytes, bool isPrivate, const TPsw& listPassword)
+// Why the bytes of a class list file do not read as a list was opened (its
+// privacy, and private, its password), told by how far their header and
+// marker field read. The ciphers keep the key they held.
+Now whyNot(const QByteArray& bytes, bool isPrivate, const TPsw& listPassword)
 {
-    if (readAs(bytes, isPrivate, listPassword))
-        return Now::Opens;
     ClassListFile::Reader reader(bytes);
     const CryptModule::KeySnapshot held;
     if (reader.ReadHeader() != ClassListFile::Reader::Ok)
@@ -118,6 +115,19 @@ Now judge(const QByteArray& bytes, bool isPrivate, const TPsw& listPassword)
     if (isPrivate && reader.ReadMarker() == ClassListFile::Reader::Ok && !reader.TryPassword(clearText(listPassword)))
         return Now::Changed;
     return Now::Damaged;
+}
+
+// What a class list file read whole is beside a list opened so, where it
+// does not read so: no file to read whole (a FIFO, device or socket, or
+// larger than any list) is damaged.
+Now notOpening(const WholeFiles::Reading& file, bool isPrivate, const TPsw& listPassword)
+{
+    switch (file.status) {
+    case WholeFiles::Reading::Read: return whyNot(file.bytes, isPrivate, listPassword);
+    case WholeFiles::Reading::Refused: return Now::Damaged;
+    case WholeFiles::Reading::Failed: break;
+    }
+    return Now::Unreadable;
 }
 
 } // namespace
@@ -172,19 +182,19 @@ void StampCryptedFile(const TPsw& listPassword)
     current.HidePsw();
 }
 
-Follow FollowFile()
+Now FollowFile()
 {
     const QString path = state().CurrentFileAbsolutePath;
+    const bool isPrivate = QuimbalModule::state().FileCryptageActif;
+    const TPsw& listPassword = *CryptModule::state().ListFilePassWord;
     FolderEntries::Stamp stamp;
     const WholeFiles::Reading file = WholeFiles::ReadWhole(path, ClassListFile::kMostFileBytes, &stamp);
-    if (file.status != WholeFiles::Reading::Read)
-        return Follow::Unreadable;
-    std::optional<ClassListChanges::Reading> now = readHeld(file.bytes);
+    std::optional<ClassListChanges::Reading> now = readAgain(file);
     if (!now)
-        return Follow::NoLongerOpens;
+        return notOpening(file, isPrivate, listPassword);
     take(std::move(now->records));
-    keepFound(path, QuimbalModule::state().FileCryptageActif, *CryptModule::state().ListFilePassWord, stamp);
-    return Follow::Followed;
+    keepFound(path, isPrivate, listPassword, stamp);
+    return Now::Opens;
 }
 
 Now ListNow(const QString& path, bool isPrivate, const TPsw& listPassword)
@@ -196,13 +206,10 @@ Now ListNow(const QString& path, bool isPrivate, const TPsw& listPassword)
         return Now::Opens;
     FolderEntries::Stamp stamp;
     const WholeFiles::Reading file = WholeFiles::ReadWhole(path, ClassListFile::kMostFileBytes, &stamp);
-    if (file.status == WholeFiles::Reading::Failed)
-        return Now::Unreadable;
-    const Now now = file.status == WholeFiles::Reading::Read ? judge(file.bytes, isPrivate, listPassword)
-                                                             : Now::Damaged;
-    if (now == Now::Opens)
-        keepFound(path, isPrivate, listPassword, stamp);
-    return now;
+    if (file.status != WholeFiles::Reading::Read || !readAs(file.bytes, isPrivate, listPassword))
+        return notOpening(file, isPrivate, listPassword);
+    keepFound(path, isPrivate, listPassword, stamp);
+    return Now::Opens;
 }
 
 namespace {

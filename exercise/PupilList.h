@@ -27,23 +27,8 @@ void OpenBinList();
 // Reads a class list file in place of the open list. The open list, its
 // password and its privacy change only when the whole file was read.
 void ReadBinData(const QString& path);
-// What reading the open list's file again found.
-enum class Follow {
-    // The records and the pupil table follow the file.
-    Followed,
-    // The file cannot be read: they stay as they were.
-    Unreadable,
-    // The file no longer reads under the list password held, or its privacy
-    // changed: the list must be opened again.
-    NoLongerOpens,
-};
-// Reads the open list's file again under the list password held, without a
-// word: when it reads with the list's privacy, the records and the pupil table
-// follow it (a pupil added since can identify himself), and that file is the
-// one last found to open so (ListNow).
-Follow FollowFile();
-// What a turn's list is now, beside the list it began with (isPrivate, and
-// private under listPassword), which may no longer be the open one.
+// What a list is now, beside the list it was opened as or a turn began
+// with.
 enum class Now {
     // It opens as it did.
     Opens,
@@ -55,6 +40,14 @@ enum class Now {
     // No file is there, or it cannot be read.
     Unreadable,
 };
+// Reads the open list's file again under the list password held, without a
+// word: where it opens as the list did, the records and the pupil table
+// follow it (a pupil added since can identify himself), and that file is the
+// one last found to open so (ListNow); otherwise they stay as they were, and
+// what the file is now tells why.
+Now FollowFile();
+// What a turn's list is now, beside the list it began with (isPrivate, and
+// private under listPassword), which may no longer be the open one.
 // Nothing of the file is read where it is the very one, unchanged, that was
 // last found to open so, by the login or by this (its stamp: through a
 // network share one request); any other file is read whole and judged as the

@@ -37,13 +37,16 @@ struct Texts {
     QString StrPswNotStorable, StrPswReserved;
     // Why a pupil's password was not stored in the class list file: it no
     // longer reads under the list password, no longer holds him, or holds a
-    // password for him already; another program writes it; it was changed
-    // since it was opened (its password or privacy); it could not be
+    // password for him already; another program writes it; it could not be
     // written; its folder's sticky bit keeps the pupil's account from
     // replacing it ("%1" where the folder's path goes), in a folder only its
     // owner and group may write in, or in one every account may.
-    QString StrListNotReadable, StrNoLongerInList, StrPswAlreadyInList, StrListBusy, StrListToReopen, StrPswNotSaved,
+    QString StrListNotReadable, StrNoLongerInList, StrPswAlreadyInList, StrListBusy, StrPswNotSaved,
         StrPswNotSavedSticky, StrPswNotSavedStickyOpen;
+    // Why a pupil's login starts no series, and his teacher is to open the
+    // list again: its password or privacy changed since it was opened, or
+    // its file is damaged.
+    QString StrListToReopen, StrListDamagedToReopen;
     // What a pupil is told when the results file of his series could not be
     // written: it was not saved, and he tells his teacher; or when it was
     // (the title: StrSeriesSaved), but meanwhile the list's password or

@@ -169,9 +169,9 @@ const TextRow<State> kTexts[] = {
       "files (it is sticky), and the class list is not yours. Tell your teacher: the administrator may take the "
       "sticky bit off that folder (chmod -t). Go on with your series; you will choose your password next time.",
       "Ton mot de passe n'a pas pu être enregistré : le dossier de la liste d'élèves, %1, ne laisse chaque compte "
-      "remplacer que ses propres fichiers (« sticky bit »), et la liste n'est pas à toi. Préviens ton enseignant : "
-      "l'administrateur peut ôter ce bit du dossier (chmod -t). Continue ta série ; tu choisiras ton mot de passe "
-      "la prochaine fois.",
+      "remplacer que ses propres fichiers («\u00a0sticky bit\u00a0»), et la liste n'est pas à toi. Préviens ton "
+      "enseignant : l'administrateur peut ôter ce bit du dossier (chmod -t). Continue ta série ; tu choisiras ton mot "
+      "de passe la prochaine fois.",
       "Dein Passwort konnte nicht gespeichert werden: Im Ordner der Schülerliste, %1, darf jedes Konto nur seine "
       "eigenen Dateien ersetzen (Sticky-Bit), und die Schülerliste gehört nicht dir. Sag es deiner Lehrkraft: Der "
       "Administrator kann das Sticky-Bit des Ordners entfernen (chmod -t). Mach mit deiner Serie weiter; du wählst "
@@ -184,10 +184,10 @@ const TextRow<State> kTexts[] = {
       "folder set up as the README says, not in a folder other accounts may write in too. Go on with your series; "
       "you will choose your password next time.",
       "Ton mot de passe n'a pas pu être enregistré : le dossier de la liste d'élèves, %1, ne laisse chaque compte "
-      "remplacer que ses propres fichiers (« sticky bit »), et la liste n'est pas à toi. Préviens ton enseignant : "
-      "la liste doit se trouver dans un dossier de classe installé comme l'indique le README, pas dans un dossier "
-      "où d'autres comptes peuvent aussi écrire. Continue ta série ; tu choisiras ton mot de passe la prochaine "
-      "fois.",
+      "remplacer que ses propres fichiers («\u00a0sticky bit\u00a0»), et la liste n'est pas à toi. Préviens ton "
+      "enseignant : la liste doit se trouver dans un dossier de classe installé comme l'indique le README, pas dans "
+      "un dossier où d'autres comptes peuvent aussi écrire. Continue ta série ; tu choisiras ton mot de passe la "
+      "prochaine fois.",
       "Dein Passwort konnte nicht gespeichert werden: Im Ordner der Schülerliste, %1, darf jedes Konto nur seine "
       "eigenen Dateien ersetzen (Sticky-Bit), und die Schülerliste gehört nicht dir. Sag es deiner Lehrkraft: Die "
       "Schülerliste gehört in einen Klassenordner, wie ihn die README einrichtet, nicht in einen Ordner, in den "
@@ -203,9 +203,16 @@ const TextRow<State> kTexts[] = {
      {"The class list has been changed since it was opened: its password or its privacy is no longer the same. "
       "Ask your teacher to open the class list again.",
       "La liste d'élèves a été modifiée depuis son ouverture : son mot de passe ou sa confidentialité n'est plus "
-      "le même. Demande à ton enseignant d'ouvrir de nouveau la liste d'élèves.",
+      "la même. Demande à ton enseignant d'ouvrir de nouveau la liste d'élèves.",
       "Seit dem Öffnen wurde das Passwort der Schülerliste geändert, oder die Liste wurde öffentlich oder privat "
       "gemacht. Bitte deine Lehrkraft, die Schülerliste neu zu öffnen."}},
+    {"QuimbalModule.StrListDamagedToReopen",
+     &State::StrListDamagedToReopen,
+     {"The class list can no longer be read: its file is damaged. Ask your teacher to open the class list again.",
+      "La liste d'élèves ne peut plus être lue : son fichier est endommagé. Demande à ton enseignant d'ouvrir de "
+      "nouveau la liste d'élèves.",
+      "Die Datei der Schülerliste ist beschädigt und kann nicht mehr gelesen werden. Bitte deine Lehrkraft, die "
+      "Schülerliste neu zu öffnen."}},
     {"QuimbalModule.StrSeriesSaved",
      &State::StrSeriesSaved,
      {"Series saved", "Série enregistrée", "Serie gespeichert"}},

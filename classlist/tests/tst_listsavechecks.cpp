@@ -714,16 +714,14 @@ private slots:
             {int(FileErrors::Refuser::StickyFolder),
              "Access denied by the folder " + folder
                  + ": it is sticky, so each account may replace only its own files there, and this file belongs to "
-                   "another account. Only its owner and group may write in it: ask the administrator to take the "
-                   "sticky bit off the folder (chmod -t), as in the class folder the README sets up, or save under "
-                   "another name."},
+                   "another account. Only the folder's owner and group may write in it: ask the administrator to "
+                   "take the sticky bit off the folder (chmod -t), as in the class folder the README sets up."},
             {int(FileErrors::Refuser::StickyOpenFolder),
              "Access denied by the folder " + folder
                  + ": it is sticky, so each account may replace only its own files there, and this file belongs to "
-                   "another account. Accounts other than its owner and group may write in it too, so it must stay "
-                   "sticky: ask the administrator for a class folder set up as the README says (a group of the "
-                   "class's own, chmod 2770, not sticky) and save the file there instead, or save under another "
-                   "name."}};
+                   "another account. Accounts other than the folder's owner and group may write in it too, so it "
+                   "must stay sticky: ask the administrator for a class folder set up as the README says (a group "
+                   "of the class's own, chmod 2770, not sticky) and save the file there instead."}};
         const QString told = "List1.orv: " + texts[refuser];
         const auto save = [&] {
             return !ListDocument::SaveBin() && fx.boxes.Texts() == QStringList{told} && ReadFile(path) == disk;

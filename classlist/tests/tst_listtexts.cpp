@@ -259,34 +259,67 @@ private slots:
         QCOMPARE(allTexts().value(receiver), text);
     }
 
-    // The box of a list that a sticky folder others may write in keeps from
-    // the teacher (another account's: a pupil's who stored his password),
-    // in each language: the bit must stay, and what she can do is save the
-    // file in a class folder or under another name (a pupil's file cannot
-    // be moved out of a sticky folder).
-    void stickyOpenFolderAdvice_data() { LanguageRows(); }
-    void stickyOpenFolderAdvice()
+    // The boxes of a list that a sticky folder keeps from the teacher
+    // (another account's: a pupil's who stored his password), in each
+    // language: they name the folder's owner and group, not the file's. In a
+    // folder only they may write in, the bit may go; in one others may write
+    // in too, the bit must stay, and what she can do is save the file in a
+    // class folder (a pupil's file cannot be moved out of a sticky folder).
+    // Neither advises another name, whose new file more accounts may read.
+    void stickyFolderBoxes_data()
     {
-        QFETCH(int, langage);
-        const char* const texts[] = {
-            "Access denied by the folder %1: it is sticky, so each account may replace only its own files there, "
-            "and this file belongs to another account. Accounts other than its owner and group may write in it too, "
-            "so it must stay sticky: ask the administrator for a class folder set up as the README says (a group of "
-            "the class's own, chmod 2770, not sticky) and save the file there instead, or save under another name.",
-            "Accès refusé par le dossier %1 : il porte le « sticky bit », chaque compte ne peut donc y remplacer que "
-            "ses propres fichiers, et ce fichier appartient à un autre compte. D'autres comptes que son propriétaire "
-            "et son groupe peuvent aussi y écrire, ce bit doit donc y rester : demandez à l'administrateur un "
-            "dossier de classe installé comme l'indique le README (un groupe propre à la classe, chmod 2770, sans "
-            "« sticky bit ») et enregistrez plutôt le fichier dans ce nouveau dossier, ou enregistrez sous un autre "
-            "nom.",
-            "Zugriff verweigert durch den Ordner %1: Er hat das Sticky-Bit, daher darf dort jedes Konto nur seine "
-            "eigenen Dateien ersetzen, und diese Datei gehört einem anderen Konto. Außer seinem Besitzer und seiner "
-            "Gruppe dürfen auch andere Konten in diesen Ordner schreiben, daher muss das Sticky-Bit bleiben: Bitten "
-            "Sie den Administrator um einen Klassenordner, wie ihn die README einrichtet (eine eigene Gruppe der "
-            "Klasse, chmod 2770, ohne Sticky-Bit), und speichern Sie die Datei stattdessen dort, oder speichern Sie "
-            "unter einem anderen Namen."};
-        ClassListFixture fx(langage);
-        QCOMPARE(SabirBasic::state().StrAccessDeniedStickyOpen, QString::fromUtf8(texts[langage]));
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("folder only its owner and group write in")
+            << "StrAccessDeniedSticky"
+            << QStringList{
+                   "Access denied by the folder %1: it is sticky, so each account may replace only its own files "
+                   "there, and this file belongs to another account. Only the folder's owner and group may write in "
+                   "it: ask the administrator to take the sticky bit off the folder (chmod -t), as in the class "
+                   "folder the README sets up.",
+                   "Accès refusé par le dossier %1 : il porte le «\u00a0sticky bit\u00a0», chaque compte ne peut donc "
+                   "y remplacer que ses propres fichiers, et ce fichier appartient à un autre compte. Seuls le "
+                   "propriétaire et le groupe du dossier peuvent y écrire : demandez à l'administrateur d'ôter ce bit "
+                   "du dossier (chmod -t), comme dans le dossier de classe que décrit le README.",
+                   "Zugriff verweigert durch den Ordner %1: Er hat das Sticky-Bit, daher darf dort jedes Konto nur "
+                   "seine eigenen Dateien ersetzen, und diese Datei gehört einem anderen Konto. Nur der Besitzer und "
+                   "die Gruppe des Ordners dürfen darin schreiben: Bitten Sie den Administrator, das Sticky-Bit des "
+                   "Ordners zu entfernen (chmod -t), wie im Klassenordner, den die README einrichtet."};
+        QTest::newRow("folder others write in too")
+            << "StrAccessDeniedStickyOpen"
+            << QStringList{
+                   "Access denied by the folder %1: it is sticky, so each account may replace only its own files "
+                   "there, and this file belongs to another account. Accounts other than the folder's owner and "
+                   "group may write in it too, so it must stay sticky: ask the administrator for a class folder set "
+                   "up as the README says (a group of the class's own, chmod 2770, not sticky) and save the file "
+                   "there instead.",
+                   "Accès refusé par le dossier %1 : il porte le «\u00a0sticky bit\u00a0», chaque compte ne peut donc "
+                   "y remplacer que ses propres fichiers, et ce fichier appartient à un autre compte. D'autres "
+                   "comptes que le propriétaire et le groupe du dossier peuvent aussi y écrire, ce bit doit donc y "
+                   "rester : demandez à l'administrateur un dossier de classe installé comme l'indique le README (un "
+                   "groupe propre à la classe, chmod 2770, sans «\u00a0sticky bit\u00a0») et enregistrez plutôt le "
+                   "fichier dans ce nouveau dossier.",
+                   "Zugriff verweigert durch den Ordner %1: Er hat das Sticky-Bit, daher darf dort jedes Konto nur "
+                   "seine eigenen Dateien ersetzen, und diese Datei gehört einem anderen Konto. Außer dem Besitzer "
+                   "und der Gruppe des Ordners dürfen auch andere Konten darin schreiben, daher muss das Sticky-Bit "
+                   "bleiben: Bitten Sie den Administrator um einen Klassenordner, wie ihn die README einrichtet "
+                   "(eine eigene Gruppe der Klasse, chmod 2770, ohne Sticky-Bit), und speichern Sie die Datei "
+                   "stattdessen dort."};
+    }
+    void stickyFolderBoxes()
+    {
+        QFETCH(QString, which);
+        QFETCH(QStringList, texts);
+        QCOMPARE(texts.size(), qsizetype(Langages::Count));
+        for (int langage = 0; langage < Langages::Count; ++langage) {
+            ClassListFixture fx(langage);
+            const SabirBasic::State& b = SabirBasic::state();
+            const QMap<QString, QString> shown = {
+                {"StrAccessDeniedSticky", b.StrAccessDeniedSticky},
+                {"StrAccessDeniedStickyOpen", b.StrAccessDeniedStickyOpen},
+            };
+            QCOMPARE(shown.value(which), texts[langage]);
+        }
     }
 
     // The class-list program words a few texts of other modules its own way

@@ -154,38 +154,58 @@ private slots:
         QCOMPARE(QuimbalModule::PupilPassword(fx.window().ID), QString("lilas"));
     }
 
-    // A list whose password or privacy changed since it was opened (or that
-    // no longer reads) starts no series: the pupil, who is in the list, is
-    // told it must be opened again, and nothing is written.
+    // A list whose password or privacy changed since it was opened, or whose
+    // file is damaged (in its header, behind it, or grown larger than any
+    // list, which is not read), starts no series: the pupil, who is in the
+    // list, is told which of the two it is and that it must be opened again,
+    // and nothing is written.
     void listThatNoLongerOpensStartsNoSeries_data()
     {
         QTest::addColumn<QString>("listPassword");
         QTest::addColumn<QString>("onDisk");
+        QTest::addColumn<QString>("told");
+        const QString changed = "The class list has been changed since it was opened: its password or its privacy "
+                                "is no longer the same. Ask your teacher to open the class list again.";
+        const QString damaged = "The class list can no longer be read: its file is damaged. Ask your teacher to open "
+                                "the class list again.";
         QTest::newRow("list password changed") << "alpha"
-                                               << "password changed";
+                                               << "password changed" << changed;
         QTest::newRow("private list made public") << "alpha"
-                                                  << "public";
+                                                  << "public" << changed;
         QTest::newRow("public list made private") << ""
-                                                  << "private";
-        QTest::newRow("file damaged") << "alpha"
-                                      << "damaged";
+                                                  << "private" << changed;
+        QTest::newRow("private file cut in its marker") << "alpha"
+                                                        << "cut" << damaged;
+        QTest::newRow("private file cut in its records") << "alpha"
+                                                         << "records cut" << damaged;
+        QTest::newRow("public file cut in its records") << ""
+                                                        << "records cut" << damaged;
+        QTest::newRow("header damaged") << ""
+                                        << "header" << damaged;
+        QTest::newRow("larger than any list") << "alpha"
+                                              << "too large" << damaged;
     }
     void listThatNoLongerOpensStartsNoSeries()
     {
         QFETCH(QString, listPassword);
         QFETCH(QString, onDisk);
+        QFETCH(QString, told);
         ExerciseFixture fx;
         const QString path = fx.OpenList(kPupils, listPassword);
-        if (onDisk == "damaged")
+        if (onDisk == "cut")
             WriteFile(path, ReadFile(path).left(30));
+        else if (onDisk == "records cut")
+            WriteFile(path, ReadFile(path).chopped(5));
+        else if (onDisk == "header")
+            WriteFile(path, QByteArray(4, '\0') + ReadFile(path).mid(4, 4) + QByteArray(4, 'x'));
+        else if (onDisk == "too large")
+            QVERIFY(QFile::resize(path, ClassListFile::kMostFileBytes + 1));
         else
             MakeList(path, kPupils, onDisk == "public" ? QString() : QString("beta"));
         const QByteArray before = ReadFile(path);
 
         QVERIFY(!fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
-        QCOMPARE(fx.boxes.Texts(), QStringList{"The class list has been changed since it was opened: its password or "
-                                               "its privacy is no longer the same. Ask your teacher to open the "
-                                               "class list again."});
+        QCOMPARE(fx.boxes.Texts(), QStringList{told});
         QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
         QCOMPARE(ReadFile(path), before);
         QVERIFY(fx.window().STStudentName->text().isEmpty());
@@ -249,19 +269,34 @@ private slots:
         QCOMPARE(QuimbalModule::state().FileCryptageActif, !listPassword.isEmpty());
     }
 
-    // The pupil's message as he sees it, in each language.
-    void messageToThePupil_data() { LanguageRows(); }
+    // The pupil's message as he sees it, in each language, for a list whose
+    // password changed and for one whose file is damaged.
+    void messageToThePupil_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<bool>("damaged");
+        const char* const names[] = {"en", "fr", "de"};
+        for (int langage = 0; langage < Langages::Count; ++langage) {
+            QTest::addRow("%s, password changed", names[langage]) << langage << false;
+            QTest::addRow("%s, file damaged", names[langage]) << langage << true;
+        }
+    }
     void messageToThePupil()
     {
         QFETCH(int, langage);
+        QFETCH(bool, damaged);
         ExerciseFixture fx(langage);
         const QString path = fx.OpenList(kPupils, "alpha");
-        MakeList(path, kPupils, "beta");
-        RealBox box(QStringLiteral("exercise-list-to-reopen-%1").arg(langage));
+        if (damaged)
+            WriteFile(path, ReadFile(path).chopped(5));
+        else
+            MakeList(path, kPupils, "beta");
+        RealBox box(QStringLiteral("exercise-list-%1-%2").arg(damaged ? "damaged" : "to-reopen").arg(langage));
         const bool identified = fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
         QVERIFY(box.seen);
-        QCOMPARE(box.text, QuimbalModule::state().StrListToReopen);
-        QCOMPARE(box.title, QuimbalModule::state().StrError);
+        const QuimbalModule::State& m = QuimbalModule::state();
+        QCOMPARE(box.text, damaged ? m.StrListDamagedToReopen : m.StrListToReopen);
+        QCOMPARE(box.title, m.StrError);
         QVERIFY(!identified);
     }
 

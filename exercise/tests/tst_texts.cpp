@@ -133,11 +133,19 @@ private slots:
             << QStringList{"The class list has been changed since it was opened: its password or its privacy is no "
                            "longer the same. Ask your teacher to open the class list again.",
                            QString::fromUtf8("La liste d'élèves a été modifiée depuis son ouverture : son mot de "
-                                             "passe ou sa confidentialité n'est plus le même. Demande à ton "
+                                             "passe ou sa confidentialité n'est plus la même. Demande à ton "
                                              "enseignant d'ouvrir de nouveau la liste d'élèves."),
                            QString::fromUtf8("Seit dem Öffnen wurde das Passwort der Schülerliste geändert, oder die "
                                              "Liste wurde öffentlich oder privat gemacht. Bitte deine Lehrkraft, die "
                                              "Schülerliste neu zu öffnen.")};
+        QTest::newRow("list damaged, to be opened again")
+            << "StrListDamagedToReopen"
+            << QStringList{"The class list can no longer be read: its file is damaged. Ask your teacher to open the "
+                           "class list again.",
+                           QString::fromUtf8("La liste d'élèves ne peut plus être lue : son fichier est endommagé. "
+                                             "Demande à ton enseignant d'ouvrir de nouveau la liste d'élèves."),
+                           QString::fromUtf8("Die Datei der Schülerliste ist beschädigt und kann nicht mehr gelesen "
+                                             "werden. Bitte deine Lehrkraft, die Schülerliste neu zu öffnen.")};
         QTest::newRow("password not saved, sticky folder others may write in")
             << "StrPswNotSavedStickyOpen"
             << QStringList{"Your password could not be saved: the folder of the class list, %1, lets each account "
@@ -147,11 +155,11 @@ private slots:
                            "password next time.",
                            QString::fromUtf8("Ton mot de passe n'a pas pu être enregistré : le dossier de la liste "
                                              "d'élèves, %1, ne laisse chaque compte remplacer que ses propres "
-                                             "fichiers (« sticky bit »), et la liste n'est pas à toi. Préviens ton "
-                                             "enseignant : la liste doit se trouver dans un dossier de classe "
-                                             "installé comme l'indique le README, pas dans un dossier où d'autres "
-                                             "comptes peuvent aussi écrire. Continue ta série ; tu choisiras ton mot "
-                                             "de passe la prochaine fois."),
+                                             "fichiers («\u00a0sticky bit\u00a0»), et la liste n'est pas à toi. "
+                                             "Préviens ton enseignant : la liste doit se trouver dans un dossier de "
+                                             "classe installé comme l'indique le README, pas dans un dossier où "
+                                             "d'autres comptes peuvent aussi écrire. Continue ta série ; tu "
+                                             "choisiras ton mot de passe la prochaine fois."),
                            QString::fromUtf8("Dein Passwort konnte nicht gespeichert werden: Im Ordner der "
                                              "Schülerliste, %1, darf jedes Konto nur seine eigenen Dateien ersetzen "
                                              "(Sticky-Bit), und die Schülerliste gehört nicht dir. Sag es deiner "
@@ -190,6 +198,7 @@ private slots:
                 {"StrSeriesSavedListDamaged", m.StrSeriesSavedListDamaged},
                 {"StrSeriesSavedListUnreadable", m.StrSeriesSavedListUnreadable},
                 {"StrListToReopen", m.StrListToReopen},
+                {"StrListDamagedToReopen", m.StrListDamagedToReopen},
                 {"StrPswNotSavedStickyOpen", m.StrPswNotSavedStickyOpen},
             };
             QCOMPARE(shown.value(which), texts[langage]);

@@ -94,34 +94,35 @@ const TextRow<State> kSharedTexts[] = {
     {"SabirBasic.StrAccessDeniedSticky",
      &State::StrAccessDeniedSticky,
      {"Access denied by the folder %1: it is sticky, so each account may replace only its own files there, and this "
-      "file belongs to another account. Only its owner and group may write in it: ask the administrator to take the "
-      "sticky bit off the folder (chmod -t), as in the class folder the README sets up, or save under another name.",
-      "Accès refusé par le dossier %1 : il porte le « sticky bit », chaque compte ne peut donc y remplacer que ses "
-      "propres fichiers, et ce fichier appartient à un autre compte. Seuls son propriétaire et son groupe peuvent y "
-      "écrire : demandez à l'administrateur d'ôter ce bit du dossier (chmod -t), comme dans le dossier de classe "
-      "que décrit le README, ou enregistrez sous un autre nom.",
+      "file belongs to another account. Only the folder's owner and group may write in it: ask the administrator to "
+      "take the sticky bit off the folder (chmod -t), as in the class folder the README sets up.",
+      "Accès refusé par le dossier %1 : il porte le «\u00a0sticky bit\u00a0», chaque compte ne peut donc y remplacer "
+      "que ses propres fichiers, et ce fichier appartient à un autre compte. Seuls le propriétaire et le groupe du "
+      "dossier peuvent y écrire : demandez à l'administrateur d'ôter ce bit du dossier (chmod -t), comme dans le "
+      "dossier de classe que décrit le README.",
       "Zugriff verweigert durch den Ordner %1: Er hat das Sticky-Bit, daher darf dort jedes Konto nur seine eigenen "
-      "Dateien ersetzen, und diese Datei gehört einem anderen Konto. Nur sein Besitzer und seine Gruppe dürfen darin "
-      "schreiben: Bitten Sie den Administrator, das Sticky-Bit des Ordners zu entfernen (chmod -t), wie im "
-      "Klassenordner, den die README einrichtet, oder speichern Sie unter einem anderen Namen."}},
-    // ... or in one others may write in too, where the bit must stay.
+      "Dateien ersetzen, und diese Datei gehört einem anderen Konto. Nur der Besitzer und die Gruppe des Ordners "
+      "dürfen darin schreiben: Bitten Sie den Administrator, das Sticky-Bit des Ordners zu entfernen (chmod -t), "
+      "wie im Klassenordner, den die README einrichtet."}},
+    // ... or in one others may write in too, where the bit must stay. Neither
+    // advises saving under another name: the new file would get the umask's
+    // rights (0644), readable by accounts the list itself may have kept out.
     {"SabirBasic.StrAccessDeniedStickyOpen",
      &State::StrAccessDeniedStickyOpen,
      {"Access denied by the folder %1: it is sticky, so each account may replace only its own files there, and this "
-      "file belongs to another account. Accounts other than its owner and group may write in it too, so it must "
-      "stay sticky: ask the administrator for a class folder set up as the README says (a group of the class's "
-      "own, chmod 2770, not sticky) and save the file there instead, or save under another name.",
-      "Accès refusé par le dossier %1 : il porte le « sticky bit », chaque compte ne peut donc y remplacer que ses "
-      "propres fichiers, et ce fichier appartient à un autre compte. D'autres comptes que son propriétaire et son "
-      "groupe peuvent aussi y écrire, ce bit doit donc y rester : demandez à l'administrateur un dossier de classe "
-      "installé comme l'indique le README (un groupe propre à la classe, chmod 2770, sans « sticky bit ») et "
-      "enregistrez plutôt le fichier dans ce nouveau dossier, ou enregistrez sous un autre nom.",
+      "file belongs to another account. Accounts other than the folder's owner and group may write in it too, so it "
+      "must stay sticky: ask the administrator for a class folder set up as the README says (a group of the class's "
+      "own, chmod 2770, not sticky) and save the file there instead.",
+      "Accès refusé par le dossier %1 : il porte le «\u00a0sticky bit\u00a0», chaque compte ne peut donc y remplacer "
+      "que ses propres fichiers, et ce fichier appartient à un autre compte. D'autres comptes que le propriétaire et "
+      "le groupe du dossier peuvent aussi y écrire, ce bit doit donc y rester : demandez à l'administrateur un "
+      "dossier de classe installé comme l'indique le README (un groupe propre à la classe, chmod 2770, sans "
+      "«\u00a0sticky bit\u00a0») et enregistrez plutôt le fichier dans ce nouveau dossier.",
       "Zugriff verweigert durch den Ordner %1: Er hat das Sticky-Bit, daher darf dort jedes Konto nur seine eigenen "
-      "Dateien ersetzen, und diese Datei gehört einem anderen Konto. Außer seinem Besitzer und seiner Gruppe "
-      "dürfen auch andere Konten in diesen Ordner schreiben, daher muss das Sticky-Bit bleiben: Bitten Sie den "
-      "Administrator um einen Klassenordner, wie ihn die README einrichtet (eine eigene Gruppe der Klasse, chmod "
-      "2770, ohne Sticky-Bit), und speichern Sie die Datei stattdessen dort, oder speichern Sie unter einem "
-      "anderen Namen."}},
+      "Dateien ersetzen, und diese Datei gehört einem anderen Konto. Außer dem Besitzer und der Gruppe des Ordners "
+      "dürfen auch andere Konten darin schreiben, daher muss das Sticky-Bit bleiben: Bitten Sie den Administrator "
+      "um einen Klassenordner, wie ihn die README einrichtet (eine eigene Gruppe der Klasse, chmod 2770, ohne "
+      "Sticky-Bit), und speichern Sie die Datei stattdessen dort."}},
     {"SabirBasic.StrNotEnoughMemory",
      &State::StrNotEnoughMemory,
      {"Out of memory", "Mémoire insuffisante", "Nicht genügend Speicher"}},

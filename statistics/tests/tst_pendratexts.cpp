@@ -65,11 +65,11 @@ private slots:
         const char* const date[] = {"Date", "Date", "Datum"};
         const char* const times[] = {"Time (s)", "Temps (s)", "Zeit (s)"};
         // Files of another password: an earlier one of this list's, or another
-        // class's, which this list never had.
-        const char* const mixed[] = {
-            "They are enciphered under a password this list does not have now. ",
-            "Ils sont chiffrés avec un mot de passe autre que le mot de passe actuel de cette liste. ",
-            "Sie sind mit einem Passwort verschlüsselt, das diese Liste jetzt nicht hat. "};
+        // class's, which this list never had; true beside a private list and
+        // beside a public one, which has no password.
+        const char* const mixed[] = {"They are enciphered under a password this list does not have now. ",
+                                     "Ils sont chiffrés avec un mot de passe que cette liste n'a pas maintenant. ",
+                                     "Sie sind mit einem Passwort verschlüsselt, das diese Liste jetzt nicht hat. "};
         QCOMPARE(w.PBExamine->text(), QString::fromUtf8(examine[langage]));
         QCOMPARE(w.PBSelectList->text(), QString::fromUtf8(select[langage]));
         QCOMPARE(r.windowTitle(), QString::fromUtf8(title[langage]));
