@@ -921,6 +921,56 @@ private slots:
         QCOMPARE(PupilsOnDisk(path, listPassword).size(), 5);
     }
 
+    // The list holds Zoé and Pol. The teacher renames Pol to Paul; another
+    // program adds a Paul, who chooses his first password there. Names tell
+    // the pupils apart, so her Paul and the one added are one pupil: where
+    // Pol had no password, "Replace" keeps the password Paul chose; where
+    // Pol had one, which her Paul keeps, the question names Paul, whose new
+    // password a replace would lose, and "Keep the file" keeps it.
+    void renamedIntoNamesAddedElsewhere_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("polPassword");
+        for (const QString& password : {QString(), QString("alpha")})
+            for (const QString& pol : {QString("-"), QString("pol1")})
+                QTest::addRow("%s, Pol %s", password.isEmpty() ? "public" : "private",
+                              pol == "-" ? "without a password" : "with a password")
+                    << password << pol;
+    }
+    void renamedIntoNamesAddedElsewhere()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QString, polPassword);
+        ClassListFixture fx;
+        const Pupil zoe{"Martin", "Zoé", "-"};
+        const Pupil pol{"Petit", "Pol", polPassword};
+        const QString path = MakeList(fx.home.Documents() + "/CM1/List1.orv", {zoe, pol}, listPassword);
+        if (!listPassword.isEmpty())
+            fx.dialogs.actions << PswAnswers::Type(listPassword);
+        AListModule::state().Merge = false;
+        QVERIFY(ListDocument::ReadBinData(path));
+        fx.dialogs.actions << ListAnswers::TypePupil("Petit", "Paul");
+        PupilCommands(fx.table, rowNamed(fx, "Petit"), 0).ModifyPupil();
+        MakeList(path, {zoe, pol, {"Petit", "Paul", "pp1"}}, listPassword);
+        const QByteArray disk = ReadFile(path);
+        const bool kept = polPassword == "-";
+        if (kept)
+            fx.boxes.answers << MessageBoxes::YesPressed;
+
+        QCOMPARE(ListDocument::SaveBin(), kept);
+        QCOMPARE(fx.boxes.dialogs.size(), 1);
+        QCOMPARE(fx.boxes.dialogs[0].message,
+                 kChangedOnDisk + "\n\nPupils added: 1"
+                     + (kept ? QString() : "\nPupils whose new password would be lost by replacing the file: Paul Petit"));
+        if (!kept) {
+            QCOMPARE(ReadFile(path), disk);
+            return;
+        }
+        QCOMPARE(PupilsOnDisk(path, listPassword),
+                 (QList<ClassListChanges::Pupil>{{"Martin", "Zoé", "-"}, {"Petit", "Paul", "pp1"}}));
+        QCOMPARE(shownPassword(fx, "Petit"), QString("pp1"));
+    }
+
     // A pupil another program renamed, who then chose his first password
     // there, is named in the question beside the changes: a replace would
     // give him his old name back, without it. Keeping the file (the

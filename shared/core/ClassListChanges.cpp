@@ -263,7 +263,10 @@ QList<qsizetype> TakePasswords(const QList<Pupil>& disk, const Comparison& compa
     if (byNames.isEmpty())
         return untaken;
     for (qsizetype k = 0; k < open.size(); ++k) {
-        if (open[k].Origin >= 0 && comparison.paired.value(open[k].Origin, -1) >= 0)
+        // A record of a pupil before whom disk holds, unless renamed here
+        // since: then his names are no longer those disk holds him by.
+        const qsizetype onDisk = open[k].Origin >= 0 ? comparison.paired.value(open[k].Origin, -1) : -1;
+        if (onDisk >= 0 && SameNames(disk[onDisk].name, disk[onDisk].firstName, open[k].Name(), open[k].FirstName()))
             continue;
         const auto found = byNames.find(namesKey(open[k].Name(), open[k].FirstName()));
         if (found != byNames.end())

@@ -127,7 +127,8 @@ Differences Describe(const Content& before, const Content& disk);
 //   place before;
 // - a pupil paired with no one before (added or renamed there): the record
 //   of his names (as Find compares them) paired with no one on disk either
-//   (added in open, or of a pupil before whom disk no longer holds), where
+//   (added in open, of a pupil before whom disk no longer holds, or renamed
+//   in open away from the names disk holds him by), where
 //   names tell him apart: he is the only one of his names so paired on
 //   disk, and it the only one so paired in open.
 // The chosen passwords a replace by open would lose, by their pupil's index

@@ -396,6 +396,24 @@ private slots:
                                              << QList<Named>{zoe, chose} << QList<Named>{zoe} << QList<int>{};
         QTest::newRow("renamed on disk alone") << QList<Named>{zoe, anna} << QList<Named>{zoe, anna} << QList<int>{0, 1}
                                                << QList<Named>{zoe, chose} << QList<Named>{zoe, anna} << QList<int>{1};
+        const Named pol{"Petit", "Pol", "-"};
+        const Named polChose{"Petit", "Pol", "pol1"};
+        const Named paulAsPol{"Petit", "Paul", "pol1"};
+        QTest::newRow("renamed here into names added on disk")
+            << QList<Named>{zoe, pol} << QList<Named>{zoe, paul} << QList<int>{0, 1} << QList<Named>{zoe, pol, chose}
+            << QList<Named>{zoe, chose} << QList<int>{};
+        QTest::newRow("renamed here into names added on disk, in other letter case")
+            << QList<Named>{zoe, pol} << QList<Named>{zoe, {"PETIT", "paul", "-"}} << QList<int>{0, 1}
+            << QList<Named>{zoe, pol, chose} << QList<Named>{zoe, {"PETIT", "paul", "pp1"}} << QList<int>{};
+        QTest::newRow("renamed here with his password into names added on disk")
+            << QList<Named>{zoe, polChose} << QList<Named>{zoe, paulAsPol} << QList<int>{0, 1}
+            << QList<Named>{zoe, polChose, chose} << QList<Named>{zoe, paulAsPol} << QList<int>{2};
+        QTest::newRow("renamed here into names added twice on disk")
+            << QList<Named>{zoe, pol} << QList<Named>{zoe, paul} << QList<int>{0, 1}
+            << QList<Named>{zoe, pol, chose, paul} << QList<Named>{zoe, paul} << QList<int>{2};
+        QTest::newRow("recased here, a namesake added on disk")
+            << QList<Named>{zoe, paul} << QList<Named>{zoe, {"PETIT", "Paul", "-"}} << QList<int>{0, 1}
+            << QList<Named>{zoe, paul, chose} << QList<Named>{zoe, {"PETIT", "Paul", "-"}} << QList<int>{};
     }
     void passwordsOfPupilsPairedByTheirNames()
     {
@@ -588,6 +606,15 @@ private slots:
                     disk.pupils.insert(at, {name, "Léa", "-"});
                     was.insert(at, -1);
                 }
+            }
+            // A pupil renamed here into names another program added there.
+            if (!open.isEmpty() && random.bounded(4) == 0) {
+                const QString name = freshName();
+                bothSides << name;
+                open[random.bounded(int(open.size()))].StudentName->Set(name);
+                const int at = random.bounded(int(disk.pupils.size()) + 1);
+                disk.pupils.insert(at, {name, "Léa", "-"});
+                was.insert(at, -1);
             }
             for (int n = random.bounded(4); n > 0; --n) {
                 const int edit = random.bounded(4);
