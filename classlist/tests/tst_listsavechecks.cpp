@@ -921,6 +921,57 @@ private slots:
         QCOMPARE(PupilsOnDisk(path, listPassword).size(), 5);
     }
 
+    // A program that takes no lock (an older build, a tool keeping folders
+    // in step) writes the list again right after a save's rename, with the
+    // save's pupil and one change of its own; or a copy of that takes its
+    // place again while the save reads it. The file holds what the save
+    // changed: it landed, told written; the next save asks about that
+    // program's change alone, counting the save's pupil as hers.
+    void saveRewrittenAtOnceWithAChangeIsWritten_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("againWhileRead");
+        for (const QString& password : {QString(), QString("alpha")})
+            for (const char* change : {"pupil added", "pupil removed", "password changed"})
+                for (const bool again : {false, true})
+                    QTest::addRow("%s, %s%s", password.isEmpty() ? "public" : "private", change,
+                                  again ? ", replaced again while read" : "")
+                        << password << QString(change) << again;
+    }
+    void saveRewrittenAtOnceWithAChangeIsWritten()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QString, change);
+        QFETCH(bool, againWhileRead);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QVERIFY(!path.isEmpty());
+        edit(fx);
+        const auto rewrite = [&] {
+            const QString other = path + ".other";
+            MakeList(other, changedElsewhere(kSaved, change), listPassword);
+            ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData());
+        };
+        afterRename = [&] {
+            rewrite();
+            if (againWhileRead)
+                whileRead = rewrite;
+        };
+        QVERIFY(ListDocument::SaveBin());
+        QVERIFY(!afterRename);
+        QVERIFY(!whileRead);
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QVERIFY(!App::state().SomeThingHasChanged);
+        const QByteArray disk = ReadFile(path);
+
+        QVERIFY(!ListDocument::SaveBin());
+        QCOMPARE(fx.boxes.dialogs.size(), 1);
+        QCOMPARE(fx.boxes.dialogs[0].message, kChangedOnDisk + "\n\n" + kTold[change]);
+        QCOMPARE(ReadFile(path), disk);
+    }
+
     // The list holds Zoé and Pol. The teacher renames Pol to Paul; another
     // program adds a Paul, who chooses his first password there. Names tell
     // the pupils apart, so her Paul and the one added are one pupil: where

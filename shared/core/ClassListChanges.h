@@ -99,6 +99,14 @@ struct Comparison {
 };
 Comparison Compare(const Content& before, const Content& disk);
 
+// True when now (a file read right after a program wrote saved over before)
+// holds what that write changed: saved's privacy; each pupil saved added,
+// renamed or gave another password, by his names (as Follow pairs them,
+// letter case kept) with that password, or one he chose where it gave him
+// none; none of the pupils before it removed or renamed away. Whatever else
+// now holds differently is another program's change, made after the write.
+bool Holds(const Content& before, const Content& saved, const Content& now);
+
 // How the file on disk differs from what a program last read or wrote, told
 // to the user before the file is replaced. Each pupil before is paired with
 // the one Follow finds on disk: the k-th of his name and first name with the

@@ -433,6 +433,68 @@ private slots:
         QCOMPARE(ClassListChanges::Pupils(list), taken);
     }
 
+    // A file read right after a write holds that write where it holds what
+    // the write changed in the file it replaced (a pupil added, removed,
+    // renamed, a password set or erased, the privacy), whatever another
+    // program changed besides; a password chosen over one the write left
+    // empty is the pupil's own.
+    void holds_data()
+    {
+        QTest::addColumn<Content>("saved");
+        QTest::addColumn<Content>("now");
+        QTest::addColumn<bool>("holds");
+        const Named lou{"Roux", "Lou", "-"};
+        const Named leo{"Blanc", "Léo", "-"};
+        Content added = kRead;
+        added.pupils.append(lou);
+        QTest::newRow("added, a copy") << added << added << true;
+        Content addedThere = added;
+        addedThere.pupils.append(leo);
+        QTest::newRow("added, another added there") << added << addedThere << true;
+        Content removedThere = added;
+        removedThere.pupils.removeAt(1);
+        QTest::newRow("added, another removed there") << added << removedThere << true;
+        QTest::newRow("added, another's password changed there") << added << with(added, 1, "tulipe") << true;
+        QTest::newRow("added, another's password chosen there") << added << with(added, 0, "lilas") << true;
+        QTest::newRow("added, his password chosen there") << added << with(added, 3, "lilas") << true;
+        QTest::newRow("added, the file as read") << added << kRead << false;
+        Content recased = added;
+        recased.pupils[3].name = "ROUX";
+        QTest::newRow("added, his name in capitals there") << added << recased << false;
+        const Content own = with(added, 3, "own");
+        QTest::newRow("added with a password, another there") << own << with(added, 3, "other") << false;
+        QTest::newRow("added with a password, none there") << own << added << false;
+        Content removed = kRead;
+        removed.pupils.removeAt(1);
+        QTest::newRow("removed, a copy") << removed << removed << true;
+        QTest::newRow("removed, the file as read") << removed << kRead << false;
+        Content removedAndAdded = removed;
+        removedAndAdded.pupils.append(lou);
+        QTest::newRow("removed, another added there") << removed << removedAndAdded << true;
+        Content renamed = kRead;
+        renamed.pupils[2].firstName = "Pierre";
+        QTest::newRow("renamed, a copy") << renamed << renamed << true;
+        Content bothNames = renamed;
+        bothNames.pupils.append(kRead.pupils[2]);
+        QTest::newRow("renamed, the old name there too") << renamed << bothNames << false;
+        QTest::newRow("password changed, a copy") << with(kRead, 1, "tulipe") << with(kRead, 1, "tulipe") << true;
+        QTest::newRow("password changed, the old one there") << with(kRead, 1, "tulipe") << kRead << false;
+        QTest::newRow("password erased, chosen again there") << with(kRead, 1, "-") << with(kRead, 1, "lys") << true;
+        Content madePrivate = kRead;
+        madePrivate.isPrivate = true;
+        QTest::newRow("made private, a copy") << madePrivate << madePrivate << true;
+        QTest::newRow("made private, public there") << madePrivate << kRead << false;
+        QTest::newRow("nothing changed, another added there") << kRead << added << true;
+        QTest::newRow("nothing changed, made private there") << kRead << madePrivate << false;
+    }
+    void holds()
+    {
+        QFETCH(Content, saved);
+        QFETCH(Content, now);
+        QFETCH(bool, holds);
+        QCOMPARE(ClassListChanges::Holds(kRead, saved, now), holds);
+    }
+
     // The pupil a program chose in what it last read is found in the file as
     // it is now by his rank among the pupils of his names, wherever they
     // stand.
