@@ -129,6 +129,10 @@ struct DiskCheck {
     // or a write of this save landed and the file could not be read (or is
     // not compared) to tell otherwise: written, nothing to write again.
     bool written = false;
+    // Reading the file failed with this code, which tells nothing of what it
+    // holds (another program replaced it while it was read, an input/output
+    // error): nothing to ask about, not written.
+    int unread = 0;
 };
 
 // A write of a save that took the file's name, where the entry found there
@@ -178,7 +182,7 @@ bool holds(const QByteArray& bytes, const Wrote& wrote)
 // written now. A file that cannot be read, or one not compared (not the open
 // list's own), tells nothing against that write: written. A file read that
 // does not hold it, or none there, is compared as ever; that write is then no
-// longer kept.
+// longer kept. A read that fails tells nothing either: never a question.
 DiskCheck checkDisk(const QString& file, ClassListLock& lock, std::optional<Wrote>& wrote)
 {
     const State& doc = state();
@@ -193,6 +197,10 @@ DiskCheck checkDisk(const QString& file, ClassListLock& lock, std::optional<Wrot
     const WholeFiles::Reading read = lock.Read(ClassListFile::kMostFileBytes);
     if (wrote && !read.Tells()) {
         check.written = true;
+        return check;
+    }
+    if (!read.Tells()) {
+        check.unread = read.code;
         return check;
     }
     if (read.status != WholeFiles::Reading::Read) {
@@ -364,6 +372,8 @@ Attempt attempt(const QString& file, const std::optional<QByteArray>& answered)
         DiskCheck check = checkDisk(file, lock, wrote);
         if (check.written)
             return {Attempt::Written, {}, 0, {}};
+        if (check.unread != 0)
+            return {Attempt::WriteFailed, {}, check.unread, {}};
         if (!check.mayWrite && !(answered && *answered == check.digest))
             return {Attempt::Changed, {}, 0, std::move(check)};
         return write(file, lock, std::move(check.taken), std::move(check.before), wrote);

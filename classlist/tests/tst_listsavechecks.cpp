@@ -21,6 +21,7 @@
 #include "core/CryptModule.h"
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
+#include "core/SabirBasic.h"
 #include "testsupport/AccessLists.h"
 #include "testsupport/AfterRename.h"
 #include "testsupport/CursorWhileWaiting.h"
@@ -1020,6 +1021,43 @@ private slots:
         QCOMPARE(PupilsOnDisk(path, listPassword),
                  (QList<ClassListChanges::Pupil>{{"Martin", "Zoé", "-"}, {"Petit", "Paul", "pp1"}}));
         QCOMPARE(shownPassword(fx, "Petit"), QString("pp1"));
+    }
+
+    // A tool keeping folders in step replaces the list with a copy of itself
+    // while each run of a save reads it: no read tells what the file holds,
+    // so nothing is asked; the save is refused saying why, and the file is
+    // left as it was. Once the copies stop, the copy is saved over without a
+    // question, as a list no one changed.
+    void listReplacedByCopiesOfItself_data() { ListPasswordRows(); }
+    void listReplacedByCopiesOfItself()
+    {
+        QFETCH(QString, listPassword);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QVERIFY(!path.isEmpty());
+        edit(fx);
+        const QByteArray read = ReadFile(path);
+        int copies = 0;
+        std::function<void()> copied = [&] {
+            ++copies;
+            const QString other = path + ".copy";
+            WriteFile(other, read);
+            ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData());
+            whileRead = copied;
+        };
+        whileRead = copied;
+        const bool saved = ListDocument::SaveBin();
+        whileRead = {};
+        QVERIFY(!saved);
+        QVERIFY(copies >= 2);
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QCOMPARE(fx.boxes.Texts(), QStringList{"List1.orv: " + SabirBasic::state().StrLockLost});
+        QCOMPARE(ReadFile(path), read);
+        QVERIFY(App::state().SomeThingHasChanged);
+
+        QVERIFY(ListDocument::SaveBin());
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QCOMPARE(PupilsOnDisk(path, listPassword).size(), 4);
     }
 
     // A pupil another program renamed, who then chose his first password
