@@ -5,8 +5,10 @@
 // change, and a password chosen by a pupil the teacher deleted or another
 // program renamed, is asked about first, keeping the file by default; a
 // save's own pupils and passwords found in the file are no other program's
-// change, also when the save runs again after its lock was found lost; a
-// kill during the write leaves the old file whole.
+// change, also when the save runs again after its lock was found lost, or
+// when another program rewrote the file at once with a change of its own; a
+// read that tells nothing is refused, never asked about; a kill during the
+// write leaves the old file whole.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
 #include "classlist/ListDocument.h"

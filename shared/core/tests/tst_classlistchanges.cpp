@@ -1,7 +1,8 @@
 // Two programs on one class list: what another program changed on disk
 // against what a program last read or wrote, the passwords pupils chose there
 // taken into the open list or told as lost, the pupil matched by his names,
-// and the file read again under a held password.
+// whether a file read right after a write holds what it changed, and the
+// file read again under a held password.
 #include "core/ClassListChanges.h"
 #include "core/CryptModule.h"
 #include "testsupport/LibraryFixture.h"
