@@ -120,24 +120,33 @@ struct DiskCheck {
     // write writes and keeps; none when the file did not read under the held
     // password or is as this program last read or wrote it.
     std::optional<QList<TRecord>> taken;
-    // The file holds exactly what a write of this save wrote before its lock
-    // was found lost, or a write of this save landed and the file could not
-    // be read (or is not compared) to tell otherwise: written, nothing to
-    // write again.
+    // What the file holds as far as it reads under the held password, which
+    // a write replaces: empty where it does not read so, is not there or is
+    // not compared.
+    ClassListChanges::Content before;
+    // The file holds what a write of this save wrote before its lock was
+    // found lost (exactly, or with another program's change made after it),
+    // or a write of this save landed and the file could not be read (or is
+    // not compared) to tell otherwise: written, nothing to write again.
     bool written = false;
+    // Reading the file failed with this code, which tells nothing of what it
+    // holds (another program replaced it while it was read, an input/output
+    // error): nothing to ask about, not written.
+    int unread = 0;
 };
 
 // A write of a save that took the file's name, where the entry found there
 // right after could not be read: kept until a read tells whether the file
 // holds it (the lock found lost, the save runs again), landed if none does.
-// Its bytes, what they hold, the list password they were written under, and
-// the open list with the passwords pupils chose on disk taken in that they
-// were made from.
+// Its bytes, what they hold, the list password they were written under, the
+// open list with the passwords pupils chose on disk taken in that they were
+// made from, and what the file held that they replaced.
 struct Wrote {
     QByteArray bytes;
     ClassListChanges::Content content;
     TPsw password;
     std::optional<QList<TRecord>> taken;
+    ClassListChanges::Content before;
 };
 
 // The save's write wrote took the file's name and is kept there: the open
@@ -155,21 +164,25 @@ void landed(const QString& file, const Wrote& wrote)
 }
 
 // True when bytes, read under the list password wrote was written under,
-// hold what it wrote with at most pupil passwords added where it had none.
+// hold the changes it made to the file it replaced (ClassListChanges::Holds),
+// as the exercise program judges its store by the password it stored: what
+// else differs, another program changed after it.
 bool holds(const QByteArray& bytes, const Wrote& wrote)
 {
     const std::optional<ClassListChanges::Content> now = contentOf(bytes, wrote.password);
-    return now && ClassListChanges::Compare(wrote.content, *now).change != ClassListChanges::Comparison::Other;
+    return now && ClassListChanges::Holds(wrote.before, wrote.content, *now);
 }
 
 // Looks at the file the open list is about to be saved over, with its lock
 // held: file as the save was given it. Where a write of this save took the
-// file's name before its lock was found lost (wrote), the file holding what
-// it wrote, with at most pupil passwords added where it had none, is that
-// write's: its pupils and passwords are no other program's change. A file
-// that cannot be read, or one not compared (not the open list's own), tells
-// nothing against that write: written. A file read that does not hold it,
-// or none there, is compared as ever; that write is then no longer kept.
+// file's name before its lock was found lost (wrote), the file holding the
+// changes it made is that write's: written, its pupils and passwords no other
+// program's change, and what another program changed after it is asked about
+// at the next save; only passwords pupils chose over it are taken in and
+// written now. A file that cannot be read, or one not compared (not the open
+// list's own), tells nothing against that write: written. A file read that
+// does not hold it, or none there, is compared as ever; that write is then no
+// longer kept. A read that fails tells nothing either: never a question.
 DiskCheck checkDisk(const QString& file, ClassListLock& lock, std::optional<Wrote>& wrote)
 {
     const State& doc = state();
@@ -186,26 +199,39 @@ DiskCheck checkDisk(const QString& file, ClassListLock& lock, std::optional<Wrot
         check.written = true;
         return check;
     }
+    if (!read.Tells()) {
+        check.unread = read.code;
+        return check;
+    }
     if (read.status != WholeFiles::Reading::Read) {
         wrote.reset();
         return check;
     }
     check.digest = digest(read.bytes);
+    bool ownWrite = false;
     if (wrote) {
-        if (holds(read.bytes, *wrote)) {
+        ownWrite = holds(read.bytes, *wrote);
+        if (ownWrite) {
             landed(file, *wrote);
             check.written = check.digest == was.digest;
         }
         wrote.reset();
     }
     check.mayWrite = check.digest == was.digest;
-    if (check.mayWrite)
+    if (check.mayWrite) {
+        check.before = was.content;
         return check;
+    }
     const std::optional<ClassListChanges::Content> now = contentOf(read.bytes, was.password);
     if (!now)
         return check;
     const ClassListChanges::Content& disk = *now;
     const ClassListChanges::Comparison change = ClassListChanges::Compare(was.content, disk);
+    if (ownWrite && change.change == ClassListChanges::Comparison::Other) {
+        check.written = true;
+        return check;
+    }
+    check.before = disk;
     check.taken = AListModule::state().MyRecord;
     QList<qsizetype> lost = ClassListChanges::TakePasswords(disk.pupils, change, *check.taken);
     std::sort(lost.begin(), lost.end());
@@ -280,19 +306,21 @@ struct Attempt {
 };
 
 // Writes the open list over the file of the lock held, which the save was
-// given as file, with the passwords pupils chose there taken in (taken):
-// the open list keeps them once they are written (landed). Its rename done,
-// the write landed, also where another entry took the file's place right
-// after it and holds what it wrote (holds: a copy, or the exercise
-// program's store that read it): written, its own pupils and passwords no
-// other program's change then. Where that entry could not be read, the
+// given as file (holding before), with the passwords pupils chose there
+// taken in (taken): the open list keeps them once they are written (landed).
+// Its rename done, the write landed, also where another entry took the
+// file's place right after it and holds the changes it made (holds: a copy,
+// the exercise program's store that read it, a program taking no lock that
+// rewrote it with a change of its own): written, its own pupils and
+// passwords no other program's change then, what that program changed asked
+// about at the next save. Where that entry could not be read, the
 // write is kept as wrote, written unless a read of a run after a lock
 // found lost tells otherwise. Only an entry read that does not hold it (or
 // none there) makes it not written (FileErrors::NameTaken). A failure
 // leaves the open list and what this program last read or wrote as they
 // were.
 Attempt write(const QString& file, ClassListLock& lock, std::optional<QList<TRecord>> taken,
-              std::optional<Wrote>& wrote)
+              ClassListChanges::Content before, std::optional<Wrote>& wrote)
 {
     AListModule::State& list = AListModule::state();
     const QList<TRecord>& records = taken ? *taken : list.MyRecord;
@@ -303,7 +331,8 @@ Attempt write(const QString& file, ClassListLock& lock, std::optional<QList<TRec
         return {};
     }
     Wrote made{std::move(bytes), {list.CryptageActif, ClassListChanges::Pupils(records)},
-               list.CryptageActif ? *CryptModule::state().CurrentPassWord : TPsw(), std::move(taken)};
+               list.CryptageActif ? *CryptModule::state().CurrentPassWord : TPsw(), std::move(taken),
+               std::move(before)};
     const int code = lock.Write(made.bytes);
     if (code != 0 && code != FileErrors::NameTaken)
         return {Attempt::WriteFailed, {}, code, {}};
@@ -343,9 +372,11 @@ Attempt attempt(const QString& file, const std::optional<QByteArray>& answered)
         DiskCheck check = checkDisk(file, lock, wrote);
         if (check.written)
             return {Attempt::Written, {}, 0, {}};
+        if (check.unread != 0)
+            return {Attempt::WriteFailed, {}, check.unread, {}};
         if (!check.mayWrite && !(answered && *answered == check.digest))
             return {Attempt::Changed, {}, 0, std::move(check)};
-        return write(file, lock, std::move(check.taken), wrote);
+        return write(file, lock, std::move(check.taken), std::move(check.before), wrote);
     });
     if (done.status == Attempt::Written && wrote)
         landed(file, *wrote);

@@ -5,8 +5,10 @@
 // change, and a password chosen by a pupil the teacher deleted or another
 // program renamed, is asked about first, keeping the file by default; a
 // save's own pupils and passwords found in the file are no other program's
-// change, also when the save runs again after its lock was found lost; a
-// kill during the write leaves the old file whole.
+// change, also when the save runs again after its lock was found lost, or
+// when another program rewrote the file at once with a change of its own; a
+// read that tells nothing is refused, never asked about; a kill during the
+// write leaves the old file whole.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
 #include "classlist/ListDocument.h"
@@ -21,6 +23,7 @@
 #include "core/CryptModule.h"
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
+#include "core/SabirBasic.h"
 #include "testsupport/AccessLists.h"
 #include "testsupport/AfterRename.h"
 #include "testsupport/CursorWhileWaiting.h"
@@ -917,6 +920,144 @@ private slots:
         QVERIFY(ListDocument::SaveBin());
         QVERIFY(fx.boxes.dialogs.isEmpty());
         QCOMPARE(PupilsOnDisk(path, listPassword).size(), 5);
+    }
+
+    // A program that takes no lock (an older build, a tool keeping folders
+    // in step) writes the list again right after a save's rename, with the
+    // save's pupil and one change of its own; or a copy of that takes its
+    // place again while the save reads it. The file holds what the save
+    // changed: it landed, told written; the next save asks about that
+    // program's change alone, counting the save's pupil as hers.
+    void saveRewrittenAtOnceWithAChangeIsWritten_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("againWhileRead");
+        for (const QString& password : {QString(), QString("alpha")})
+            for (const char* change : {"pupil added", "pupil removed", "password changed"})
+                for (const bool again : {false, true})
+                    QTest::addRow("%s, %s%s", password.isEmpty() ? "public" : "private", change,
+                                  again ? ", replaced again while read" : "")
+                        << password << QString(change) << again;
+    }
+    void saveRewrittenAtOnceWithAChangeIsWritten()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QString, change);
+        QFETCH(bool, againWhileRead);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QVERIFY(!path.isEmpty());
+        edit(fx);
+        const auto rewrite = [&] {
+            const QString other = path + ".other";
+            MakeList(other, changedElsewhere(kSaved, change), listPassword);
+            ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData());
+        };
+        afterRename = [&] {
+            rewrite();
+            if (againWhileRead)
+                whileRead = rewrite;
+        };
+        QVERIFY(ListDocument::SaveBin());
+        QVERIFY(!afterRename);
+        QVERIFY(!whileRead);
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QVERIFY(!App::state().SomeThingHasChanged);
+        const QByteArray disk = ReadFile(path);
+
+        QVERIFY(!ListDocument::SaveBin());
+        QCOMPARE(fx.boxes.dialogs.size(), 1);
+        QCOMPARE(fx.boxes.dialogs[0].message, kChangedOnDisk + "\n\n" + kTold[change]);
+        QCOMPARE(ReadFile(path), disk);
+    }
+
+    // The list holds Zoé and Pol. The teacher renames Pol to Paul; another
+    // program adds a Paul, who chooses his first password there. Names tell
+    // the pupils apart, so her Paul and the one added are one pupil: where
+    // Pol had no password, "Replace" keeps the password Paul chose; where
+    // Pol had one, which her Paul keeps, the question names Paul, whose new
+    // password a replace would lose, and "Keep the file" keeps it.
+    void renamedIntoNamesAddedElsewhere_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("polPassword");
+        for (const QString& password : {QString(), QString("alpha")})
+            for (const QString& pol : {QString("-"), QString("pol1")})
+                QTest::addRow("%s, Pol %s", password.isEmpty() ? "public" : "private",
+                              pol == "-" ? "without a password" : "with a password")
+                    << password << pol;
+    }
+    void renamedIntoNamesAddedElsewhere()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QString, polPassword);
+        ClassListFixture fx;
+        const Pupil zoe{"Martin", "Zoé", "-"};
+        const Pupil pol{"Petit", "Pol", polPassword};
+        const QString path = MakeList(fx.home.Documents() + "/CM1/List1.orv", {zoe, pol}, listPassword);
+        if (!listPassword.isEmpty())
+            fx.dialogs.actions << PswAnswers::Type(listPassword);
+        AListModule::state().Merge = false;
+        QVERIFY(ListDocument::ReadBinData(path));
+        fx.dialogs.actions << ListAnswers::TypePupil("Petit", "Paul");
+        PupilCommands(fx.table, rowNamed(fx, "Petit"), 0).ModifyPupil();
+        MakeList(path, {zoe, pol, {"Petit", "Paul", "pp1"}}, listPassword);
+        const QByteArray disk = ReadFile(path);
+        const bool kept = polPassword == "-";
+        if (kept)
+            fx.boxes.answers << MessageBoxes::YesPressed;
+
+        QCOMPARE(ListDocument::SaveBin(), kept);
+        QCOMPARE(fx.boxes.dialogs.size(), 1);
+        QCOMPARE(fx.boxes.dialogs[0].message,
+                 kChangedOnDisk + "\n\nPupils added: 1"
+                     + (kept ? QString() : "\nPupils whose new password would be lost by replacing the file: Paul Petit"));
+        if (!kept) {
+            QCOMPARE(ReadFile(path), disk);
+            return;
+        }
+        QCOMPARE(PupilsOnDisk(path, listPassword),
+                 (QList<ClassListChanges::Pupil>{{"Martin", "Zoé", "-"}, {"Petit", "Paul", "pp1"}}));
+        QCOMPARE(shownPassword(fx, "Petit"), QString("pp1"));
+    }
+
+    // A tool keeping folders in step replaces the list with a copy of itself
+    // while each run of a save reads it: no read tells what the file holds,
+    // so nothing is asked; the save is refused saying why, and the file is
+    // left as it was. Once the copies stop, the copy is saved over without a
+    // question, as a list no one changed.
+    void listReplacedByCopiesOfItself_data() { ListPasswordRows(); }
+    void listReplacedByCopiesOfItself()
+    {
+        QFETCH(QString, listPassword);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QVERIFY(!path.isEmpty());
+        edit(fx);
+        const QByteArray read = ReadFile(path);
+        int copies = 0;
+        std::function<void()> copied = [&] {
+            ++copies;
+            const QString other = path + ".copy";
+            WriteFile(other, read);
+            ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData());
+            whileRead = copied;
+        };
+        whileRead = copied;
+        const bool saved = ListDocument::SaveBin();
+        whileRead = {};
+        QVERIFY(!saved);
+        QVERIFY(copies >= 2);
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QCOMPARE(fx.boxes.Texts(), QStringList{"List1.orv: " + SabirBasic::state().StrLockLost});
+        QCOMPARE(ReadFile(path), read);
+        QVERIFY(App::state().SomeThingHasChanged);
+
+        QVERIFY(ListDocument::SaveBin());
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QCOMPARE(PupilsOnDisk(path, listPassword).size(), 4);
     }
 
     // A pupil another program renamed, who then chose his first password

@@ -185,6 +185,41 @@ Comparison Compare(const Content& before, const Content& disk)
     return c;
 }
 
+bool Holds(const Content& before, const Content& saved, const Content& now)
+{
+    if (saved.isPrivate != now.isPrivate)
+        return false;
+    const QList<qsizetype> kept = FollowEach(before.pupils, saved.pupils);
+    const QList<qsizetype> left = FollowEach(before.pupils, now.pupils);
+    // The pupils saved as they were before: no change of the write's.
+    QList<bool> asBefore(saved.pupils.size(), false);
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (kept[i] < 0) {
+            if (left[i] >= 0)
+                return false;
+            continue;
+        }
+        const Pupil& was = before.pupils[i];
+        const Pupil& is = saved.pupils[kept[i]];
+        asBefore[kept[i]] = was.name == is.name && was.firstName == is.firstName
+                            && (was.password == is.password
+                                || (IsNoPassword(was.password) && IsNoPassword(is.password)));
+    }
+    const QList<qsizetype> found = FollowEach(saved.pupils, now.pupils);
+    for (qsizetype j = 0; j < found.size(); ++j) {
+        if (asBefore[j])
+            continue;
+        if (found[j] < 0)
+            return false;
+        const Pupil& is = saved.pupils[j];
+        const Pupil& there = now.pupils[found[j]];
+        if (is.name != there.name || is.firstName != there.firstName
+            || (is.password != there.password && !IsNoPassword(is.password)))
+            return false;
+    }
+    return true;
+}
+
 Differences Describe(const Content& before, const Content& disk)
 {
     Differences d;
@@ -263,7 +298,10 @@ QList<qsizetype> TakePasswords(const QList<Pupil>& disk, const Comparison& compa
     if (byNames.isEmpty())
         return untaken;
     for (qsizetype k = 0; k < open.size(); ++k) {
-        if (open[k].Origin >= 0 && comparison.paired.value(open[k].Origin, -1) >= 0)
+        // A record of a pupil before whom disk holds, unless renamed here
+        // since: then his names are no longer those disk holds him by.
+        const qsizetype onDisk = open[k].Origin >= 0 ? comparison.paired.value(open[k].Origin, -1) : -1;
+        if (onDisk >= 0 && SameNames(disk[onDisk].name, disk[onDisk].firstName, open[k].Name(), open[k].FirstName()))
             continue;
         const auto found = byNames.find(namesKey(open[k].Name(), open[k].FirstName()));
         if (found != byNames.end())

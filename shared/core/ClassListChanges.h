@@ -99,6 +99,14 @@ struct Comparison {
 };
 Comparison Compare(const Content& before, const Content& disk);
 
+// True when now (a file read right after a program wrote saved over before)
+// holds what that write changed: saved's privacy; each pupil saved added,
+// renamed or gave another password, by his names (as Follow pairs them,
+// letter case kept) with that password, or one he chose where it gave him
+// none; none of the pupils before it removed or renamed away. Whatever else
+// now holds differently is another program's change, made after the write.
+bool Holds(const Content& before, const Content& saved, const Content& now);
+
 // How the file on disk differs from what a program last read or wrote, told
 // to the user before the file is replaced. Each pupil before is paired with
 // the one Follow finds on disk: the k-th of his name and first name with the
@@ -127,7 +135,8 @@ Differences Describe(const Content& before, const Content& disk);
 //   place before;
 // - a pupil paired with no one before (added or renamed there): the record
 //   of his names (as Find compares them) paired with no one on disk either
-//   (added in open, or of a pupil before whom disk no longer holds), where
+//   (added in open, of a pupil before whom disk no longer holds, or renamed
+//   in open away from the names disk holds him by), where
 //   names tell him apart: he is the only one of his names so paired on
 //   disk, and it the only one so paired in open.
 // The chosen passwords a replace by open would lose, by their pupil's index

@@ -1,7 +1,8 @@
 // Two programs on one class list: what another program changed on disk
 // against what a program last read or wrote, the passwords pupils chose there
 // taken into the open list or told as lost, the pupil matched by his names,
-// and the file read again under a held password.
+// whether a file read right after a write holds what it changed, and the
+// file read again under a held password.
 #include "core/ClassListChanges.h"
 #include "core/CryptModule.h"
 #include "testsupport/LibraryFixture.h"
@@ -396,6 +397,24 @@ private slots:
                                              << QList<Named>{zoe, chose} << QList<Named>{zoe} << QList<int>{};
         QTest::newRow("renamed on disk alone") << QList<Named>{zoe, anna} << QList<Named>{zoe, anna} << QList<int>{0, 1}
                                                << QList<Named>{zoe, chose} << QList<Named>{zoe, anna} << QList<int>{1};
+        const Named pol{"Petit", "Pol", "-"};
+        const Named polChose{"Petit", "Pol", "pol1"};
+        const Named paulAsPol{"Petit", "Paul", "pol1"};
+        QTest::newRow("renamed here into names added on disk")
+            << QList<Named>{zoe, pol} << QList<Named>{zoe, paul} << QList<int>{0, 1} << QList<Named>{zoe, pol, chose}
+            << QList<Named>{zoe, chose} << QList<int>{};
+        QTest::newRow("renamed here into names added on disk, in other letter case")
+            << QList<Named>{zoe, pol} << QList<Named>{zoe, {"PETIT", "paul", "-"}} << QList<int>{0, 1}
+            << QList<Named>{zoe, pol, chose} << QList<Named>{zoe, {"PETIT", "paul", "pp1"}} << QList<int>{};
+        QTest::newRow("renamed here with his password into names added on disk")
+            << QList<Named>{zoe, polChose} << QList<Named>{zoe, paulAsPol} << QList<int>{0, 1}
+            << QList<Named>{zoe, polChose, chose} << QList<Named>{zoe, paulAsPol} << QList<int>{2};
+        QTest::newRow("renamed here into names added twice on disk")
+            << QList<Named>{zoe, pol} << QList<Named>{zoe, paul} << QList<int>{0, 1}
+            << QList<Named>{zoe, pol, chose, paul} << QList<Named>{zoe, paul} << QList<int>{2};
+        QTest::newRow("recased here, a namesake added on disk")
+            << QList<Named>{zoe, paul} << QList<Named>{zoe, {"PETIT", "Paul", "-"}} << QList<int>{0, 1}
+            << QList<Named>{zoe, paul, chose} << QList<Named>{zoe, {"PETIT", "Paul", "-"}} << QList<int>{};
     }
     void passwordsOfPupilsPairedByTheirNames()
     {
@@ -413,6 +432,68 @@ private slots:
         const QList<qsizetype> told = ClassListChanges::TakePasswords(disk, c, list);
         QCOMPARE(QList<int>(told.cbegin(), told.cend()), untaken);
         QCOMPARE(ClassListChanges::Pupils(list), taken);
+    }
+
+    // A file read right after a write holds that write where it holds what
+    // the write changed in the file it replaced (a pupil added, removed,
+    // renamed, a password set or erased, the privacy), whatever another
+    // program changed besides; a password chosen over one the write left
+    // empty is the pupil's own.
+    void holds_data()
+    {
+        QTest::addColumn<Content>("saved");
+        QTest::addColumn<Content>("now");
+        QTest::addColumn<bool>("holds");
+        const Named lou{"Roux", "Lou", "-"};
+        const Named leo{"Blanc", "Léo", "-"};
+        Content added = kRead;
+        added.pupils.append(lou);
+        QTest::newRow("added, a copy") << added << added << true;
+        Content addedThere = added;
+        addedThere.pupils.append(leo);
+        QTest::newRow("added, another added there") << added << addedThere << true;
+        Content removedThere = added;
+        removedThere.pupils.removeAt(1);
+        QTest::newRow("added, another removed there") << added << removedThere << true;
+        QTest::newRow("added, another's password changed there") << added << with(added, 1, "tulipe") << true;
+        QTest::newRow("added, another's password chosen there") << added << with(added, 0, "lilas") << true;
+        QTest::newRow("added, his password chosen there") << added << with(added, 3, "lilas") << true;
+        QTest::newRow("added, the file as read") << added << kRead << false;
+        Content recased = added;
+        recased.pupils[3].name = "ROUX";
+        QTest::newRow("added, his name in capitals there") << added << recased << false;
+        const Content own = with(added, 3, "own");
+        QTest::newRow("added with a password, another there") << own << with(added, 3, "other") << false;
+        QTest::newRow("added with a password, none there") << own << added << false;
+        Content removed = kRead;
+        removed.pupils.removeAt(1);
+        QTest::newRow("removed, a copy") << removed << removed << true;
+        QTest::newRow("removed, the file as read") << removed << kRead << false;
+        Content removedAndAdded = removed;
+        removedAndAdded.pupils.append(lou);
+        QTest::newRow("removed, another added there") << removed << removedAndAdded << true;
+        Content renamed = kRead;
+        renamed.pupils[2].firstName = "Pierre";
+        QTest::newRow("renamed, a copy") << renamed << renamed << true;
+        Content bothNames = renamed;
+        bothNames.pupils.append(kRead.pupils[2]);
+        QTest::newRow("renamed, the old name there too") << renamed << bothNames << false;
+        QTest::newRow("password changed, a copy") << with(kRead, 1, "tulipe") << with(kRead, 1, "tulipe") << true;
+        QTest::newRow("password changed, the old one there") << with(kRead, 1, "tulipe") << kRead << false;
+        QTest::newRow("password erased, chosen again there") << with(kRead, 1, "-") << with(kRead, 1, "lys") << true;
+        Content madePrivate = kRead;
+        madePrivate.isPrivate = true;
+        QTest::newRow("made private, a copy") << madePrivate << madePrivate << true;
+        QTest::newRow("made private, public there") << madePrivate << kRead << false;
+        QTest::newRow("nothing changed, another added there") << kRead << added << true;
+        QTest::newRow("nothing changed, made private there") << kRead << madePrivate << false;
+    }
+    void holds()
+    {
+        QFETCH(Content, saved);
+        QFETCH(Content, now);
+        QFETCH(bool, holds);
+        QCOMPARE(ClassListChanges::Holds(kRead, saved, now), holds);
     }
 
     // The pupil a program chose in what it last read is found in the file as
@@ -588,6 +669,15 @@ private slots:
                     disk.pupils.insert(at, {name, "Léa", "-"});
                     was.insert(at, -1);
                 }
+            }
+            // A pupil renamed here into names another program added there.
+            if (!open.isEmpty() && random.bounded(4) == 0) {
+                const QString name = freshName();
+                bothSides << name;
+                open[random.bounded(int(open.size()))].StudentName->Set(name);
+                const int at = random.bounded(int(disk.pupils.size()) + 1);
+                disk.pupils.insert(at, {name, "Léa", "-"});
+                was.insert(at, -1);
             }
             for (int n = random.bounded(4); n > 0; --n) {
                 const int edit = random.bounded(4);
