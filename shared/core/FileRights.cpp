@@ -593,7 +593,33 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
     return givenOf(d, special, narrowest);
 }
 
-int Give(int fd, const struct stat& made, const Rights& rights)
+NamedAccounts::NamedAccounts() : m_writer(Account::Current()) {}
+
+NamedAccounts::NamedAccounts(const Rights& rights, gid_t made, const Account& writer)
+    : m_writer(writer), m_rights(rights),
+      // As Give gives them: root gives the file the old owner and group, a
+      // member of the old group that group.
+      m_owner(writer.user == 0 ? rights.owner : writer.user),
+      m_group(writer.user == 0 || writer.groups.contains(rights.group) ? rights.group : made)
+{
+    if (m_group != rights.group)
+        AccountDatabase::Load();
+    m_answers = AccountDatabase::Answers::OfLastPass();
+    m_given = Narrowed(rights, m_owner, m_group, m_writer, m_answers.Asking());
+}
+
+bool NamedAccounts::AskedFor(const Rights& rights) const { return m_rights == rights; }
+
+Given NamedAccounts::GivenTo(const Rights& rights, uid_t owner, gid_t group) const
+{
+    // Another owner or group than foreseen: a file system that gives its
+    // files an owner of its own (a network share's).
+    if (AskedFor(rights) && owner == m_owner && group == m_group)
+        return m_given;
+    return Narrowed(rights, owner, group, m_writer, m_answers.Kept());
+}
+
+int Give(int fd, const struct stat& made, const Rights& rights, const NamedAccounts& named)
 {
     struct stat st = made;
     if (st.st_uid != rights.owner || st.st_gid != rights.group) {
@@ -604,7 +630,7 @@ int Give(int fd, const struct stat& made, const Rights& rights)
         if (::fstat(fd, &st) != 0)
             return errno;
     }
-    const Given given = Narrowed(rights, st.st_uid, st.st_gid, Account::Current(), AccountDatabase::SystemAccounts());
+    const Given given = named.GivenTo(rights, st.st_uid, st.st_gid);
     const auto noList = [] { return errno == ENOTSUP || errno == ENODATA; };
     // The list first: setting it sets the mode's rights too, and until then
     // the file is its owner's alone.

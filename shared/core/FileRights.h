@@ -45,6 +45,8 @@ struct Rights {
     // The bytes of its access control list; empty when it has none (the
     // file system keeps none, or the mode says it all).
     QByteArray acl;
+
+    bool operator==(const Rights&) const = default;
 };
 
 // What AccessOf answers besides R_OK, W_OK and X_OK: reading and writing
@@ -131,15 +133,50 @@ struct Given {
 Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const AccountDatabase::Account& writer,
                const AccountDatabase::Accounts& accounts);
 
+// The accounts a write names, or leaves out as needless, asked of the
+// account database for the file it replaces as that file stood: asked
+// before the write takes any lock, so that nothing asks the database while
+// one is held; the write under the lock goes on with them only where its
+// file has those rights still (AskedFor), else asks again once the lock is
+// let go (ClassListLock::Hold). Asking them weighs the rights the write
+// gives (Narrowed), for the owner and group Give gives the file written.
+class NamedAccounts {
+public:
+    // Asked for no file: no account known.
+    NamedAccounts();
+    // Asked for a file of rights that writer replaces with one of ours made
+    // of group made (its folder's where that is set-group-id, else the
+    // writer's): the database gone through where the write gives it
+    // another group (AccountDatabase::Load), then the accounts it names
+    // looked up. A write that keeps both its owner and group asks nothing.
+    NamedAccounts(const Rights& rights, gid_t made, const AccountDatabase::Account& writer);
+
+    // True when asked for a file of rights.
+    bool AskedFor(const Rights& rights) const;
+    // The rights given for rights to a file of ours that owner and group
+    // own: those weighed when asked, where asked for these; else Narrowed
+    // with the answers kept, an account not asked of weighed as one the
+    // database does not list.
+    Given GivenTo(const Rights& rights, uid_t owner, gid_t group) const;
+
+private:
+    AccountDatabase::Account m_writer;
+    std::optional<Rights> m_rights;
+    uid_t m_owner = 0;
+    gid_t m_group = 0;
+    Given m_given;
+    AccountDatabase::Answers m_answers;
+};
+
 // Gives the file open at fd, one of ours made for its owner alone and now
 // as st says, the rights rights: the owner and group where this process may
-// set them, then the list Narrowed gives (with AccountDatabase::SystemAccounts, asking the
-// database nothing; or none: one
-// the folder's default gave is removed) and last the mode, so that at no
-// step anyone may open it whom the rights do not let in. Where the file
-// system keeps no lists, the mode alone. 0, or the errno of the step that
-// failed: the file then has not the rights computed (a list longer than the
-// file system holds, for one), and must not replace the old one.
-int Give(int fd, const struct stat& st, const Rights& rights);
+// set them, then the list the accounts named give (NamedAccounts::GivenTo,
+// asking the database nothing; or none: one the folder's default gave is
+// removed) and last the mode, so that at no step anyone may open it whom
+// the rights do not let in. Where the file system keeps no lists, the mode
+// alone. 0, or the errno of the step that failed: the file then has not the
+// rights computed (a list longer than the file system holds, for one), and
+// must not replace the old one.
+int Give(int fd, const struct stat& st, const Rights& rights, const NamedAccounts& named);
 
 } // namespace FileRights

@@ -53,6 +53,11 @@ std::atomic<int> groupLookUps = 0;
 enum class Listing { Whole, NoOne, GroupsWithoutMembers };
 std::atomic<Listing> listing = Listing::Whole;
 
+// Where set, the first look-up of a user's groups from now on writes a byte
+// to this descriptor once it is answered: another program then knows that
+// the accounts a write names were asked.
+std::atomic<int> tellLookUpTo = -1;
+
 namespace {
 
 // The system's own function name, of type Function, counted as a request.
@@ -95,7 +100,10 @@ struct group* getgrent()
 int getgrouplist(const char* user, gid_t group, gid_t* groups, int* count)
 {
     ++groupLookUps;
-    return real<int (*)(const char*, gid_t, gid_t*, int*)>("getgrouplist")(user, group, groups, count);
+    const int found = real<int (*)(const char*, gid_t, gid_t*, int*)>("getgrouplist")(user, group, groups, count);
+    if (const int told = tellLookUpTo.exchange(-1); told >= 0)
+        (void)!::write(told, "l", 1);
+    return found;
 }
 int getpwuid_r(uid_t user, struct passwd* entry, char* buffer, size_t size, struct passwd** found)
 {
@@ -574,12 +582,13 @@ private slots:
     }
 
     // A program goes through the account database once per run, not per
-    // write: ten lists of the teacher's stored into by a pupil, each write
-    // naming the teacher and weighing the pupils' group, go once through
-    // the users and once through the groups listed; besides, each write
-    // looks up the groups of the accounts it names (the teacher, the two
-    // other pupils), and asks nothing else.
-    void accountsLookedUpOncePerRun()
+    // write, and looks up per write only the accounts that write names:
+    // ten lists of the teacher's stored into by a pupil, each write naming
+    // the teacher and weighing the pupils' group, go once through the users
+    // and once through the groups listed; besides, each write looks up the
+    // groups of the accounts it names (the teacher, the two other pupils),
+    // 30 look-ups in all, and asks nothing else.
+    void goneThroughOncePerRunLookedUpPerWrite()
     {
         QTemporaryDir dir;
         if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
@@ -933,6 +942,101 @@ private slots:
             QSKIP(qPrintable(why));
         QVERIFY(*none);
         QCOMPARE(ReadFile(path), QByteArray("list stored"));
+    }
+
+    // Two pupils storing at once in the README's class folder (02770 of the
+    // class's group, its default access list giving the group everything
+    // and the others nothing; the teacher's list 0660 of that group): the
+    // first holds the lock until the second has asked the accounts its
+    // write names (the teacher, the list's owner then), then stores and so
+    // owns the list; the second finds him the owner under the lock. Both
+    // stores are written, the list names no one, and every account keeps
+    // its access; so after the teacher's save.
+    void pupilsStoringAtOnceNameNoOne_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::newRow("a class folder others may not enter") << 02770;
+        QTest::newRow("a class folder others may enter") << 02775;
+    }
+    void pupilsStoringAtOnceNameNoOne()
+    {
+        QFETCH(int, folderMode);
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        const QString folder = dir.filePath("class");
+        QVERIFY(makeFolder(folder, kTeacher, kPupils, mode_t(folderMode)));
+        QVERIFY(SetAccessList(folder, "02000000 01000700ffffffff 04000700ffffffff 20000000ffffffff", true));
+        Class school(3, false);
+        school.teacher.others << kPupils;
+        const QString path = folder + "/List1.orv";
+        QVERIFY(makeList(path, kTeacher, kPupils, 0660, {}));
+        const QList<int> before = accessOf(school.All(), path);
+        const auto store = [&path](const QByteArray& line, const std::function<void()>& underTheLock) {
+            return ClassListLock::Hold(path, [&](ClassListLock& lock) {
+                if (lock.Taken() != ClassListLock::Status::Held)
+                    return lock.Code();
+                const WholeFiles::Reading read = lock.Read(ClassListFile::kMostFileBytes);
+                underTheLock();
+                return read.status != WholeFiles::Reading::Read ? read.code : lock.Write(read.bytes + " " + line);
+            });
+        };
+        QString why;
+        const std::optional<bool> run = WithAccounts(
+            school.All(),
+            [&] {
+                // held: the first pupil holds the lock; asked: the second
+                // asked the accounts his write names.
+                int held[2], asked[2];
+                if (::pipe(held) != 0 || ::pipe(asked) != 0)
+                    return false;
+                const pid_t first = ::fork();
+                if (first == 0) {
+                    ::close(held[0]);
+                    ::close(asked[1]);
+                    if (!SwitchTo(school.pupils[0]))
+                        ::_exit(1);
+                    bool told = false;
+                    const int code = store("first", [&] {
+                        char byte;
+                        told = told
+                               || (::write(held[1], "h", 1) == 1 && ::read(asked[0], &byte, 1) == 1);
+                    });
+                    ::_exit(code == 0 && told ? 0 : 1);
+                }
+                // Each waits on the other's end alone: a store that ends
+                // early ends the other's wait.
+                ::close(held[1]);
+                const std::optional<bool> second = AsAccount(school.pupils[1], [&] {
+                    char byte;
+                    if (::read(held[0], &byte, 1) != 1)
+                        return false;
+                    tellLookUpTo = asked[1];
+                    const int code = store("second", [] {});
+                    qInfo("the second store: %d", code);
+                    return code == 0;
+                });
+                ::close(asked[1]);
+                int status = 0;
+                const bool firstStored = first > 0 && ::waitpid(first, &status, 0) == first && WIFEXITED(status)
+                                         && WEXITSTATUS(status) == 0;
+                return second == std::optional<bool>(true) && firstStored;
+            },
+            why);
+        if (!run)
+            QSKIP(qPrintable(why));
+        QVERIFY(*run);
+        QCOMPARE(ReadFile(path), QByteArray("list first second"));
+        QCOMPARE(namedEntries(path), QList<QByteArray>());
+        QCOMPARE(accessOf(school.All(), path), before);
+        const std::optional<bool> saved = WithAccounts(
+            school.All(),
+            [&] { return AsAccount(school.teacher, [&] { return store("saved", [] {}) == 0; }) == std::optional(true); },
+            why);
+        QCOMPARE(saved, std::optional<bool>(true));
+        QCOMPARE(namedEntries(path), QList<QByteArray>());
+        QCOMPARE(accessOf(school.All(), path), before);
     }
 
     // A class of 8 pupils storing their first passwords into the teacher's

@@ -597,7 +597,7 @@ private slots:
         };
         struct stat st;
         QCOMPARE(::fstat(fd, &st), 0);
-        FileRights::Give(fd, st, captured.rights);
+        FileRights::Give(fd, st, captured.rights, FileRights::NamedAccounts());
         afterStep = nullptr;
         ::close(fd);
         QVERIFY(!seen.isEmpty());
@@ -636,7 +636,7 @@ private slots:
         QVERIFY(fd >= 0);
         struct stat made;
         QCOMPARE(::fstat(fd, &made), 0);
-        FileRights::Give(fd, made, captured.rights);
+        FileRights::Give(fd, made, captured.rights, FileRights::NamedAccounts());
         struct stat st;
         QCOMPARE(::fstat(fd, &st), 0);
         ::close(fd);
@@ -686,7 +686,7 @@ private slots:
         QCOMPARE(::fstat(fd, &st), 0);
         const QByteArray name = step.toLatin1();
         failing = [&name, error](const char* call) { return name == call ? error : 0; };
-        const int given = FileRights::Give(fd, st, captured.rights);
+        const int given = FileRights::Give(fd, st, captured.rights, FileRights::NamedAccounts());
         failing = nullptr;
         QCOMPARE(::fstat(fd, &st), 0);
         ::close(fd);
