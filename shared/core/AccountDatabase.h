@@ -53,6 +53,9 @@ struct Accounts {
     // it in, which may be fewer than its login gets; none where it lists
     // none.
     std::function<QList<Account>(gid_t)> members;
+    // True where of gives every name of the user's id (a pass listed
+    // them); else a name of his it does not give may be in any group.
+    std::function<bool(uid_t)> allNames;
 };
 
 // Goes through the database where this run has not yet, where its last

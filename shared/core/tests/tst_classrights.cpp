@@ -829,6 +829,65 @@ private slots:
         }
     }
 
+    // A store that gives the list another owner alone (a pupil of the
+    // list's group, in a folder every account may write) weighs the old
+    // owner by the name the database gives his id; a second name of his id,
+    // in other groups, gains nothing: not through the others' rights, a
+    // named group or the list's group, which give more than his owner bits
+    // (the teacher took his own write bit off). Every account of the class
+    // keeps its access, the pupil who stored aside (he owns the list).
+    void oldOwnersSecondNameGainsNothing_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("acl");
+        QTest::addColumn<QList<uint>>("secondNamesGroups");
+        // u::r-- g::rw- g:6200:r-- m::rw- o::rw-.
+        const QByteArray readers("02000000 01000400ffffffff 04000600ffffffff 0800040038180000 10000600ffffffff "
+                                 "20000600ffffffff");
+        QTest::newRow("the others read and write, the first name in a reading group")
+            << 0464 << readers << QList<uint>{};
+        QTest::newRow("the others read and write, the second name in the list's group")
+            << 0464 << readers << QList<uint>{kPupils};
+        QTest::newRow("0464, the second name in the list's group") << 0464 << QByteArray() << QList<uint>{kPupils};
+    }
+    void oldOwnersSecondNameGainsNothing()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, acl);
+        QFETCH(QList<uint>, secondNamesGroups);
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        Class school(2, false);
+        school.teacher.others << 6200;
+        TestAccount secondName{kTeacher, kTeacher, {}};
+        for (const uint group : secondNamesGroups)
+            secondName.others << gid_t(group);
+        const QList<TestAccount> logins = school.All() + QList{secondName};
+        const QString path = dir.filePath("List1.orv");
+        QVERIFY(makeList(path, kTeacher, kPupils, mode_t(mode), acl));
+        const QList<int> before = accessOf(logins, path);
+        QString why;
+        const std::optional<bool> stored = WithAccounts(
+            logins, [&] { return writtenAs(school.pupils[0], path, "stored"); }, why);
+        if (!stored)
+            QSKIP(qPrintable(why));
+        QVERIFY(*stored);
+        QCOMPARE(ReadFile(path), QByteArray("stored"));
+        const QList<int> after = accessOf(logins, path);
+        for (qsizetype a = 0; a < logins.size(); ++a) {
+            const QString who = QString("u%1 in %2 other groups: %3, had %4")
+                                    .arg(logins[a].user)
+                                    .arg(logins[a].others.size())
+                                    .arg(after[a])
+                                    .arg(before[a]);
+            QVERIFY2((after[a] & ~before[a]) == 0, qPrintable(who));
+            if (logins[a].user != kTeacher && logins[a].user != school.pupils[0].user)
+                QVERIFY2(after[a] == before[a], qPrintable(who));
+        }
+    }
+
     // An enumeration of the account database that fails lists no one for
     // that write, and is made again at the next: a pupil who may not read
     // the database's groups stores into two of the teacher's 0646 lists.
