@@ -119,16 +119,21 @@ struct Given {
 // and wrote, but not both at once), unless each login keeps its access
 // through its groups (in a large group that had the others' rights, more
 // than a file system may hold: Give then fails). A named user is left out
-// where each of his logins gets the same through its groups. So every
-// account the database lists with the groups its logins get keeps exactly
-// its access (a user whose names' logins had different access gets the
-// least of them); one it does not give (none, where it lists no one), or
-// lists in fewer groups than its login gets (an entry of the old group its
-// listed members do not need goes), may lose.
+// where each of his logins gets the same through its groups, and, where
+// the database may not give every name of his id (accounts.allNames), no
+// group and not the others give more: a name it does not give gains
+// nothing. So every account the database lists with the groups its logins
+// get keeps exactly its access (a user whose names' logins had different
+// access gets the least of them); one it does not give (none, where it
+// lists no one; a name of the old owner's it did not give, outside the
+// groups his known names have his access through), or lists in fewer
+// groups than its login gets (an entry of the old group its listed members
+// do not need goes), may lose.
 // Set-id bits go with what is not kept, the sticky bit stays; no entry is
-// given that changes no account's access. Where no list can be set
-// (modeAlone), the owning group and the others get no more than any entry
-// the list would name whose accounts may fall among them. Bytes that are
+// given that changes no account's access as far as the database tells.
+// Where no list can be set (modeAlone), the owning group and the others get
+// no more than any entry the list would name whose accounts may fall among
+// them. Bytes that are
 // no access control list give no list, and the owning group no right.
 Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const AccountDatabase::Account& writer,
                const AccountDatabase::Accounts& accounts);
