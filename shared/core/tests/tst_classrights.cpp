@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 #include <QtEndian>
 
@@ -1098,26 +1099,47 @@ private slots:
         QCOMPARE(accessOf(school.All(), path), before);
     }
 
-    // A class of 8 pupils storing their first passwords into the teacher's
-    // list shared with the pupils' group through its access list at once,
-    // each as a program of its own, in a school whose
-    // account database lists 20,000 accounts, 3,000 pupils of them in one
-    // group: every store is written, none lost, and each refusal would be
-    // told with its code.
+    // A class of 8 pupils storing their first passwords at once, each as a
+    // program of its own, in a school whose account database lists 20,000
+    // accounts, 3,000 pupils of them in one group: into the teacher's list
+    // shared with the pupils' group through its access list, or in the
+    // README's class folder (02770 of the pupils' group, its default list
+    // giving the others nothing; the list 0660 of that group), each store
+    // holding the lock a while there, as through a slow share. Every store
+    // is written, none lost, and each refusal would be told with its code;
+    // in the class folder the list names no one after them, and every
+    // account of the class keeps its access.
+    void aClassStoringAtOnceInALargeSchool_data()
+    {
+        QTest::addColumn<bool>("classFolder");
+        QTest::newRow("the teacher's list shared through its access list") << false;
+        QTest::newRow("the README's class folder, each holding the lock a while") << true;
+    }
     void aClassStoringAtOnceInALargeSchool()
     {
+        QFETCH(bool, classFolder);
         QTemporaryDir dir;
         if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
             QSKIP(qPrintable(why));
         OpenToEveryone(dir.path());
         Class school(3000, false);
+        if (classFolder)
+            school.teacher.others << kPupils;
         QList<TestAccount> accounts = school.All();
         for (uid_t other = 20000; accounts.size() < 20000; ++other)
             accounts << TestAccount{other, other, {}};
-        const QString path = dir.filePath("List1.orv");
-        QVERIFY(makeList(path, kTeacher, kTeacher, 0660,
-                         "02000000 01000600ffffffff 04000400ffffffff 08000600d4170000 10000600ffffffff "
-                         "20000000ffffffff"));
+        const QString folder = dir.filePath("class");
+        QVERIFY(makeFolder(folder, kTeacher, classFolder ? kPupils : kTeacher, classFolder ? 02770 : 0777));
+        if (classFolder)
+            QVERIFY(SetAccessList(folder, "02000000 01000700ffffffff 04000700ffffffff 20000000ffffffff", true));
+        const QString path = folder + "/List1.orv";
+        QVERIFY(classFolder ? makeList(path, kTeacher, kPupils, 0660, {})
+                            : makeList(path, kTeacher, kTeacher, 0660,
+                                       "02000000 01000600ffffffff 04000400ffffffff 08000600d4170000 "
+                                       "10000600ffffffff 20000000ffffffff"));
+        const QList<TestAccount> weighed{school.teacher, school.colleague, school.pupils[0], school.pupils[1],
+                                         school.pupils[2999], school.outsider};
+        const QList<int> before = accessOf(weighed, path);
         constexpr int kStoring = 8;
         QString why;
         QByteArray outcomes;
@@ -1141,6 +1163,8 @@ private slots:
                             if (lock.Taken() != ClassListLock::Status::Held)
                                 return lock.Code();
                             const WholeFiles::Reading read = lock.Read(ClassListFile::kMostFileBytes);
+                            if (classFolder)
+                                QThread::msleep(20);
                             return read.status != WholeFiles::Reading::Read ? read.code
                                                                             : lock.Write(read.bytes + " " + line);
                         });
@@ -1185,6 +1209,10 @@ private slots:
         for (QString& pupil : expected)
             pupil.chop(3);
         QCOMPARE(stored, expected);
+        if (classFolder) {
+            QCOMPARE(namedEntries(path), QList<QByteArray>());
+            QCOMPARE(accessOf(weighed, path), before);
+        }
     }
 };
 
