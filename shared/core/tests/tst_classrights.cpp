@@ -1033,13 +1033,20 @@ private slots:
         const QString path = folder + "/List1.orv";
         QVERIFY(makeList(path, kTeacher, kPupils, 0660, {}));
         const QList<int> before = accessOf(school.All(), path);
-        const auto store = [&path](const QByteArray& line, const std::function<void()>& underTheLock) {
+        // A store under the list's lock; the requests made of the database
+        // while it was held, every run, are counted in askedHeld.
+        int askedHeld = 0;
+        const auto store = [&path, &askedHeld](const QByteArray& line, const std::function<void()>& underTheLock) {
             return ClassListLock::Hold(path, [&](ClassListLock& lock) {
                 if (lock.Taken() != ClassListLock::Status::Held)
                     return lock.Code();
+                const int before = requests;
                 const WholeFiles::Reading read = lock.Read(ClassListFile::kMostFileBytes);
                 underTheLock();
-                return read.status != WholeFiles::Reading::Read ? read.code : lock.Write(read.bytes + " " + line);
+                const int written =
+                    read.status != WholeFiles::Reading::Read ? read.code : lock.Write(read.bytes + " " + line);
+                askedHeld += requests - before;
+                return written;
             });
         };
         QString why;
@@ -1074,8 +1081,8 @@ private slots:
                         return false;
                     tellLookUpTo = asked[1];
                     const int code = store("second", [] {});
-                    qInfo("the second store: %d", code);
-                    return code == 0;
+                    qInfo("the second store: %d, %d requests under the lock", code, askedHeld);
+                    return code == 0 && askedHeld == 0;
                 });
                 ::close(asked[1]);
                 int status = 0;
