@@ -69,6 +69,8 @@ void Load();
 // access control list any file system holds (64 KiB) names.
 inline constexpr int kMostLookedUp = (65536 - 4) / 8;
 
+// What a pass over the database found: its users, their names, each
+// group's members.
 struct Pass;
 
 // What the database answered one write, asked before its lock and kept for
