@@ -11,8 +11,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <optional>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -216,8 +216,8 @@ FileRights::NamedAccounts AskAccountsFor(const QString& path)
     const int folderFd = openFolder(QFileInfo(target).absolutePath());
     if (folderFd < 0)
         return {};
-    const FileRights::NamedAccounts named =
-        namedBy(folderFd, FileRights::Capture(folderFd, QFile::encodeName(QFileInfo(target).fileName())));
+    const FileRights::NamedAccounts named = namedBy(
+        folderFd, FileRights::Capture(folderFd, QFile::encodeName(QFileInfo(target).fileName())));
     ::close(folderFd);
     return named;
 }

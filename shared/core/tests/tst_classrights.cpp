@@ -24,8 +24,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTest>
+#include <QThread>
 #include <QtEndian>
 
 #include <atomic>
@@ -1043,8 +1043,8 @@ private slots:
                 const int before = requests;
                 const WholeFiles::Reading read = lock.Read(ClassListFile::kMostFileBytes);
                 underTheLock();
-                const int written =
-                    read.status != WholeFiles::Reading::Read ? read.code : lock.Write(read.bytes + " " + line);
+                const int written = read.status != WholeFiles::Reading::Read ? read.code
+                                                                             : lock.Write(read.bytes + " " + line);
                 askedHeld += requests - before;
                 return written;
             });
@@ -1067,8 +1067,7 @@ private slots:
                     bool told = false;
                     const int code = store("first", [&] {
                         char byte;
-                        told = told
-                               || (::write(held[1], "h", 1) == 1 && ::read(asked[0], &byte, 1) == 1);
+                        told = told || (::write(held[1], "h", 1) == 1 && ::read(asked[0], &byte, 1) == 1);
                     });
                     ::_exit(code == 0 && told ? 0 : 1);
                 }
@@ -1099,7 +1098,9 @@ private slots:
         QCOMPARE(accessOf(school.All(), path), before);
         const std::optional<bool> saved = WithAccounts(
             school.All(),
-            [&] { return AsAccount(school.teacher, [&] { return store("saved", [] {}) == 0; }) == std::optional(true); },
+            [&] {
+                return AsAccount(school.teacher, [&] { return store("saved", [] {}) == 0; }) == std::optional(true);
+            },
             why);
         QCOMPARE(saved, std::optional<bool>(true));
         QCOMPARE(namedEntries(path), QList<QByteArray>());
@@ -1144,8 +1145,8 @@ private slots:
                             : makeList(path, kTeacher, kTeacher, 0660,
                                        "02000000 01000600ffffffff 04000400ffffffff 08000600d4170000 "
                                        "10000600ffffffff 20000000ffffffff"));
-        const QList<TestAccount> weighed{school.teacher, school.colleague, school.pupils[0], school.pupils[1],
-                                         school.pupils[2999], school.outsider};
+        const QList<TestAccount> weighed{school.teacher,   school.colleague,    school.pupils[0],
+                                         school.pupils[1], school.pupils[2999], school.outsider};
         const QList<int> before = accessOf(weighed, path);
         constexpr int kStoring = 8;
         QString why;
