@@ -1,9 +1,9 @@
 #pragma once
 // The system's account database, asked only by a program whose write weighs
-// accounts: one that gives a file another owner or group (WholeFiles::
-// LoadAccountsFor says which), and only before the write takes any lock (a
-// class list's, ClassListLock; a write without one, WholeFiles::WriteWhole),
-// so that a directory answering slowly never keeps a lock held.
+// accounts: one that gives a file another owner or group, and only before
+// the write takes any lock (a class list's, ClassListLock; a write without
+// one, WholeFiles::WriteWhole), so that a directory answering slowly never
+// keeps a lock held (FileRights::NamedAccounts asks it for a write).
 //
 // Two kinds of request. A write that gives its file another group goes
 // through the database (the users and groups it lists, as getpwent and
@@ -13,17 +13,17 @@
 // administrator added meanwhile). Then every account the write names, or
 // leaves out as needless (the old owner, such a group's accounts), is
 // looked up alone, as a login gets it: the groups the database gives each
-// name of its id (getgrouplist), kept until the next write's look-up. A
-// write that keeps the group makes no pass. Nothing asks the database while
-// a lock is held: an account a write finds under the lock that it weighs
-// after all (its file replaced meanwhile) is weighed as one the database
-// does not list. What a directory lists later in the run is not known to
-// the pass: such an account is weighed as one the database does not list,
-// as every account of a directory that cannot be enumerated is.
+// name of its id (getgrouplist), kept with that write (Answers). A write
+// that keeps the group makes no pass. What a directory lists later in the
+// run is not known to the pass: such an account is weighed as one the
+// database does not list, as every account of a directory that cannot be
+// enumerated is.
+#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <sys/types.h>
@@ -53,6 +53,9 @@ struct Accounts {
     // it in, which may be fewer than its login gets; none where it lists
     // none.
     std::function<QList<Account>(gid_t)> members;
+    // True where of gives every name of the user's id (a pass listed
+    // them); else a name of his it does not give may be in any group.
+    std::function<bool(uid_t)> allNames;
 };
 
 // Goes through the database where this run has not yet, where its last
@@ -62,22 +65,36 @@ struct Accounts {
 // database then lists no one, as where no pass was made.
 void Load();
 
-// Runs weigh with the database as a write weighs it before its lock: each
-// group's members as the last pass (Load) listed them, and each user asked
-// of it looked up (his names: those the pass lists for his id, else the one
-// the database gives it; each name's groups: getgrouplist), at most
-// kMostLookedUp users, the others not known. Those answers, and only those,
-// are kept for SystemAccounts until the next LookUp.
-void LookUp(const std::function<void(const Accounts&)>& weigh);
-
-// The most users one LookUp asks of the database: as many as the largest
+// The most users one write asks of the database: as many as the largest
 // access control list any file system holds (64 KiB) names.
 inline constexpr int kMostLookedUp = (65536 - 4) / 8;
 
-// The database as the last pass (Load) and the last LookUp found it, asking
-// it nothing: a user that LookUp did not ask of is not known; no group has
-// members where no pass was made.
-Accounts SystemAccounts();
+// What a pass over the database found: its users, their names, each
+// group's members.
+struct Pass;
+
+// What the database answered one write, asked before its lock and kept for
+// it: each group's members as the last pass (Load) listed them, and the
+// logins of each user the write asked of (his names: those the pass lists
+// for his id, else the one the database gives it; each name's groups:
+// getgrouplist), at most kMostLookedUp users, the others not known.
+class Answers {
+public:
+    // Nothing asked: no user known, no group with members.
+    Answers() = default;
+    // The database as the last pass found it, no user asked yet.
+    static Answers OfLastPass();
+
+    // The database, each user looked up the first time he is asked of and
+    // his logins kept here.
+    Accounts Asking() const;
+    // The answers kept, asking nothing: a user not asked of is not known.
+    Accounts Kept() const;
+
+private:
+    std::shared_ptr<const Pass> m_pass;
+    std::shared_ptr<QHash<uid_t, QList<Account>>> m_logins = std::make_shared<QHash<uid_t, QList<Account>>>();
+};
 
 // The name of user for a box (shown once the lock is let go): its first
 // entry's, where a pass listed it; else the database asked for this user

@@ -151,15 +151,18 @@ void ClassListLock::Wait::PauseToTheEnd()
 ClassListLock::ClassListLock(const QString& listPath, int waitMs) : ClassListLock(listPath, QDeadlineTimer(waitMs)) {}
 
 ClassListLock::ClassListLock(const QString& listPath, const QDeadlineTimer& deadline)
-    : ClassListLock((WholeFiles::LoadAccountsFor(listPath), Final{FileNames::FinalPath(listPath)}), Wait(deadline))
+    : ClassListLock(Final{FileNames::FinalPath(listPath)}, Wait(deadline), WholeFiles::AskAccountsFor(listPath))
 {
 }
 
-ClassListLock::ClassListLock(const Final& list, Wait&& wait) : ClassListLock(list, wait) {}
+ClassListLock::ClassListLock(const Final& list, Wait&& wait, FileRights::NamedAccounts&& named)
+    : ClassListLock(list, wait, named)
+{
+}
 
-ClassListLock::ClassListLock(const Final& list, Wait& wait)
+ClassListLock::ClassListLock(const Final& list, Wait& wait, const FileRights::NamedAccounts& named)
     : m_listPath(list.path), m_listName(QFile::encodeName(QFileInfo(m_listPath).fileName())),
-      m_lockName(FileNames::LockName(m_listName))
+      m_lockName(FileNames::LockName(m_listName)), m_named(named)
 {
     // Opened only as a path, the folder needs no right to be read.
     m_folder = ::open(QFile::encodeName(QFileInfo(m_listPath).absolutePath()).constData(),
@@ -373,6 +376,14 @@ int ClassListLock::Write(const QByteArray& bytes)
     // Through the folder open for reading where there is one: it is synced
     // without being opened again.
     const int folder = m_folderLock >= 0 ? m_folderLock : m_folder;
+    // The list as read under this lock, else as it is now: a list whose
+    // rights changed since its accounts were asked is not written with
+    // accounts never asked of.
+    const FileRights::Captured found = m_read ? *m_read : FileRights::Capture(m_folder, m_listName);
+    if (found.status == FileRights::Captured::Read && !m_named.AskedFor(found.rights)) {
+        m_askAgain = true;
+        return lose();
+    }
     return WholeFiles::WriteWholeIn(
         folder, m_listPath, bytes,
         [this](const struct stat* replaced) {
@@ -386,5 +397,5 @@ int ClassListLock::Write(const QByteArray& bytes)
                 return lose();
             return 0;
         },
-        m_read ? &*m_read : nullptr);
+        &found, &m_named);
 }

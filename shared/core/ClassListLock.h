@@ -61,6 +61,10 @@ public:
     // The longest a program waits for the lock: far longer than a read and
     // a write of a class list by another program.
     static constexpr int kWaitMs = 4000;
+    // The most times Hold asks the accounts a write names: once, and again
+    // each time another program wrote the list between the asking and the
+    // write, as a class storing at once does, a store after another.
+    static constexpr int kMostAskings = 64;
 
     // What taking the lock came to.
     enum class Status {
@@ -82,9 +86,9 @@ public:
     };
 
     // Waits at most waitMs (until deadline) for the lock of the class list
-    // file at listPath. The account database is asked first what the
-    // list's write weighs (WholeFiles::LoadAccountsFor), so that a write
-    // under the lock asks it nothing.
+    // file at listPath. The accounts the list's write names are asked first
+    // (WholeFiles::AskAccountsFor), so that a write under the lock asks the
+    // account database nothing.
     explicit ClassListLock(const QString& listPath, int waitMs = kWaitMs);
     ClassListLock(const QString& listPath, const QDeadlineTimer& deadline);
     ~ClassListLock();
@@ -108,7 +112,9 @@ public:
     // Not made (FileErrors::LockLost, and Lost() is then true) when, right
     // before the rename, the lock file is no longer the one at its name, or
     // the list is no longer the file this lock last read (or found, with no
-    // read). 0, or the code of the failure.
+    // read). Nor where the list's rights are no longer those the accounts
+    // it names were asked for (FileErrors::LockLost too: Hold asks them
+    // again). 0, or the code of the failure.
     int Write(const QByteArray& bytes);
     // True once a write found the lock lost.
     bool Lost() const { return m_lost; }
@@ -117,16 +123,18 @@ public:
     // under the lock of the list at listPath, and returns what it returned;
     // when its write found the lock lost, lets the lock go, pauses, takes
     // the lock again and runs work again, as long as one wait of kWaitMs
-    // lasts: no pause keeps another program out. The account database is
-    // asked first what the write weighs (LoadAccountsFor of WholeFiles), so
-    // that its answers do not count against the wait, and the
-    // leftovers of killed writes are removed (FileNames::RemoveLeftovers),
-    // outside the lock: the whole folder is looked through.
+    // lasts: no pause keeps another program out. The accounts the write
+    // names are asked first (WholeFiles::AskAccountsFor), outside the wait,
+    // and asked again, without a pause, where its write found the list's
+    // rights changed since (another program wrote it meanwhile), at most
+    // kMostAskings times; the leftovers of killed writes are removed
+    // (FileNames::RemoveLeftovers), outside the lock: the whole folder is
+    // looked through.
     template <class Work>
     static auto Hold(const QString& listPath, Work&& work)
     {
-        WholeFiles::LoadAccountsFor(listPath);
         const Final list{FileNames::FinalPath(listPath)};
+        FileRights::NamedAccounts named = WholeFiles::AskAccountsFor(list.path);
         FileNames::RemoveLeftovers(list.path);
         // One wait for every run, its pauses going on from run to run. A run
         // reads and writes the list, which asks the server as often as some
@@ -135,18 +143,24 @@ public:
         // once; after a second, the list is being replaced again and again,
         // and the last run comes once the wait is over.
         Wait wait{QDeadlineTimer(kWaitMs)};
-        for (bool lostBefore = false;; lostBefore = true) {
+        for (int asked = 1, lost = 0;;) {
+            bool askAgain = false;
             {
                 // Both locks go with the run, before the pause.
-                ClassListLock lock(list, wait);
+                ClassListLock lock(list, wait, named);
                 auto done = work(lock);
-                if (!lock.Lost() || wait.Over())
+                askAgain = lock.m_askAgain && asked < kMostAskings;
+                if (!askAgain && (lock.m_askAgain || !lock.Lost() || wait.Over()))
                     return done;
             }
-            if (lostBefore)
+            if (askAgain) {
+                named = wait.Aside([&list] { return WholeFiles::AskAccountsFor(list.path); });
+                ++asked;
+            } else if (lost++ > 0) {
                 wait.PauseToTheEnd();
-            else
+            } else {
                 wait.Pause();
+            }
         }
     }
 
@@ -167,14 +181,23 @@ private:
         void Pause();
         // Sleeps until the wait is over.
         void PauseToTheEnd();
+        // What ask returns, the time it takes kept out of the wait.
+        template <class Ask>
+        auto Aside(Ask&& ask)
+        {
+            const qint64 left = m_deadline.remainingTime();
+            auto answer = ask();
+            m_deadline.setRemainingTime(left);
+            return answer;
+        }
 
     private:
         QDeadlineTimer m_deadline;
         int m_pauseMs;
     };
 
-    ClassListLock(const Final& list, Wait&& wait);
-    ClassListLock(const Final& list, Wait& wait);
+    ClassListLock(const Final& list, Wait&& wait, FileRights::NamedAccounts&& named);
+    ClassListLock(const Final& list, Wait& wait, const FileRights::NamedAccounts& named);
 
     // What a try of the lock file came to: held; held by another program;
     // made, removed or replaced meanwhile; another account's lock file that
@@ -212,7 +235,12 @@ private:
     // What this lock last read of the list: the file read and its rights,
     // or none (NoFile).
     std::optional<FileRights::Captured> m_read;
+    // The accounts the write names, asked before the lock was taken.
+    FileRights::NamedAccounts m_named;
     Status m_status = Status::NoLocks;
     int m_code = 0;
     bool m_lost = false;
+    // True once a write found the list's rights other than those m_named
+    // was asked for.
+    bool m_askAgain = false;
 };

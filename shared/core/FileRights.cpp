@@ -273,10 +273,13 @@ Narrowest narrowestOf(const Classes& d, uid_t owner, gid_t group, const Named& n
     users.reserve(d.users.size());
     for (const Entry& user : d.users) {
         users.insert(user.id);
-        const QList<Account> logins = named.users.contains(user.id) ? accounts.of(user.id) : QList<Account>();
+        const bool isNamed = named.users.contains(user.id);
+        const QList<Account> logins = isNamed ? accounts.of(user.id) : QList<Account>();
+        // A name of his the database does not give may fall in either.
+        const bool known = !logins.isEmpty() && accounts.allNames(user.id);
         const auto inGroup = [group](const Account& login) { return login.groups.contains(group); };
-        bound(user.permission, logins.isEmpty() || std::any_of(logins.cbegin(), logins.cend(), inGroup),
-              logins.isEmpty() || !std::all_of(logins.cbegin(), logins.cend(), inGroup));
+        bound(user.permission, !known || std::any_of(logins.cbegin(), logins.cend(), inGroup),
+              !known || !std::all_of(logins.cbegin(), logins.cend(), inGroup));
     }
     for (const Entry& g : d.groups) {
         // The owning group's own accounts fall among it alone.
@@ -296,14 +299,21 @@ Narrowest narrowestOf(const Classes& d, uid_t owner, gid_t group, const Named& n
 // True when the named user entry changes no account's access: every account
 // gets its rights anyway (the others and every group entry grant just
 // those), or, one this write names, the database gives the user's logins
-// and each gets the same through its groups. The draft names each user
-// once, never its owner.
-bool needlessUser(const Classes& d, gid_t group, const Entry& user, const QList<Account>& logins)
+// and each gets the same through its groups, and, where it may not give
+// every name of his id (allNames), no group and not the others give more
+// than the entry: a name it does not give falls in one of them. The draft
+// names each user once, never its owner.
+bool needlessUser(const Classes& d, gid_t group, const Entry& user, const QList<Account>& logins, bool allNames)
 {
     const int permission = user.permission;
     if (d.other == permission && d.group == permission
         && std::all_of(d.groups.cbegin(), d.groups.cend(), [&](const Entry& g) { return g.permission == permission; }))
         return true;
+    if (!allNames
+        && !(within(d.other, permission) && within(d.group, permission)
+             && std::all_of(d.groups.cbegin(), d.groups.cend(),
+                            [&](const Entry& g) { return within(g.permission, permission); })))
+        return false;
     return !logins.isEmpty() && std::all_of(logins.cbegin(), logins.cend(), [&](const Account& login) {
         return accessOf(permission) == byGroups(d, group, login);
     });
@@ -352,8 +362,9 @@ void leaveOutNeedless(Classes& d, const Named& named, const Accounts& accounts, 
                 i = -1;
             }
         d.users.removeIf([&](const Entry& user) {
-            return needlessUser(d, group, user,
-                                named.users.contains(user.id) ? accounts.of(user.id) : QList<Account>());
+            const bool isNamed = named.users.contains(user.id);
+            return needlessUser(d, group, user, isNamed ? accounts.of(user.id) : QList<Account>(),
+                                isNamed && accounts.allNames(user.id));
         });
         left = false;
         for (qsizetype i = 0; i < d.groups.size() && !left; ++i) {
@@ -593,7 +604,33 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
     return givenOf(d, special, narrowest);
 }
 
-int Give(int fd, const struct stat& made, const Rights& rights)
+NamedAccounts::NamedAccounts() : m_writer(Account::Current()) {}
+
+NamedAccounts::NamedAccounts(const Rights& rights, gid_t made, const Account& writer)
+    : m_writer(writer), m_rights(rights),
+      // As Give gives them: root gives the file the old owner and group, a
+      // member of the old group that group.
+      m_owner(writer.user == 0 ? rights.owner : writer.user),
+      m_group(writer.user == 0 || writer.groups.contains(rights.group) ? rights.group : made)
+{
+    if (m_group != rights.group)
+        AccountDatabase::Load();
+    m_answers = AccountDatabase::Answers::OfLastPass();
+    m_given = Narrowed(rights, m_owner, m_group, m_writer, m_answers.Asking());
+}
+
+bool NamedAccounts::AskedFor(const Rights& rights) const { return m_rights == rights; }
+
+Given NamedAccounts::GivenTo(const Rights& rights, uid_t owner, gid_t group) const
+{
+    // Another owner or group than foreseen: a file system that gives its
+    // files an owner of its own (a network share's).
+    if (AskedFor(rights) && owner == m_owner && group == m_group)
+        return m_given;
+    return Narrowed(rights, owner, group, m_writer, m_answers.Kept());
+}
+
+int Give(int fd, const struct stat& made, const Rights& rights, const NamedAccounts& named)
 {
     struct stat st = made;
     if (st.st_uid != rights.owner || st.st_gid != rights.group) {
@@ -604,7 +641,7 @@ int Give(int fd, const struct stat& made, const Rights& rights)
         if (::fstat(fd, &st) != 0)
             return errno;
     }
-    const Given given = Narrowed(rights, st.st_uid, st.st_gid, Account::Current(), AccountDatabase::SystemAccounts());
+    const Given given = named.GivenTo(rights, st.st_uid, st.st_gid);
     const auto noList = [] { return errno == ENOTSUP || errno == ENODATA; };
     // The list first: setting it sets the mode's rights too, and until then
     // the file is its owner's alone.

@@ -45,6 +45,8 @@ struct Rights {
     // The bytes of its access control list; empty when it has none (the
     // file system keeps none, or the mode says it all).
     QByteArray acl;
+
+    bool operator==(const Rights&) const = default;
 };
 
 // What AccessOf answers besides R_OK, W_OK and X_OK: reading and writing
@@ -117,29 +119,69 @@ struct Given {
 // and wrote, but not both at once), unless each login keeps its access
 // through its groups (in a large group that had the others' rights, more
 // than a file system may hold: Give then fails). A named user is left out
-// where each of his logins gets the same through its groups. So every
-// account the database lists with the groups its logins get keeps exactly
-// its access (a user whose names' logins had different access gets the
-// least of them); one it does not give (none, where it lists no one), or
-// lists in fewer groups than its login gets (an entry of the old group its
-// listed members do not need goes), may lose.
+// where each of his logins gets the same through its groups, and, where
+// the database may not give every name of his id (accounts.allNames), no
+// group and not the others give more: a name it does not give gains
+// nothing. So every account the database lists with the groups its logins
+// get keeps exactly its access (a user whose names' logins had different
+// access gets the least of them); one it does not give (none, where it
+// lists no one; a name of the old owner's it did not give, outside the
+// groups his known names have his access through), or lists in fewer
+// groups than its login gets (an entry of the old group its listed members
+// do not need goes), may lose.
 // Set-id bits go with what is not kept, the sticky bit stays; no entry is
-// given that changes no account's access. Where no list can be set
-// (modeAlone), the owning group and the others get no more than any entry
-// the list would name whose accounts may fall among them. Bytes that are
+// given that changes no account's access as far as the database tells.
+// Where no list can be set (modeAlone), the owning group and the others get
+// no more than any entry the list would name whose accounts may fall among
+// them. Bytes that are
 // no access control list give no list, and the owning group no right.
 Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const AccountDatabase::Account& writer,
                const AccountDatabase::Accounts& accounts);
 
+// The accounts a write names, or leaves out as needless, asked of the
+// account database for the file it replaces as that file stood: asked
+// before the write takes any lock, so that nothing asks the database while
+// one is held; the write under the lock goes on with them only where its
+// file has those rights still (AskedFor), else asks again once the lock is
+// let go (ClassListLock::Hold). Asking them weighs the rights the write
+// gives (Narrowed), for the owner and group Give gives the file written.
+class NamedAccounts {
+public:
+    // Asked for no file: no account known.
+    NamedAccounts();
+    // Asked for a file of rights that writer replaces with one of ours made
+    // of group made (its folder's where that is set-group-id, else the
+    // writer's): the database gone through where the write gives it
+    // another group (AccountDatabase::Load), then the accounts it names
+    // looked up. A write that keeps both its owner and group asks nothing.
+    NamedAccounts(const Rights& rights, gid_t made, const AccountDatabase::Account& writer);
+
+    // True when asked for a file of rights.
+    bool AskedFor(const Rights& rights) const;
+    // The rights given for rights to a file of ours that owner and group
+    // own: those weighed when asked, where asked for these; else Narrowed
+    // with the answers kept, an account not asked of weighed as one the
+    // database does not list.
+    Given GivenTo(const Rights& rights, uid_t owner, gid_t group) const;
+
+private:
+    AccountDatabase::Account m_writer;
+    std::optional<Rights> m_rights;
+    uid_t m_owner = 0;
+    gid_t m_group = 0;
+    Given m_given;
+    AccountDatabase::Answers m_answers;
+};
+
 // Gives the file open at fd, one of ours made for its owner alone and now
 // as st says, the rights rights: the owner and group where this process may
-// set them, then the list Narrowed gives (with AccountDatabase::SystemAccounts, asking the
-// database nothing; or none: one
-// the folder's default gave is removed) and last the mode, so that at no
-// step anyone may open it whom the rights do not let in. Where the file
-// system keeps no lists, the mode alone. 0, or the errno of the step that
-// failed: the file then has not the rights computed (a list longer than the
-// file system holds, for one), and must not replace the old one.
-int Give(int fd, const struct stat& st, const Rights& rights);
+// set them, then the list the accounts named give (NamedAccounts::GivenTo,
+// asking the database nothing; or none: one the folder's default gave is
+// removed) and last the mode, so that at no step anyone may open it whom
+// the rights do not let in. Where the file system keeps no lists, the mode
+// alone. 0, or the errno of the step that failed: the file then has not the
+// rights computed (a list longer than the file system holds, for one), and
+// must not replace the old one.
+int Give(int fd, const struct stat& st, const Rights& rights, const NamedAccounts& named);
 
 } // namespace FileRights

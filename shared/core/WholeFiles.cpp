@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -195,42 +196,30 @@ int writeNewIn(int folderFd, const QString& folderPath, const QByteArray& bytes,
     return 0;
 }
 
-// LoadAccountsFor the file named name in the folder open at the descriptor
-// folderFd.
-void loadAccountsFor(int folderFd, const QByteArray& name)
+// The accounts a write names of the file found in the folder open at the
+// descriptor folderFd, asked now; none where there is no file to replace.
+FileRights::NamedAccounts namedBy(int folderFd, const FileRights::Captured& found)
 {
-    struct stat found, folder;
-    if (::fstatat(folderFd, name.constData(), &found, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(found.st_mode))
-        return;
-    const AccountDatabase::Account writer = AccountDatabase::Account::Current();
+    if (found.status != FileRights::Captured::Read)
+        return {};
+    // A file of ours gets its folder's group where that is set-group-id.
+    struct stat folder;
     const gid_t made = ::fstat(folderFd, &folder) == 0 && (folder.st_mode & S_ISGID) ? folder.st_gid : ::getegid();
-    const uid_t owner = writer.user == 0 ? found.st_uid : writer.user;
-    const gid_t group = writer.user == 0 || writer.groups.contains(found.st_gid) ? found.st_gid : made;
-    // A write that keeps both reads nothing more: its rights are kept whole.
-    if (owner == found.st_uid && group == found.st_gid)
-        return;
-    if (group != found.st_gid)
-        AccountDatabase::Load();
-    const FileRights::Captured now = FileRights::Capture(folderFd, name);
-    if (now.status != FileRights::Captured::Read)
-        return;
-    const FileRights::Rights& old = now.rights;
-    // The accounts the write will name, or leave out, asked of the database
-    // now: under the lock it weighs those answers alone.
-    AccountDatabase::LookUp(
-        [&](const AccountDatabase::Accounts& accounts) { FileRights::Narrowed(old, owner, group, writer, accounts); });
+    return FileRights::NamedAccounts(found.rights, made, AccountDatabase::Account::Current());
 }
 
 } // namespace
 
-void LoadAccountsFor(const QString& path)
+FileRights::NamedAccounts AskAccountsFor(const QString& path)
 {
     const QString target = FileNames::FinalPath(path);
     const int folderFd = openFolder(QFileInfo(target).absolutePath());
     if (folderFd < 0)
-        return;
-    loadAccountsFor(folderFd, QFile::encodeName(QFileInfo(target).fileName()));
+        return {};
+    const FileRights::NamedAccounts named = namedBy(
+        folderFd, FileRights::Capture(folderFd, QFile::encodeName(QFileInfo(target).fileName())));
     ::close(folderFd);
+    return named;
 }
 
 Reading ReadWhole(const QString& path, qint64 most, FolderEntries::Stamp* stamp)
@@ -261,16 +250,14 @@ int WriteWhole(const QString& path, const QByteArray& bytes)
     const int folderFd = openFolder(QFileInfo(target).absolutePath());
     if (folderFd < 0)
         return FileErrors::CodeOf(errno, true, path);
-    // Written without a class list's lock: the database, where the rights
-    // weigh it, is asked here rather than while the file is made.
-    loadAccountsFor(folderFd, QFile::encodeName(QFileInfo(target).fileName()));
     const int code = WriteWholeIn(folderFd, target, bytes);
     ::close(folderFd);
     return code;
 }
 
 int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
-                 const std::function<int(const struct stat* replaced)>& beforeRename, const FileRights::Captured* known)
+                 const std::function<int(const struct stat* replaced)>& beforeRename, const FileRights::Captured* known,
+                 const FileRights::NamedAccounts* named)
 {
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
     const FileRights::Captured old = known ? *known : FileRights::Capture(folderFd, name);
@@ -282,12 +269,17 @@ int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
     if (replacing && ::geteuid() != 0
         && (FileRights::AccessOf(old.rights, AccountDatabase::Account::Current()) & W_OK) == 0)
         return FileErrors::AccessDenied;
+    // Written without a lock, the database is asked here, before the file
+    // is made.
+    std::optional<FileRights::NamedAccounts> asked;
+    if (!named)
+        named = &asked.emplace(namedBy(folderFd, old));
     // A file that replaces one is no one else's until it has that one's
     // rights: no one opens it whom that file does not let in.
     const Temporary temp(folderFd, name, replacing ? 0600 : 0666, bytes);
     if (temp.Error() != 0)
         return FileErrors::CodeOf(temp.Error(), true, path);
-    if (replacing && FileRights::Give(temp.Fd(), temp.Made(), old.rights) != 0) {
+    if (replacing && FileRights::Give(temp.Fd(), temp.Made(), old.rights, *named) != 0) {
         temp.Remove();
         return FileErrors::RightsNotGiven;
     }

@@ -81,25 +81,18 @@ int WriteWhole(const QString& path, const QByteArray& bytes);
 // that code, its temporary file removed, the old file whole. known, when
 // given, is the file the write replaces as its caller read it (ReadWholeIn),
 // taken for it without looking at it again: beforeRename then checks that
-// it is still the file at its name.
+// it is still the file at its name. named, when given, are the accounts
+// the write names, asked before a lock was taken (AskAccountsFor) for the
+// file it replaces; else they are asked here.
 int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
                  const std::function<int(const struct stat* replaced)>& beforeRename = {},
-                 const FileRights::Captured* known = nullptr);
+                 const FileRights::Captured* known = nullptr, const FileRights::NamedAccounts* named = nullptr);
 
-// Asks the account database what a write of the file FileNames::FinalPath
-// names path, as it is found now, weighs where that write gives the file
-// another owner or group: the file written is this process's, of its group,
-// or of its folder's where the folder gives its files its group
-// (set-group-id); FileRights::Give then gives it the old file's owner and
-// group where root writes, else its group where this process is in it.
-// Another group: the database is gone through (AccountDatabase::Load); then
-// the accounts the write names or leaves out are looked up
-// (AccountDatabase::LookUp). A write that keeps both weighs no account: the
-// database is asked nothing. Called before a class list's lock is taken
-// (WriteWhole, which takes none, calls it itself): a file found under the
-// lock to be another's after all, replaced meanwhile, weighs the accounts
-// not asked of as ones the database does not list.
-void LoadAccountsFor(const QString& path);
+// The accounts a write of the file FileNames::FinalPath names path, as it
+// is found now, names (FileRights::NamedAccounts), asked of the account
+// database now: before a class list's lock is taken. None where there is
+// no file to replace, or its rights cannot be read.
+FileRights::NamedAccounts AskAccountsFor(const QString& path);
 
 // Writes bytes as a new file of the folder at folderPath, never through a
 // link nor over any entry: the bytes go to a temporary file of that folder,

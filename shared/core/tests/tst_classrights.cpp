@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QtEndian>
 
 #include <atomic>
@@ -52,6 +53,11 @@ std::atomic<int> groupLookUps = 0;
 // entry, while a login gets its groups).
 enum class Listing { Whole, NoOne, GroupsWithoutMembers };
 std::atomic<Listing> listing = Listing::Whole;
+
+// Where set, the first look-up of a user's groups from now on writes a byte
+// to this descriptor once it is answered: another program then knows that
+// the accounts a write names were asked.
+std::atomic<int> tellLookUpTo = -1;
 
 namespace {
 
@@ -95,7 +101,10 @@ struct group* getgrent()
 int getgrouplist(const char* user, gid_t group, gid_t* groups, int* count)
 {
     ++groupLookUps;
-    return real<int (*)(const char*, gid_t, gid_t*, int*)>("getgrouplist")(user, group, groups, count);
+    const int found = real<int (*)(const char*, gid_t, gid_t*, int*)>("getgrouplist")(user, group, groups, count);
+    if (const int told = tellLookUpTo.exchange(-1); told >= 0)
+        (void)!::write(told, "l", 1);
+    return found;
 }
 int getpwuid_r(uid_t user, struct passwd* entry, char* buffer, size_t size, struct passwd** found)
 {
@@ -574,12 +583,13 @@ private slots:
     }
 
     // A program goes through the account database once per run, not per
-    // write: ten lists of the teacher's stored into by a pupil, each write
-    // naming the teacher and weighing the pupils' group, go once through
-    // the users and once through the groups listed; besides, each write
-    // looks up the groups of the accounts it names (the teacher, the two
-    // other pupils), and asks nothing else.
-    void accountsLookedUpOncePerRun()
+    // write, and looks up per write only the accounts that write names:
+    // ten lists of the teacher's stored into by a pupil, each write naming
+    // the teacher and weighing the pupils' group, go once through the users
+    // and once through the groups listed; besides, each write looks up the
+    // groups of the accounts it names (the teacher, the two other pupils),
+    // 30 look-ups in all, and asks nothing else.
+    void goneThroughOncePerRunLookedUpPerWrite()
     {
         QTemporaryDir dir;
         if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
@@ -820,6 +830,65 @@ private slots:
         }
     }
 
+    // A store that gives the list another owner alone (a pupil of the
+    // list's group, in a folder every account may write) weighs the old
+    // owner by the name the database gives his id; a second name of his id,
+    // in other groups, gains nothing: not through the others' rights, a
+    // named group or the list's group, which give more than his owner bits
+    // (the teacher took his own write bit off). Every account of the class
+    // keeps its access, the pupil who stored aside (he owns the list).
+    void oldOwnersSecondNameGainsNothing_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("acl");
+        QTest::addColumn<QList<uint>>("secondNamesGroups");
+        // u::r-- g::rw- g:6200:r-- m::rw- o::rw-.
+        const QByteArray readers("02000000 01000400ffffffff 04000600ffffffff 0800040038180000 10000600ffffffff "
+                                 "20000600ffffffff");
+        QTest::newRow("the others read and write, the first name in a reading group")
+            << 0464 << readers << QList<uint>{};
+        QTest::newRow("the others read and write, the second name in the list's group")
+            << 0464 << readers << QList<uint>{kPupils};
+        QTest::newRow("0464, the second name in the list's group") << 0464 << QByteArray() << QList<uint>{kPupils};
+    }
+    void oldOwnersSecondNameGainsNothing()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, acl);
+        QFETCH(QList<uint>, secondNamesGroups);
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        Class school(2, false);
+        school.teacher.others << 6200;
+        TestAccount secondName{kTeacher, kTeacher, {}};
+        for (const uint group : secondNamesGroups)
+            secondName.others << gid_t(group);
+        const QList<TestAccount> logins = school.All() + QList{secondName};
+        const QString path = dir.filePath("List1.orv");
+        QVERIFY(makeList(path, kTeacher, kPupils, mode_t(mode), acl));
+        const QList<int> before = accessOf(logins, path);
+        QString why;
+        const std::optional<bool> stored = WithAccounts(
+            logins, [&] { return writtenAs(school.pupils[0], path, "stored"); }, why);
+        if (!stored)
+            QSKIP(qPrintable(why));
+        QVERIFY(*stored);
+        QCOMPARE(ReadFile(path), QByteArray("stored"));
+        const QList<int> after = accessOf(logins, path);
+        for (qsizetype a = 0; a < logins.size(); ++a) {
+            const QString who = QString("u%1 in %2 other groups: %3, had %4")
+                                    .arg(logins[a].user)
+                                    .arg(logins[a].others.size())
+                                    .arg(after[a])
+                                    .arg(before[a]);
+            QVERIFY2((after[a] & ~before[a]) == 0, qPrintable(who));
+            if (logins[a].user != kTeacher && logins[a].user != school.pupils[0].user)
+                QVERIFY2(after[a] == before[a], qPrintable(who));
+        }
+    }
+
     // An enumeration of the account database that fails lists no one for
     // that write, and is made again at the next: a pupil who may not read
     // the database's groups stores into two of the teacher's 0646 lists.
@@ -935,26 +1004,150 @@ private slots:
         QCOMPARE(ReadFile(path), QByteArray("list stored"));
     }
 
-    // A class of 8 pupils storing their first passwords into the teacher's
-    // list shared with the pupils' group through its access list at once,
-    // each as a program of its own, in a school whose
-    // account database lists 20,000 accounts, 3,000 pupils of them in one
-    // group: every store is written, none lost, and each refusal would be
-    // told with its code.
+    // Two pupils storing at once in the README's class folder (02770 of the
+    // class's group, its default access list giving the group everything
+    // and the others nothing; the teacher's list 0660 of that group): the
+    // first holds the lock until the second has asked the accounts its
+    // write names (the teacher, the list's owner then), then stores and so
+    // owns the list; the second finds him the owner under the lock. Both
+    // stores are written, the list names no one, and every account keeps
+    // its access; so after the teacher's save.
+    void pupilsStoringAtOnceNameNoOne_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::newRow("a class folder others may not enter") << 02770;
+        QTest::newRow("a class folder others may enter") << 02775;
+    }
+    void pupilsStoringAtOnceNameNoOne()
+    {
+        QFETCH(int, folderMode);
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        const QString folder = dir.filePath("class");
+        QVERIFY(makeFolder(folder, kTeacher, kPupils, mode_t(folderMode)));
+        QVERIFY(SetAccessList(folder, "02000000 01000700ffffffff 04000700ffffffff 20000000ffffffff", true));
+        Class school(3, false);
+        school.teacher.others << kPupils;
+        const QString path = folder + "/List1.orv";
+        QVERIFY(makeList(path, kTeacher, kPupils, 0660, {}));
+        const QList<int> before = accessOf(school.All(), path);
+        // A store under the list's lock; the requests made of the database
+        // while it was held, every run, are counted in askedHeld.
+        int askedHeld = 0;
+        const auto store = [&path, &askedHeld](const QByteArray& line, const std::function<void()>& underTheLock) {
+            return ClassListLock::Hold(path, [&](ClassListLock& lock) {
+                if (lock.Taken() != ClassListLock::Status::Held)
+                    return lock.Code();
+                const int before = requests;
+                const WholeFiles::Reading read = lock.Read(ClassListFile::kMostFileBytes);
+                underTheLock();
+                const int written = read.status != WholeFiles::Reading::Read ? read.code
+                                                                             : lock.Write(read.bytes + " " + line);
+                askedHeld += requests - before;
+                return written;
+            });
+        };
+        QString why;
+        const std::optional<bool> run = WithAccounts(
+            school.All(),
+            [&] {
+                // held: the first pupil holds the lock; asked: the second
+                // asked the accounts his write names.
+                int held[2], asked[2];
+                if (::pipe(held) != 0 || ::pipe(asked) != 0)
+                    return false;
+                const pid_t first = ::fork();
+                if (first == 0) {
+                    ::close(held[0]);
+                    ::close(asked[1]);
+                    if (!SwitchTo(school.pupils[0]))
+                        ::_exit(1);
+                    bool told = false;
+                    const int code = store("first", [&] {
+                        char byte;
+                        told = told || (::write(held[1], "h", 1) == 1 && ::read(asked[0], &byte, 1) == 1);
+                    });
+                    ::_exit(code == 0 && told ? 0 : 1);
+                }
+                // Each waits on the other's end alone: a store that ends
+                // early ends the other's wait.
+                ::close(held[1]);
+                const std::optional<bool> second = AsAccount(school.pupils[1], [&] {
+                    char byte;
+                    if (::read(held[0], &byte, 1) != 1)
+                        return false;
+                    tellLookUpTo = asked[1];
+                    const int code = store("second", [] {});
+                    qInfo("the second store: %d, %d requests under the lock", code, askedHeld);
+                    return code == 0 && askedHeld == 0;
+                });
+                ::close(asked[1]);
+                int status = 0;
+                const bool firstStored = first > 0 && ::waitpid(first, &status, 0) == first && WIFEXITED(status)
+                                         && WEXITSTATUS(status) == 0;
+                return second == std::optional<bool>(true) && firstStored;
+            },
+            why);
+        if (!run)
+            QSKIP(qPrintable(why));
+        QVERIFY(*run);
+        QCOMPARE(ReadFile(path), QByteArray("list first second"));
+        QCOMPARE(namedEntries(path), QList<QByteArray>());
+        QCOMPARE(accessOf(school.All(), path), before);
+        const std::optional<bool> saved = WithAccounts(
+            school.All(),
+            [&] {
+                return AsAccount(school.teacher, [&] { return store("saved", [] {}) == 0; }) == std::optional(true);
+            },
+            why);
+        QCOMPARE(saved, std::optional<bool>(true));
+        QCOMPARE(namedEntries(path), QList<QByteArray>());
+        QCOMPARE(accessOf(school.All(), path), before);
+    }
+
+    // A class of 8 pupils storing their first passwords at once, each as a
+    // program of its own, in a school whose account database lists 20,000
+    // accounts, 3,000 pupils of them in one group: into the teacher's list
+    // shared with the pupils' group through its access list, or in the
+    // README's class folder (02770 of the pupils' group, its default list
+    // giving the others nothing; the list 0660 of that group), each store
+    // holding the lock a while there, as through a slow share. Every store
+    // is written, none lost, and each refusal would be told with its code;
+    // in the class folder the list names no one after them, and every
+    // account of the class keeps its access.
+    void aClassStoringAtOnceInALargeSchool_data()
+    {
+        QTest::addColumn<bool>("classFolder");
+        QTest::newRow("the teacher's list shared through its access list") << false;
+        QTest::newRow("the README's class folder, each holding the lock a while") << true;
+    }
     void aClassStoringAtOnceInALargeSchool()
     {
+        QFETCH(bool, classFolder);
         QTemporaryDir dir;
         if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
             QSKIP(qPrintable(why));
         OpenToEveryone(dir.path());
         Class school(3000, false);
+        if (classFolder)
+            school.teacher.others << kPupils;
         QList<TestAccount> accounts = school.All();
         for (uid_t other = 20000; accounts.size() < 20000; ++other)
             accounts << TestAccount{other, other, {}};
-        const QString path = dir.filePath("List1.orv");
-        QVERIFY(makeList(path, kTeacher, kTeacher, 0660,
-                         "02000000 01000600ffffffff 04000400ffffffff 08000600d4170000 10000600ffffffff "
-                         "20000000ffffffff"));
+        const QString folder = dir.filePath("class");
+        QVERIFY(makeFolder(folder, kTeacher, classFolder ? kPupils : kTeacher, classFolder ? 02770 : 0777));
+        if (classFolder)
+            QVERIFY(SetAccessList(folder, "02000000 01000700ffffffff 04000700ffffffff 20000000ffffffff", true));
+        const QString path = folder + "/List1.orv";
+        QVERIFY(classFolder ? makeList(path, kTeacher, kPupils, 0660, {})
+                            : makeList(path, kTeacher, kTeacher, 0660,
+                                       "02000000 01000600ffffffff 04000400ffffffff 08000600d4170000 "
+                                       "10000600ffffffff 20000000ffffffff"));
+        const QList<TestAccount> weighed{school.teacher,   school.colleague,    school.pupils[0],
+                                         school.pupils[1], school.pupils[2999], school.outsider};
+        const QList<int> before = accessOf(weighed, path);
         constexpr int kStoring = 8;
         QString why;
         QByteArray outcomes;
@@ -978,6 +1171,8 @@ private slots:
                             if (lock.Taken() != ClassListLock::Status::Held)
                                 return lock.Code();
                             const WholeFiles::Reading read = lock.Read(ClassListFile::kMostFileBytes);
+                            if (classFolder)
+                                QThread::msleep(20);
                             return read.status != WholeFiles::Reading::Read ? read.code
                                                                             : lock.Write(read.bytes + " " + line);
                         });
@@ -1022,6 +1217,10 @@ private slots:
         for (QString& pupil : expected)
             pupil.chop(3);
         QCOMPARE(stored, expected);
+        if (classFolder) {
+            QCOMPARE(namedEntries(path), QList<QByteArray>());
+            QCOMPARE(accessOf(weighed, path), before);
+        }
     }
 };
 

@@ -103,13 +103,20 @@ constexpr gid_t kGroup = 100, kWritersGroup = 200;
 // groups the listing gives his first (as a pass over the database gives
 // an id's account by its first entry); a group written "+group" is one his
 // login gets that the listing leaves out (a directory that lists the group
-// without him).
+// without him). A user written "~1000" is one whose other names the
+// database may not give (an id looked up alone, with no pass).
 AccountDatabase::Accounts listed(const QString& accounts)
 {
     // Each login, and the groups the listing gives it.
     QList<std::pair<AccountDatabase::Account, QList<gid_t>>> all;
-    for (const QString& account : accounts.split(' ', Qt::SkipEmptyParts)) {
+    QList<uid_t> someNames;
+    for (QString account : accounts.split(' ', Qt::SkipEmptyParts)) {
+        const bool alone = account.startsWith('~');
+        if (alone)
+            account.remove(0, 1);
         AccountDatabase::Account login{account.section(':', 0, 0).toUInt(), {}};
+        if (alone)
+            someNames << login.user;
         QList<gid_t> listing;
         for (const QString& group : account.section(':', 1).split(',')) {
             login.groups << group.sliced(group.startsWith('+') ? 1 : 0).toUInt();
@@ -137,6 +144,11 @@ AccountDatabase::Accounts listed(const QString& accounts)
                                 break;
                             }
                 return members;
+            },
+            [all, someNames](uid_t user) {
+                return !someNames.contains(user) && std::any_of(all.cbegin(), all.cend(), [user](const auto& login) {
+                    return login.first.user == user;
+                });
             }};
 }
 
@@ -267,6 +279,29 @@ private slots:
             << 0600;
         QTest::newRow("the old owner listed in the group kept, as much through it: not named")
             << 0664 << none << false << true << "1000:100 1001:200,100" << 0664 << none << 0664;
+        // The owner took his own write bit off. Where the database may not
+        // give every name of his id, one of them may be in a group that
+        // gives more, or among the others: he stays named with what he had,
+        // and the mode alone gives no class more.
+        const QByteArray ownerReads("02000000 01000400ffffffff 04000600ffffffff 080004002c010000 10000600ffffffff "
+                                    "20000600ffffffff");
+        QTest::newRow("the old owner reading looked up alone, the others writing: named")
+            << 0464 << ownerReads << false << true << "~1000:400,300 1001:200,100" << 0666
+            << QByteArray("02000000 01000600ffffffff 02000400e8030000 04000600ffffffff 080004002c010000 "
+                          "10000600ffffffff 20000600ffffffff")
+            << 0644;
+        QTest::newRow("the old owner reading, every name of his listed, as much through a group: not named")
+            << 0464 << ownerReads << false << true << "1000:400,300 1001:200,100" << 0666
+            << QByteArray("02000000 01000600ffffffff 04000600ffffffff 080004002c010000 10000600ffffffff "
+                          "20000600ffffffff")
+            << 0644;
+        QTest::newRow("0464, the old owner looked up alone, the group writing: named")
+            << 0464 << none << false << true << "~1000:400 1001:200,100" << 0664
+            << QByteArray("02000000 01000600ffffffff 02000400e8030000 04000600ffffffff 10000600ffffffff "
+                          "20000400ffffffff")
+            << 0644;
+        QTest::newRow("0464, every name of the old owner listed, as much as the others: not named")
+            << 0464 << none << false << true << "1000:400 1001:200,100" << 0664 << none << 0664;
         QTest::newRow("a list passed over (empty mask): its names go, their accounts have the others'")
             << 0606
             << QByteArray("02000000 01000600ffffffff 02000600d2040000 04000600ffffffff 080006002c010000 "
@@ -597,7 +632,7 @@ private slots:
         };
         struct stat st;
         QCOMPARE(::fstat(fd, &st), 0);
-        FileRights::Give(fd, st, captured.rights);
+        FileRights::Give(fd, st, captured.rights, FileRights::NamedAccounts());
         afterStep = nullptr;
         ::close(fd);
         QVERIFY(!seen.isEmpty());
@@ -636,7 +671,7 @@ private slots:
         QVERIFY(fd >= 0);
         struct stat made;
         QCOMPARE(::fstat(fd, &made), 0);
-        FileRights::Give(fd, made, captured.rights);
+        FileRights::Give(fd, made, captured.rights, FileRights::NamedAccounts());
         struct stat st;
         QCOMPARE(::fstat(fd, &st), 0);
         ::close(fd);
@@ -686,7 +721,7 @@ private slots:
         QCOMPARE(::fstat(fd, &st), 0);
         const QByteArray name = step.toLatin1();
         failing = [&name, error](const char* call) { return name == call ? error : 0; };
-        const int given = FileRights::Give(fd, st, captured.rights);
+        const int given = FileRights::Give(fd, st, captured.rights, FileRights::NamedAccounts());
         failing = nullptr;
         QCOMPARE(::fstat(fd, &st), 0);
         ::close(fd);
