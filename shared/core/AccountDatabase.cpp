@@ -224,8 +224,6 @@ void LookUp(const std::function<void(const Accounts&)>& weigh)
     weigh({[known, answers](uid_t user) {
                if (const auto found = answers->constFind(user); found != answers->cend())
                    return *found;
-               if (answers->size() >= kMostLookedUp)
-                   return QList<Account>();
                return *answers->insert(user, loginsOf(user, *known));
            },
            [known](gid_t group) { return known->members.value(group); }});

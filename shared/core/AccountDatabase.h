@@ -65,14 +65,11 @@ void Load();
 // Runs weigh with the database as a write weighs it before its lock: each
 // group's members as the last pass (Load) listed them, and each user asked
 // of it looked up (his names: those the pass lists for his id, else the one
-// the database gives it; each name's groups: getgrouplist), at most
-// kMostLookedUp users, the others not known. Those answers, and only those,
-// are kept for SystemAccounts until the next LookUp.
+// the database gives it; each name's groups: getgrouplist). A write asks of
+// the users its file's list names and of at most FileRights::kMostNamed of
+// a new group's accounts. Those answers, and only those, are kept for
+// SystemAccounts until the next LookUp.
 void LookUp(const std::function<void(const Accounts&)>& weigh);
-
-// The most users one LookUp asks of the database: as many as the largest
-// access control list any file system holds (64 KiB) names.
-inline constexpr int kMostLookedUp = (65536 - 4) / 8;
 
 // The database as the last pass (Load) and the last LookUp found it, asking
 // it nothing: a user that LookUp did not ask of is not known; no group has

@@ -252,6 +252,15 @@ struct Named {
     QSet<quint32> groups;
 };
 
+// What giving a file another group found: the accounts the database lists
+// in it; those of them it names; whether more of them than a list names
+// would have their access changed (none then weighed).
+struct NewGroup {
+    QList<Account> members;
+    QSet<quint32> named;
+    bool tooMany = false;
+};
+
 // Every named entry of a draft bounds what the mode alone gives both the
 // owning group and the others: its accounts may be among either; but one of
 // the owning group's own id bounds only the owning group's. A user the
@@ -419,10 +428,11 @@ void nameOldOwner(Classes& d, Named& named, uid_t oldOwner, int writers)
 // the others' rights, is named with the least access any of its logins
 // had (reading alone where that reads and writes, but not both at once),
 // unless each of them keeps its access through its groups; one whose
-// logins the database does not give is not named, and gets that least. Its
-// accounts listed.
-QList<Account> giveNewGroup(Classes& d, Named& named, gid_t oldGroup, const Weighing& old, uid_t owner, gid_t group,
-                            const Accounts& accounts)
+// logins the database does not give is not named, and gets that least.
+// Where more of them than kMostNamed would have their access changed, none
+// is weighed: they cannot all be named.
+NewGroup giveNewGroup(Classes& d, Named& named, gid_t oldGroup, const Weighing& old, uid_t owner, gid_t group,
+                      const Accounts& accounts)
 {
     d.groups.append({quint32(oldGroup), d.group});
     named.groups << oldGroup;
@@ -438,19 +448,26 @@ QList<Account> giveNewGroup(Classes& d, Named& named, gid_t oldGroup, const Weig
         for (const Entry& g : std::as_const(d.groups))
             d.group &= g.permission;
     }
-    const QList<Account> members = accounts.members(group);
+    NewGroup found{accounts.members(group), {}, false};
     const Weighing after(d, owner, group);
-    named.users.reserve(named.users.size() + members.size());
-    for (const Account& member : members) {
-        // One the listing puts in the group by a name whose groups it does
-        // not give him (a second name's primary group) is looked at all the
-        // same.
-        if (member.user == owner || named.users.contains(member.user)
-            || (member.groups.contains(group) && after.of(member) == old.of(member)))
+    // One the listing puts in the group by a name whose groups it does not
+    // give him (a second name's primary group) is looked at all the same.
+    QList<uid_t> changed;
+    for (const Account& member : std::as_const(found.members))
+        if (member.user != owner && !named.users.contains(member.user)
+            && !(member.groups.contains(group) && after.of(member) == old.of(member)))
+            changed << member.user;
+    if (changed.size() > kMostNamed) {
+        found.tooMany = true;
+        return found;
+    }
+    named.users.reserve(named.users.size() + changed.size());
+    for (const uid_t user : std::as_const(changed)) {
+        if (named.users.contains(user))
             continue;
         // His logins may be in groups the listing does not give: one that
         // is in a group of an entry keeps its access through it.
-        const QList<Account> logins = accounts.of(member.user);
+        const QList<Account> logins = accounts.of(user);
         if (std::all_of(logins.cbegin(), logins.cend(),
                         [&](const Account& login) { return after.of(login) == old.of(login); }))
             continue;
@@ -461,10 +478,11 @@ QList<Account> giveNewGroup(Classes& d, Named& named, gid_t oldGroup, const Weig
         // once, would get both at once from one entry: he is named reading.
         if ((had & kReadWrite) == 0 && within(R_OK | W_OK, had))
             had &= ~W_OK;
-        d.users.append({member.user, had & (R_OK | W_OK | X_OK)});
-        named.users << member.user;
+        d.users.append({user, had & (R_OK | W_OK | X_OK)});
+        named.users << user;
+        found.named << user;
     }
-    return members;
+    return found;
 }
 
 // Reads an access control list with get (a getxattr of its name into a
@@ -580,17 +598,25 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
     Named named;
     if (!ownerKept)
         nameOldOwner(d, named, rights.owner, old.of(writer.user == owner ? writer : Account{owner, {group}}));
-    QList<Account> members;
+    NewGroup newGroup;
     if (!groupKept)
-        members = giveNewGroup(d, named, rights.group, old, owner, group, accounts);
+        newGroup = giveNewGroup(d, named, rights.group, old, owner, group, accounts);
+    if (newGroup.tooMany) {
+        Given refused;
+        refused.tooManyToName = true;
+        return refused;
+    }
     // Weighed before the needless entries go: without a list, the accounts
     // they name (the old owner in the new group) fall in a class again.
-    const Narrowest narrowest = narrowestOf(d, owner, group, named, members, accounts);
+    const Narrowest narrowest = narrowestOf(d, owner, group, named, newGroup.members, accounts);
     leaveOutNeedless(d, named, accounts, owner, group);
     const auto byId = [](const Entry& a, const Entry& b) { return a.id < b.id; };
     std::stable_sort(d.users.begin(), d.users.end(), byId);
     std::stable_sort(d.groups.begin(), d.groups.end(), byId);
-    return givenOf(d, special, narrowest);
+    Given given = givenOf(d, special, narrowest);
+    given.namesGroupAccounts = std::any_of(d.users.cbegin(), d.users.cend(),
+                                           [&](const Entry& user) { return newGroup.named.contains(user.id); });
+    return given;
 }
 
 int Give(int fd, const struct stat& made, const Rights& rights)
@@ -605,12 +631,19 @@ int Give(int fd, const struct stat& made, const Rights& rights)
             return errno;
     }
     const Given given = Narrowed(rights, st.st_uid, st.st_gid, Account::Current(), AccountDatabase::SystemAccounts());
+    if (given.tooManyToName)
+        return kTooManyToName;
     const auto noList = [] { return errno == ENOTSUP || errno == ENODATA; };
     // The list first: setting it sets the mode's rights too, and until then
     // the file is its owner's alone.
     if (!given.acl.isEmpty()) {
         if (::fsetxattr(fd, kAclName, given.acl.constData(), size_t(given.acl.size()), 0) == 0)
             return (given.mode & 07000) == 0 || ::fchmod(fd, given.mode) == 0 ? 0 : errno;
+        // A list too long for the file system (ext4: ENOSPC) that names
+        // the new group's accounts.
+        const bool tooLong = errno == ENOSPC || errno == E2BIG || errno == ERANGE;
+        if (tooLong && given.namesGroupAccounts)
+            return kTooManyToName;
         if (errno != ENOTSUP)
             return errno;
     }

@@ -97,6 +97,11 @@ std::optional<Rights> FolderRights(const QByteArray& path, const struct stat& st
 // all the groups a login gets.
 bool OwnerAndGroupAlone(const Rights& rights, int want);
 
+// The most named entries an access control list of any file system holds
+// (64 KiB of them): a write that would weigh more accounts of its file's
+// new group than that cannot name them all.
+inline constexpr int kMostNamed = (65536 - 4) / 8;
+
 // What a file of ours is given of rights: its mode, and the bytes of its
 // access control list (empty: it gets none); modeAlone where the file
 // system keeps no lists.
@@ -104,6 +109,13 @@ struct Given {
     mode_t mode = 0;
     QByteArray acl;
     mode_t modeAlone = 0;
+    // True where the list names accounts of the new group, each one whose
+    // access the group's rights would change.
+    bool namesGroupAccounts = false;
+    // True where more accounts of the new group than kMostNamed would have
+    // their access changed: they are not weighed, nothing else is given, and
+    // the file must not replace the old one.
+    bool tooManyToName = false;
 };
 
 // The rights given for rights to a file of owner and group, which writer
@@ -116,7 +128,8 @@ struct Given {
 // the least access any of his logins had (reading alone where they read
 // and wrote, but not both at once), unless each login keeps its access
 // through its groups (in a large group that had the others' rights, more
-// than a file system may hold: Give then fails). A named user is left out
+// than a file system may hold: Give then fails; more than kMostNamed: none
+// of them is weighed, tooManyToName). A named user is left out
 // where each of his logins gets the same through its groups. So every
 // account the database lists with the groups its logins get keeps exactly
 // its access (a user whose names' logins had different access gets the
@@ -131,15 +144,21 @@ struct Given {
 Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const AccountDatabase::Account& writer,
                const AccountDatabase::Accounts& accounts);
 
+// What Give answers where the file's new group has more accounts whose
+// access would change than a list names: more than kMostNamed, or more than
+// the file system holds beside the list's other entries.
+inline constexpr int kTooManyToName = -1;
+
 // Gives the file open at fd, one of ours made for its owner alone and now
 // as st says, the rights rights: the owner and group where this process may
 // set them, then the list Narrowed gives (with AccountDatabase::SystemAccounts, asking the
 // database nothing; or none: one
 // the folder's default gave is removed) and last the mode, so that at no
 // step anyone may open it whom the rights do not let in. Where the file
-// system keeps no lists, the mode alone. 0, or the errno of the step that
-// failed: the file then has not the rights computed (a list longer than the
-// file system holds, for one), and must not replace the old one.
+// system keeps no lists, the mode alone. 0, kTooManyToName, or the errno of
+// the step that failed: the file then has not the rights computed (a list
+// longer than the file system holds, for one), and must not replace the old
+// one.
 int Give(int fd, const struct stat& st, const Rights& rights);
 
 } // namespace FileRights

@@ -287,9 +287,9 @@ int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
     const Temporary temp(folderFd, name, replacing ? 0600 : 0666, bytes);
     if (temp.Error() != 0)
         return FileErrors::CodeOf(temp.Error(), true, path);
-    if (replacing && FileRights::Give(temp.Fd(), temp.Made(), old.rights) != 0) {
+    if (const int given = replacing ? FileRights::Give(temp.Fd(), temp.Made(), old.rights) : 0; given != 0) {
         temp.Remove();
-        return FileErrors::RightsNotGiven;
+        return given == FileRights::kTooManyToName ? FileErrors::TooManyToName : FileErrors::RightsNotGiven;
     }
     if (const int code = beforeRename ? beforeRename(replacing ? &old.found : nullptr) : 0; code != 0) {
         temp.Remove();

@@ -31,6 +31,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -571,6 +572,82 @@ private slots:
         QCOMPARE(AccessAs({kTeacher, kTeacher, {}}, path), rw);
         QCOMPARE(AccessAs({7002, 7002, {}}, path), rw);
         QCOMPARE(AccessAs({6099, kTeacher, {}}, path), 0);
+    }
+
+    // A pupil's first store into the teacher's list (his group reading, a
+    // group of the school reading and writing, the others reading and
+    // writing) in a folder that gives no group weighs every account of the
+    // pupil's primary group, which the listing shows in that group alone (it
+    // lists the groups without their members): each had the others' rights
+    // and would get the group's reading. Where more of them than any list
+    // names would have to be weighed (9,000, most of them keeping their
+    // access through the school's group), or more than the file system holds
+    // would have to be named (150 with 1 KiB blocks), the store is refused
+    // with TooManyToName and the list is left as it was: no account loses
+    // write unweighed.
+    void groupChangeWithTooManyToName_data()
+    {
+        QTest::addColumn<int>("pupils");
+        QTest::addColumn<int>("inSchoolGroup");
+        QTest::addColumn<bool>("smallBlocks");
+        QTest::newRow("9,000 to weigh, 8,500 of them in the school's group") << 9000 << 8500 << false;
+        QTest::newRow("150 to name, more than the file system holds") << 150 << 0 << true;
+    }
+    void groupChangeWithTooManyToName()
+    {
+        QFETCH(int, pupils);
+        QFETCH(int, inSchoolGroup);
+        QFETCH(bool, smallBlocks);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        QTemporaryDir dir;
+        std::optional<SmallBlocksFileSystem> small;
+        QString folder = dir.path();
+        if (smallBlocks) {
+            small.emplace();
+            if (small->Folder().isEmpty())
+                QSKIP(qPrintable(small->Reason()));
+            folder = small->Folder();
+        } else if (const QString why = RightsTestReason(folder, true); !why.isEmpty()) {
+            QSKIP(qPrintable(why));
+        }
+        OpenToEveryone(folder);
+        constexpr gid_t kSchool = 6200;
+        QList<TestAccount> accounts{{kTeacher, kTeacher, {}}};
+        for (int pupil = 0; pupil < pupils; ++pupil)
+            accounts << TestAccount{uid_t(10000 + pupil), kPupils,
+                                    pupil < inSchoolGroup ? QList<gid_t>{kSchool} : QList<gid_t>{}};
+        const QString path = folder + "/List1.orv";
+        // u::rw- g::r-- g:6200:rw- m::rw- o::rw-
+        QVERIFY(makeList(path, kTeacher, kTeacher, 0646,
+                         "02000000 01000600ffffffff 04000400ffffffff 0800060038180000 10000600ffffffff "
+                         "20000600ffffffff"));
+        const QByteArray list = AccessList(path);
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QString why;
+        const std::optional<bool> refused = WithAccounts(
+            accounts,
+            [&] {
+                listing = Listing::GroupsWithoutMembers;
+                return AsAccount(accounts[1],
+                                 [&] {
+                                     const int code = WholeFiles::WriteWhole(path, "stored");
+                                     qInfo("stored: %d", code);
+                                     return code == FileErrors::TooManyToName;
+                                 })
+                       == std::optional<bool>(true);
+            },
+            why);
+        if (!refused)
+            QSKIP(qPrintable(why));
+        QVERIFY(*refused);
+        QCOMPARE(ReadFile(path), QByteArray("list"));
+        QCOMPARE(AccessList(path), list);
+        struct stat now;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &now), 0);
+        QCOMPARE(now.st_ino, st.st_ino);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"List1.orv"});
     }
 
     // A program goes through the account database once per run, not per
