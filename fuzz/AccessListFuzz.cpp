@@ -194,6 +194,7 @@ QString GiveAccessList(const QByteArray& bytes)
             return given;
         },
         membersOf,
+        {},
     };
     const FileRights::Given given = FileRights::Narrowed(rights, owner, group, rightsAccount(writer), database);
 

@@ -51,7 +51,8 @@ struct School {
                     const auto found = accounts.constFind(user);
                     return found == accounts.cend() ? QList<AccountDatabase::Account>() : QList{*found};
                 },
-                [this](gid_t group) { return members.value(group); }};
+                [this](gid_t group) { return members.value(group); },
+                {}};
     }
 };
 

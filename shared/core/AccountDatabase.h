@@ -53,6 +53,9 @@ struct Accounts {
     // it in, which may be fewer than its login gets; none where it lists
     // none.
     std::function<QList<Account>(gid_t)> members;
+    // Where given: asks the database at once for the logins of users that
+    // of will be asked for, so that it answers them without asking again.
+    std::function<void(const QList<uid_t>&)> ask;
 };
 
 // Goes through the database where this run has not yet, where its last
@@ -65,11 +68,19 @@ void Load();
 // Runs weigh with the database as a write weighs it before its lock: each
 // group's members as the last pass (Load) listed them, and each user asked
 // of it looked up (his names: those the pass lists for his id, else the one
-// the database gives it; each name's groups: getgrouplist). A write asks of
+// the database gives it; each name's groups: getgrouplist), those asked at
+// once (ask) by up to kMostAskingAtOnce threads, each joined before ask
+// returns: a local group file is read whole at each getgrouplist, a
+// directory answers each a round trip late. A write asks of
 // the users its file's list names and of at most FileRights::kMostNamed of
 // a new group's accounts. Those answers, and only those, are kept for
 // SystemAccounts until the next LookUp.
 void LookUp(const std::function<void(const Accounts&)>& weigh);
+
+// The most threads that ask the database at once, each for at least
+// kLeastAskedByOne users.
+inline constexpr int kMostAskingAtOnce = 8;
+inline constexpr int kLeastAskedByOne = 32;
 
 // The database as the last pass (Load) and the last LookUp found it, asking
 // it nothing: a user that LookUp did not ask of is not known; no group has

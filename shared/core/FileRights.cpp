@@ -461,6 +461,8 @@ NewGroup giveNewGroup(Classes& d, Named& named, gid_t oldGroup, const Weighing& 
         found.tooMany = true;
         return found;
     }
+    if (accounts.ask)
+        accounts.ask(changed);
     named.users.reserve(named.users.size() + changed.size());
     for (const uid_t user : std::as_const(changed)) {
         if (named.users.contains(user))

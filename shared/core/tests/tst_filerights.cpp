@@ -137,7 +137,8 @@ AccountDatabase::Accounts listed(const QString& accounts)
                                 break;
                             }
                 return members;
-            }};
+            },
+            {}};
 }
 
 // What AccessOf answers, from the requests the system grants
