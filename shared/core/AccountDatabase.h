@@ -71,10 +71,11 @@ void Load();
 // the database gives it; each name's groups: getgrouplist), those asked at
 // once (ask) by up to kMostAskingAtOnce threads, each joined before ask
 // returns: a local group file is read whole at each getgrouplist, a
-// directory answers each a round trip late. A write asks of
-// the users its file's list names and of at most FileRights::kMostNamed of
-// a new group's accounts. Those answers, and only those, are kept for
-// SystemAccounts until the next LookUp.
+// directory answers each a round trip late. A write asks of the users its
+// file's list names, and of a new group's accounts no more than one past
+// what its file system's list could name (FileRights::kMostNamed at most).
+// Those answers, and only those, are kept for SystemAccounts until the next
+// LookUp.
 void LookUp(const std::function<void(const Accounts&)>& weigh);
 
 // The most threads that ask the database at once, each for at least

@@ -102,6 +102,13 @@ bool OwnerAndGroupAlone(const Rights& rights, int want);
 // new group than that cannot name them all.
 inline constexpr int kMostNamed = (65536 - 4) / 8;
 
+// The most named entries the file system of the folder open at folderFd
+// (open for reading, or only as a path) holds in a file's access control
+// list beside its owner's, owning group's, mask and others' entries: found
+// by giving lists to a file of ours made there without a name, gone once
+// closed; kMostNamed where no such file can be made or it takes no list.
+int MostNamedIn(int folderFd);
+
 // What a file of ours is given of rights: its mode, and the bytes of its
 // access control list (empty: it gets none); modeAlone where the file
 // system keeps no lists.
@@ -129,7 +136,9 @@ struct Given {
 // and wrote, but not both at once), unless each login keeps its access
 // through its groups (in a large group that had the others' rights, more
 // than a file system may hold: Give then fails; more than kMostNamed: none
-// of them is weighed, tooManyToName). A named user is left out
+// of them is weighed, tooManyToName; more named than mostNamed: the others
+// are not weighed, their logins not asked of accounts, and Give fails, the
+// list too long). A named user is left out
 // where each of his logins gets the same through its groups. So every
 // account the database lists with the groups its logins get keeps exactly
 // its access (a user whose names' logins had different access gets the
@@ -142,7 +151,7 @@ struct Given {
 // the list would name whose accounts may fall among them. Bytes that are
 // no access control list give no list, and the owning group no right.
 Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const AccountDatabase::Account& writer,
-               const AccountDatabase::Accounts& accounts);
+               const AccountDatabase::Accounts& accounts, int mostNamed = kMostNamed);
 
 // What Give answers where the file's new group has more accounts whose
 // access would change than a list names: more than kMostNamed, or more than

@@ -216,9 +216,12 @@ void loadAccountsFor(int folderFd, const QByteArray& name)
         return;
     const FileRights::Rights& old = now.rights;
     // The accounts the write will name, or leave out, asked of the database
-    // now: under the lock it weighs those answers alone.
-    AccountDatabase::LookUp(
-        [&](const AccountDatabase::Accounts& accounts) { FileRights::Narrowed(old, owner, group, writer, accounts); });
+    // now: under the lock it weighs those answers alone. Those past what the
+    // file system's list holds are not asked: the list is refused anyway.
+    const int mostNamed = group != found.st_gid ? FileRights::MostNamedIn(folderFd) : FileRights::kMostNamed;
+    AccountDatabase::LookUp([&](const AccountDatabase::Accounts& accounts) {
+        FileRights::Narrowed(old, owner, group, writer, accounts, mostNamed);
+    });
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 // rights, and a pupil whose access differs from that is named; a class
 // writing again and again names no account it need not, so its list grows
 // with the accounts whose access differs, not with its writes; a list the
-// file system cannot hold once more is not written; the database is asked
+// file system cannot hold once more is not written, nor one whose new group
+// has more accounts to name than a list holds (those past what it could
+// name are not asked of the database); the database is asked
 // only by a write that gives its file another owner or group, before a
 // lock is taken (gone through once per run only where the group changes,
 // else asked for the groups of the accounts the write names alone), and
@@ -648,6 +650,64 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &now), 0);
         QCOMPARE(now.st_ino, st.st_ino);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"List1.orv"});
+    }
+
+    // A group change whose accounts to name are more than the file system's
+    // list holds (1 KiB blocks: about 120) asks the database for the
+    // groups of no more of them than it could name, and one more: a pupil
+    // of a primary group of 1,000 stores into the teacher's 0646 list, and
+    // is refused with TooManyToName after fewer look-ups of a user's groups
+    // than the list holds named entries and three (the old owner's and a
+    // turn's last).
+    void groupChangeAsksNoMoreThanItCanName()
+    {
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        const SmallBlocksFileSystem small;
+        if (small.Folder().isEmpty())
+            QSKIP(qPrintable(small.Reason()));
+        OpenToEveryone(small.Folder());
+        const QByteArray probe = QFile::encodeName(small.Folder() + "/Probe");
+        QVERIFY(!WriteFile(small.Folder() + "/Probe", "probe").isEmpty());
+        int most = 0;
+        for (QByteArray acl = Hex("02000000 01000600ffffffff");; ++most) {
+            QByteArray entry(8, 0);
+            qToLittleEndian<quint16>(0x02, entry.data());
+            qToLittleEndian<quint32>(quint32(7000 + most), entry.data() + 4);
+            acl += entry;
+            const QByteArray whole = acl + Hex("04000000ffffffff 10000000ffffffff 20000000ffffffff");
+            if (most == 2000
+                || ::setxattr(probe.constData(), "system.posix_acl_access", whole.constData(), size_t(whole.size()), 0)
+                       != 0)
+                break;
+        }
+        QVERIFY(::unlink(probe.constData()) == 0);
+        QVERIFY2(most > 10 && most < 1000, qPrintable(QString("%1 named entries held").arg(most)));
+        QList<TestAccount> school{{kTeacher, kTeacher, {}}};
+        for (uid_t pupil = 10000; pupil < 11000; ++pupil)
+            school << TestAccount{pupil, kPupils, {}};
+        const QString path = small.Folder() + "/List1.orv";
+        QVERIFY(makeList(path, kTeacher, kTeacher, 0646, {}));
+        QString why;
+        const std::optional<bool> refused = WithAccounts(
+            school,
+            [&] {
+                return AsAccount(school[1],
+                                 [&] {
+                                     const int before = groupLookUps;
+                                     const int code = WholeFiles::WriteWhole(path, "stored");
+                                     qInfo("stored: %d after %d look-ups of a user's groups, %d named entries held",
+                                           code, groupLookUps - before, most);
+                                     return code == FileErrors::TooManyToName && groupLookUps - before <= most + 3;
+                                 })
+                       == std::optional<bool>(true);
+            },
+            why);
+        if (!refused)
+            QSKIP(qPrintable(why));
+        QVERIFY(*refused);
+        QCOMPARE(ReadFile(path), QByteArray("list"));
+        QCOMPARE(QDir(small.Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"List1.orv"});
     }
 
     // A program goes through the account database once per run, not per
