@@ -195,6 +195,7 @@ QString GiveAccessList(const QByteArray& bytes)
         },
         membersOf,
         isListed,
+        {},
     };
     const FileRights::Given given = FileRights::Narrowed(rights, owner, group, rightsAccount(writer), database);
 

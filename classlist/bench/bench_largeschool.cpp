@@ -1,6 +1,7 @@
 // Times the writes of a class list in a school whose account database lists
-// 20,000 or 200,000 accounts, 3,000 pupils of them in one group, beside the
-// same write with this computer's own accounts, both measured in this run:
+// 20,000 or 200,000 accounts, 3,000 pupils of them in one group and 450 in
+// another, beside the same write with this computer's own accounts, both
+// measured in this run:
 // the teacher's save of a list of his own (a write that keeps its file's
 // owner and group, as every program's write of its own files), a pupil's
 // first store into the teacher's list, shared with the pupils' group through
@@ -10,8 +11,14 @@
 // pupil's first store into the teacher's list in a class folder (of the
 // pupils' group, setgid, with the default access list a class folder is
 // given; the teacher in the pupils' group): the everyday write of a class,
-// which keeps the list's group and changes its owner. The other writes lie in
-// a folder open to everyone, the teacher in no group but his own.
+// which keeps the list's group and changes its owner; and a group change:
+// a pupil's first store into the teacher's 0646 list (his group reading, the
+// others reading and writing) in a folder that gives no group, each account
+// of the pupil's primary group whose access that changes weighed, by a
+// pupil of the group of 450 (each named) and of the group of 3,000 (more
+// than the file system's list holds: refused, timed all the same). The other
+// writes lie in a folder open to everyone, the teacher in no group but his
+// own.
 // Each write is the first of a program run of its own (a process made for
 // it, as the account), through ClassListLock::Hold as the programs write:
 // the list read again and written. The school's database is bound over /etc
@@ -23,8 +30,10 @@
 // each entry (one that fetches them one by one). Prints, for each, the
 // median time of the whole write and of the lock held and what the write
 // added to the program's resident memory, the school's beside the
-// computer's own, and their ratio. Not a test: run it by hand, as root:
-//   bench_largeschool [rounds]
+// computer's own, and their ratio; and the school's write's code where it
+// was refused. Not a test: run it by hand, as root, for the schools of at most
+// accounts (all of them where it is not given):
+//   bench_largeschool [rounds [accounts]]
 #include "bench/Timing.h"
 #include "core/ClassListLock.h"
 #include "core/WholeFiles.h"
@@ -129,15 +138,20 @@ namespace {
 constexpr uid_t kTeacher = 6000;
 constexpr gid_t kPupils = 6100;
 constexpr uid_t kFirstPupil = 6001;
+// A smaller group of pupils (450), the primary group of each.
+constexpr gid_t kSmallClass = 6200;
+constexpr uid_t kFirstOfSmallClass = 10001;
 
 // The school: the teacher, with inClass in the pupils' group as in a class
-// folder's class, 3,000 pupils of the pupils' group, and accounts of groups
-// of their own up to size.
+// folder's class, 3,000 pupils of the pupils' group, 450 of the smaller
+// group, and accounts of groups of their own up to size.
 QList<TestAccount> school(int size, bool inClass)
 {
     QList<TestAccount> accounts{{kTeacher, kTeacher, inClass ? QList<gid_t>{kPupils} : QList<gid_t>{}}};
     for (uid_t pupil = kFirstPupil; pupil < kFirstPupil + 3000; ++pupil)
         accounts << TestAccount{pupil, kPupils, {}};
+    for (uid_t pupil = kFirstOfSmallClass; pupil < kFirstOfSmallClass + 450; ++pupil)
+        accounts << TestAccount{pupil, kSmallClass, {}};
     for (uid_t other = 20000; accounts.size() < size; ++other)
         accounts << TestAccount{other, other, {}};
     return accounts;
@@ -209,6 +223,26 @@ const Write kWrites[] = {
      02770,
      kClassFolderDefault,
      true},
+    {"a group change, 450 to weigh",
+     {kFirstOfSmallClass + 1, kSmallClass, {}},
+     kTeacher,
+     kTeacher,
+     0646,
+     "",
+     kOpenGroup,
+     kOpenMode,
+     "",
+     false},
+    {"a group change, 3,000 to weigh",
+     {kFirstPupil + 1, kPupils, {}},
+     kTeacher,
+     kTeacher,
+     0646,
+     "",
+     kOpenGroup,
+     kOpenMode,
+     "",
+     false},
 };
 
 // How the database answers: each request delayUs late, each
@@ -242,6 +276,8 @@ struct Figures {
     double held = 0;
     // What the write added to the resident memory, in MB.
     double grown = 0;
+    // 0 where it was written, else the code it was refused with.
+    int code = 0;
 };
 
 // One write, the first of a run of its own, in a fresh folder of the write's
@@ -281,7 +317,8 @@ std::optional<Figures> once(const Write& w, const QList<TestAccount>& accounts)
                              });
                              f.whole = Timing::MsSince(whole);
                              f.grown = (residentBytes() - resident) / 1e6;
-                             return code == 0 && ::write(told[1], &f, sizeof f) == sizeof f;
+                             f.code = code;
+                             return ::write(told[1], &f, sizeof f) == sizeof f;
                          })
                == std::optional<bool>(true);
     };
@@ -296,20 +333,26 @@ std::optional<Figures> once(const Write& w, const QList<TestAccount>& accounts)
     return f;
 }
 
-// The median figures of rounds writes.
+// The median figures of rounds writes; the code of the last.
 Figures median(const Write& w, const QList<TestAccount>& accounts, int rounds)
 {
     QList<double> whole, held, grown;
+    int code = 0;
     for (int round = 0; round < rounds; ++round) {
         const std::optional<Figures> f = once(w, accounts);
         if (!f)
-            qFatal("%s not written", w.name);
+            qFatal("%s not made", w.name);
         whole << f->whole;
         held << f->held;
         grown << f->grown;
+        code = f->code;
     }
-    return {Timing::Median(whole), Timing::Median(held), Timing::Median(grown)};
+    return {Timing::Median(whole), Timing::Median(held), Timing::Median(grown), code};
 }
+
+// How a write came out: nothing where written, else the code it was refused
+// with.
+QString outcome(const Figures& f) { return f.code == 0 ? QString() : QStringLiteral(" (refused: %1)").arg(f.code); }
 
 } // namespace
 
@@ -319,10 +362,13 @@ int main(int argc, char* argv[])
     if (const QString why = AccessListsReason(QDir::tempPath()); !OtherAccountReason().isEmpty() || !why.isEmpty())
         qFatal("%s", qPrintable(OtherAccountReason().isEmpty() ? why : OtherAccountReason()));
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 5;
+    const int most = argc > 2 ? QByteArray(argv[2]).toInt() : 200000;
     QTextStream out(stdout);
     out << "the first write of a run (ms; resident memory it added, MB), median of " << rounds
         << " runs: a school's accounts, 3,000 pupils in one group, beside this computer's own\n";
     for (const int size : {20000, 200000}) {
+        if (size > most)
+            continue;
         const QList<TestAccount> schools[] = {school(size, false), school(size, true)};
         out << size << " accounts\n";
         for (const Directory& d : kDirectories) {
@@ -335,7 +381,7 @@ int main(int argc, char* argv[])
                 const Figures own = median(w, {}, runs);
                 out << "    " << Qt::left << qSetFieldWidth(40) << w.name << qSetFieldWidth(0)
                     << QStringLiteral("whole %1 beside %2, ratio %3 x;  lock held %4 beside %5, ratio %6 x;  "
-                                      "resident +%7 beside +%8")
+                                      "resident +%7 beside +%8%9")
                            .arg(ours.whole, 0, 'f', 2)
                            .arg(own.whole, 0, 'f', 2)
                            .arg(ours.whole / own.whole, 0, 'f', 2)
@@ -344,6 +390,7 @@ int main(int argc, char* argv[])
                            .arg(ours.held / own.held, 0, 'f', 2)
                            .arg(ours.grown, 0, 'f', 1)
                            .arg(own.grown, 0, 'f', 1)
+                           .arg(outcome(ours))
                     << Qt::endl;
             }
         }

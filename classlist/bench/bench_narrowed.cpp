@@ -52,7 +52,8 @@ struct School {
                     return found == accounts.cend() ? QList<AccountDatabase::Account>() : QList{*found};
                 },
                 [this](gid_t group) { return members.value(group); },
-                [this](uid_t user) { return accounts.contains(user); }};
+                [this](uid_t user) { return accounts.contains(user); },
+                {}};
     }
 };
 

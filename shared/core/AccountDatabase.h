@@ -56,6 +56,9 @@ struct Accounts {
     // True where of gives every name of the user's id (a pass listed
     // them); else a name of his it does not give may be in any group.
     std::function<bool(uid_t)> allNames;
+    // Where given: asks the database at once for the logins of users that
+    // of will be asked for, so that it answers them without asking again.
+    std::function<void(const QList<uid_t>&)> ask;
 };
 
 // Goes through the database where this run has not yet, where its last
@@ -65,9 +68,11 @@ struct Accounts {
 // database then lists no one, as where no pass was made.
 void Load();
 
-// The most users one write asks of the database: as many as the largest
-// access control list any file system holds (64 KiB) names.
-inline constexpr int kMostLookedUp = (65536 - 4) / 8;
+// The most threads that ask the database at once, each for at least
+// kLeastAskedByOne users: a local group file is read whole at each
+// getgrouplist, a directory answers each a round trip late.
+inline constexpr int kMostAskingAtOnce = 8;
+inline constexpr int kLeastAskedByOne = 32;
 
 // What a pass over the database found: its users, their names, each
 // group's members.
@@ -77,7 +82,9 @@ struct Pass;
 // it: each group's members as the last pass (Load) listed them, and the
 // logins of each user the write asked of (his names: those the pass lists
 // for his id, else the one the database gives it; each name's groups:
-// getgrouplist), at most kMostLookedUp users, the others not known.
+// getgrouplist), the others not known. A write asks of the users its file's
+// list names, and of a new group's accounts no more than one past what its
+// file system's list could name (FileRights::kMostNamed at most).
 class Answers {
 public:
     // Nothing asked: no user known, no group with members.
@@ -85,8 +92,9 @@ public:
     // The database as the last pass found it, no user asked yet.
     static Answers OfLastPass();
 
-    // The database, each user looked up the first time he is asked of and
-    // his logins kept here.
+    // The database, each user looked up the first time he is asked of (or
+    // with others at once, ask: by up to kMostAskingAtOnce threads, each
+    // joined before ask returns) and his logins kept here.
     Accounts Asking() const;
     // The answers kept, asking nothing: a user not asked of is not known.
     Accounts Kept() const;

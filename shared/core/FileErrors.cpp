@@ -118,6 +118,7 @@ QString Text(int code, const QString& where)
     case NameTaken: return t.StrNameTaken;
     case RightsUnread: return t.StrRightsUnread;
     case RightsNotGiven: return t.StrRightsNotGiven;
+    case TooManyToName: return t.StrTooManyToName;
     case LockFileRefused: return lockFileRefused(where);
     case LockLost: return t.StrLockLost;
     case LockUnavailable: return t.StrLockUnavailable.arg(where);

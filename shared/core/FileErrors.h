@@ -26,6 +26,9 @@ enum Code {
     // file system refused them (an access control list longer than it
     // holds, for one).
     RightsNotGiven = 116,
+    // ... or because its new group has more accounts whose access it would
+    // change than its access control list can name.
+    TooManyToName = 117,
     // A class list not written because its lock file cannot be had: another
     // account's that this one may not write, or something else at its name
     // (no empty regular file of one name).

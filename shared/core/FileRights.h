@@ -99,6 +99,18 @@ std::optional<Rights> FolderRights(const QByteArray& path, const struct stat& st
 // all the groups a login gets.
 bool OwnerAndGroupAlone(const Rights& rights, int want);
 
+// The most named entries an access control list of any file system holds
+// (64 KiB of them): a write that would weigh more accounts of its file's
+// new group than that cannot name them all.
+inline constexpr int kMostNamed = (65536 - 4) / 8;
+
+// The most named entries the file system of the folder open at folderFd
+// (open for reading, or only as a path) holds in a file's access control
+// list beside its owner's, owning group's, mask and others' entries: found
+// by giving lists to a file of ours made there without a name, gone once
+// closed; kMostNamed where no such file can be made or it takes no list.
+int MostNamedIn(int folderFd);
+
 // What a file of ours is given of rights: its mode, and the bytes of its
 // access control list (empty: it gets none); modeAlone where the file
 // system keeps no lists.
@@ -106,6 +118,14 @@ struct Given {
     mode_t mode = 0;
     QByteArray acl;
     mode_t modeAlone = 0;
+    // True where the list names accounts of the new group, each one whose
+    // access the group's rights would change.
+    bool namesGroupAccounts = false;
+    // True where not every account of the new group whose access would
+    // change could be weighed: more than kMostNamed of them, or more named
+    // than the list could hold before the last was weighed. Nothing else is
+    // given, and the file must not replace the old one.
+    bool tooManyToName = false;
 };
 
 // The rights given for rights to a file of owner and group, which writer
@@ -118,7 +138,9 @@ struct Given {
 // the least access any of his logins had (reading alone where they read
 // and wrote, but not both at once), unless each login keeps its access
 // through its groups (in a large group that had the others' rights, more
-// than a file system may hold: Give then fails). A named user is left out
+// than a file system may hold: Give then fails; more than kMostNamed, or
+// more than mostNamed once weighed: the others are not weighed, their
+// logins not asked of accounts, tooManyToName). A named user is left out
 // where each of his logins gets the same through its groups, and, where
 // the database may not give every name of his id (accounts.allNames), no
 // group and not the others give more: a name it does not give gains
@@ -136,7 +158,12 @@ struct Given {
 // them. Bytes that are
 // no access control list give no list, and the owning group no right.
 Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const AccountDatabase::Account& writer,
-               const AccountDatabase::Accounts& accounts);
+               const AccountDatabase::Accounts& accounts, int mostNamed = kMostNamed);
+
+// What Give answers where the file's new group has more accounts whose
+// access would change than a list names: more than kMostNamed, or more than
+// the file system holds beside the list's other entries.
+inline constexpr int kTooManyToName = -1;
 
 // The accounts a write names, or leaves out as needless, asked of the
 // account database for the file it replaces as that file stood: asked
@@ -149,12 +176,14 @@ class NamedAccounts {
 public:
     // Asked for no file: no account known.
     NamedAccounts();
-    // Asked for a file of rights that writer replaces with one of ours made
-    // of group made (its folder's where that is set-group-id, else the
-    // writer's): the database gone through where the write gives it
-    // another group (AccountDatabase::Load), then the accounts it names
-    // looked up. A write that keeps both its owner and group asks nothing.
-    NamedAccounts(const Rights& rights, gid_t made, const AccountDatabase::Account& writer);
+    // Asked for a file of rights in the folder open at folderFd that writer
+    // replaces with one of ours made of group made (the folder's where that
+    // is set-group-id, else the writer's): the database gone through where
+    // the write gives it another group (AccountDatabase::Load), and the most
+    // the folder's file system names found (MostNamedIn), then the accounts
+    // it names looked up. A write that keeps both its owner and group asks
+    // nothing.
+    NamedAccounts(int folderFd, const Rights& rights, gid_t made, const AccountDatabase::Account& writer);
 
     // True when asked for a file of rights.
     bool AskedFor(const Rights& rights) const;
@@ -169,6 +198,7 @@ private:
     std::optional<Rights> m_rights;
     uid_t m_owner = 0;
     gid_t m_group = 0;
+    int m_mostNamed = kMostNamed;
     Given m_given;
     AccountDatabase::Answers m_answers;
 };
@@ -179,9 +209,9 @@ private:
 // asking the database nothing; or none: one the folder's default gave is
 // removed) and last the mode, so that at no step anyone may open it whom
 // the rights do not let in. Where the file system keeps no lists, the mode
-// alone. 0, or the errno of the step that failed: the file then has not the
-// rights computed (a list longer than the file system holds, for one), and
-// must not replace the old one.
+// alone. 0, kTooManyToName, or the errno of the step that failed: the file
+// then has not the rights computed (a list longer than the file system
+// holds, for one), and must not replace the old one.
 int Give(int fd, const struct stat& st, const Rights& rights, const NamedAccounts& named);
 
 } // namespace FileRights

@@ -160,6 +160,19 @@ const TextRow<State> kSharedTexts[] = {
       "Nicht geschrieben: Das Dateisystem hat der neuen Datei die Zugriffsrechte der alten verweigert (ihre "
       "Zugriffssteuerungsliste hat vielleicht mehr Einträge, als das Dateisystem aufnehmen kann). Die Datei ist "
       "unverändert; bitten Sie Ihren Administrator, ihre Zugriffssteuerungsliste zu kürzen."}},
+    {"SabirBasic.StrTooManyToName",
+     &State::StrTooManyToName,
+     {"Not written: the new file's group has more accounts whose access would change than its access control "
+      "list can name. The file is unchanged; share the class's lists through a class folder of the class's group "
+      "(set up as the README says) rather than through the others' rights.",
+      "Non enregistré : le groupe du nouveau fichier a plus de comptes dont l'accès changerait que sa liste de "
+      "contrôle d'accès ne peut en nommer. Le fichier n'a pas changé ; partagez les listes de la classe par un "
+      "dossier de classe du groupe de la classe (mis en place comme le dit le README) plutôt que par les droits des "
+      "autres.",
+      "Nicht geschrieben: Die Gruppe der neuen Datei hat mehr Konten, deren Zugriff sich ändern würde, als ihre "
+      "Zugriffssteuerungsliste nennen kann. Die Datei ist unverändert; teilen Sie die Listen der Klasse über einen "
+      "Klassenordner der Gruppe der Klasse (eingerichtet, wie es die README beschreibt) statt über die Rechte der "
+      "anderen."}},
     // A lock file this account may not write (%1: its path).
     {"SabirBasic.StrLockFileRefused",
      &State::StrLockFileRefused,

@@ -47,10 +47,10 @@ struct State {
     // StrLockKind text); StrLockOwner, StrLockAskOwner and
     // StrLockAskOwnerToMove "%1" for the owner; StrLockFileChanged "%1" for
     // the path; StrLockUnavailable "%1" for the list's folder.
-    QString StrTemporaryGone, StrNameTaken, StrRightsUnread, StrRightsNotGiven, StrLockFileRefused, StrLockFileNotOne,
-        StrLockKindFolder, StrLockKindFullFolder, StrLockKindLink, StrLockKindSpecial, StrLockKindNotEmpty,
-        StrLockKindLinked, StrLockOwner, StrLockOwnerYours, StrLockRemove, StrLockMoveAway, StrLockAskOwner,
-        StrLockAskOwnerToMove, StrLockAskAdmin, StrLockAskAdminToMove, StrLockFileChanged, StrLockLost,
+    QString StrTemporaryGone, StrNameTaken, StrRightsUnread, StrRightsNotGiven, StrTooManyToName, StrLockFileRefused,
+        StrLockFileNotOne, StrLockKindFolder, StrLockKindFullFolder, StrLockKindLink, StrLockKindSpecial,
+        StrLockKindNotEmpty, StrLockKindLinked, StrLockOwner, StrLockOwnerYours, StrLockRemove, StrLockMoveAway,
+        StrLockAskOwner, StrLockAskOwnerToMove, StrLockAskAdmin, StrLockAskAdminToMove, StrLockFileChanged, StrLockLost,
         StrLockUnavailable;
 
     // The names of the file types in the open and save dialogs.

@@ -205,7 +205,7 @@ FileRights::NamedAccounts namedBy(int folderFd, const FileRights::Captured& foun
     // A file of ours gets its folder's group where that is set-group-id.
     struct stat folder;
     const gid_t made = ::fstat(folderFd, &folder) == 0 && (folder.st_mode & S_ISGID) ? folder.st_gid : ::getegid();
-    return FileRights::NamedAccounts(found.rights, made, AccountDatabase::Account::Current());
+    return FileRights::NamedAccounts(folderFd, found.rights, made, AccountDatabase::Account::Current());
 }
 
 } // namespace
@@ -279,9 +279,9 @@ int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
     const Temporary temp(folderFd, name, replacing ? 0600 : 0666, bytes);
     if (temp.Error() != 0)
         return FileErrors::CodeOf(temp.Error(), true, path);
-    if (replacing && FileRights::Give(temp.Fd(), temp.Made(), old.rights, *named) != 0) {
+    if (const int given = replacing ? FileRights::Give(temp.Fd(), temp.Made(), old.rights, *named) : 0; given != 0) {
         temp.Remove();
-        return FileErrors::RightsNotGiven;
+        return given == FileRights::kTooManyToName ? FileErrors::TooManyToName : FileErrors::RightsNotGiven;
     }
     if (const int code = beforeRename ? beforeRename(replacing ? &old.found : nullptr) : 0; code != 0) {
         temp.Remove();

@@ -62,7 +62,8 @@ Reading ReadWholeIn(int folderFd, const QString& path, qint64 most, FileRights::
 // those the umask and the folder's default leave. A file the user may not
 // write is not replaced (FileErrors::AccessDenied), nor one whose rights
 // cannot be read (FileErrors::RightsUnread) or given to the new file as
-// computed (FileErrors::RightsNotGiven). Any failure (a short write, a
+// computed (FileErrors::RightsNotGiven; FileErrors::TooManyToName where its
+// new group has more accounts to name than the list holds). Any failure (a short write, a
 // full disk, a failed sync or rename) leaves the old file byte for byte as
 // it was, or no file when there was none, and no temporary file. Done only
 // when the file's name leads to the file written: a temporary file that

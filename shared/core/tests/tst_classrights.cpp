@@ -6,7 +6,9 @@
 // rights, and a pupil whose access differs from that is named; a class
 // writing again and again names no account it need not, so its list grows
 // with the accounts whose access differs, not with its writes; a list the
-// file system cannot hold once more is not written; the database is asked
+// file system cannot hold once more is not written, nor one whose new group
+// has more accounts to name than a list holds (those past what it could
+// name are not asked of the database); the database is asked
 // only by a write that gives its file another owner or group, before a
 // lock is taken (gone through once per run only where the group changes,
 // else asked for the groups of the accounts the write names alone), and
@@ -32,6 +34,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -580,6 +583,140 @@ private slots:
         QCOMPARE(AccessAs({kTeacher, kTeacher, {}}, path), rw);
         QCOMPARE(AccessAs({7002, 7002, {}}, path), rw);
         QCOMPARE(AccessAs({6099, kTeacher, {}}, path), 0);
+    }
+
+    // A pupil's first store into the teacher's list (his group reading, a
+    // group of the school reading and writing, the others reading and
+    // writing) in a folder that gives no group weighs every account of the
+    // pupil's primary group, which the listing shows in that group alone (it
+    // lists the groups without their members): each had the others' rights
+    // and would get the group's reading. Where more of them than any list
+    // names would have to be weighed (9,000, most of them keeping their
+    // access through the school's group), or more than the file system holds
+    // would have to be named (150 with 1 KiB blocks), the store is refused
+    // with TooManyToName and the list is left as it was: no account loses
+    // write unweighed.
+    void groupChangeWithTooManyToName_data()
+    {
+        QTest::addColumn<int>("pupils");
+        QTest::addColumn<int>("inSchoolGroup");
+        QTest::addColumn<bool>("smallBlocks");
+        QTest::newRow("9,000 to weigh, 8,500 of them in the school's group") << 9000 << 8500 << false;
+        QTest::newRow("150 to name, more than the file system holds") << 150 << 0 << true;
+    }
+    void groupChangeWithTooManyToName()
+    {
+        QFETCH(int, pupils);
+        QFETCH(int, inSchoolGroup);
+        QFETCH(bool, smallBlocks);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        QTemporaryDir dir;
+        std::optional<SmallBlocksFileSystem> small;
+        QString folder = dir.path();
+        if (smallBlocks) {
+            small.emplace();
+            if (small->Folder().isEmpty())
+                QSKIP(qPrintable(small->Reason()));
+            folder = small->Folder();
+        } else if (const QString why = RightsTestReason(folder, true); !why.isEmpty()) {
+            QSKIP(qPrintable(why));
+        }
+        OpenToEveryone(folder);
+        constexpr gid_t kSchool = 6200;
+        QList<TestAccount> accounts{{kTeacher, kTeacher, {}}};
+        for (int pupil = 0; pupil < pupils; ++pupil)
+            accounts << TestAccount{uid_t(10000 + pupil), kPupils,
+                                    pupil < inSchoolGroup ? QList<gid_t>{kSchool} : QList<gid_t>{}};
+        const QString path = folder + "/List1.orv";
+        // u::rw- g::r-- g:6200:rw- m::rw- o::rw-
+        QVERIFY(makeList(path, kTeacher, kTeacher, 0646,
+                         "02000000 01000600ffffffff 04000400ffffffff 0800060038180000 10000600ffffffff "
+                         "20000600ffffffff"));
+        const QByteArray list = AccessList(path);
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QString why;
+        const std::optional<bool> refused = WithAccounts(
+            accounts,
+            [&] {
+                listing = Listing::GroupsWithoutMembers;
+                return AsAccount(accounts[1],
+                                 [&] {
+                                     const int code = WholeFiles::WriteWhole(path, "stored");
+                                     qInfo("stored: %d", code);
+                                     return code == FileErrors::TooManyToName;
+                                 })
+                       == std::optional<bool>(true);
+            },
+            why);
+        if (!refused)
+            QSKIP(qPrintable(why));
+        QVERIFY(*refused);
+        QCOMPARE(ReadFile(path), QByteArray("list"));
+        QCOMPARE(AccessList(path), list);
+        struct stat now;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &now), 0);
+        QCOMPARE(now.st_ino, st.st_ino);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"List1.orv"});
+    }
+
+    // A group change whose accounts to name are more than the file system's
+    // list holds (1 KiB blocks: about 120) asks the database for the
+    // groups of no more of them than it could name, and one more: a pupil
+    // of a primary group of 1,000 stores into the teacher's 0646 list, and
+    // is refused with TooManyToName after fewer look-ups of a user's groups
+    // than the list holds named entries and three (the old owner's and a
+    // turn's last).
+    void groupChangeAsksNoMoreThanItCanName()
+    {
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        const SmallBlocksFileSystem small;
+        if (small.Folder().isEmpty())
+            QSKIP(qPrintable(small.Reason()));
+        OpenToEveryone(small.Folder());
+        const QByteArray probe = QFile::encodeName(small.Folder() + "/Probe");
+        QVERIFY(!WriteFile(small.Folder() + "/Probe", "probe").isEmpty());
+        int most = 0;
+        for (QByteArray acl = Hex("02000000 01000600ffffffff");; ++most) {
+            QByteArray entry(8, 0);
+            qToLittleEndian<quint16>(0x02, entry.data());
+            qToLittleEndian<quint32>(quint32(7000 + most), entry.data() + 4);
+            acl += entry;
+            const QByteArray whole = acl + Hex("04000000ffffffff 10000000ffffffff 20000000ffffffff");
+            if (most == 2000
+                || ::setxattr(probe.constData(), "system.posix_acl_access", whole.constData(), size_t(whole.size()), 0)
+                       != 0)
+                break;
+        }
+        QVERIFY(::unlink(probe.constData()) == 0);
+        QVERIFY2(most > 10 && most < 1000, qPrintable(QString("%1 named entries held").arg(most)));
+        QList<TestAccount> school{{kTeacher, kTeacher, {}}};
+        for (uid_t pupil = 10000; pupil < 11000; ++pupil)
+            school << TestAccount{pupil, kPupils, {}};
+        const QString path = small.Folder() + "/List1.orv";
+        QVERIFY(makeList(path, kTeacher, kTeacher, 0646, {}));
+        QString why;
+        const std::optional<bool> refused = WithAccounts(
+            school,
+            [&] {
+                return AsAccount(school[1],
+                                 [&] {
+                                     const int before = groupLookUps;
+                                     const int code = WholeFiles::WriteWhole(path, "stored");
+                                     qInfo("stored: %d after %d look-ups of a user's groups, %d named entries held",
+                                           code, groupLookUps - before, most);
+                                     return code == FileErrors::TooManyToName && groupLookUps - before <= most + 3;
+                                 })
+                       == std::optional<bool>(true);
+            },
+            why);
+        if (!refused)
+            QSKIP(qPrintable(why));
+        QVERIFY(*refused);
+        QCOMPARE(ReadFile(path), QByteArray("list"));
+        QCOMPARE(QDir(small.Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"List1.orv"});
     }
 
     // A program goes through the account database once per run, not per

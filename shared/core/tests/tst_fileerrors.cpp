@@ -411,7 +411,8 @@ private slots:
     }
 
     // A write refused for rights it could not read, for a lock lost at
-    // every try, or for a lock its file system did not grant, says what to
+    // every try, for a lock its file system did not grant, or for a new
+    // group with more accounts to name than its list holds, says what to
     // do, in every language; the lock file is the list's, the list what
     // another program wrote.
     void textsSayWhatToDo_data()
@@ -420,6 +421,7 @@ private slots:
         QTest::addColumn<QString>("rightsUnread");
         QTest::addColumn<QString>("lockLost");
         QTest::addColumn<QString>("lockUnavailable");
+        QTest::addColumn<QString>("tooManyToName");
         QTest::newRow("en")
             << 0
             << "Not written: its access rights could not be read, and the new file would not have had "
@@ -431,7 +433,10 @@ private slots:
             << "Not written: the file system of its folder /school/CM1 did not grant the lock that "
                "keeps other programs from writing it at the same time (in a network folder, the "
                "server's lock service may not be answering). Save again in a moment; if it happens "
-               "again, ask the administrator to check the server's lock service.";
+               "again, ask the administrator to check the server's lock service."
+            << "Not written: the new file's group has more accounts whose access would change than its access "
+               "control list can name. The file is unchanged; share the class's lists through a class folder of "
+               "the class's group (set up as the README says) rather than through the others' rights.";
         QTest::newRow("fr")
             << 1
             << "Non enregistré : ses droits d'accès n'ont pas pu être lus, et le nouveau fichier ne les "
@@ -444,7 +449,11 @@ private slots:
                "verrou qui empêche d'autres programmes de l'écrire en même temps (dans un dossier "
                "réseau, le service de verrouillage du serveur ne répond peut-être pas). Enregistrez de "
                "nouveau dans un instant ; si cela se reproduit, demandez à l'administrateur de vérifier "
-               "le service de verrouillage du serveur.";
+               "le service de verrouillage du serveur."
+            << "Non enregistré : le groupe du nouveau fichier a plus de comptes dont l'accès changerait que sa "
+               "liste de contrôle d'accès ne peut en nommer. Le fichier n'a pas changé ; partagez les listes de la "
+               "classe par un dossier de classe du groupe de la classe (mis en place comme le dit le README) "
+               "plutôt que par les droits des autres.";
         QTest::newRow("de")
             << 2
             << "Nicht geschrieben: Die Zugriffsrechte der Datei konnten nicht gelesen werden, und die "
@@ -459,7 +468,11 @@ private slots:
                "gewährt, die andere Programme daran hindert, die Datei gleichzeitig zu schreiben (in "
                "einem Netzwerkordner antwortet vielleicht der Sperrdienst des Servers nicht). Speichern "
                "Sie gleich noch einmal; geschieht es wieder, bitten Sie den Administrator, den "
-               "Sperrdienst des Servers zu prüfen.";
+               "Sperrdienst des Servers zu prüfen."
+            << "Nicht geschrieben: Die Gruppe der neuen Datei hat mehr Konten, deren Zugriff sich ändern würde, "
+               "als ihre Zugriffssteuerungsliste nennen kann. Die Datei ist unverändert; teilen Sie die Listen der "
+               "Klasse über einen Klassenordner der Gruppe der Klasse (eingerichtet, wie es die README beschreibt) "
+               "statt über die Rechte der anderen.";
     }
     void textsSayWhatToDo()
     {
@@ -467,11 +480,13 @@ private slots:
         QFETCH(QString, rightsUnread);
         QFETCH(QString, lockLost);
         QFETCH(QString, lockUnavailable);
+        QFETCH(QString, tooManyToName);
         TestProgram program;
         ApplyLangage(langage);
         QCOMPARE(FileErrors::Text(FileErrors::RightsUnread), rightsUnread);
         QCOMPARE(FileErrors::Text(FileErrors::LockLost), lockLost);
         QCOMPARE(FileErrors::Text(FileErrors::LockUnavailable, "/school/CM1"), lockUnavailable);
+        QCOMPARE(FileErrors::Text(FileErrors::TooManyToName), tooManyToName);
         ApplyLangage(0);
     }
     // Any code without a text of its own is told as the unknown-error text,

@@ -149,7 +149,8 @@ AccountDatabase::Accounts listed(const QString& accounts)
                 return !someNames.contains(user) && std::any_of(all.cbegin(), all.cend(), [user](const auto& login) {
                     return login.first.user == user;
                 });
-            }};
+            },
+            {}};
 }
 
 // What AccessOf answers, from the requests the system grants

@@ -65,6 +65,7 @@ private slots:
                                         &s.StrTemporaryGone,
                                         &s.StrNameTaken,
                                         &s.StrRightsNotGiven,
+                                        &s.StrTooManyToName,
                                         &s.UnKnownError,
                                         &s.Warning,
                                         &s.ReadFileError,
