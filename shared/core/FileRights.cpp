@@ -696,30 +696,46 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
 
 NamedAccounts::NamedAccounts() : m_writer(Account::Current()) {}
 
-NamedAccounts::NamedAccounts(int folderFd, const Rights& rights, gid_t made, const Account& writer)
-    : m_writer(writer), m_rights(rights),
+NamedAccounts::NamedAccounts(int folderFd, const QByteArray& name, const struct stat& found, gid_t made,
+                             const Account& writer)
+    : m_writer(writer), m_oldOwner(found.st_uid), m_oldGroup(found.st_gid),
       // As Give gives them: root gives the file the old owner and group, a
       // member of the old group that group.
-      m_owner(writer.user == 0 ? rights.owner : writer.user),
-      m_group(writer.user == 0 || writer.groups.contains(rights.group) ? rights.group : made)
+      m_owner(writer.user == 0 ? found.st_uid : writer.user),
+      m_group(writer.user == 0 || writer.groups.contains(found.st_gid) ? found.st_gid : made)
 {
-    if (m_group != rights.group) {
+    // A write that keeps both keeps the rights whole, weighing no account:
+    // nothing more is read.
+    if (m_owner == m_oldOwner && m_group == m_oldGroup)
+        return;
+    const Captured captured = Capture(folderFd, name);
+    if (captured.status != Captured::Read || captured.found.st_ino != found.st_ino
+        || captured.found.st_dev != found.st_dev) {
+        m_oldOwner = uid_t(-1);
+        return;
+    }
+    m_rights = captured.rights;
+    if (m_group != m_oldGroup) {
         AccountDatabase::Load();
         // Those past what the file system's list holds are not asked: the
         // write is refused anyway.
         m_mostNamed = MostNamedIn(folderFd);
     }
     m_answers = AccountDatabase::Answers::OfLastPass();
-    m_given = Narrowed(rights, m_owner, m_group, m_writer, m_answers.Asking(), m_mostNamed);
+    m_given = Narrowed(*m_rights, m_owner, m_group, m_writer, m_answers.Asking(), m_mostNamed);
 }
 
-bool NamedAccounts::AskedFor(const Rights& rights) const { return m_rights == rights; }
+bool NamedAccounts::AskedFor(const Rights& rights) const
+{
+    // Asked for a write that keeps the owner and group: any rights of them.
+    return m_rights ? *m_rights == rights : rights.owner == m_oldOwner && rights.group == m_oldGroup;
+}
 
 Given NamedAccounts::GivenTo(const Rights& rights, uid_t owner, gid_t group) const
 {
     // Another owner or group than foreseen: a file system that gives its
     // files an owner of its own (a network share's).
-    if (AskedFor(rights) && owner == m_owner && group == m_group)
+    if (m_rights && AskedFor(rights) && owner == m_owner && group == m_group)
         return m_given;
     return Narrowed(rights, owner, group, m_writer, m_answers.Kept(), m_mostNamed);
 }

@@ -176,16 +176,19 @@ class NamedAccounts {
 public:
     // Asked for no file: no account known.
     NamedAccounts();
-    // Asked for a file of rights in the folder open at folderFd that writer
-    // replaces with one of ours made of group made (the folder's where that
-    // is set-group-id, else the writer's): the database gone through where
-    // the write gives it another group (AccountDatabase::Load), and the most
-    // the folder's file system names found (MostNamedIn), then the accounts
-    // it names looked up. A write that keeps both its owner and group asks
-    // nothing.
-    NamedAccounts(int folderFd, const Rights& rights, gid_t made, const AccountDatabase::Account& writer);
+    // Asked for the regular file named name in the folder open at folderFd,
+    // found as found, that writer replaces with one of ours made of group
+    // made (the folder's where that is set-group-id, else the writer's). A
+    // write that keeps both its owner and group asks nothing and reads
+    // nothing more: its rights are kept whole. Else its rights are read
+    // (Capture), the database gone through where the write gives it another
+    // group (AccountDatabase::Load), and the most the folder's file system
+    // names found (MostNamedIn), then the accounts it names looked up.
+    NamedAccounts(int folderFd, const QByteArray& name, const struct stat& found, gid_t made,
+                  const AccountDatabase::Account& writer);
 
-    // True when asked for a file of rights.
+    // True when asked for a file of rights: of those very rights, or of
+    // their owner and group where the write keeps both.
     bool AskedFor(const Rights& rights) const;
     // The rights given for rights to a file of ours that owner and group
     // own: those weighed when asked, where asked for these; else Narrowed
@@ -195,6 +198,10 @@ public:
 
 private:
     AccountDatabase::Account m_writer;
+    // The owner and group of the file asked for (none: -1), and its rights
+    // where they were read.
+    uid_t m_oldOwner = uid_t(-1);
+    gid_t m_oldGroup = gid_t(-1);
     std::optional<Rights> m_rights;
     uid_t m_owner = 0;
     gid_t m_group = 0;

@@ -196,16 +196,17 @@ int writeNewIn(int folderFd, const QString& folderPath, const QByteArray& bytes,
     return 0;
 }
 
-// The accounts a write names of the file found in the folder open at the
-// descriptor folderFd, asked now; none where there is no file to replace.
-FileRights::NamedAccounts namedBy(int folderFd, const FileRights::Captured& found)
+// The accounts a write names of the file named name, found as found (none:
+// no regular file to replace), in the folder open at the descriptor
+// folderFd, asked now.
+FileRights::NamedAccounts namedBy(int folderFd, const QByteArray& name, const struct stat* found)
 {
-    if (found.status != FileRights::Captured::Read)
+    if (!found)
         return {};
     // A file of ours gets its folder's group where that is set-group-id.
     struct stat folder;
     const gid_t made = ::fstat(folderFd, &folder) == 0 && (folder.st_mode & S_ISGID) ? folder.st_gid : ::getegid();
-    return FileRights::NamedAccounts(folderFd, found.rights, made, AccountDatabase::Account::Current());
+    return FileRights::NamedAccounts(folderFd, name, *found, made, AccountDatabase::Account::Current());
 }
 
 } // namespace
@@ -216,8 +217,10 @@ FileRights::NamedAccounts AskAccountsFor(const QString& path)
     const int folderFd = openFolder(QFileInfo(target).absolutePath());
     if (folderFd < 0)
         return {};
-    const FileRights::NamedAccounts named = namedBy(
-        folderFd, FileRights::Capture(folderFd, QFile::encodeName(QFileInfo(target).fileName())));
+    const QByteArray name = QFile::encodeName(QFileInfo(target).fileName());
+    struct stat found;
+    const bool regular = ::fstatat(folderFd, name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(found.st_mode);
+    const FileRights::NamedAccounts named = namedBy(folderFd, name, regular ? &found : nullptr);
     ::close(folderFd);
     return named;
 }
@@ -273,7 +276,7 @@ int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
     // is made.
     std::optional<FileRights::NamedAccounts> asked;
     if (!named)
-        named = &asked.emplace(namedBy(folderFd, old));
+        named = &asked.emplace(namedBy(folderFd, name, old.status == FileRights::Captured::Read ? &old.found : nullptr));
     // A file that replaces one is no one else's until it has that one's
     // rights: no one opens it whom that file does not let in.
     const Temporary temp(folderFd, name, replacing ? 0600 : 0666, bytes);
