@@ -33,6 +33,7 @@
 #include <atomic>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <functional>
 #include <grp.h>
 #include <optional>
 #include <pwd.h>
@@ -164,6 +165,22 @@ QList<int> accessOf(const QList<TestAccount>& accounts, const QString& path)
     for (const TestAccount& account : accounts)
         access << AccessAs(account, path);
     return access;
+}
+
+// The first login whose access after is not the one before, named with
+// both: one that mayLose allows may lose access, never gain any; every
+// other keeps exactly its own. Empty where none.
+QString accessChanged(const QList<TestAccount>& logins, const QList<int>& before, const QList<int>& after,
+                      const std::function<bool(const TestAccount&)>& mayLose)
+{
+    for (qsizetype a = 0; a < logins.size(); ++a)
+        if (mayLose(logins[a]) ? (after[a] & ~before[a]) != 0 : after[a] != before[a])
+            return QString("u%1 in %2 other groups: %3, had %4")
+                .arg(logins[a].user)
+                .arg(logins[a].others.size())
+                .arg(after[a])
+                .arg(before[a]);
+    return QString();
 }
 
 // The list at path written whole by account.
@@ -953,18 +970,10 @@ private slots:
             QSKIP(qPrintable(why));
         QVERIFY(*stored);
         QCOMPARE(ReadFile(path), QByteArray("stored"));
-        const QList<int> after = accessOf(logins, path);
-        for (qsizetype a = 0; a < logins.size(); ++a) {
-            const QString who = QString("u%1, in %2 other groups: %3, had %4")
-                                    .arg(logins[a].user)
-                                    .arg(logins[a].others.size())
-                                    .arg(after[a])
-                                    .arg(before[a]);
-            if (secondName && logins[a].user == inTeachers.user && logins[a].others.isEmpty())
-                QVERIFY2((after[a] & ~before[a]) == 0, qPrintable(who));
-            else
-                QVERIFY2(after[a] == before[a], qPrintable(who));
-        }
+        const QString changed = accessChanged(logins, before, accessOf(logins, path), [&](const TestAccount& login) {
+            return secondName && login.user == inTeachers.user && login.others.isEmpty();
+        });
+        QVERIFY2(changed.isEmpty(), qPrintable(changed));
     }
 
     // A store that gives the list another owner alone (a pupil of the
@@ -1013,17 +1022,10 @@ private slots:
             QSKIP(qPrintable(why));
         QVERIFY(*stored);
         QCOMPARE(ReadFile(path), QByteArray("stored"));
-        const QList<int> after = accessOf(logins, path);
-        for (qsizetype a = 0; a < logins.size(); ++a) {
-            const QString who = QString("u%1 in %2 other groups: %3, had %4")
-                                    .arg(logins[a].user)
-                                    .arg(logins[a].others.size())
-                                    .arg(after[a])
-                                    .arg(before[a]);
-            QVERIFY2((after[a] & ~before[a]) == 0, qPrintable(who));
-            if (logins[a].user != kTeacher && logins[a].user != school.pupils[0].user)
-                QVERIFY2(after[a] == before[a], qPrintable(who));
-        }
+        const QString changed = accessChanged(logins, before, accessOf(logins, path), [&](const TestAccount& login) {
+            return login.user == kTeacher || login.user == school.pupils[0].user;
+        });
+        QVERIFY2(changed.isEmpty(), qPrintable(changed));
     }
 
     // An enumeration of the account database that fails lists no one for
