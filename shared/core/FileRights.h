@@ -155,8 +155,8 @@ struct Given {
 // given that changes no account's access as far as the database tells.
 // Where no list can be set (modeAlone), the owning group and the others get
 // no more than any entry the list would name whose accounts may fall among
-// them. Bytes that are
-// no access control list give no list, and the owning group no right.
+// them. Bytes that are no access control list give no list, and the owning
+// group no right.
 Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const AccountDatabase::Account& writer,
                const AccountDatabase::Accounts& accounts, int mostNamed = kMostNamed);
 

@@ -56,18 +56,18 @@ Reading ReadWholeIn(int folderFd, const QString& path, qint64 most, FileRights::
 // FileNames::TemporaryName), written whole and on the disk, which then
 // replaces the file. A file that replaces one is made for its owner alone
 // and given, once written, the rights of the file it replaces (FileRights:
-// no account gains any access; Narrowed says who keeps exactly the access
-// it had, and who may lose some where the file system keeps no lists or
-// the account database lists no one); a new file gets
-// those the umask and the folder's default leave. A file the user may not
-// write is not replaced (FileErrors::AccessDenied), nor one whose rights
-// cannot be read (FileErrors::RightsUnread) or given to the new file as
-// computed (FileErrors::RightsNotGiven; FileErrors::TooManyToName where its
-// new group has more accounts to name than the list holds). Any failure (a short write, a
-// full disk, a failed sync or rename) leaves the old file byte for byte as
-// it was, or no file when there was none, and no temporary file. Done only
-// when the file's name leads to the file written: a temporary file that
-// another program removed or replaced before the rename is not renamed
+// no account gains any access; Narrowed says who keeps exactly the access it
+// had, and who may lose some where the file system keeps no lists or the
+// account database lists no one); a new file gets those the umask and the
+// folder's default leave. A file the user may not write is not replaced
+// (FileErrors::AccessDenied), nor one whose rights cannot be read
+// (FileErrors::RightsUnread) or given to the new file as computed
+// (FileErrors::RightsNotGiven; FileErrors::TooManyToName where its new group
+// has more accounts to name than the list holds). Any failure (a short
+// write, a full disk, a failed sync or rename) leaves the old file byte for
+// byte as it was, or no file when there was none, and no temporary file.
+// Done only when the file's name leads to the file written: a temporary file
+// that another program removed or replaced before the rename is not renamed
 // (FileErrors::TemporaryGone, the old file whole); a name that another entry
 // took right after the rename is not the file written
 // (FileErrors::NameTaken: the old file is gone, that entry in its place). 0,
