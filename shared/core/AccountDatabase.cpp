@@ -38,8 +38,7 @@ std::array<Stamp, 2> stampsNow()
     const char* files[] = {"/etc/passwd", "/etc/group"};
     for (std::size_t k = 0; k < stamps.size(); ++k)
         if (struct stat st; ::stat(files[k], &st) == 0)
-            stamps[k] = {st.st_dev, st.st_ino, st.st_size,
-                          qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+            stamps[k] = {st.st_dev, st.st_ino, st.st_size, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
     return stamps;
 }
 
@@ -256,6 +255,14 @@ Answers Answers::OfLastPass()
 {
     Answers answers;
     answers.m_pass = lastPass();
+    return answers;
+}
+
+Answers Answers::Again() const
+{
+    Answers answers;
+    answers.m_pass = lastPass();
+    *answers.m_logins = *m_logins;
     return answers;
 }
 

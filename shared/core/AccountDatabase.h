@@ -91,6 +91,10 @@ public:
     Answers() = default;
     // The database as the last pass found it, no user asked yet.
     static Answers OfLastPass();
+    // The database as the last pass found it, the users these answers
+    // asked of known still: a write asked again for its file as another
+    // program left it asks only of the users new to it.
+    Answers Again() const;
 
     // The database, each user looked up the first time he is asked of (or
     // with others at once, ask: by up to kMostAskingAtOnce threads, each

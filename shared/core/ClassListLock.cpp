@@ -341,6 +341,12 @@ bool ClassListLock::lockFileAtItsName() const
     return ::fstatat(m_folder, m_lockName.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(m_lockStat, named);
 }
 
+bool ClassListLock::rightsAsAsked() const
+{
+    return (m_status != Status::Held && m_status != Status::NoLocks) || m_folder < 0
+           || m_named.AskedForFileAt(m_folder, m_listName);
+}
+
 int ClassListLock::lose()
 {
     m_lost = true;

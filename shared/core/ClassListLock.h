@@ -125,11 +125,15 @@ public:
     // the lock again and runs work again, as long as one wait of kWaitMs
     // lasts: no pause keeps another program out. The accounts the write
     // names are asked first (WholeFiles::AskAccountsFor), outside the wait,
-    // and asked again, without a pause, where its write found the list's
-    // rights changed since (another program wrote it meanwhile), at most
-    // kMostAskings times; the leftovers of killed writes are removed
-    // (FileNames::RemoveLeftovers), outside the lock: the whole folder is
-    // looked through.
+    // and asked again, without a pause, where the list's rights changed
+    // since (another program wrote it meanwhile, as a classmate's store
+    // makes him its owner), at most kMostAskings times: looked at as soon
+    // as the lock is taken, the lock then let go before work runs, so that
+    // it costs the lock no read and no write; found by its write, where it
+    // changed later (a program that takes no lock). Asked again, only the
+    // users new to this Hold are looked up. The leftovers of killed writes
+    // are removed (FileNames::RemoveLeftovers), outside the lock: the whole
+    // folder is looked through.
     template <class Work>
     static auto Hold(const QString& listPath, Work&& work)
     {
@@ -148,13 +152,16 @@ public:
             {
                 // Both locks go with the run, before the pause.
                 ClassListLock lock(list, wait, named);
-                auto done = work(lock);
-                askAgain = lock.m_askAgain && asked < kMostAskings;
-                if (!askAgain && (lock.m_askAgain || !lock.Lost() || wait.Over()))
-                    return done;
+                askAgain = asked < kMostAskings && !lock.rightsAsAsked();
+                if (!askAgain) {
+                    auto done = work(lock);
+                    askAgain = lock.m_askAgain && asked < kMostAskings;
+                    if (!askAgain && (lock.m_askAgain || !lock.Lost() || wait.Over()))
+                        return done;
+                }
             }
             if (askAgain) {
-                named = wait.Aside([&list] { return WholeFiles::AskAccountsFor(list.path); });
+                named = wait.Aside([&list, &named] { return WholeFiles::AskAccountsFor(list.path, &named); });
                 ++asked;
             } else if (lost++ > 0) {
                 wait.PauseToTheEnd();
@@ -220,6 +227,9 @@ private:
     // Refused for a system error.
     Try refuse(int error);
     bool lockFileAtItsName() const;
+    // True unless the lock is had and the list's rights are not those its
+    // accounts were asked for (NamedAccounts::AskedForFileAt).
+    bool rightsAsAsked() const;
     int lose();
 
     QString m_listPath;

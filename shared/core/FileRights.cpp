@@ -697,7 +697,7 @@ Given Narrowed(const Rights& rights, uid_t owner, gid_t group, const Account& wr
 NamedAccounts::NamedAccounts() : m_writer(Account::Current()) {}
 
 NamedAccounts::NamedAccounts(int folderFd, const QByteArray& name, const struct stat& found, gid_t made,
-                             const Account& writer)
+                             const Account& writer, const NamedAccounts* earlier)
     : m_writer(writer), m_oldOwner(found.st_uid), m_oldGroup(found.st_gid),
       // As Give gives them: root gives the file the old owner and group, a
       // member of the old group that group.
@@ -719,10 +719,10 @@ NamedAccounts::NamedAccounts(int folderFd, const QByteArray& name, const struct 
         AccountDatabase::Load();
         // Those past what the file system's list holds are not asked: the
         // write is refused anyway.
-        m_mostNamed = MostNamedIn(folderFd);
+        m_mostNamed = earlier && earlier->m_mostNamed ? earlier->m_mostNamed : MostNamedIn(folderFd);
     }
-    m_answers = AccountDatabase::Answers::OfLastPass();
-    m_given = Narrowed(*m_rights, m_owner, m_group, m_writer, m_answers.Asking(), m_mostNamed);
+    m_answers = earlier ? earlier->m_answers.Again() : AccountDatabase::Answers::OfLastPass();
+    m_given = Narrowed(*m_rights, m_owner, m_group, m_writer, m_answers.Asking(), m_mostNamed.value_or(kMostNamed));
 }
 
 bool NamedAccounts::AskedFor(const Rights& rights) const
@@ -731,13 +731,24 @@ bool NamedAccounts::AskedFor(const Rights& rights) const
     return m_rights ? *m_rights == rights : rights.owner == m_oldOwner && rights.group == m_oldGroup;
 }
 
+bool NamedAccounts::AskedForFileAt(int folderFd, const QByteArray& name) const
+{
+    if (!m_rights) {
+        struct stat st;
+        return ::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+               || AskedFor({st.st_uid, st.st_gid, mode_t(st.st_mode & 07777), {}});
+    }
+    const Captured now = Capture(folderFd, name);
+    return now.status != Captured::Read || AskedFor(now.rights);
+}
+
 Given NamedAccounts::GivenTo(const Rights& rights, uid_t owner, gid_t group) const
 {
     // Another owner or group than foreseen: a file system that gives its
     // files an owner of its own (a network share's).
     if (m_rights && AskedFor(rights) && owner == m_owner && group == m_group)
         return m_given;
-    return Narrowed(rights, owner, group, m_writer, m_answers.Kept(), m_mostNamed);
+    return Narrowed(rights, owner, group, m_writer, m_answers.Kept(), m_mostNamed.value_or(kMostNamed));
 }
 
 int Give(int fd, const struct stat& made, const Rights& rights, const NamedAccounts& named)

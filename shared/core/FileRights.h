@@ -184,12 +184,21 @@ public:
     // (Capture), the database gone through where the write gives it another
     // group (AccountDatabase::Load), and the most the folder's file system
     // names found (MostNamedIn), then the accounts it names looked up.
+    // Asked again (earlier: the accounts the same write asked for the file
+    // as it stood before another program wrote it), the users earlier
+    // looked up are not asked again, nor the folder's file system.
     NamedAccounts(int folderFd, const QByteArray& name, const struct stat& found, gid_t made,
-                  const AccountDatabase::Account& writer);
+                  const AccountDatabase::Account& writer, const NamedAccounts* earlier = nullptr);
 
     // True when asked for a file of rights: of those very rights, or of
     // their owner and group where the write keeps both.
     bool AskedFor(const Rights& rights) const;
+    // The same for the file named name in the folder open at folderFd, as
+    // it is now: looked at alone where the write keeps its owner and group,
+    // else its rights read (Capture). No regular file there, or one whose
+    // rights cannot be read, counts as asked for: the read or the write
+    // that meets it tells what it is.
+    bool AskedForFileAt(int folderFd, const QByteArray& name) const;
     // The rights given for rights to a file of ours that owner and group
     // own: those weighed when asked, where asked for these; else Narrowed
     // with the answers kept, an account not asked of weighed as one the
@@ -205,7 +214,9 @@ private:
     std::optional<Rights> m_rights;
     uid_t m_owner = 0;
     gid_t m_group = 0;
-    int m_mostNamed = kMostNamed;
+    // The most the folder's file system names, where the write gives its
+    // file another group.
+    std::optional<int> m_mostNamed;
     Given m_given;
     AccountDatabase::Answers m_answers;
 };

@@ -1,8 +1,8 @@
 #include "core/WholeFiles.h"
 
+#include "core/AccountDatabase.h"
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
-#include "core/AccountDatabase.h"
 #include "core/FileRights.h"
 #include "core/FolderEntries.h"
 
@@ -198,20 +198,21 @@ int writeNewIn(int folderFd, const QString& folderPath, const QByteArray& bytes,
 
 // The accounts a write names of the file named name, found as found (none:
 // no regular file to replace), in the folder open at the descriptor
-// folderFd, asked now.
-FileRights::NamedAccounts namedBy(int folderFd, const QByteArray& name, const struct stat* found)
+// folderFd, asked now (again, after earlier, where given).
+FileRights::NamedAccounts namedBy(int folderFd, const QByteArray& name, const struct stat* found,
+                                  const FileRights::NamedAccounts* earlier = nullptr)
 {
     if (!found)
         return {};
     // A file of ours gets its folder's group where that is set-group-id.
     struct stat folder;
     const gid_t made = ::fstat(folderFd, &folder) == 0 && (folder.st_mode & S_ISGID) ? folder.st_gid : ::getegid();
-    return FileRights::NamedAccounts(folderFd, name, *found, made, AccountDatabase::Account::Current());
+    return FileRights::NamedAccounts(folderFd, name, *found, made, AccountDatabase::Account::Current(), earlier);
 }
 
 } // namespace
 
-FileRights::NamedAccounts AskAccountsFor(const QString& path)
+FileRights::NamedAccounts AskAccountsFor(const QString& path, const FileRights::NamedAccounts* earlier)
 {
     const QString target = FileNames::FinalPath(path);
     const int folderFd = openFolder(QFileInfo(target).absolutePath());
@@ -219,8 +220,9 @@ FileRights::NamedAccounts AskAccountsFor(const QString& path)
         return {};
     const QByteArray name = QFile::encodeName(QFileInfo(target).fileName());
     struct stat found;
-    const bool regular = ::fstatat(folderFd, name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(found.st_mode);
-    const FileRights::NamedAccounts named = namedBy(folderFd, name, regular ? &found : nullptr);
+    const bool regular = ::fstatat(folderFd, name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0
+                         && S_ISREG(found.st_mode);
+    const FileRights::NamedAccounts named = namedBy(folderFd, name, regular ? &found : nullptr, earlier);
     ::close(folderFd);
     return named;
 }
@@ -276,7 +278,8 @@ int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
     // is made.
     std::optional<FileRights::NamedAccounts> asked;
     if (!named)
-        named = &asked.emplace(namedBy(folderFd, name, old.status == FileRights::Captured::Read ? &old.found : nullptr));
+        named = &asked.emplace(
+            namedBy(folderFd, name, old.status == FileRights::Captured::Read ? &old.found : nullptr));
     // A file that replaces one is no one else's until it has that one's
     // rights: no one opens it whom that file does not let in.
     const Temporary temp(folderFd, name, replacing ? 0600 : 0666, bytes);

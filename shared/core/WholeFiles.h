@@ -92,8 +92,10 @@ int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
 // The accounts a write of the file FileNames::FinalPath names path, as it
 // is found now, names (FileRights::NamedAccounts), asked of the account
 // database now: before a class list's lock is taken. None where there is
-// no file to replace, or its rights cannot be read.
-FileRights::NamedAccounts AskAccountsFor(const QString& path);
+// no file to replace, or its rights cannot be read. earlier, when given:
+// the accounts the same write asked before another program wrote the file
+// (its users are not asked of again).
+FileRights::NamedAccounts AskAccountsFor(const QString& path, const FileRights::NamedAccounts* earlier = nullptr);
 
 // Writes bytes as a new file of the folder at folderPath, never through a
 // link nor over any entry: the bytes go to a temporary file of that folder,
