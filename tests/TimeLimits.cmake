@@ -1,9 +1,11 @@
 # Every test the build registers has a time limit (its TIMEOUT), so a test
-# that hangs fails instead of holding the run, and a QtTest watchdog
-# (QTEST_FUNCTION_TIMEOUT, where a test sets one) no shorter, so that it never
-# stops a test function on a busy computer before ctest's limit would. Run as
+# that hangs fails instead of holding the run, and every QtTest test (labelled
+# QtTest) a watchdog (QTEST_FUNCTION_TIMEOUT) no shorter, so that it never
+# stops a test function on a busy computer before ctest's limit would: without
+# one, QtTest's own five minutes would. Run as
 #   cmake -DCTEST=<ctest> -DBUILD_DIR=<build tree> -P TimeLimits.cmake
-# It names each test without a limit, or whose watchdog is shorter, and fails.
+# It names each test without a limit, each QtTest test without a watchdog,
+# and each whose watchdog is shorter, and fails.
 execute_process(COMMAND ${CTEST} --show-only=json-v1 --test-dir ${BUILD_DIR} OUTPUT_VARIABLE listing
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -12,11 +14,13 @@ endif()
 string(JSON count LENGTH "${listing}" tests)
 math(EXPR last "${count} - 1")
 set(without "")
+set(unwatched "")
 set(watchdogs "")
 foreach(i RANGE ${last})
     string(JSON name GET "${listing}" tests ${i} name)
     string(JSON properties ERROR_VARIABLE none GET "${listing}" tests ${i} properties)
     set(limited FALSE)
+    set(qtest FALSE)
     set(watchdog "")
     if(NOT none)
         string(JSON nproperties LENGTH "${properties}")
@@ -28,6 +32,12 @@ foreach(i RANGE ${last})
                     set(limited TRUE)
                     string(JSON seconds GET "${properties}" ${j} value)
                     string(REGEX REPLACE "[.].*" "" seconds "${seconds}")
+                elseif(property STREQUAL "LABELS")
+                    string(JSON labels GET "${properties}" ${j} value)
+                    string(FIND "${labels}" "\"QtTest\"" at)
+                    if(NOT at EQUAL -1)
+                        set(qtest TRUE)
+                    endif()
                 elseif(property STREQUAL "ENVIRONMENT")
                     string(JSON environment GET "${properties}" ${j} value)
                     string(REGEX MATCH "QTEST_FUNCTION_TIMEOUT=([0-9]+)" watchdog "${environment}")
@@ -45,9 +55,15 @@ foreach(i RANGE ${last})
     if(NOT limited)
         list(APPEND without ${name})
     endif()
+    if(qtest AND NOT watchdog)
+        list(APPEND unwatched ${name})
+    endif()
 endforeach()
 if(without)
     message(FATAL_ERROR "Tests without a time limit: ${without}")
+endif()
+if(unwatched)
+    message(FATAL_ERROR "QtTest tests without a watchdog (QTEST_FUNCTION_TIMEOUT): ${unwatched}")
 endif()
 if(watchdogs)
     message(FATAL_ERROR "Tests whose QtTest watchdog is shorter than their time limit: ${watchdogs}")
