@@ -142,6 +142,8 @@ void ClassListLock::Wait::Pause()
     m_pauseMs = std::min(2 * m_pauseMs, kLongestPauseMs);
 }
 
+void ClassListLock::Wait::PausesAnew() { m_pauseMs = kFirstPauseMs; }
+
 void ClassListLock::Wait::PauseToTheEnd()
 {
     if (const qint64 left = m_deadline.remainingTime(); left > 0)

@@ -162,6 +162,7 @@ public:
             }
             if (askAgain) {
                 named = wait.Aside([&list, &named] { return WholeFiles::AskAccountsFor(list.path, &named); });
+                wait.PausesAnew();
                 ++asked;
             } else if (lost++ > 0) {
                 wait.PauseToTheEnd();
@@ -188,6 +189,9 @@ private:
         void Pause();
         // Sleeps until the wait is over.
         void PauseToTheEnd();
+        // The next pause the first again: where another program's write has
+        // just ended, the lock is free again soon.
+        void PausesAnew();
         // What ask returns, the time it takes kept out of the wait.
         template <class Ask>
         auto Aside(Ask&& ask)
