@@ -6,9 +6,10 @@
 // program renamed, is asked about first, keeping the file by default; a
 // save's own pupils and passwords found in the file are no other program's
 // change, also when the save runs again after its lock was found lost, or
-// when another program rewrote the file at once with a change of its own; a
-// read that tells nothing is refused, never asked about; a kill during the
-// write leaves the old file whole.
+// when another program rewrote the file at once with a change of its own,
+// unless it undid one (a password erased); a read that tells nothing is
+// refused, never asked about; a kill during the write leaves the old file
+// whole.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
 #include "classlist/ListDocument.h"
@@ -971,6 +972,79 @@ private slots:
         QCOMPARE(fx.boxes.dialogs.size(), 1);
         QCOMPARE(fx.boxes.dialogs[0].message, kChangedOnDisk + "\n\n" + kTold[change]);
         QCOMPARE(ReadFile(path), disk);
+    }
+
+    // The teacher erases Anna's password and saves; right after the rename a
+    // program that takes no lock writes back the list as read (a tool
+    // restoring its copy), alone or with a change of its own, or a copy of
+    // that takes its place again while the save reads it. The file no longer
+    // holds the erase: that write is not told written. Then, as for any
+    // change undone, the list as read is saved over with no question (a
+    // password stored there taken in), and a pupil added there is asked
+    // about; Anna's old password is never kept unasked.
+    void eraseUndoneAtOnceIsNotWritten_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("undone");
+        QTest::addColumn<bool>("againWhileRead");
+        for (const QString& password : {QString(), QString("alpha")})
+            for (const char* undone : {"as read", "as read, pupil added", "as read, password stored"})
+                for (const bool again : {false, true})
+                    QTest::addRow("%s, %s%s", password.isEmpty() ? "public" : "private", undone,
+                                  again ? ", replaced again while read" : "")
+                        << password << QString(undone) << again;
+    }
+    void eraseUndoneAtOnceIsNotWritten()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QString, undone);
+        QFETCH(bool, againWhileRead);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QVERIFY(!path.isEmpty());
+        const QByteArray read = ReadFile(path);
+        PupilCommands(fx.table, rowNamed(fx, "Dupont"), 0).ErasePupilPasswords();
+        QVERIFY(App::state().SomeThingHasChanged);
+        QList<Pupil> restored = changedElsewhere(kPupils, undone.endsWith("pupil added") ? "pupil added" : "");
+        if (undone.endsWith("password stored"))
+            restored[0].psw = "lilas";
+        const auto restore = [&] {
+            const QString other = path + ".other";
+            if (undone == "as read")
+                WriteFile(other, read);
+            else
+                MakeList(other, restored, listPassword);
+            ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData());
+        };
+        afterRename = [&] {
+            restore();
+            if (againWhileRead)
+                whileRead = restore;
+        };
+        bool saved = ListDocument::SaveBin();
+        QVERIFY(!afterRename);
+        QVERIFY(!whileRead);
+        if (!againWhileRead) {
+            QVERIFY(!saved);
+            QCOMPARE(fx.boxes.Texts(), QStringList{"List1.orv: Not written: another entry took its place"});
+            QVERIFY(App::state().SomeThingHasChanged);
+            saved = ListDocument::SaveBin();
+        }
+        const bool asked = undone.endsWith("pupil added");
+        QCOMPARE(saved, !asked);
+        QCOMPARE(fx.boxes.dialogs.size(), asked ? 1 : 0);
+        QCOMPARE(App::state().SomeThingHasChanged, asked);
+        QList<ClassListChanges::Pupil> expected;
+        for (const Pupil& p : restored)
+            expected.append({p.name, p.firstName, p.psw});
+        if (asked) {
+            QCOMPARE(fx.boxes.dialogs[0].message, kChangedOnDisk + "\n\n" + kTold["pupil added"]);
+            QCOMPARE(PupilsOnDisk(path, listPassword), expected);
+            return;
+        }
+        expected[1].password = "-";
+        QCOMPARE(PupilsOnDisk(path, listPassword), expected);
+        QCOMPARE(shownPassword(fx, "Dupont"), QString("-"));
     }
 
     // The list holds Zoé and Pol. The teacher renames Pol to Paul; another

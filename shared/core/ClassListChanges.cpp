@@ -191,8 +191,10 @@ bool Holds(const Content& before, const Content& saved, const Content& now)
         return false;
     const QList<qsizetype> kept = FollowEach(before.pupils, saved.pupils);
     const QList<qsizetype> left = FollowEach(before.pupils, now.pupils);
-    // The pupils saved as they were before: no change of the write's.
+    // The pupils saved as they were before: no change of the write's; and
+    // the password each pupil saved had before where the write erased it.
     QList<bool> asBefore(saved.pupils.size(), false);
+    QList<QString> erased(saved.pupils.size());
     for (qsizetype i = 0; i < kept.size(); ++i) {
         if (kept[i] < 0) {
             if (left[i] >= 0)
@@ -204,6 +206,8 @@ bool Holds(const Content& before, const Content& saved, const Content& now)
         asBefore[kept[i]] = was.name == is.name && was.firstName == is.firstName
                             && (was.password == is.password
                                 || (IsNoPassword(was.password) && IsNoPassword(is.password)));
+        if (!IsNoPassword(was.password) && IsNoPassword(is.password))
+            erased[kept[i]] = was.password;
     }
     const QList<qsizetype> found = FollowEach(saved.pupils, now.pupils);
     for (qsizetype j = 0; j < found.size(); ++j) {
@@ -213,8 +217,12 @@ bool Holds(const Content& before, const Content& saved, const Content& now)
             return false;
         const Pupil& is = saved.pupils[j];
         const Pupil& there = now.pupils[found[j]];
-        if (is.name != there.name || is.firstName != there.firstName
-            || (is.password != there.password && !IsNoPassword(is.password)))
+        if (is.name != there.name || is.firstName != there.firstName)
+            return false;
+        // Where the write gave him none, any password is one he chose since,
+        // but the one it erased.
+        if (IsNoPassword(is.password) ? !erased[j].isEmpty() && there.password == erased[j]
+                                      : is.password != there.password)
             return false;
     }
     return true;

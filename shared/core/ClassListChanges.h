@@ -103,7 +103,8 @@ Comparison Compare(const Content& before, const Content& disk);
 // holds what that write changed: saved's privacy; each pupil saved added,
 // renamed or gave another password, by his names (as Follow pairs them,
 // letter case kept) with that password, or one he chose where it gave him
-// none; none of the pupils before it removed or renamed away. Whatever else
+// none (any but the one it erased); none of the pupils before it removed or
+// renamed away. Whatever else
 // now holds differently is another program's change, made after the write.
 bool Holds(const Content& before, const Content& saved, const Content& now);
 

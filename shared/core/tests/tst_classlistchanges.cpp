@@ -438,7 +438,7 @@ private slots:
     // the write changed in the file it replaced (a pupil added, removed,
     // renamed, a password set or erased, the privacy), whatever another
     // program changed besides; a password chosen over one the write left
-    // empty is the pupil's own.
+    // empty is the pupil's own, but the very one it erased: the erase undone.
     void holds_data()
     {
         QTest::addColumn<Content>("saved");
@@ -481,6 +481,15 @@ private slots:
         QTest::newRow("password changed, a copy") << with(kRead, 1, "tulipe") << with(kRead, 1, "tulipe") << true;
         QTest::newRow("password changed, the old one there") << with(kRead, 1, "tulipe") << kRead << false;
         QTest::newRow("password erased, chosen again there") << with(kRead, 1, "-") << with(kRead, 1, "lys") << true;
+        QTest::newRow("password erased, a copy") << with(kRead, 1, "-") << with(kRead, 1, "") << true;
+        QTest::newRow("password erased, the file as read") << with(kRead, 1, "-") << kRead << false;
+        Content readAndAdded = kRead;
+        readAndAdded.pupils.append(lou);
+        QTest::newRow("password erased, the old one there and another added")
+            << with(kRead, 1, "-") << readAndAdded << false;
+        Content readAndMoved = kRead;
+        readAndMoved.pupils.move(1, 0);
+        QTest::newRow("password erased, the old one there moved") << with(kRead, 1, "-") << readAndMoved << false;
         Content madePrivate = kRead;
         madePrivate.isPrivate = true;
         QTest::newRow("made private, a copy") << madePrivate << madePrivate << true;
