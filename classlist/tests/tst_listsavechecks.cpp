@@ -7,9 +7,9 @@
 // save's own pupils and passwords found in the file are no other program's
 // change, also when the save runs again after its lock was found lost, or
 // when another program rewrote the file at once with a change of its own,
-// unless it undid one (a password erased); a read that tells nothing is
-// refused, never asked about; a kill during the write leaves the old file
-// whole.
+// unless it undid one (a password erased); a file holding the same pupils in
+// another order is no change; a read that tells nothing is refused, never
+// asked about; a kill during the write leaves the old file whole.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
 #include "classlist/ListDocument.h"
@@ -1047,6 +1047,50 @@ private slots:
         QCOMPARE(shownPassword(fx, "Dupont"), QString("-"));
     }
 
+    // The teacher adds a pupil; another program wrote the same pupils and
+    // passwords in another order, or removed one and added him back, maybe
+    // with a first password chosen. The file holds what she last read: her
+    // save goes over it with no question, as over a copy, keeping the
+    // password chosen.
+    void reorderedListIsSavedOver_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QList<Pupil>>("onDisk");
+        QTest::addColumn<QString>("zoePassword");
+        const QList<Pupil> reversed{kPupils[2], kPupils[1], kPupils[0]};
+        const QList<Pupil> backAtTheEnd{kPupils[0], kPupils[2], kPupils[1]};
+        QList<Pupil> chosen = reversed;
+        chosen[2].psw = "lilas";
+        for (const QString& password : {QString(), QString("alpha")}) {
+            const char* list = password.isEmpty() ? "public" : "private";
+            QTest::addRow("%s, reversed", list) << password << reversed << "-";
+            QTest::addRow("%s, one removed and added back", list) << password << backAtTheEnd << "-";
+            QTest::addRow("%s, reversed, a password chosen", list) << password << chosen << "lilas";
+        }
+    }
+    void reorderedListIsSavedOver()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QList<Pupil>, onDisk);
+        QFETCH(QString, zoePassword);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QVERIFY(!path.isEmpty());
+        MakeList(path, onDisk, listPassword);
+        edit(fx);
+
+        QVERIFY(ListDocument::SaveBin());
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QVERIFY(!App::state().SomeThingHasChanged);
+        QList<ClassListChanges::Pupil> expected;
+        for (const Pupil& p : kSaved)
+            expected.append({p.name, p.firstName, p.psw});
+        expected[0].password = zoePassword;
+        QCOMPARE(PupilsOnDisk(path, listPassword), expected);
+        QCOMPARE(shownPassword(fx, "Martin"), zoePassword);
+    }
+
     // The list holds Zoé and Pol. The teacher renames Pol to Paul; another
     // program adds a Paul, who chooses his first password there. Names tell
     // the pupils apart, so her Paul and the one added are one pupil: where
@@ -1085,9 +1129,10 @@ private slots:
 
         QCOMPARE(ListDocument::SaveBin(), kept);
         QCOMPARE(fx.boxes.dialogs.size(), 1);
-        QCOMPARE(fx.boxes.dialogs[0].message,
-                 kChangedOnDisk + "\n\nPupils added: 1"
-                     + (kept ? QString() : "\nPupils whose new password would be lost by replacing the file: Paul Petit"));
+        QCOMPARE(
+            fx.boxes.dialogs[0].message,
+            kChangedOnDisk + "\n\nPupils added: 1"
+                + (kept ? QString() : "\nPupils whose new password would be lost by replacing the file: Paul Petit"));
         if (!kept) {
             QCOMPARE(ReadFile(path), disk);
             return;
@@ -1146,8 +1191,8 @@ private slots:
         const QString lost = "Pupils whose new password would be lost by replacing the file: ";
         const Pupil zoe{"Martin", "Zoë", "lilas"};
         const Pupil paul{"Petit-Roux", "Paul", "iris"};
-        QTest::newRow("first name changed") << QString() << QList<Pupil>{zoe, kPupils[1], kPupils[2]}
-                                            << "Pupils renamed: 1\n" + lost + "Zoë Martin";
+        QTest::newRow("first name changed")
+            << QString() << QList<Pupil>{zoe, kPupils[1], kPupils[2]} << "Pupils renamed: 1\n" + lost + "Zoë Martin";
         QTest::newRow("name changed, private list") << "alpha" << QList<Pupil>{kPupils[0], kPupils[1], paul}
                                                     << "Pupils renamed: 1\n" + lost + "Paul Petit-Roux";
         QTest::newRow("renamed beside a removal") << QString() << QList<Pupil>{zoe, kPupils[2]}

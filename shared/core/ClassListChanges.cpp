@@ -23,15 +23,18 @@ std::pair<QString, QString> namesKey(const QString& name, const QString& firstNa
 }
 std::pair<QString, QString> namesKey(const Pupil& p) { return namesKey(p.name, p.firstName); }
 
-// Compare's change: the pupils side by side, place by place.
-Comparison::Change changeOf(const Content& before, const Content& disk)
+// Compare's change: each pupil before beside the one FollowEach pairs him
+// with on disk (paired), wherever either stands.
+Comparison::Change changeOf(const Content& before, const Content& disk, const QList<qsizetype>& paired)
 {
     if (before.isPrivate != disk.isPrivate || before.pupils.size() != disk.pupils.size())
         return Comparison::Other;
     bool added = false;
-    for (qsizetype i = 0; i < disk.pupils.size(); ++i) {
+    for (qsizetype i = 0; i < paired.size(); ++i) {
+        if (paired[i] < 0)
+            return Comparison::Other;
         const Pupil& was = before.pupils[i];
-        const Pupil& is = disk.pupils[i];
+        const Pupil& is = disk.pupils[paired[i]];
         if (was.name != is.name || was.firstName != is.firstName)
             return Comparison::Other;
         const bool hadNone = IsNoPassword(was.password);
@@ -156,11 +159,12 @@ std::optional<Reading> ReadHeld(const QByteArray& bytes, const QString& password
 
 Comparison Compare(const Content& before, const Content& disk)
 {
-    Comparison c{changeOf(before, disk), {}, {}, {}};
-    if (c.change == Comparison::None)
-        return c;
+    Comparison c;
     c.paired = FollowEach(before.pupils, disk.pupils);
     const QList<qsizetype>& paired = c.paired;
+    c.change = changeOf(before, disk, paired);
+    if (c.change == Comparison::None)
+        return c;
     QList<bool> pairedOnDisk(disk.pupils.size(), false);
     bool noneLeftWithout = true;
     for (qsizetype i = 0; i < paired.size(); ++i) {

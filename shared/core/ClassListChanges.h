@@ -75,12 +75,13 @@ struct Chosen {
 // What the file on disk holds beyond what a program last read or wrote.
 struct Comparison {
     enum Change {
-        // The same privacy and pupils (a "no password" text may read another).
+        // The same privacy and pupils, in any order (a "no password" text
+        // may read another).
         None,
-        // Only pupils who had no password have one now.
+        // Only pupils who had no password have one now, in any order.
         PasswordsAdded,
-        // Pupils added, removed, renamed or moved, a password changed or
-        // erased, or the privacy changed.
+        // Pupils added, removed or renamed, a password changed or erased, or
+        // the privacy changed.
         Other,
     };
     Change change = None;
@@ -94,7 +95,7 @@ struct Comparison {
     // is taken in by his place before (TakePasswords may find him by his
     // names).
     QList<qsizetype> chosenRenamed;
-    // FollowEach(before, disk), unless nothing changed (None): empty then.
+    // FollowEach(before, disk): how the pupils were paired.
     QList<qsizetype> paired;
 };
 Comparison Compare(const Content& before, const Content& disk);
