@@ -107,8 +107,8 @@ void showPasswords()
 
 // What a save finds in the file it is about to replace.
 struct DiskCheck {
-    // The file is as this program last read or wrote it, or another program
-    // only added pupil passwords that the open list takes in.
+    // The file holds what this program last read or wrote, in any order, or
+    // another program only added pupil passwords that the open list takes in.
     bool mayWrite = false;
     // Otherwise: the SHA-256 of the bytes found (empty when none could be
     // read); when the file reads under the held password, what differs, and

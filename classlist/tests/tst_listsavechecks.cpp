@@ -6,9 +6,10 @@
 // program renamed, is asked about first, keeping the file by default; a
 // save's own pupils and passwords found in the file are no other program's
 // change, also when the save runs again after its lock was found lost, or
-// when another program rewrote the file at once with a change of its own; a
-// read that tells nothing is refused, never asked about; a kill during the
-// write leaves the old file whole.
+// when another program rewrote the file at once with a change of its own,
+// unless it undid one (a password erased); a file holding the same pupils in
+// another order is no change; a read that tells nothing is refused, never
+// asked about; a kill during the write leaves the old file whole.
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
 #include "classlist/ListDocument.h"
@@ -973,6 +974,123 @@ private slots:
         QCOMPARE(ReadFile(path), disk);
     }
 
+    // The teacher erases Anna's password and saves; right after the rename a
+    // program that takes no lock writes back the list as read (a tool
+    // restoring its copy), alone or with a change of its own, or a copy of
+    // that takes its place again while the save reads it. The file no longer
+    // holds the erase: that write is not told written. Then, as for any
+    // change undone, the list as read is saved over with no question (a
+    // password stored there taken in), and a pupil added there is asked
+    // about; Anna's old password is never kept unasked.
+    void eraseUndoneAtOnceIsNotWritten_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QString>("undone");
+        QTest::addColumn<bool>("againWhileRead");
+        for (const QString& password : {QString(), QString("alpha")})
+            for (const char* undone : {"as read", "as read, pupil added", "as read, password stored"})
+                for (const bool again : {false, true})
+                    QTest::addRow("%s, %s%s", password.isEmpty() ? "public" : "private", undone,
+                                  again ? ", replaced again while read" : "")
+                        << password << QString(undone) << again;
+    }
+    void eraseUndoneAtOnceIsNotWritten()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QString, undone);
+        QFETCH(bool, againWhileRead);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QVERIFY(!path.isEmpty());
+        const QByteArray read = ReadFile(path);
+        PupilCommands(fx.table, rowNamed(fx, "Dupont"), 0).ErasePupilPasswords();
+        QVERIFY(App::state().SomeThingHasChanged);
+        QList<Pupil> restored = changedElsewhere(kPupils, undone.endsWith("pupil added") ? "pupil added" : "");
+        if (undone.endsWith("password stored"))
+            restored[0].psw = "lilas";
+        const auto restore = [&] {
+            const QString other = path + ".other";
+            if (undone == "as read")
+                WriteFile(other, read);
+            else
+                MakeList(other, restored, listPassword);
+            ::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData());
+        };
+        afterRename = [&] {
+            restore();
+            if (againWhileRead)
+                whileRead = restore;
+        };
+        bool saved = ListDocument::SaveBin();
+        QVERIFY(!afterRename);
+        QVERIFY(!whileRead);
+        if (!againWhileRead) {
+            QVERIFY(!saved);
+            QCOMPARE(fx.boxes.Texts(), QStringList{"List1.orv: Not written: another entry took its place"});
+            QVERIFY(App::state().SomeThingHasChanged);
+            saved = ListDocument::SaveBin();
+        }
+        const bool asked = undone.endsWith("pupil added");
+        QCOMPARE(saved, !asked);
+        QCOMPARE(fx.boxes.dialogs.size(), asked ? 1 : 0);
+        QCOMPARE(App::state().SomeThingHasChanged, asked);
+        QList<ClassListChanges::Pupil> expected;
+        for (const Pupil& p : restored)
+            expected.append({p.name, p.firstName, p.psw});
+        if (asked) {
+            QCOMPARE(fx.boxes.dialogs[0].message, kChangedOnDisk + "\n\n" + kTold["pupil added"]);
+            QCOMPARE(PupilsOnDisk(path, listPassword), expected);
+            return;
+        }
+        expected[1].password = "-";
+        QCOMPARE(PupilsOnDisk(path, listPassword), expected);
+        QCOMPARE(shownPassword(fx, "Dupont"), QString("-"));
+    }
+
+    // The teacher adds a pupil; another program wrote the same pupils and
+    // passwords in another order, or removed one and added him back, maybe
+    // with a first password chosen. The file holds what she last read: her
+    // save goes over it with no question, as over a copy, keeping the
+    // password chosen.
+    void reorderedListIsSavedOver_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QList<Pupil>>("onDisk");
+        QTest::addColumn<QString>("zoePassword");
+        const QList<Pupil> reversed{kPupils[2], kPupils[1], kPupils[0]};
+        const QList<Pupil> backAtTheEnd{kPupils[0], kPupils[2], kPupils[1]};
+        QList<Pupil> chosen = reversed;
+        chosen[2].psw = "lilas";
+        for (const QString& password : {QString(), QString("alpha")}) {
+            const char* list = password.isEmpty() ? "public" : "private";
+            QTest::addRow("%s, reversed", list) << password << reversed << "-";
+            QTest::addRow("%s, one removed and added back", list) << password << backAtTheEnd << "-";
+            QTest::addRow("%s, reversed, a password chosen", list) << password << chosen << "lilas";
+        }
+    }
+    void reorderedListIsSavedOver()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QList<Pupil>, onDisk);
+        QFETCH(QString, zoePassword);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword);
+        QVERIFY(!path.isEmpty());
+        MakeList(path, onDisk, listPassword);
+        edit(fx);
+
+        QVERIFY(ListDocument::SaveBin());
+        QVERIFY(fx.boxes.dialogs.isEmpty());
+        QVERIFY(fx.boxes.shown.isEmpty());
+        QVERIFY(!App::state().SomeThingHasChanged);
+        QList<ClassListChanges::Pupil> expected;
+        for (const Pupil& p : kSaved)
+            expected.append({p.name, p.firstName, p.psw});
+        expected[0].password = zoePassword;
+        QCOMPARE(PupilsOnDisk(path, listPassword), expected);
+        QCOMPARE(shownPassword(fx, "Martin"), zoePassword);
+    }
+
     // The list holds Zoé and Pol. The teacher renames Pol to Paul; another
     // program adds a Paul, who chooses his first password there. Names tell
     // the pupils apart, so her Paul and the one added are one pupil: where
@@ -1011,9 +1129,10 @@ private slots:
 
         QCOMPARE(ListDocument::SaveBin(), kept);
         QCOMPARE(fx.boxes.dialogs.size(), 1);
-        QCOMPARE(fx.boxes.dialogs[0].message,
-                 kChangedOnDisk + "\n\nPupils added: 1"
-                     + (kept ? QString() : "\nPupils whose new password would be lost by replacing the file: Paul Petit"));
+        QCOMPARE(
+            fx.boxes.dialogs[0].message,
+            kChangedOnDisk + "\n\nPupils added: 1"
+                + (kept ? QString() : "\nPupils whose new password would be lost by replacing the file: Paul Petit"));
         if (!kept) {
             QCOMPARE(ReadFile(path), disk);
             return;
@@ -1072,8 +1191,8 @@ private slots:
         const QString lost = "Pupils whose new password would be lost by replacing the file: ";
         const Pupil zoe{"Martin", "Zoë", "lilas"};
         const Pupil paul{"Petit-Roux", "Paul", "iris"};
-        QTest::newRow("first name changed") << QString() << QList<Pupil>{zoe, kPupils[1], kPupils[2]}
-                                            << "Pupils renamed: 1\n" + lost + "Zoë Martin";
+        QTest::newRow("first name changed")
+            << QString() << QList<Pupil>{zoe, kPupils[1], kPupils[2]} << "Pupils renamed: 1\n" + lost + "Zoë Martin";
         QTest::newRow("name changed, private list") << "alpha" << QList<Pupil>{kPupils[0], kPupils[1], paul}
                                                     << "Pupils renamed: 1\n" + lost + "Paul Petit-Roux";
         QTest::newRow("renamed beside a removal") << QString() << QList<Pupil>{zoe, kPupils[2]}

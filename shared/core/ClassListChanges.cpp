@@ -23,15 +23,18 @@ std::pair<QString, QString> namesKey(const QString& name, const QString& firstNa
 }
 std::pair<QString, QString> namesKey(const Pupil& p) { return namesKey(p.name, p.firstName); }
 
-// Compare's change: the pupils side by side, place by place.
-Comparison::Change changeOf(const Content& before, const Content& disk)
+// Compare's change: each pupil before beside the one FollowEach pairs him
+// with on disk (paired), wherever either stands.
+Comparison::Change changeOf(const Content& before, const Content& disk, const QList<qsizetype>& paired)
 {
     if (before.isPrivate != disk.isPrivate || before.pupils.size() != disk.pupils.size())
         return Comparison::Other;
     bool added = false;
-    for (qsizetype i = 0; i < disk.pupils.size(); ++i) {
+    for (qsizetype i = 0; i < paired.size(); ++i) {
+        if (paired[i] < 0)
+            return Comparison::Other;
         const Pupil& was = before.pupils[i];
-        const Pupil& is = disk.pupils[i];
+        const Pupil& is = disk.pupils[paired[i]];
         if (was.name != is.name || was.firstName != is.firstName)
             return Comparison::Other;
         const bool hadNone = IsNoPassword(was.password);
@@ -156,11 +159,12 @@ std::optional<Reading> ReadHeld(const QByteArray& bytes, const QString& password
 
 Comparison Compare(const Content& before, const Content& disk)
 {
-    Comparison c{changeOf(before, disk), {}, {}, {}};
-    if (c.change == Comparison::None)
-        return c;
+    Comparison c;
     c.paired = FollowEach(before.pupils, disk.pupils);
     const QList<qsizetype>& paired = c.paired;
+    c.change = changeOf(before, disk, paired);
+    if (c.change == Comparison::None)
+        return c;
     QList<bool> pairedOnDisk(disk.pupils.size(), false);
     bool noneLeftWithout = true;
     for (qsizetype i = 0; i < paired.size(); ++i) {
@@ -191,8 +195,10 @@ bool Holds(const Content& before, const Content& saved, const Content& now)
         return false;
     const QList<qsizetype> kept = FollowEach(before.pupils, saved.pupils);
     const QList<qsizetype> left = FollowEach(before.pupils, now.pupils);
-    // The pupils saved as they were before: no change of the write's.
+    // The pupils saved as they were before: no change of the write's; and
+    // the password each pupil saved had before where the write erased it.
     QList<bool> asBefore(saved.pupils.size(), false);
+    QList<QString> erased(saved.pupils.size());
     for (qsizetype i = 0; i < kept.size(); ++i) {
         if (kept[i] < 0) {
             if (left[i] >= 0)
@@ -204,6 +210,8 @@ bool Holds(const Content& before, const Content& saved, const Content& now)
         asBefore[kept[i]] = was.name == is.name && was.firstName == is.firstName
                             && (was.password == is.password
                                 || (IsNoPassword(was.password) && IsNoPassword(is.password)));
+        if (!IsNoPassword(was.password) && IsNoPassword(is.password))
+            erased[kept[i]] = was.password;
     }
     const QList<qsizetype> found = FollowEach(saved.pupils, now.pupils);
     for (qsizetype j = 0; j < found.size(); ++j) {
@@ -213,8 +221,12 @@ bool Holds(const Content& before, const Content& saved, const Content& now)
             return false;
         const Pupil& is = saved.pupils[j];
         const Pupil& there = now.pupils[found[j]];
-        if (is.name != there.name || is.firstName != there.firstName
-            || (is.password != there.password && !IsNoPassword(is.password)))
+        if (is.name != there.name || is.firstName != there.firstName)
+            return false;
+        // Where the write gave him none, any password is one he chose since,
+        // but the one it erased.
+        if (IsNoPassword(is.password) ? !erased[j].isEmpty() && there.password == erased[j]
+                                      : is.password != there.password)
             return false;
     }
     return true;

@@ -75,12 +75,13 @@ struct Chosen {
 // What the file on disk holds beyond what a program last read or wrote.
 struct Comparison {
     enum Change {
-        // The same privacy and pupils (a "no password" text may read another).
+        // The same privacy and pupils, in any order (a "no password" text
+        // may read another).
         None,
-        // Only pupils who had no password have one now.
+        // Only pupils who had no password have one now, in any order.
         PasswordsAdded,
-        // Pupils added, removed, renamed or moved, a password changed or
-        // erased, or the privacy changed.
+        // Pupils added, removed or renamed, a password changed or erased, or
+        // the privacy changed.
         Other,
     };
     Change change = None;
@@ -94,7 +95,7 @@ struct Comparison {
     // is taken in by his place before (TakePasswords may find him by his
     // names).
     QList<qsizetype> chosenRenamed;
-    // FollowEach(before, disk), unless nothing changed (None): empty then.
+    // FollowEach(before, disk): how the pupils were paired.
     QList<qsizetype> paired;
 };
 Comparison Compare(const Content& before, const Content& disk);
@@ -103,7 +104,8 @@ Comparison Compare(const Content& before, const Content& disk);
 // holds what that write changed: saved's privacy; each pupil saved added,
 // renamed or gave another password, by his names (as Follow pairs them,
 // letter case kept) with that password, or one he chose where it gave him
-// none; none of the pupils before it removed or renamed away. Whatever else
+// none (any but the one it erased); none of the pupils before it removed or
+// renamed away. Whatever else
 // now holds differently is another program's change, made after the write.
 bool Holds(const Content& before, const Content& saved, const Content& now);
 

@@ -195,7 +195,14 @@ private slots:
         QTest::newRow("name in capitals") << recased << int(Comparison::Other) << QList<Chosen>{};
         Content moved = kRead;
         moved.pupils.swapItemsAt(0, 2);
-        QTest::newRow("pupils moved") << moved << int(Comparison::Other) << QList<Chosen>{};
+        QTest::newRow("pupils moved") << moved << int(Comparison::None) << QList<Chosen>{};
+        QTest::newRow("pupils moved, a password added")
+            << with(moved, 2, "lilas") << int(Comparison::PasswordsAdded) << QList<Chosen>{{0, 2}};
+        Content removedAndBack = kRead;
+        removedAndBack.pupils.append(removedAndBack.pupils.takeAt(1));
+        QTest::newRow("pupil removed and added back") << removedAndBack << int(Comparison::None) << QList<Chosen>{};
+        QTest::newRow("pupils moved, a password changed")
+            << with(moved, 1, "tulipe") << int(Comparison::Other) << QList<Chosen>{};
         Content madePrivate = kRead;
         madePrivate.isPrivate = true;
         QTest::newRow("privacy changed") << madePrivate << int(Comparison::Other) << QList<Chosen>{};
@@ -438,7 +445,7 @@ private slots:
     // the write changed in the file it replaced (a pupil added, removed,
     // renamed, a password set or erased, the privacy), whatever another
     // program changed besides; a password chosen over one the write left
-    // empty is the pupil's own.
+    // empty is the pupil's own, but the very one it erased: the erase undone.
     void holds_data()
     {
         QTest::addColumn<Content>("saved");
@@ -481,6 +488,15 @@ private slots:
         QTest::newRow("password changed, a copy") << with(kRead, 1, "tulipe") << with(kRead, 1, "tulipe") << true;
         QTest::newRow("password changed, the old one there") << with(kRead, 1, "tulipe") << kRead << false;
         QTest::newRow("password erased, chosen again there") << with(kRead, 1, "-") << with(kRead, 1, "lys") << true;
+        QTest::newRow("password erased, a copy") << with(kRead, 1, "-") << with(kRead, 1, "") << true;
+        QTest::newRow("password erased, the file as read") << with(kRead, 1, "-") << kRead << false;
+        Content readAndAdded = kRead;
+        readAndAdded.pupils.append(lou);
+        QTest::newRow("password erased, the old one there and another added")
+            << with(kRead, 1, "-") << readAndAdded << false;
+        Content readAndMoved = kRead;
+        readAndMoved.pupils.move(1, 0);
+        QTest::newRow("password erased, the old one there moved") << with(kRead, 1, "-") << readAndMoved << false;
         Content madePrivate = kRead;
         madePrivate.isPrivate = true;
         QTest::newRow("made private, a copy") << madePrivate << madePrivate << true;
@@ -605,6 +621,24 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("seed %1\nbefore %2\ndisk %3\ncounts %4, counted another way %5")
                                      .arg(seed)
                                      .arg(shown(before), shown(disk), shown(described), shown(expected))));
+        }
+    }
+
+    // On the same random edits, a file is told changed (Other) exactly where
+    // the box would count a change: a file holding the same pupils and
+    // passwords in another order, or one with first passwords chosen, is
+    // never asked about with nothing to tell.
+    void changedWhereTheBoxCountsAChange()
+    {
+        for (quint32 seed = 1; seed <= 5000; ++seed) {
+            QRandomGenerator random(seed);
+            const auto [before, disk] = randomlyEdited(random);
+            const bool counted = countsOf(ClassListChanges::Describe(before, disk)) != QList<int>(5, 0);
+            if ((ClassListChanges::Compare(before, disk).change == Comparison::Other) != counted)
+                QFAIL(qPrintable(QStringLiteral("seed %1\nbefore %2\ndisk %3\ncounted %4")
+                                     .arg(seed)
+                                     .arg(shown(before), shown(disk))
+                                     .arg(counted)));
         }
     }
 
