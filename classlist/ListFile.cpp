@@ -330,8 +330,10 @@ Attempt write(const QString& file, ClassListLock& lock, std::optional<QList<TRec
     } catch (const ClassLib::NilObjectError&) {
         return {};
     }
-    Wrote made{std::move(bytes), {list.CryptageActif, ClassListChanges::Pupils(records)},
-               list.CryptageActif ? *CryptModule::state().CurrentPassWord : TPsw(), std::move(taken),
+    Wrote made{std::move(bytes),
+               {list.CryptageActif, ClassListChanges::Pupils(records)},
+               list.CryptageActif ? *CryptModule::state().CurrentPassWord : TPsw(),
+               std::move(taken),
                std::move(before)};
     const int code = lock.Write(made.bytes);
     if (code != 0 && code != FileErrors::NameTaken)
@@ -410,12 +412,6 @@ bool writeChecked(const QString& file)
 
 } // namespace
 
-void ReadError(const QString& name)
-{
-    const SabirBasic::State& t = SabirBasic::state();
-    MsgBox(name + QStringLiteral(": ") + t.ReadFileError, MessageBoxes::kCautionOk, t.Warning + QStringLiteral(" !"));
-}
-
 bool SaveBinData(const QString& file)
 {
     if (!writeChecked(file))
@@ -446,7 +442,7 @@ bool ReadBinData(const QString& file)
         return false;
     }
     if (onDisk.status == WholeFiles::Reading::Refused) {
-        ReadError(name);
+        ClassListRead::ReadError(name);
         return false;
     }
     const QByteArray& bytes = onDisk.bytes;
@@ -459,7 +455,8 @@ bool ReadBinData(const QString& file)
     case ClassListRead::Result::WrongFormat:
         MsgBox(list.StrWrongFileFormat, MessageBoxes::kCautionOk, SabirBasic::state().ReadFileError);
         return false;
-    case ClassListRead::Result::Damaged: ReadError(name); return false;
+    case ClassListRead::Result::Damaged: ClassListRead::TellDamaged(name); return false;
+    case ClassListRead::Result::NoRoom: ClassListRead::ReadError(name); return false;
     case ClassListRead::Result::Refused: return false;
     case ClassListRead::Result::Read: break;
     }
@@ -477,7 +474,7 @@ bool ReadBinData(const QString& file)
         else
             content = {read.isPrivate, ClassListChanges::Pupils(records)};
     } catch (const std::bad_alloc&) {
-        ReadError(name);
+        ClassListRead::ReadError(name);
         return false;
     }
     if (merging) {

@@ -302,6 +302,20 @@ const TextRow<State> kSharedTexts[] = {
      {"Unknown error I/O ", "Erreur inconnue E/S ", "Unknown error I / O"}},
     {"SabirBasic.Warning", &State::Warning, {"Warning", "Attention", "Warnung"}},
     {"SabirBasic.ReadFileError", &State::ReadFileError, {"Read error.", "Erreur de lecture.", "Fehler beim Lesen."}},
+    // A class list file no program can open (%1: its name); the list is
+    // written whole again by a save where it is still open.
+    {"SabirBasic.StrListDamaged",
+     &State::StrListDamaged,
+     {"%1 cannot be opened: the class list file is damaged. Where the list is still open in Orvantelline, save it "
+      "there: that writes the file whole again. Otherwise put back a copy of the file, if you kept one, or make "
+      "the list again in Orvantelline.",
+      "%1 ne peut pas être ouvert : le fichier de la liste d'élèves est endommagé. Si la liste est encore ouverte "
+      "dans Orvantelline, enregistrez-la là-bas : le fichier sera de nouveau écrit en entier. Sinon, remettez une "
+      "copie du fichier, si vous en avez gardé une, ou refaites la liste dans Orvantelline.",
+      "%1 kann nicht geöffnet werden: Die Datei der Schülerliste ist beschädigt. Ist die Liste in Orvantelline "
+      "noch geöffnet, speichern Sie sie dort: Damit wird die Datei wieder vollständig geschrieben. Sonst legen Sie "
+      "eine Kopie der Datei zurück, falls Sie eine aufbewahrt haben, oder erstellen Sie die Liste in Orvantelline "
+      "neu."}},
     {"SabirBasic.WriteFileError",
      &State::WriteFileError,
      {"Write error.", "Erreur d'écriture.", "Fehler beim Schreiben."}},
