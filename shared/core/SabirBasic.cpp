@@ -163,16 +163,17 @@ const TextRow<State> kSharedTexts[] = {
     {"SabirBasic.StrTooManyToName",
      &State::StrTooManyToName,
      {"Not written: the new file's group has more accounts whose access would change than its access control "
-      "list can name. The file is unchanged; share the class's lists through a class folder of the class's group "
-      "(set up as the README says) rather than through the others' rights.",
+      "list can name. The file is unchanged. Ask the administrator to keep the class's lists in a class folder "
+      "with a group of the class's own, set up as the README says, rather than where a save gives a list a group "
+      "as large as this one.",
       "Non enregistré : le groupe du nouveau fichier a plus de comptes dont l'accès changerait que sa liste de "
-      "contrôle d'accès ne peut en nommer. Le fichier n'a pas changé ; partagez les listes de la classe par un "
-      "dossier de classe du groupe de la classe (mis en place comme le dit le README) plutôt que par les droits des "
-      "autres.",
+      "contrôle d'accès ne peut en nommer. Le fichier n'a pas changé. Demandez à l'administrateur de ranger les "
+      "listes de la classe dans un dossier de classe ayant un groupe propre à la classe, mis en place comme le dit "
+      "le README, plutôt que là où un enregistrement donne à la liste un groupe aussi grand que celui-ci.",
       "Nicht geschrieben: Die Gruppe der neuen Datei hat mehr Konten, deren Zugriff sich ändern würde, als ihre "
-      "Zugriffssteuerungsliste nennen kann. Die Datei ist unverändert; teilen Sie die Listen der Klasse über einen "
-      "Klassenordner der Gruppe der Klasse (eingerichtet, wie es die README beschreibt) statt über die Rechte der "
-      "anderen."}},
+      "Zugriffssteuerungsliste nennen kann. Die Datei ist unverändert. Bitten Sie den Administrator, die Listen "
+      "der Klasse in einen Klassenordner mit einer eigenen Gruppe der Klasse zu legen, eingerichtet, wie es die "
+      "README beschreibt, statt dorthin, wo das Speichern der Liste eine so große Gruppe wie diese gibt."}},
     // A lock file this account may not write (%1: its path).
     {"SabirBasic.StrLockFileRefused",
      &State::StrLockFileRefused,
