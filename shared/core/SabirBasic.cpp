@@ -274,16 +274,24 @@ const TextRow<State> kSharedTexts[] = {
       "depuis. Enregistrez de nouveau.",
       "Nicht geschrieben: Die Sperrdatei %1 konnte in diesem Moment nicht benutzt werden und hat sich seither "
       "geändert. Speichern Sie erneut."}},
+    // The lock lost at every try: its lock file removed or replaced, or the
+    // list written by a program that takes no lock.
     {"SabirBasic.StrLockLost",
      &State::StrLockLost,
-     {"Not written: each time it was tried, its lock file vanished or was replaced, or another program wrote it "
-      "meanwhile. Save again; if it happens again, look for a program that removes hidden files in its folder.",
-      "Non enregistré : à chaque essai, son fichier de verrouillage a disparu ou a été remplacé, ou un autre "
-      "programme l'a écrit entre-temps. Enregistrez de nouveau ; si cela se reproduit, cherchez un programme qui "
-      "supprime les fichiers cachés de son dossier.",
-      "Nicht geschrieben: Bei jedem Versuch ist die Sperrdatei verschwunden oder ersetzt worden, oder ein anderes "
-      "Programm hat die Datei inzwischen geschrieben. Speichern Sie erneut; geschieht es wieder, suchen Sie nach "
-      "einem Programm, das versteckte Dateien im Ordner der Datei löscht."}},
+     {"Not written: each time it was tried, another program changed its folder meanwhile: its lock file vanished "
+      "or was replaced, or the file itself was written by a program that does not wait for its lock. Save again; "
+      "if it happens again, look for that program (one that removes hidden files, or one that copies or "
+      "synchronizes the list) and stop it while you save.",
+      "Non enregistré : à chaque essai, un autre programme a modifié son dossier entre-temps : son fichier de "
+      "verrouillage a disparu ou a été remplacé, ou le fichier lui-même a été écrit par un programme qui n'attend "
+      "pas son verrou. Enregistrez de nouveau ; si cela se reproduit, cherchez ce programme (un programme qui "
+      "supprime les fichiers cachés, ou qui copie ou synchronise la liste) et arrêtez-le pendant que vous "
+      "enregistrez.",
+      "Nicht geschrieben: Bei jedem Versuch hat ein anderes Programm den Ordner inzwischen verändert: Die "
+      "Sperrdatei ist verschwunden oder ersetzt worden, oder die Datei selbst wurde von einem Programm geschrieben, "
+      "das nicht auf ihre Sperre wartet. Speichern Sie erneut; geschieht es wieder, suchen Sie dieses Programm "
+      "(eines, das versteckte Dateien löscht oder die Liste kopiert oder synchronisiert), und beenden Sie es, "
+      "während Sie speichern."}},
     // The file system did not grant the lock (%1: the list's folder).
     {"SabirBasic.StrLockUnavailable",
      &State::StrLockUnavailable,
