@@ -31,12 +31,12 @@ struct Texts {
     // or removed: its message, explanation and the captions of its two
     // buttons (replace the file with the open list, keep the file on disk).
     QString StrChangedOnDisk, StrChangedOnDiskChoice, StrReplaceFile, StrKeepFile;
-    // What another program changed in the file, the pupils whose password
-    // chosen there a replace loses (their names follow), a file it is
-    // writing, and an entry that is not a lock at the name of the file's lock
-    // ("%1", its path).
-    QString StrDiskPrivacy, StrDiskAdded, StrDiskRemoved, StrDiskRenamed, StrDiskPasswords, StrDiskPasswordsLost,
-        StrListBusy;
+    // What another program changed in the file (or that it left it damaged),
+    // the pupils whose password chosen there a replace loses (their names
+    // follow), a file it is writing, and an entry that is not a lock at the
+    // name of the file's lock ("%1", its path).
+    QString StrDiskDamaged, StrDiskPrivacy, StrDiskAdded, StrDiskRemoved, StrDiskRenamed, StrDiskPasswords,
+        StrDiskPasswordsLost, StrListBusy;
     // Before the list password changes or the list is made public, while
     // results files of the class are enciphered under the password: one
     // file, several (their count for %1), the question and its button.

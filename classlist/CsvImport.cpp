@@ -5,7 +5,6 @@
 
 #include "classlist/AListModule.h"
 #include "classlist/App.h"
-#include "classlist/ListFile.h"
 #include "classlist/NewCSV.h"
 #include "classlist/PupilRows.h"
 #include "classlist/PupilTable.h"
@@ -14,6 +13,7 @@
 #include "core/SabirBasic.h"
 #include "core/TextEncoding.h"
 #include "core/WholeFiles.h"
+#include "widgets/ClassListRead.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FileErrorBox.h"
 #include "widgets/MessageBox.h"
@@ -53,7 +53,7 @@ void DoImportExcel()
     const QString text = TextEncoding::macRoman().decodeImported(file.bytes);
     if (file.status == WholeFiles::Reading::Refused
         || pupilLines(text) > ClassListFile::kMostPupils - AListModule::state().MyRecord.size()) {
-        ReadError(name);
+        ClassListRead::ReadError(name);
         return;
     }
 

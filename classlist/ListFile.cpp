@@ -81,13 +81,19 @@ void remember(const QString& path, const QByteArray& bytes, ClassListChanges::Co
     disk.password = password;
 }
 
+// A list password held (scrambled), in clear.
+QString clearText(const TPsw& password)
+{
+    TPsw clear = password;
+    clear.ShowPsw();
+    return clear.Text();
+}
+
 // What the bytes of a class list file hold, read under the list password
 // held (scrambled); none when they do not read so.
 std::optional<ClassListChanges::Content> contentOf(const QByteArray& bytes, const TPsw& password)
 {
-    TPsw clear = password;
-    clear.ShowPsw();
-    const std::optional<ClassListChanges::Reading> read = ClassListChanges::ReadHeld(bytes, clear.Text());
+    const std::optional<ClassListChanges::Reading> read = ClassListChanges::ReadHeld(bytes, clearText(password));
     if (!read)
         return std::nullopt;
     return ClassListChanges::Content{read->isPrivate, ClassListChanges::Pupils(read->records)};
@@ -124,6 +130,9 @@ struct DiskCheck {
     // a write replaces: empty where it does not read so, is not there or is
     // not compared.
     ClassListChanges::Content before;
+    // The file found no program opens as a class list
+    // (ClassListChanges::Damaged): replacing it is what will work.
+    bool damaged = false;
     // The file holds what a write of this save wrote before its lock was
     // found lost (exactly, or with another program's change made after it),
     // or a write of this save landed and the file could not be read (or is
@@ -223,8 +232,10 @@ DiskCheck checkDisk(const QString& file, ClassListLock& lock, std::optional<Wrot
         return check;
     }
     const std::optional<ClassListChanges::Content> now = contentOf(read.bytes, was.password);
-    if (!now)
+    if (!now) {
+        check.damaged = ClassListChanges::Damaged(read.bytes, clearText(was.password));
         return check;
+    }
     const ClassListChanges::Content& disk = *now;
     const ClassListChanges::Comparison change = ClassListChanges::Compare(was.content, disk);
     if (ownWrite && change.change == ClassListChanges::Comparison::Other) {
@@ -248,6 +259,8 @@ QString told(const DiskCheck& check)
 {
     const AListModule::State& t = AListModule::state();
     QStringList lines;
+    if (check.damaged)
+        lines << t.StrDiskDamaged;
     if (check.differences) {
         const ClassListChanges::Differences& d = *check.differences;
         if (d.privacy)
@@ -269,7 +282,9 @@ QString told(const DiskCheck& check)
     return lines.join(QLatin1Char('\n'));
 }
 
-// Asks whether the file another program changed is to be replaced.
+// Asks whether the file another program changed is to be replaced: kept
+// unless answered otherwise, but a damaged file, which only a replace makes
+// a list again.
 bool mayReplace(const DiskCheck& check)
 {
     const AListModule::State& t = AListModule::state();
@@ -282,7 +297,7 @@ bool mayReplace(const DiskCheck& check)
                                     t.StrReplaceFile,
                                     QString(),
                                     t.StrKeepFile,
-                                    true};
+                                    !check.damaged};
     return MsgDialog(box) == MessageBoxes::YesPressed;
 }
 
@@ -330,8 +345,10 @@ Attempt write(const QString& file, ClassListLock& lock, std::optional<QList<TRec
     } catch (const ClassLib::NilObjectError&) {
         return {};
     }
-    Wrote made{std::move(bytes), {list.CryptageActif, ClassListChanges::Pupils(records)},
-               list.CryptageActif ? *CryptModule::state().CurrentPassWord : TPsw(), std::move(taken),
+    Wrote made{std::move(bytes),
+               {list.CryptageActif, ClassListChanges::Pupils(records)},
+               list.CryptageActif ? *CryptModule::state().CurrentPassWord : TPsw(),
+               std::move(taken),
                std::move(before)};
     const int code = lock.Write(made.bytes);
     if (code != 0 && code != FileErrors::NameTaken)
@@ -410,12 +427,6 @@ bool writeChecked(const QString& file)
 
 } // namespace
 
-void ReadError(const QString& name)
-{
-    const SabirBasic::State& t = SabirBasic::state();
-    MsgBox(name + QStringLiteral(": ") + t.ReadFileError, MessageBoxes::kCautionOk, t.Warning + QStringLiteral(" !"));
-}
-
 bool SaveBinData(const QString& file)
 {
     if (!writeChecked(file))
@@ -446,7 +457,7 @@ bool ReadBinData(const QString& file)
         return false;
     }
     if (onDisk.status == WholeFiles::Reading::Refused) {
-        ReadError(name);
+        ClassListRead::ReadError(name);
         return false;
     }
     const QByteArray& bytes = onDisk.bytes;
@@ -459,7 +470,8 @@ bool ReadBinData(const QString& file)
     case ClassListRead::Result::WrongFormat:
         MsgBox(list.StrWrongFileFormat, MessageBoxes::kCautionOk, SabirBasic::state().ReadFileError);
         return false;
-    case ClassListRead::Result::Damaged: ReadError(name); return false;
+    case ClassListRead::Result::Damaged: ClassListRead::TellDamaged(name); return false;
+    case ClassListRead::Result::NoRoom: ClassListRead::ReadError(name); return false;
     case ClassListRead::Result::Refused: return false;
     case ClassListRead::Result::Read: break;
     }
@@ -477,7 +489,7 @@ bool ReadBinData(const QString& file)
         else
             content = {read.isPrivate, ClassListChanges::Pupils(records)};
     } catch (const std::bad_alloc&) {
-        ReadError(name);
+        ClassListRead::ReadError(name);
         return false;
     }
     if (merging) {

@@ -13,8 +13,6 @@ namespace ListDocument {
 // past ClassListFile::kMostPupils is refused; true when it was read).
 bool SaveBinData(const QString& file);
 bool ReadBinData(const QString& file);
-// The box of a file that a list command could not read: "<name>: Read error.".
-void ReadError(const QString& name);
 
 // Open (or, while AListModule's Merge is set, merge) a file chosen by the
 // user; the dialog starts in the folder of class lists (ListFolders.h).

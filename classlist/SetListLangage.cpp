@@ -172,6 +172,13 @@ const TextRow<State> kTexts[] = {
       "Die Datei auf der Festplatte behalten und nicht speichern, oder sie durch die offene Liste ersetzen?"}},
     {"AListModule.StrReplaceFile", &State::StrReplaceFile, {"Replace", "Remplacer", "Ersetzen"}},
     {"AListModule.StrKeepFile", &State::StrKeepFile, {"Keep the file", "Garder le fichier", "Datei behalten"}},
+    {"AListModule.StrDiskDamaged",
+     &State::StrDiskDamaged,
+     {"The file is damaged now: no program can open it. Replace it to write the open list there whole again.",
+      "Le fichier est maintenant endommagé : aucun programme ne peut l'ouvrir. Remplacez-le pour y écrire de "
+      "nouveau la liste ouverte en entier.",
+      "Die Datei ist jetzt beschädigt: Kein Programm kann sie öffnen. Ersetzen Sie sie, um die offene Liste wieder "
+      "vollständig hineinzuschreiben."}},
     {"AListModule.StrDiskPrivacy",
      &State::StrDiskPrivacy,
      {"The list was made public or private.", "La liste a été rendue publique ou privée.",

@@ -85,8 +85,9 @@ void GetStudentDlg::PBOk_Action()
     // file. A list whose password or privacy changed since it was opened
     // starts no series (his results would be written under a password the
     // list no longer has), nor does a list whose file is damaged; each tells
-    // why the teacher is to open it again. A file that cannot be read now
-    // leaves the list as it was opened.
+    // what the teacher is to do (open it again; save it again where it is
+    // still open, or put back a copy). A file that cannot be read now leaves
+    // the list as it was opened.
     const QString* const why[] = {nullptr, &module.StrListToReopen, &module.StrListDamagedToReopen, nullptr};
     if (const QString* told = why[int(PupilList::FollowFile())]) {
         MsgBox(*told, MessageBoxes::kCautionOk, module.StrError);

@@ -208,11 +208,12 @@ const TextRow<State> kTexts[] = {
       "gemacht. Bitte deine Lehrkraft, die Schülerliste neu zu öffnen."}},
     {"QuimbalModule.StrListDamagedToReopen",
      &State::StrListDamagedToReopen,
-     {"The class list can no longer be read: its file is damaged. Ask your teacher to open the class list again.",
-      "La liste d'élèves ne peut plus être lue : son fichier est endommagé. Demande à ton enseignant d'ouvrir de "
-      "nouveau la liste d'élèves.",
+     {"The class list can no longer be read: its file is damaged. Ask your teacher to save the class list again in "
+      "Orvantelline, or to put back a copy of its file.",
+      "La liste d'élèves ne peut plus être lue : son fichier est endommagé. Demande à ton enseignant de "
+      "l'enregistrer de nouveau dans Orvantelline, ou de remettre une copie de son fichier.",
       "Die Datei der Schülerliste ist beschädigt und kann nicht mehr gelesen werden. Bitte deine Lehrkraft, die "
-      "Schülerliste neu zu öffnen."}},
+      "Schülerliste in Orvantelline neu zu speichern oder eine Kopie der Datei zurückzulegen."}},
     {"QuimbalModule.StrSeriesSaved",
      &State::StrSeriesSaved,
      {"Series saved", "Série enregistrée", "Serie gespeichert"}},
@@ -226,12 +227,13 @@ const TextRow<State> kTexts[] = {
       "wurde öffentlich oder privat gemacht. Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen soll."}},
     {"QuimbalModule.StrSeriesSavedListDamaged",
      &State::StrSeriesSavedListDamaged,
-     {"Your series was saved. The class list can no longer be read: its file is damaged. Tell your teacher to open "
-      "the class list again.",
+     {"Your series was saved. The class list can no longer be read: its file is damaged. Tell your teacher to save "
+      "the class list again in Orvantelline, or to put back a copy of its file.",
       "Ta série a été enregistrée. La liste d'élèves ne peut plus être lue : son fichier est endommagé. Dis à ton "
-      "enseignant d'ouvrir de nouveau la liste d'élèves.",
+      "enseignant de l'enregistrer de nouveau dans Orvantelline, ou de remettre une copie de son fichier.",
       "Deine Serie wurde gespeichert. Die Datei der Schülerliste ist beschädigt und kann nicht mehr gelesen "
-      "werden. Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen soll."}},
+      "werden. Sag deiner Lehrkraft, dass sie die Schülerliste in Orvantelline neu speichern oder eine Kopie der "
+      "Datei zurücklegen soll."}},
     {"QuimbalModule.StrSeriesSavedListUnreadable",
      &State::StrSeriesSavedListUnreadable,
      {"Your series was saved. The class list can no longer be found or opened. Tell your teacher to open the class "

@@ -63,7 +63,7 @@ const TextRow<State> kTexts[] = {
      {"They are enciphered under a password this list does not have now. Results of this class written under "
       "one of its earlier passwords (a series under way while the password was changed keeps the one it began "
       "with) are not mixed: type that password to show them.",
-      "Ils sont chiffrés avec un mot de passe que cette liste n'a pas maintenant. Des résultats de cette classe "
+      "Ils sont chiffrés avec un mot de passe qui n'est pas celui de cette liste. Des résultats de cette classe "
       "écrits avec l'un de ses anciens mots de passe (une série en cours pendant le changement de mot de passe "
       "garde celui avec lequel elle a commencé) ne sont pas mélangés : tapez ce mot de passe pour les afficher.",
       "Sie sind mit einem Passwort verschlüsselt, das diese Liste jetzt nicht hat. Ergebnisse dieser Klasse, die "

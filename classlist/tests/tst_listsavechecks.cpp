@@ -130,6 +130,11 @@ const QHash<QString, QString> kTold{{"pupil removed", "Pupils removed: 1"},
                                     {"pupil added", "Pupils added: 1"},
                                     {"pupil renamed", "Pupils renamed: 1"},
                                     {"password changed", "Pupil passwords changed: 1"}};
+// Another program's damage of a file, by its name in the tests' rows, and
+// the line the box tells it with.
+const QStringList kDamages{"damaged", "last 5 bytes cut", "bytes after the header"};
+const QString kDamaged("The file is damaged now: no program can open it. Replace it to write the open list there "
+                       "whole again.");
 
 // The bytes the writer gives for the open list, as a save wrote them before
 // files were compared.
@@ -371,15 +376,17 @@ private slots:
     }
 
     // Any other change on disk is asked about before anything is written:
-    // keeping the file (the default) leaves it byte for byte and the list
-    // unsaved; replacing it writes the open list.
+    // keeping the file leaves it byte for byte and the list unsaved;
+    // replacing it writes the open list. Keeping is the default, but for a
+    // damaged file, which the box tells and only a replace makes a list again.
     void otherChangesAreAskedAbout_data()
     {
         QTest::addColumn<QString>("listPassword");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("replace");
-        for (const char* change : {"pupil removed", "pupil added", "pupil renamed", "password changed", "made private",
-                                   "list password changed", "damaged", "file gone"}) {
+        for (const char* change :
+             {"pupil removed", "pupil added", "pupil renamed", "password changed", "made private",
+              "list password changed", "damaged", "last 5 bytes cut", "bytes after the header", "file gone"}) {
             for (const bool replace : {false, true}) {
                 const QString name = QString("%1, %2").arg(change, replace ? "replaced" : "kept");
                 QTest::newRow(qPrintable(name)) << QString() << QString(change) << replace;
@@ -401,6 +408,10 @@ private slots:
             password = "beta";
         if (change == "damaged")
             WriteFile(path, ReadFile(path).left(20));
+        else if (change == "last 5 bytes cut")
+            WriteFile(path, ReadFile(path).chopped(5));
+        else if (change == "bytes after the header")
+            WriteFile(path, ReadFile(path).left(12) + QByteArray(40, '\xA5'));
         else if (change == "file gone")
             QFile::remove(path);
         else
@@ -408,20 +419,22 @@ private slots:
         const QByteArray disk = ReadFile(path);
         edit(fx);
         const QByteArray open = openListBytes();
-        if (replace)
-            fx.boxes.answers << MessageBoxes::YesPressed;
+        fx.boxes.answers << (replace ? MessageBoxes::YesPressed : MessageBoxes::CancelPressed);
 
         QCOMPARE(ListDocument::SaveBin(), replace);
         QCOMPARE(fx.boxes.dialogs.size(), 1);
         const MessageBoxes::DialogContent& box = fx.boxes.dialogs[0];
         QCOMPARE(box.title, QString("Warning !"));
-        // What changed is told where the file still reads under the list password.
-        QCOMPARE(box.message, kTold.contains(change) ? kChangedOnDisk + "\n\n" + kTold[change] : kChangedOnDisk);
+        // What changed is told where the file still reads under the list
+        // password, and a damage where it reads under none.
+        const bool damaged = kDamages.contains(change);
+        const QString told = damaged ? kDamaged : kTold.value(change);
+        QCOMPARE(box.message, told.isEmpty() ? kChangedOnDisk : kChangedOnDisk + "\n\n" + told);
         QCOMPARE(box.explanation, QString("Keep the file on disk and do not save, or replace it with the open list?"));
         QCOMPARE(box.action, QString("Replace"));
         QCOMPARE(box.cancel, QString("Keep the file"));
         QVERIFY(box.alternate.isEmpty());
-        QVERIFY(box.cancelIsDefault);
+        QCOMPARE(box.cancelIsDefault, !damaged);
         QVERIFY(fx.boxes.shown.isEmpty());
         QCOMPARE(ReadFile(path), replace ? open : disk);
         QCOMPARE(App::state().SomeThingHasChanged, !replace);

@@ -280,6 +280,48 @@ private slots:
         QCOMPARE(readBack(first, "alpha").size(), 3);
     }
 
+    // A damaged list chosen for evaluation mode is told in a box with what
+    // will work, and the program stays in training mode: public, or private
+    // with its password asked where its password field reads.
+    void damagedListForEvaluation_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("public, bytes after the header") << QString() << "bytes";
+        QTest::newRow("public, last 5 bytes cut") << QString() << "cut";
+        QTest::newRow("private, bytes after the header") << "tulipe"
+                                                         << "bytes";
+        QTest::newRow("private, last 5 bytes cut") << "tulipe"
+                                                   << "cut";
+    }
+    void damagedListForEvaluation()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, damage);
+        ExerciseFixture fx;
+        const QString path = MakeList(fx.ListFolder() + "/List7.orv", kPupils, password);
+        QByteArray bytes = ReadFile(path);
+        if (damage == "cut")
+            bytes.chop(5);
+        else
+            bytes = bytes.left(12) + QByteArray(40, '\xA5');
+        WriteFile(path, bytes);
+        const bool asked = !password.isEmpty() && damage == "cut";
+        if (asked)
+            fx.dialogs.actions << Act::TypePassword(password);
+        fx.files.answers << path;
+        MW& w = fx.window();
+        w.PBEntrainement->click();
+        QCOMPARE(fx.dialogs.shown.size(), asked ? 1 : 0);
+        QCOMPARE(fx.boxes.Texts(),
+                 QStringList{"List7.orv cannot be opened: the class list file is damaged. Where the list is still open "
+                             "in Orvantelline, save it there: that writes the file whole again. Otherwise put back a "
+                             "copy of the file, if you kept one, or make the list again in Orvantelline."});
+        QVERIFY(App::state().ModeEntrainement);
+        QCOMPARE(w.PBEntrainement->text(), QString("Training Mode "));
+        QVERIFY(!QuimbalModule::state().AListIsOpen);
+    }
+
     // The rewrite: plain for a public list, enciphered under the list
     // password for a private one whatever key the ciphers held, header words
     // 1 or 0, 100, 314159265; the label shows the list name alone.

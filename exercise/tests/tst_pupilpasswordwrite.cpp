@@ -166,8 +166,8 @@ private slots:
         QTest::addColumn<QString>("told");
         const QString changed = "The class list has been changed since it was opened: its password or its privacy "
                                 "is no longer the same. Ask your teacher to open the class list again.";
-        const QString damaged = "The class list can no longer be read: its file is damaged. Ask your teacher to open "
-                                "the class list again.";
+        const QString damaged = "The class list can no longer be read: its file is damaged. Ask your teacher to save "
+                                "the class list again in Orvantelline, or to put back a copy of its file.";
         QTest::newRow("list password changed") << "alpha"
                                                << "password changed" << changed;
         QTest::newRow("private list made public") << "alpha"

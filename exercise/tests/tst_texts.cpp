@@ -111,13 +111,15 @@ private slots:
         QTest::newRow("series saved, list damaged")
             << "StrSeriesSavedListDamaged"
             << QStringList{"Your series was saved. The class list can no longer be read: its file is damaged. Tell "
-                           "your teacher to open the class list again.",
+                           "your teacher to save the class list again in Orvantelline, or to put back a copy of its "
+                           "file.",
                            QString::fromUtf8("Ta série a été enregistrée. La liste d'élèves ne peut plus être lue : "
-                                             "son fichier est endommagé. Dis à ton enseignant d'ouvrir de nouveau la "
-                                             "liste d'élèves."),
+                                             "son fichier est endommagé. Dis à ton enseignant de l'enregistrer de "
+                                             "nouveau dans Orvantelline, ou de remettre une copie de son fichier."),
                            QString::fromUtf8("Deine Serie wurde gespeichert. Die Datei der Schülerliste ist "
                                              "beschädigt und kann nicht mehr gelesen werden. Sag deiner Lehrkraft, "
-                                             "dass sie die Schülerliste neu öffnen soll.")};
+                                             "dass sie die Schülerliste in Orvantelline neu speichern oder eine "
+                                             "Kopie der Datei zurücklegen soll.")};
         QTest::newRow("series saved, list not found or opened")
             << "StrSeriesSavedListUnreadable"
             << QStringList{"Your series was saved. The class list can no longer be found or opened. Tell your "
@@ -138,14 +140,16 @@ private slots:
                            QString::fromUtf8("Seit dem Öffnen wurde das Passwort der Schülerliste geändert, oder die "
                                              "Liste wurde öffentlich oder privat gemacht. Bitte deine Lehrkraft, die "
                                              "Schülerliste neu zu öffnen.")};
-        QTest::newRow("list damaged, to be opened again")
+        QTest::newRow("list damaged, to be saved again")
             << "StrListDamagedToReopen"
-            << QStringList{"The class list can no longer be read: its file is damaged. Ask your teacher to open the "
-                           "class list again.",
+            << QStringList{"The class list can no longer be read: its file is damaged. Ask your teacher to save the "
+                           "class list again in Orvantelline, or to put back a copy of its file.",
                            QString::fromUtf8("La liste d'élèves ne peut plus être lue : son fichier est endommagé. "
-                                             "Demande à ton enseignant d'ouvrir de nouveau la liste d'élèves."),
+                                             "Demande à ton enseignant de l'enregistrer de nouveau dans "
+                                             "Orvantelline, ou de remettre une copie de son fichier."),
                            QString::fromUtf8("Die Datei der Schülerliste ist beschädigt und kann nicht mehr gelesen "
-                                             "werden. Bitte deine Lehrkraft, die Schülerliste neu zu öffnen.")};
+                                             "werden. Bitte deine Lehrkraft, die Schülerliste in Orvantelline neu "
+                                             "zu speichern oder eine Kopie der Datei zurückzulegen.")};
         QTest::newRow("password not saved, sticky folder others may write in")
             << "StrPswNotSavedStickyOpen"
             << QStringList{"Your password could not be saved: the folder of the class list, %1, lets each account "

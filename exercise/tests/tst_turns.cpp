@@ -535,7 +535,8 @@ private slots:
                                 "password or its privacy is no longer the same. Tell your teacher to open the class "
                                 "list again.";
         const QString damaged = "Your series was saved. The class list can no longer be read: its file is damaged. "
-                                "Tell your teacher to open the class list again.";
+                                "Tell your teacher to save the class list again in Orvantelline, or to put back a "
+                                "copy of its file.";
         const QString unreadable = "Your series was saved. The class list can no longer be found or opened. Tell "
                                    "your teacher to open the class list again.";
         QTest::newRow("list password changed") << "alpha"
@@ -639,7 +640,8 @@ private slots:
         if (damaged) {
             QCOMPARE(fx.boxes.Texts(),
                      QStringList{"Your series was saved. The class list can no longer be read: its file is damaged. "
-                                 "Tell your teacher to open the class list again."});
+                                 "Tell your teacher to save the class list again in Orvantelline, or to put back a "
+                                 "copy of its file."});
             QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kInformationOk);
             QCOMPARE(fx.boxes.shown[0].title, QString("Series saved"));
             QVERIFY2(read >= listBytes, qPrintable(QString("%1 bytes read of %2").arg(read).arg(listBytes)));

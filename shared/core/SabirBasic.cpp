@@ -163,16 +163,17 @@ const TextRow<State> kSharedTexts[] = {
     {"SabirBasic.StrTooManyToName",
      &State::StrTooManyToName,
      {"Not written: the new file's group has more accounts whose access would change than its access control "
-      "list can name. The file is unchanged; share the class's lists through a class folder of the class's group "
-      "(set up as the README says) rather than through the others' rights.",
+      "list can name. The file is unchanged. Ask the administrator to keep the class's lists in a class folder "
+      "with a group of the class's own, set up as the README says, rather than where a save gives a list a group "
+      "as large as this one.",
       "Non enregistré : le groupe du nouveau fichier a plus de comptes dont l'accès changerait que sa liste de "
-      "contrôle d'accès ne peut en nommer. Le fichier n'a pas changé ; partagez les listes de la classe par un "
-      "dossier de classe du groupe de la classe (mis en place comme le dit le README) plutôt que par les droits des "
-      "autres.",
+      "contrôle d'accès ne peut en nommer. Le fichier n'a pas changé. Demandez à l'administrateur de ranger les "
+      "listes de la classe dans un dossier de classe ayant un groupe propre à la classe, mis en place comme le dit "
+      "le README, plutôt que là où un enregistrement donne à la liste un groupe aussi grand que celui-ci.",
       "Nicht geschrieben: Die Gruppe der neuen Datei hat mehr Konten, deren Zugriff sich ändern würde, als ihre "
-      "Zugriffssteuerungsliste nennen kann. Die Datei ist unverändert; teilen Sie die Listen der Klasse über einen "
-      "Klassenordner der Gruppe der Klasse (eingerichtet, wie es die README beschreibt) statt über die Rechte der "
-      "anderen."}},
+      "Zugriffssteuerungsliste nennen kann. Die Datei ist unverändert. Bitten Sie den Administrator, die Listen "
+      "der Klasse in einen Klassenordner mit einer eigenen Gruppe der Klasse zu legen, eingerichtet, wie es die "
+      "README beschreibt, statt dorthin, wo das Speichern der Liste eine so große Gruppe wie diese gibt."}},
     // A lock file this account may not write (%1: its path).
     {"SabirBasic.StrLockFileRefused",
      &State::StrLockFileRefused,
@@ -273,16 +274,24 @@ const TextRow<State> kSharedTexts[] = {
       "depuis. Enregistrez de nouveau.",
       "Nicht geschrieben: Die Sperrdatei %1 konnte in diesem Moment nicht benutzt werden und hat sich seither "
       "geändert. Speichern Sie erneut."}},
+    // The lock lost at every try: its lock file removed or replaced, or the
+    // list written by a program that takes no lock.
     {"SabirBasic.StrLockLost",
      &State::StrLockLost,
-     {"Not written: each time it was tried, its lock file vanished or was replaced, or another program wrote it "
-      "meanwhile. Save again; if it happens again, look for a program that removes hidden files in its folder.",
-      "Non enregistré : à chaque essai, son fichier de verrouillage a disparu ou a été remplacé, ou un autre "
-      "programme l'a écrit entre-temps. Enregistrez de nouveau ; si cela se reproduit, cherchez un programme qui "
-      "supprime les fichiers cachés de son dossier.",
-      "Nicht geschrieben: Bei jedem Versuch ist die Sperrdatei verschwunden oder ersetzt worden, oder ein anderes "
-      "Programm hat die Datei inzwischen geschrieben. Speichern Sie erneut; geschieht es wieder, suchen Sie nach "
-      "einem Programm, das versteckte Dateien im Ordner der Datei löscht."}},
+     {"Not written: each time it was tried, another program changed its folder meanwhile: its lock file vanished "
+      "or was replaced, or the file itself was written by a program that does not wait for its lock. Save again; "
+      "if it happens again, look for that program (one that removes hidden files, or one that copies or "
+      "synchronizes the list) and stop it while you save.",
+      "Non enregistré : à chaque essai, un autre programme a modifié son dossier entre-temps : son fichier de "
+      "verrouillage a disparu ou a été remplacé, ou le fichier lui-même a été écrit par un programme qui n'attend "
+      "pas son verrou. Enregistrez de nouveau ; si cela se reproduit, cherchez ce programme (un programme qui "
+      "supprime les fichiers cachés, ou qui copie ou synchronise la liste) et arrêtez-le pendant que vous "
+      "enregistrez.",
+      "Nicht geschrieben: Bei jedem Versuch hat ein anderes Programm den Ordner inzwischen verändert: Die "
+      "Sperrdatei ist verschwunden oder ersetzt worden, oder die Datei selbst wurde von einem Programm geschrieben, "
+      "das nicht auf ihre Sperre wartet. Speichern Sie erneut; geschieht es wieder, suchen Sie dieses Programm "
+      "(eines, das versteckte Dateien löscht oder die Liste kopiert oder synchronisiert), und beenden Sie es, "
+      "während Sie speichern."}},
     // The file system did not grant the lock (%1: the list's folder).
     {"SabirBasic.StrLockUnavailable",
      &State::StrLockUnavailable,
@@ -302,6 +311,20 @@ const TextRow<State> kSharedTexts[] = {
      {"Unknown error I/O ", "Erreur inconnue E/S ", "Unknown error I / O"}},
     {"SabirBasic.Warning", &State::Warning, {"Warning", "Attention", "Warnung"}},
     {"SabirBasic.ReadFileError", &State::ReadFileError, {"Read error.", "Erreur de lecture.", "Fehler beim Lesen."}},
+    // A class list file no program can open (%1: its name); the list is
+    // written whole again by a save where it is still open.
+    {"SabirBasic.StrListDamaged",
+     &State::StrListDamaged,
+     {"%1 cannot be opened: the class list file is damaged. Where the list is still open in Orvantelline, save it "
+      "there: that writes the file whole again. Otherwise put back a copy of the file, if you kept one, or make "
+      "the list again in Orvantelline.",
+      "%1 ne peut pas être ouvert : le fichier de la liste d'élèves est endommagé. Si la liste est encore ouverte "
+      "dans Orvantelline, enregistrez-la là-bas : le fichier sera de nouveau écrit en entier. Sinon, remettez une "
+      "copie du fichier, si vous en avez gardé une, ou refaites la liste dans Orvantelline.",
+      "%1 kann nicht geöffnet werden: Die Datei der Schülerliste ist beschädigt. Ist die Liste in Orvantelline "
+      "noch geöffnet, speichern Sie sie dort: Damit wird die Datei wieder vollständig geschrieben. Sonst legen Sie "
+      "eine Kopie der Datei zurück, falls Sie eine aufbewahrt haben, oder erstellen Sie die Liste in Orvantelline "
+      "neu."}},
     {"SabirBasic.WriteFileError",
      &State::WriteFileError,
      {"Write error.", "Erreur d'écriture.", "Fehler beim Schreiben."}},

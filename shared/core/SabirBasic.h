@@ -34,13 +34,13 @@ struct State {
     // StrNoPdfViewer and StrWebNotOpened hold "%1" where the document's path
     // or the web copy's address goes.
     // StrAccessDeniedSticky and StrAccessDeniedStickyOpen hold "%1" where the
-    // folder's path goes.
+    // folder's path goes; StrListDamaged "%1" where the class list file's name
+    // goes.
     QString UnableToOpenFile, LookFileOnTheWeb, StrNoPdfViewer, StrWebNotOpened, StrDestDoesNotExistError,
         StrFileNotFound, StrAccessDenied, StrAccessDeniedFile, StrAccessDeniedSticky, StrAccessDeniedStickyOpen,
-        StrNotEnoughMemory, StrFileInUse,
-        StrInvalidName, UnKnownError, Warning, ReadFileError, WriteFileError, LastWarningBeforeLiving, StrOk, StrCancel,
-        StrYes, StrNo, StrAbort, StrRetry, StrIgnore, StrEditNumMax, StrEditNumMin, StrWelcome, StrToStart, StrSave,
-        StrNoSave, StrNoSaveWarning;
+        StrNotEnoughMemory, StrFileInUse, StrInvalidName, UnKnownError, Warning, ReadFileError, StrListDamaged,
+        WriteFileError, LastWarningBeforeLiving, StrOk, StrCancel, StrYes, StrNo, StrAbort, StrRetry, StrIgnore,
+        StrEditNumMax, StrEditNumMin, StrWelcome, StrToStart, StrSave, StrNoSave, StrNoSaveWarning;
     // A whole write that did not put its file in place (FileErrors).
     // StrLockFileRefused holds "%1" where the lock file's path goes;
     // StrLockFileNotOne "%1" for the path and "%2" for what stands there (a

@@ -7,6 +7,7 @@
 #include "core/SabirBasic.h"
 #include "core/WholeFiles.h"
 #include "widgets/Dialogs.h"
+#include "widgets/FileErrorBox.h"
 #include "widgets/MessageBox.h"
 
 #include <QDir>
@@ -45,8 +46,11 @@ Result read(const QByteArray& bytes, const QString& fileName, ListPassword::Last
         }
         result.password = *password;
     }
-    if (reader.ReadRecords(result.records) != ClassListFile::Reader::Ok || result.records.size() > room) {
+    if (reader.ReadRecords(result.records) != ClassListFile::Reader::Ok)
+        return result;
+    if (result.records.size() > room) {
         result.records.clear();
+        result.status = Result::NoRoom;
         return result;
     }
     if (heldKey)
@@ -62,7 +66,9 @@ Result Read(const QByteArray& bytes, const QString& fileName, ListPassword::Last
     try {
         return read(bytes, fileName, last, room);
     } catch (const std::bad_alloc&) {
-        return Result();
+        Result none;
+        none.status = Result::NoRoom;
+        return none;
     }
 }
 
@@ -72,13 +78,33 @@ Result ReadListFile(const QString& path, ListFile& file, const QString& wrongFor
     if (ListNames::HasListExtension(name))
         file.Extension = QString::fromLatin1(ListNames::kListExtension);
     const WholeFiles::Reading bytes = WholeFiles::ReadWhole(path, ClassListFile::kMostFileBytes);
-    if (bytes.status != WholeFiles::Reading::Read)
-        return Result();
+    switch (bytes.status) {
+    case WholeFiles::Reading::Read: break;
+    case WholeFiles::Reading::Failed: FileErrorBox::ReadFailed(path, bytes.code); return Result();
+    case WholeFiles::Reading::Refused: ReadError(name); return Result();
+    }
     Result read = Read(bytes.bytes, name, last);
     file.ComputerSourceID = read.platform;
-    if (read.status == Result::WrongFormat)
-        MsgBox(wrongFormat, MessageBoxes::kCautionOk, SabirBasic::state().ReadFileError);
+    switch (read.status) {
+    case Result::WrongFormat: MsgBox(wrongFormat, MessageBoxes::kCautionOk, SabirBasic::state().ReadFileError); break;
+    case Result::Damaged: TellDamaged(name); break;
+    case Result::NoRoom: ReadError(name); break;
+    case Result::Refused:
+    case Result::Read: break;
+    }
     return read;
+}
+
+void ReadError(const QString& name)
+{
+    const SabirBasic::State& t = SabirBasic::state();
+    MsgBox(name + QStringLiteral(": ") + t.ReadFileError, MessageBoxes::kCautionOk, t.Warning + QStringLiteral(" !"));
+}
+
+void TellDamaged(const QString& name)
+{
+    const SabirBasic::State& t = SabirBasic::state();
+    MsgBox(t.StrListDamaged.arg(name), MessageBoxes::kCautionOk, t.Warning + QStringLiteral(" !"));
 }
 
 void TakeNames(ListFile& file, const QString& path)

@@ -20,6 +20,8 @@ struct Result {
         WrongFormat,
         // The bytes end early or hold a count they cannot.
         Damaged,
+        // The pupils do not fit: more than the room given, or than memory holds.
+        NoRoom,
         // The list password was not given (cancelled, refused, or wrong three times).
         Refused,
     };
@@ -36,7 +38,7 @@ struct Result {
 // dialog. Nothing outside changes, except that the ciphers keep the key of a
 // private list read whole; a read that fails leaves them keyed as they were.
 // A file with more pupils than room (a merge's room left in the open list),
-// or too large for memory, is Damaged.
+// or too large for memory, is NoRoom.
 Result Read(const QByteArray& bytes, const QString& fileName,
             ListPassword::LastTry last = ListPassword::LastTry::InvalidBox,
             qsizetype room = ClassListFile::kMostPupils);
@@ -56,10 +58,21 @@ struct ListFile {
 
 // Reads the class list file at path whole, as a program opens one: a name
 // holding ".orv" sets file's extension, the header's platform number is kept
-// in file, and a platform that is not the suite's is told in a box with
-// wrongFormat. A file that cannot be read, or is no class list file at all
-// (WholeFiles::ReadWhole), is Damaged. The list's names in file change only with TakeNames.
+// in file. Every read that fails but for the list password is told in a box:
+// a platform that is not the suite's with wrongFormat, a damaged file by
+// TellDamaged, a file that cannot be read by its error, one that is no class
+// list file at all (WholeFiles::ReadWhole) or whose pupils do not fit in
+// memory by ReadError; each of those is Damaged or NoRoom. The list's names
+// in file change only with TakeNames.
 Result ReadListFile(const QString& path, ListFile& file, const QString& wrongFormat, ListPassword::LastTry last);
+
+// The box of a file that could not be read (name: its file name):
+// "<name>: Read error.".
+void ReadError(const QString& name);
+
+// The box of a class list file that is damaged (name: its file name), with
+// what will work: saving the list again where it is still open, or a copy.
+void TellDamaged(const QString& name);
 
 // The names of the list read at path: its absolute path, its name and its folder.
 void TakeNames(ListFile& file, const QString& path);

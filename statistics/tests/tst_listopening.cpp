@@ -259,30 +259,54 @@ private slots:
         QCOMPARE(HeldPassword(), kPassword);
     }
 
+    // A list that does not read is told in a box, what is shown kept: a
+    // damaged one (public, or private with its password typed) with what
+    // will work, a path that is no file by the read error.
     void damagedList_data()
     {
         QTest::addColumn<QByteArray>("tail");
-        QTest::newRow("count past the end") << QByteArray::fromHex("7FFFFFFF");
-        QTest::newRow("negative count") << QByteArray::fromHex("FFFFFFFF");
-        QTest::newRow("record cut short") << QByteArray::fromHex("00000001 00000005 4D61");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("told");
+        const QString damaged = "Bad.orv cannot be opened: the class list file is damaged. Where the list is still "
+                                "open in Orvantelline, save it there: that writes the file whole again. Otherwise "
+                                "put back a copy of the file, if you kept one, or make the list again in "
+                                "Orvantelline.";
+        QTest::newRow("count past the end") << QByteArray::fromHex("7FFFFFFF") << QString() << damaged;
+        QTest::newRow("negative count") << QByteArray::fromHex("FFFFFFFF") << QString() << damaged;
+        QTest::newRow("record cut short") << QByteArray::fromHex("00000001 00000005 4D61") << QString() << damaged;
+        QTest::newRow("bytes after the header") << QByteArray(40, '\xA5') << QString() << damaged;
+        QTest::newRow("last 5 bytes cut") << QByteArray("cut") << QString() << damaged;
+        QTest::newRow("private, bytes after the header") << QByteArray(40, '\xA5') << kPassword << damaged;
+        QTest::newRow("private, last 5 bytes cut") << QByteArray("cut") << kPassword << damaged;
         // No file at all: opened without waiting, and refused.
-        QTest::newRow("FIFO") << QByteArray("fifo");
-        QTest::newRow("device") << QByteArray("device");
+        QTest::newRow("FIFO") << QByteArray("fifo") << QString() << "Bad.orv: Read error.";
+        QTest::newRow("device") << QByteArray("device") << QString() << "Bad.orv: Read error.";
     }
     void damagedList()
     {
         QFETCH(QByteArray, tail);
+        QFETCH(QString, password);
+        QFETCH(QString, told);
         StatisticsFixture fx;
         fx.Open(MakeList(fx.ListFolder() + "/First.orv", kPupils));
         const QString bad = fx.ListFolder() + "/Bad.orv";
-        if (tail == "fifo")
+        QStringList typed;
+        if (tail == "fifo") {
             QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
-        else if (tail == "device")
+        } else if (tail == "device") {
             QVERIFY(QFile::link("/dev/zero", bad));
-        else
-            WriteFile(bad, header(0, 200, 314159265) + tail);
-        fx.Open(bad);
-        QVERIFY(fx.boxes.shown.isEmpty());
+        } else if (tail == "cut") {
+            QByteArray bytes = ReadFile(MakeList(bad, kPupils, password));
+            bytes.chop(5);
+            WriteFile(bad, bytes);
+            if (!password.isEmpty())
+                typed << password;
+        } else {
+            WriteFile(bad, header(password.isEmpty() ? 0 : 1, 200, 314159265) + tail);
+        }
+        fx.Open(bad, typed);
+        QCOMPARE(fx.dialogs.shown.size(), typed.size());
+        QCOMPARE(fx.boxes.Texts(), QStringList{told});
         QCOMPARE(PendraquolixModule::state().NbrRecords, 3);
         QVERIFY(fx.window().STListName->text().endsWith(":First"));
     }

@@ -68,7 +68,7 @@ private slots:
         // class's, which this list never had; true beside a private list and
         // beside a public one, which has no password.
         const char* const mixed[] = {"They are enciphered under a password this list does not have now. ",
-                                     "Ils sont chiffrés avec un mot de passe que cette liste n'a pas maintenant. ",
+                                     "Ils sont chiffrés avec un mot de passe qui n'est pas celui de cette liste. ",
                                      "Sie sind mit einem Passwort verschlüsselt, das diese Liste jetzt nicht hat. "};
         QCOMPARE(w.PBExamine->text(), QString::fromUtf8(examine[langage]));
         QCOMPARE(w.PBSelectList->text(), QString::fromUtf8(select[langage]));

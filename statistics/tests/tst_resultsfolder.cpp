@@ -253,8 +253,8 @@ private slots:
             << true << 1 << ""
             << QStringList{QString::fromUtf8("Vous ne devez pas mélanger des résultats liés à une liste "
                                              "cryptée et une liste non cryptée\nFichiers laissés de côté : 6"),
-                           QString::fromUtf8("Ils sont chiffrés avec un mot de passe que cette liste n'a pas "
-                                             "maintenant. Des résultats de cette classe écrits avec "
+                           QString::fromUtf8("Ils sont chiffrés avec un mot de passe qui n'est pas celui de "
+                                             "cette liste. Des résultats de cette classe écrits avec "
                                              "l'un de ses anciens mots de passe (une série en cours pendant le "
                                              "changement de mot de passe garde celui avec lequel elle a "
                                              "commencé) ne sont pas mélangés : tapez ce mot de passe pour les "

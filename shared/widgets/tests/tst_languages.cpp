@@ -69,6 +69,7 @@ private slots:
                                         &s.UnKnownError,
                                         &s.Warning,
                                         &s.ReadFileError,
+                                        &s.StrListDamaged,
                                         &s.WriteFileError,
                                         &s.LastWarningBeforeLiving,
                                         &s.StrOk,
