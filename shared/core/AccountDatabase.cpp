@@ -1,5 +1,6 @@
 #include "core/AccountDatabase.h"
 
+#include <QFile>
 #include <QHash>
 #include <QSet>
 
@@ -7,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <dlfcn.h>
 #include <grp.h>
 #include <memory>
 #include <mutex>
@@ -19,9 +21,10 @@
 
 namespace AccountDatabase {
 
-// What the files of the local database (/etc/passwd, /etc/group) were at a
-// pass: a file changed by an administrator (adduser writes a new one) or
-// bound over is told apart by these.
+// What the files of the local database (/etc/passwd, /etc/group) and the
+// switch that names its sources (/etc/nsswitch.conf) were at a pass: a file
+// changed by an administrator (adduser writes a new one) or bound over is
+// told apart by these.
 struct Stamp {
     dev_t device = 0;
     ino_t inode = 0;
@@ -32,15 +35,58 @@ struct Stamp {
 
 namespace {
 
-std::array<Stamp, 2> stampsNow()
+std::array<Stamp, 3> stampsNow()
 {
-    std::array<Stamp, 2> stamps;
-    const char* files[] = {"/etc/passwd", "/etc/group"};
+    std::array<Stamp, 3> stamps;
+    const char* files[] = {"/etc/passwd", "/etc/group", "/etc/nsswitch.conf"};
     for (std::size_t k = 0; k < stamps.size(); ++k)
         if (struct stat st; ::stat(files[k], &st) == 0)
-            stamps[k] = {st.st_dev, st.st_ino, st.st_size,
-                          qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+            stamps[k] = {st.st_dev, st.st_ino, st.st_size, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
     return stamps;
+}
+
+// The sources the database asks for a login's groups, in order, as the
+// switch names them (getgrouplist goes through its initgroups line, else its
+// group line), what it says a source's answer does (actions in brackets)
+// left out; none where it names none (the system's own then).
+QList<QByteArray> groupSources()
+{
+    QFile file(QStringLiteral("/etc/nsswitch.conf"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // Each database's first line is the one the system takes.
+    QHash<QByteArray, QByteArray> lines;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        if (const qsizetype comment = line.indexOf('#'); comment >= 0)
+            line.truncate(comment);
+        if (const qsizetype colon = line.indexOf(':'); colon > 0 && !lines.contains(line.first(colon).trimmed()))
+            lines.insert(line.first(colon).trimmed(), line.sliced(colon + 1));
+    }
+    QByteArray line = lines.value("initgroups", lines.value("group"));
+    for (qsizetype open; (open = line.indexOf('[')) >= 0;) {
+        const qsizetype close = line.indexOf(']', open);
+        line.remove(open, close < 0 ? line.size() - open : close + 1 - open);
+    }
+    QList<QByteArray> sources = line.simplified().split(' ');
+    sources.removeAll(QByteArray());
+    return sources;
+}
+
+// True where source answers one login's groups by a look-up of its own:
+// else the system goes through all its groups at each request, over one
+// stream the source may share between threads. The local files are the
+// system's own; a source whose module cannot be loaded answers nothing.
+bool looksUpOnItsOwn(const QByteArray& source)
+{
+    if (source == "files")
+        return true;
+    void* const module = ::dlopen(("libnss_" + source + ".so.2").constData(), RTLD_LAZY | RTLD_LOCAL);
+    if (!module)
+        return true;
+    const bool own = ::dlsym(module, ("_nss_" + source + "_initgroups_dyn").constData()) != nullptr;
+    ::dlclose(module);
+    return own;
 }
 
 } // namespace
@@ -54,12 +100,14 @@ struct Name {
 // What the pass found: each user's account, by the first entry of its id,
 // with the groups the listing gives it; every name of each user, in the
 // order of its entries; each group's members; the local files it read, as
-// they were.
+// they were; whether the database's sources may be asked for several
+// logins' groups at once.
 struct Pass {
     QHash<uid_t, Account> accounts;
     QHash<uid_t, QList<Name>> names;
     QHash<gid_t, QList<Account>> members;
-    std::array<Stamp, 2> stamps;
+    bool askedAtOnce = false;
+    std::array<Stamp, 3> stamps;
 };
 
 namespace {
@@ -74,7 +122,8 @@ std::shared_ptr<const Pass> made()
         gid_t group;
         QByteArray name;
     };
-    const std::array<Stamp, 2> stamps = stampsNow();
+    const std::array<Stamp, 3> stamps = stampsNow();
+    const QList<QByteArray> sources = groupSources();
     // An enumeration ends at its first null: an error where errno is set
     // then, zero before each call.
     QList<User> users;
@@ -137,6 +186,7 @@ std::shared_ptr<const Pass> made()
         for (const QByteArray& name : names)
             if (const auto user = byName.constFind(name); user != byName.cend())
                 add(group, *user);
+    pass.askedAtOnce = std::all_of(sources.cbegin(), sources.cend(), looksUpOnItsOwn);
     return made;
 }
 
@@ -203,7 +253,8 @@ QList<Account> loginsOf(uid_t user, const Pass& pass)
     return logins;
 }
 
-// The logins of each of users (loginsOf), by the calling thread and up to
+// The logins of each of users (loginsOf), by the calling thread and, where
+// the pass found every source answering a login's groups on its own, up to
 // kMostAskingAtOnce - 1 more (those the system lets be made), each taking
 // the next user in turn; every one joined before they are returned.
 QList<std::pair<uid_t, QList<Account>>> loginsOfEach(const QList<uid_t>& users, const Pass& pass)
@@ -211,7 +262,8 @@ QList<std::pair<uid_t, QList<Account>>> loginsOfEach(const QList<uid_t>& users, 
     const qsizetype count = users.size();
     const qsizetype threads = std::clamp<qsizetype>(
         count / kLeastAskedByOne, 1,
-        std::min<qsizetype>(kMostAskingAtOnce, std::max(1u, std::thread::hardware_concurrency())));
+        pass.askedAtOnce ? std::min<qsizetype>(kMostAskingAtOnce, std::max(1u, std::thread::hardware_concurrency()))
+                         : 1);
     QList<std::pair<uid_t, QList<Account>>> found(count);
     // Each thread writes the slots of the users it took, and no other.
     std::pair<uid_t, QList<Account>>* const each = found.data();

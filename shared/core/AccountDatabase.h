@@ -62,7 +62,8 @@ struct Accounts {
 };
 
 // Goes through the database where this run has not yet, where its last
-// pass failed, or where the local files changed since; else does nothing.
+// pass failed, or where the local files or the switch changed since; else
+// does nothing.
 // A pass is kept for the run; one whose enumeration of the users or of the
 // groups ended in an error (errno set after its last entry) is not: the
 // database then lists no one, as where no pass was made.
@@ -70,7 +71,10 @@ void Load();
 
 // The most threads that ask the database at once, each for at least
 // kLeastAskedByOne users: a local group file is read whole at each
-// getgrouplist, a directory answers each a round trip late.
+// getgrouplist, a directory answers each a round trip late. More than one
+// only where each source of the switch's line answers one login's groups
+// by a look-up of its own; one without (glibc then goes through all its
+// groups, over one stream the source may share) is asked one at a time.
 inline constexpr int kMostAskingAtOnce = 8;
 inline constexpr int kLeastAskedByOne = 32;
 
