@@ -8,16 +8,19 @@
 // Two kinds of request. A write that gives its file another group goes
 // through the database (the users and groups it lists, as getpwent and
 // getgrent give them) to find the group's accounts whose access changes: a
-// pass, kept for the run, made again where it failed or where the local
-// files (/etc/passwd, /etc/group) changed since (an account an
-// administrator added meanwhile). Then every account the write names, or
-// leaves out as needless (the old owner, such a group's accounts), is
-// looked up alone, as a login gets it: the groups the database gives each
-// name of its id (getgrouplist), kept with that write (Answers). A write
-// that keeps the group makes no pass. What a directory lists later in the
-// run is not known to the pass: such an account is weighed as one the
-// database does not list, as every account of a directory that cannot be
-// enumerated is.
+// pass, kept for the run, made again where it failed or where the local files
+// (/etc/passwd, /etc/group) changed since (an account an administrator added
+// meanwhile). Then every account the write names, or leaves out as needless
+// (the old owner, such a group's accounts), is looked up alone, as a login
+// gets it: the groups the database gives each name of its id (getgrouplist),
+// kept with that write (Answers). Where no source but the local files can
+// give a login a group (the switch, /etc/nsswitch.conf, names the files
+// alone, or beside them systemd's source with no membership record or service
+// that keeps any), the pass gives them: a name's primary group and each group
+// listing it, as getgrouplist reads them from the group file. A write that
+// keeps the group makes no pass. What a directory lists later in the run is
+// not known to the pass: such an account is weighed as one the database does
+// not list, as every account of a directory that cannot be enumerated is.
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -84,11 +87,12 @@ struct Pass;
 
 // What the database answered one write, asked before its lock and kept for
 // it: each group's members as the last pass (Load) listed them, and the
-// logins of each user the write asked of (his names: those the pass lists
-// for his id, else the one the database gives it; each name's groups:
-// getgrouplist), the others not known. A write asks of the users its file's
-// list names, and of a new group's accounts no more than one past what its
-// file system's list could name (FileRights::kMostNamed at most).
+// logins of each user the write asked of (his names: those the pass lists for
+// his id, else the one the database gives it; each name's groups:
+// getgrouplist, or the pass's listing where the local files alone give groups
+// and are as it read them), the others not known. A write asks of the users
+// its file's list names, and of a new group's accounts no more than one past
+// what its file system's list could name (FileRights::kMostNamed at most).
 class Answers {
 public:
     // Nothing asked: no user known, no group with members.
@@ -105,6 +109,9 @@ public:
 
 private:
     std::shared_ptr<const Pass> m_pass;
+    // True where the local files alone give logins their groups and are as
+    // the pass read them: its listing answers, getgrouplist is not asked.
+    bool m_groupsListed = false;
     std::shared_ptr<QHash<uid_t, QList<Account>>> m_logins = std::make_shared<QHash<uid_t, QList<Account>>>();
 };
 
