@@ -613,26 +613,33 @@ private slots:
     // group of the school reading and writing, the others reading and
     // writing) in a folder that gives no group weighs every account of the
     // pupil's primary group, which a directory's listing shows in that group
-    // alone (it lists the groups without their members): each had the others'
-    // rights and would get the group's reading. Where more of them than any
-    // list names would have to be weighed (9,000, most of them keeping their
-    // access through the school's group), or more than the file system holds
-    // would have to be named (150 with 1 KiB blocks), the store is refused
-    // with TooManyToName and the list is left as it was: no account loses
-    // write unweighed.
+    // alone (it lists the groups without their members): each had the
+    // others' rights and would get the group's reading, unless his login is
+    // in the school's group. Where more of them than any list names would
+    // lose write (8,500 of 9,000), or more than the file system holds would
+    // have to be named (150 with 1 KiB blocks), the store is refused with
+    // TooManyToName and the list is left as it was: no account loses write
+    // unweighed. Where all 9,000 keep their access through the school's
+    // group, weighed as their logins get it, the store is written, naming
+    // no pupil.
     void groupChangeWithTooManyToName_data()
     {
         QTest::addColumn<int>("pupils");
         QTest::addColumn<int>("inSchoolGroup");
         QTest::addColumn<bool>("smallBlocks");
-        QTest::newRow("9,000 to weigh, 8,500 of them in the school's group") << 9000 << 8500 << false;
-        QTest::newRow("150 to name, more than the file system holds") << 150 << 0 << true;
+        QTest::addColumn<int>("code");
+        QTest::newRow("9,000 to weigh, 500 of them in the school's group: refused")
+            << 9000 << 500 << false << int(FileErrors::TooManyToName);
+        QTest::newRow("150 to name, more than the file system holds: refused")
+            << 150 << 0 << true << int(FileErrors::TooManyToName);
+        QTest::newRow("9,000 to weigh, all in the school's group: written") << 9000 << 9000 << false << 0;
     }
     void groupChangeWithTooManyToName()
     {
         QFETCH(int, pupils);
         QFETCH(int, inSchoolGroup);
         QFETCH(bool, smallBlocks);
+        QFETCH(int, code);
         if (!OtherAccountReason().isEmpty())
             QSKIP(qPrintable(OtherAccountReason()));
         QTemporaryDir dir;
@@ -661,22 +668,32 @@ private slots:
         struct stat st;
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
         QString why;
-        const std::optional<bool> refused = WithAccounts(
+        const std::optional<bool> told = WithAccounts(
             accounts,
             [&] {
                 listing = Listing::GroupsWithoutMembers;
                 return AsAccount(accounts[1],
                                  [&] {
-                                     const int code = WholeFiles::WriteWhole(path, "stored");
-                                     qInfo("stored: %d", code);
-                                     return code == FileErrors::TooManyToName;
+                                     const int stored = WholeFiles::WriteWhole(path, "stored");
+                                     qInfo("stored: %d", stored);
+                                     return stored == code;
                                  })
                        == std::optional<bool>(true);
             },
             why, kWithADirectory);
-        if (!refused)
+        if (!told)
             QSKIP(qPrintable(why));
-        QVERIFY(*refused);
+        QVERIFY(*told);
+        if (code == 0) {
+            QCOMPARE(ReadFile(path), QByteArray("stored"));
+            for (const QByteArray& entry : namedEntries(path))
+                QVERIFY2(qFromLittleEndian<quint16>(entry.constData()) != 0x02
+                             || qFromLittleEndian<quint32>(entry.constData() + 4) == kTeacher,
+                         entry.toHex(' ').constData());
+            for (const int pupil : {0, pupils - 1})
+                QCOMPARE(AccessAs(accounts[1 + pupil], path), rw);
+            return;
+        }
         QCOMPARE(ReadFile(path), QByteArray("list"));
         QCOMPARE(AccessList(path), list);
         struct stat now;
