@@ -66,10 +66,9 @@ struct Accounts {
 
 // Goes through the database where this run has not yet, where its last
 // pass failed, or where the local files or the switch changed since; else
-// does nothing.
-// A pass is kept for the run; one whose enumeration of the users or of the
-// groups ended in an error (errno set after its last entry) is not: the
-// database then lists no one, as where no pass was made.
+// does nothing. A pass is kept for the run; one whose enumeration of the
+// users or of the groups ended in an error (errno set after its last entry)
+// is not: the database then lists no one, as where no pass was made.
 void Load();
 
 // The most threads that ask the database at once, each for at least
@@ -91,8 +90,9 @@ struct Pass;
 // his id, else the one the database gives it; each name's groups:
 // getgrouplist, or the pass's listing where the local files alone give groups
 // and are as it read them), the others not known. A write asks of the users
-// its file's list names, and of a new group's accounts no more than one past
-// what its file system's list could name (FileRights::kMostNamed at most).
+// its file's list names, and of a new group's accounts until one more than
+// its file system's list could name are weighed as losing access
+// (FileRights::Narrowed).
 class Answers {
 public:
     // Nothing asked: no user known, no group with members.
