@@ -28,12 +28,14 @@
 // start of an enumeration a round trip late, and each 256 entries an
 // enumeration gives (a directory's client fetches them in such batches), or
 // each entry (one that fetches them one by one). Prints, for each, the
-// median time of the whole write and of the lock held and what the write
-// added to the program's resident memory, the school's beside the
-// computer's own, and their ratio; and the school's write's code where it
-// was refused. Not a test: run it by hand, as root, for the schools of at most
-// accounts (all of them where it is not given):
-//   bench_largeschool [rounds [accounts]]
+// median time of the whole write and of the lock held, the processor time
+// it took (user and system, all its threads) and what the write added to
+// the program's resident memory, the school's beside the computer's own,
+// and their ratio; and the school's write's code where it was refused. Not
+// a test: run it by hand, as root, for the schools of at most accounts (all
+// of them where it is not given), the writes whose name holds writes (all
+// where it is not given):
+//   bench_largeschool [rounds [accounts [writes]]]
 #include "bench/Timing.h"
 #include "core/ClassListLock.h"
 #include "core/WholeFiles.h"
@@ -53,6 +55,7 @@
 #include <dlfcn.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -116,20 +119,20 @@ int getgrouplist(const char* user, gid_t group, gid_t* groups, int* count)
 int getpwuid_r(uid_t user, struct passwd* entry, char* buffer, size_t size, struct passwd** found)
 {
     answerLate();
-    return next<int (*)(uid_t, struct passwd*, char*, size_t, struct passwd**)>("getpwuid_r")(user, entry, buffer,
-                                                                                              size, found);
+    return next<int (*)(uid_t, struct passwd*, char*, size_t, struct passwd**)>("getpwuid_r")(user, entry, buffer, size,
+                                                                                              found);
 }
 int getpwnam_r(const char* name, struct passwd* entry, char* buffer, size_t size, struct passwd** found)
 {
     answerLate();
-    return next<int (*)(const char*, struct passwd*, char*, size_t, struct passwd**)>("getpwnam_r")(
-        name, entry, buffer, size, found);
+    return next<int (*)(const char*, struct passwd*, char*, size_t, struct passwd**)>("getpwnam_r")(name, entry, buffer,
+                                                                                                    size, found);
 }
 int getgrgid_r(gid_t group, struct group* entry, char* buffer, size_t size, struct group** found)
 {
     answerLate();
-    return next<int (*)(gid_t, struct group*, char*, size_t, struct group**)>("getgrgid_r")(group, entry, buffer,
-                                                                                            size, found);
+    return next<int (*)(gid_t, struct group*, char*, size_t, struct group**)>("getgrgid_r")(group, entry, buffer, size,
+                                                                                            found);
 }
 }
 
@@ -248,18 +251,21 @@ const Write kWrites[] = {
 // How the database answers: each request delayUs late, each
 // entriesPerRequest entries of an enumeration a request; the runs a figure
 // is the median of, at most (each entry a request, a write that goes
-// through 200,000 accounts takes minutes).
+// through 200,000 accounts takes minutes); the sources the switch names for
+// a login's groups (WithAccounts; none: the system's own), a directory's
+// beside the files, so that each login's groups are asked of it.
 struct Directory {
     const char* name;
     int delayUs;
     int entriesPerRequest;
     int mostRounds;
+    const char* groupSources;
 };
 
 const Directory kDirectories[] = {
-    {"the database's files, answered at once", 0, 0, 1000},
-    {"a directory answering each 256 entries 2 ms late", 2000, 256, 1000},
-    {"a directory answering each entry 0.2 ms late", 200, 1, 1},
+    {"the database's files, answered at once", 0, 0, 1000, ""},
+    {"a directory answering each 256 entries 2 ms late", 2000, 256, 1000, "files directory"},
+    {"a directory answering each entry 0.2 ms late", 200, 1, 1, "files directory"},
 };
 
 // The resident memory of this process, in bytes.
@@ -271,9 +277,20 @@ double residentBytes()
     return statm.readAll().split(' ').value(1).toDouble() * double(::sysconf(_SC_PAGESIZE));
 }
 
+// The processor time this process took so far, user and system, in ms.
+double processorMs()
+{
+    struct rusage usage = {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return (double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6 + double(usage.ru_utime.tv_usec)
+            + double(usage.ru_stime.tv_usec))
+           / 1e3;
+}
+
 struct Figures {
     double whole = 0;
     double held = 0;
+    double processor = 0;
     // What the write added to the resident memory, in MB.
     double grown = 0;
     // 0 where it was written, else the code it was refused with.
@@ -281,10 +298,11 @@ struct Figures {
 };
 
 // One write, the first of a run of its own, in a fresh folder of the write's
-// folder group, mode and default access list, in the school of accounts or,
+// folder group, mode and default access list, in the school of accounts
+// (the switch naming groupSources for a login's groups, where given) or,
 // where they are none, with this computer's own; its figures, or nothing
 // where it could not be made.
-std::optional<Figures> once(const Write& w, const QList<TestAccount>& accounts)
+std::optional<Figures> once(const Write& w, const QList<TestAccount>& accounts, const QByteArray& groupSources)
 {
     QTemporaryDir dir;
     OpenToEveryone(dir.path());
@@ -304,6 +322,7 @@ std::optional<Figures> once(const Write& w, const QList<TestAccount>& accounts)
         return AsAccount(w.writer,
                          [&] {
                              const double resident = residentBytes();
+                             const double processor = processorMs();
                              QElapsedTimer whole, held;
                              whole.start();
                              Figures f;
@@ -316,6 +335,7 @@ std::optional<Figures> once(const Write& w, const QList<TestAccount>& accounts)
                                  return written;
                              });
                              f.whole = Timing::MsSince(whole);
+                             f.processor = processorMs() - processor;
                              f.grown = (residentBytes() - resident) / 1e6;
                              f.code = code;
                              return ::write(told[1], &f, sizeof f) == sizeof f;
@@ -323,7 +343,9 @@ std::optional<Figures> once(const Write& w, const QList<TestAccount>& accounts)
                == std::optional<bool>(true);
     };
     QString why;
-    const bool done = accounts.isEmpty() ? write() : WithAccounts(accounts, write, why) == std::optional<bool>(true);
+    const bool done = accounts.isEmpty()
+                          ? write()
+                          : WithAccounts(accounts, write, why, groupSources) == std::optional<bool>(true);
     ::close(told[1]);
     Figures f;
     const bool read = ::read(told[0], &f, sizeof f) == sizeof f;
@@ -334,20 +356,21 @@ std::optional<Figures> once(const Write& w, const QList<TestAccount>& accounts)
 }
 
 // The median figures of rounds writes; the code of the last.
-Figures median(const Write& w, const QList<TestAccount>& accounts, int rounds)
+Figures median(const Write& w, const QList<TestAccount>& accounts, const QByteArray& groupSources, int rounds)
 {
-    QList<double> whole, held, grown;
+    QList<double> whole, held, processor, grown;
     int code = 0;
     for (int round = 0; round < rounds; ++round) {
-        const std::optional<Figures> f = once(w, accounts);
+        const std::optional<Figures> f = once(w, accounts, groupSources);
         if (!f)
             qFatal("%s not made", w.name);
         whole << f->whole;
         held << f->held;
+        processor << f->processor;
         grown << f->grown;
         code = f->code;
     }
-    return {Timing::Median(whole), Timing::Median(held), Timing::Median(grown), code};
+    return {Timing::Median(whole), Timing::Median(held), Timing::Median(processor), Timing::Median(grown), code};
 }
 
 // How a write came out: nothing where written, else the code it was refused
@@ -363,8 +386,9 @@ int main(int argc, char* argv[])
         qFatal("%s", qPrintable(OtherAccountReason().isEmpty() ? why : OtherAccountReason()));
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 5;
     const int most = argc > 2 ? QByteArray(argv[2]).toInt() : 200000;
+    const QByteArray writes = argc > 3 ? QByteArray(argv[3]) : QByteArray();
     QTextStream out(stdout);
-    out << "the first write of a run (ms; resident memory it added, MB), median of " << rounds
+    out << "the first write of a run (ms; processor time in ms; resident memory it added, MB), median of " << rounds
         << " runs: a school's accounts, 3,000 pupils in one group, beside this computer's own\n";
     for (const int size : {20000, 200000}) {
         if (size > most)
@@ -377,17 +401,21 @@ int main(int argc, char* argv[])
             const int runs = std::min(rounds, d.mostRounds);
             out << "  " << d.name << (runs < rounds ? QStringLiteral(" (%1 run)").arg(runs) : QString()) << "\n";
             for (const Write& w : kWrites) {
-                const Figures ours = median(w, schools[w.teacherInClass], runs);
-                const Figures own = median(w, {}, runs);
+                if (!QByteArray(w.name).contains(writes))
+                    continue;
+                const Figures ours = median(w, schools[w.teacherInClass], d.groupSources, runs);
+                const Figures own = median(w, {}, {}, runs);
                 out << "    " << Qt::left << qSetFieldWidth(40) << w.name << qSetFieldWidth(0)
                     << QStringLiteral("whole %1 beside %2, ratio %3 x;  lock held %4 beside %5, ratio %6 x;  "
-                                      "resident +%7 beside +%8%9")
+                                      "processor %7 beside %8;  resident +%9 beside +%10%11")
                            .arg(ours.whole, 0, 'f', 2)
                            .arg(own.whole, 0, 'f', 2)
                            .arg(ours.whole / own.whole, 0, 'f', 2)
                            .arg(ours.held, 0, 'f', 2)
                            .arg(own.held, 0, 'f', 2)
                            .arg(ours.held / own.held, 0, 'f', 2)
+                           .arg(ours.processor, 0, 'f', 2)
+                           .arg(own.processor, 0, 'f', 2)
                            .arg(ours.grown, 0, 'f', 1)
                            .arg(own.grown, 0, 'f', 1)
                            .arg(outcome(ours))

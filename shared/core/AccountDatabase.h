@@ -8,16 +8,19 @@
 // Two kinds of request. A write that gives its file another group goes
 // through the database (the users and groups it lists, as getpwent and
 // getgrent give them) to find the group's accounts whose access changes: a
-// pass, kept for the run, made again where it failed or where the local
-// files (/etc/passwd, /etc/group) changed since (an account an
-// administrator added meanwhile). Then every account the write names, or
-// leaves out as needless (the old owner, such a group's accounts), is
-// looked up alone, as a login gets it: the groups the database gives each
-// name of its id (getgrouplist), kept with that write (Answers). A write
-// that keeps the group makes no pass. What a directory lists later in the
-// run is not known to the pass: such an account is weighed as one the
-// database does not list, as every account of a directory that cannot be
-// enumerated is.
+// pass, kept for the run, made again where it failed or where the local files
+// (/etc/passwd, /etc/group) changed since (an account an administrator added
+// meanwhile). Then every account the write names, or leaves out as needless
+// (the old owner, such a group's accounts), is looked up alone, as a login
+// gets it: the groups the database gives each name of its id (getgrouplist),
+// kept with that write (Answers). Where no source but the local files can
+// give a login a group (the switch, /etc/nsswitch.conf, names the files
+// alone, or beside them systemd's source with no membership record or service
+// that keeps any), the pass gives them: a name's primary group and each group
+// listing it, as getgrouplist reads them from the group file. A write that
+// keeps the group makes no pass. What a directory lists later in the run is
+// not known to the pass: such an account is weighed as one the database does
+// not list, as every account of a directory that cannot be enumerated is.
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -62,15 +65,18 @@ struct Accounts {
 };
 
 // Goes through the database where this run has not yet, where its last
-// pass failed, or where the local files changed since; else does nothing.
-// A pass is kept for the run; one whose enumeration of the users or of the
-// groups ended in an error (errno set after its last entry) is not: the
-// database then lists no one, as where no pass was made.
+// pass failed, or where the local files or the switch changed since; else
+// does nothing. A pass is kept for the run; one whose enumeration of the
+// users or of the groups ended in an error (errno set after its last entry)
+// is not: the database then lists no one, as where no pass was made.
 void Load();
 
 // The most threads that ask the database at once, each for at least
 // kLeastAskedByOne users: a local group file is read whole at each
-// getgrouplist, a directory answers each a round trip late.
+// getgrouplist, a directory answers each a round trip late. More than one
+// only where each source of the switch's line answers one login's groups
+// by a look-up of its own; one without (glibc then goes through all its
+// groups, over one stream the source may share) is asked one at a time.
 inline constexpr int kMostAskingAtOnce = 8;
 inline constexpr int kLeastAskedByOne = 32;
 
@@ -80,11 +86,13 @@ struct Pass;
 
 // What the database answered one write, asked before its lock and kept for
 // it: each group's members as the last pass (Load) listed them, and the
-// logins of each user the write asked of (his names: those the pass lists
-// for his id, else the one the database gives it; each name's groups:
-// getgrouplist), the others not known. A write asks of the users its file's
-// list names, and of a new group's accounts no more than one past what its
-// file system's list could name (FileRights::kMostNamed at most).
+// logins of each user the write asked of (his names: those the pass lists for
+// his id, else the one the database gives it; each name's groups:
+// getgrouplist, or the pass's listing where the local files alone give groups
+// and are as it read them), the others not known. A write asks of the users
+// its file's list names, and of a new group's accounts until one more than
+// its file system's list could name are weighed as losing access
+// (FileRights::Narrowed).
 class Answers {
 public:
     // Nothing asked: no user known, no group with members.
@@ -105,6 +113,9 @@ public:
 
 private:
     std::shared_ptr<const Pass> m_pass;
+    // True where the local files alone give logins their groups and are as
+    // the pass read them: its listing answers, getgrouplist is not asked.
+    bool m_groupsListed = false;
     std::shared_ptr<QHash<uid_t, QList<Account>>> m_logins = std::make_shared<QHash<uid_t, QList<Account>>>();
 };
 

@@ -467,10 +467,11 @@ void nameIfChanged(Classes& d, Named& named, NewGroup& found, uid_t user, const 
 // had (reading alone where that reads and writes, but not both at once),
 // unless each of them keeps its access through its groups; one whose
 // logins the database does not give is not named, and gets that least.
-// Where more of them than kMostNamed would have their access changed, none
-// is weighed: they cannot all be named. They are asked of accounts in turns
-// of one more than could still be named (mostNamed): once more are named
-// than that, the others are neither asked nor weighed, too many as well.
+// They are asked of accounts in turns of one more than could still be named
+// (mostNamed): once more are named than that, the others are neither asked
+// nor weighed, too many. However many the listing gives, only those weighed
+// as losing access count: a group of thousands whose logins keep it through
+// their groups names no one.
 NewGroup giveNewGroup(Classes& d, Named& named, gid_t oldGroup, const Weighing& old, uid_t owner, gid_t group,
                       const Accounts& accounts, int mostNamed)
 {
@@ -497,10 +498,6 @@ NewGroup giveNewGroup(Classes& d, Named& named, gid_t oldGroup, const Weighing& 
         if (member.user != owner && !named.users.contains(member.user)
             && !(member.groups.contains(group) && after.of(member) == old.of(member)))
             changed << member.user;
-    if (changed.size() > kMostNamed) {
-        found.tooMany = true;
-        return found;
-    }
     named.users.reserve(named.users.size() + changed.size());
     qsizetype next = 0;
     while (next < changed.size() && found.named.size() <= mostNamed) {

@@ -122,9 +122,9 @@ struct Given {
     // access the group's rights would change.
     bool namesGroupAccounts = false;
     // True where not every account of the new group whose access would
-    // change could be weighed: more than kMostNamed of them, or more named
-    // than the list could hold before the last was weighed. Nothing else is
-    // given, and the file must not replace the old one.
+    // change could be weighed: more named than the list could hold before
+    // the last was weighed. Nothing else is given, and the file must not
+    // replace the old one.
     bool tooManyToName = false;
 };
 
@@ -138,9 +138,9 @@ struct Given {
 // the least access any of his logins had (reading alone where they read
 // and wrote, but not both at once), unless each login keeps its access
 // through its groups (in a large group that had the others' rights, more
-// than a file system may hold: Give then fails; more than kMostNamed, or
-// more than mostNamed once weighed: the others are not weighed, their
-// logins not asked of accounts, tooManyToName). A named user is left out
+// than a file system may hold: Give then fails; more than mostNamed once
+// weighed: the others are not weighed, their logins not asked of accounts,
+// tooManyToName). A named user is left out
 // where each of his logins gets the same through its groups, and, where
 // the database may not give every name of his id (accounts.allNames), no
 // group and not the others give more: a name it does not give gains

@@ -103,7 +103,7 @@ int RequestsAs(const TestAccount& account, const QString& path)
 }
 
 std::optional<bool> WithAccounts(const QList<TestAccount>& accounts, const std::function<bool()>& routine,
-                                 QString& reason)
+                                 QString& reason, const QByteArray& groupSources)
 {
     reason = OtherAccountReason();
     if (!reason.isEmpty())
@@ -132,22 +132,40 @@ std::optional<bool> WithAccounts(const QList<TestAccount>& accounts, const std::
                                     : QStringLiteral("g%1:x:%1:%2\n").arg(group.key()))
                       .arg(group.value().join(','))
                       .toUtf8();
+    // The system's switch, its lines for a login's groups left out, then
+    // the group line given.
+    QByteArray lines;
+    if (!groupSources.isEmpty()) {
+        QFile system(QStringLiteral("/etc/nsswitch.conf"));
+        if (system.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : system.readAll().split('\n'))
+                if (const QByteArray database = line.simplified();
+                    !database.startsWith("group:") && !database.startsWith("initgroups:"))
+                    lines += line + '\n';
+        lines += "group: " + groupSources + '\n';
+    }
     const QByteArray passwdFile = QFile::encodeName(dir.filePath("passwd"));
     const QByteArray groupFile = QFile::encodeName(dir.filePath("group"));
+    const QByteArray switchFile = QFile::encodeName(dir.filePath("nsswitch.conf"));
     QFile passwd(dir.filePath("passwd"));
     QFile group(dir.filePath("group"));
+    QFile sources(dir.filePath("nsswitch.conf"));
     if (!dir.isValid() || !passwd.open(QIODevice::WriteOnly) || passwd.write(users) != users.size()
-        || !group.open(QIODevice::WriteOnly) || group.write(groups) != groups.size()) {
+        || !group.open(QIODevice::WriteOnly) || group.write(groups) != groups.size()
+        || !sources.open(QIODevice::WriteOnly) || sources.write(lines) != lines.size()) {
         reason = QStringLiteral("the account database could not be written in ") + dir.path();
         return std::nullopt;
     }
     passwd.close();
     group.close();
+    sources.close();
     const int code = inChild(
         [&] {
             return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
                    && ::mount(passwdFile.constData(), "/etc/passwd", nullptr, MS_BIND, nullptr) == 0
-                   && ::mount(groupFile.constData(), "/etc/group", nullptr, MS_BIND, nullptr) == 0;
+                   && ::mount(groupFile.constData(), "/etc/group", nullptr, MS_BIND, nullptr) == 0
+                   && (groupSources.isEmpty()
+                       || ::mount(switchFile.constData(), "/etc/nsswitch.conf", nullptr, MS_BIND, nullptr) == 0);
         },
         [&routine] { return routine() ? 0 : 1; });
     if (code == 0 || code == 1)
@@ -200,8 +218,8 @@ std::optional<bool> WithOwnSystem(const std::function<bool()>& routine, QString&
                     return false;
             struct stat there;
             struct stat found;
-            if (::stat(programs.constData(), &there) != 0 || ::fstat(kept, &found) != 0
-                || there.st_dev != found.st_dev || there.st_ino != found.st_ino) {
+            if (::stat(programs.constData(), &there) != 0 || ::fstat(kept, &found) != 0 || there.st_dev != found.st_dev
+                || there.st_ino != found.st_ino) {
                 const QByteArray from = "/proc/self/fd/" + QByteArray::number(kept);
                 if (!QDir().mkpath(QFile::decodeName(programs))
                     || ::mount(from.constData(), programs.constData(), nullptr, MS_BIND, nullptr) != 0)

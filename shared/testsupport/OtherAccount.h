@@ -46,10 +46,13 @@ int RequestsAs(const TestAccount& account, const QString& path);
 // the system's in a mount namespace of its own. Each account is the user
 // "u" and its id (a user listed again, a second name of that id: "u", the
 // id, "n2"), of primary group its group, a listed member of its other
-// groups; each group is "g" and its id. Its result, or nothing where that
-// cannot be done here (reason says why).
+// groups; each group is "g" and its id. Where groupSources is given, the
+// switch (/etc/nsswitch.conf) is the system's with a group line of its own
+// that names those sources ("files", or beside them a source whose module
+// no system has, as a directory the computer is joined to). Its result, or
+// nothing where that cannot be done here (reason says why).
 std::optional<bool> WithAccounts(const QList<TestAccount>& accounts, const std::function<bool()>& routine,
-                                 QString& reason);
+                                 QString& reason, const QByteArray& groupSources = {});
 // Runs routine in a child process on a system of its own, for commands that
 // set a computer up as its administrator does (adduser, addgroup, setfacl,
 // runuser): in a mount namespace of its own, /etc is the system's with

@@ -142,6 +142,13 @@ int getgrnam_r(const char* name, struct group* entry, char* buffer, size_t size,
 constexpr uid_t kTeacher = 6000;
 constexpr gid_t kPupils = 6100;
 
+// The sources of a login's groups (WithAccounts): the local files alone,
+// whose listing is what a login gets; and a directory beside them, which
+// getgrouplist asks and whose listing may leave the members out of a group
+// (Listing).
+const QByteArray kFilesAlone = "files";
+const QByteArray kWithADirectory = "files directory";
+
 // A class: the teacher (6000, of group 6000), a colleague in the teacher's
 // group (6090), pupils (6001 and on) in the pupils' group 6100, as their
 // primary group or beside groups of their own, an account of none of them
@@ -612,27 +619,34 @@ private slots:
     // A pupil's first store into the teacher's list (his group reading, a
     // group of the school reading and writing, the others reading and
     // writing) in a folder that gives no group weighs every account of the
-    // pupil's primary group, which the listing shows in that group alone (it
-    // lists the groups without their members): each had the others' rights
-    // and would get the group's reading. Where more of them than any list
-    // names would have to be weighed (9,000, most of them keeping their
-    // access through the school's group), or more than the file system holds
-    // would have to be named (150 with 1 KiB blocks), the store is refused
-    // with TooManyToName and the list is left as it was: no account loses
-    // write unweighed.
+    // pupil's primary group, which a directory's listing shows in that group
+    // alone (it lists the groups without their members): each had the
+    // others' rights and would get the group's reading, unless his login is
+    // in the school's group. Where more of them than any list names would
+    // lose write (8,500 of 9,000), or more than the file system holds would
+    // have to be named (150 with 1 KiB blocks), the store is refused with
+    // TooManyToName and the list is left as it was: no account loses write
+    // unweighed. Where all 9,000 keep their access through the school's
+    // group, weighed as their logins get it, the store is written, naming
+    // no pupil.
     void groupChangeWithTooManyToName_data()
     {
         QTest::addColumn<int>("pupils");
         QTest::addColumn<int>("inSchoolGroup");
         QTest::addColumn<bool>("smallBlocks");
-        QTest::newRow("9,000 to weigh, 8,500 of them in the school's group") << 9000 << 8500 << false;
-        QTest::newRow("150 to name, more than the file system holds") << 150 << 0 << true;
+        QTest::addColumn<int>("code");
+        QTest::newRow("9,000 to weigh, 500 of them in the school's group: refused")
+            << 9000 << 500 << false << int(FileErrors::TooManyToName);
+        QTest::newRow("150 to name, more than the file system holds: refused")
+            << 150 << 0 << true << int(FileErrors::TooManyToName);
+        QTest::newRow("9,000 to weigh, all in the school's group: written") << 9000 << 9000 << false << 0;
     }
     void groupChangeWithTooManyToName()
     {
         QFETCH(int, pupils);
         QFETCH(int, inSchoolGroup);
         QFETCH(bool, smallBlocks);
+        QFETCH(int, code);
         if (!OtherAccountReason().isEmpty())
             QSKIP(qPrintable(OtherAccountReason()));
         QTemporaryDir dir;
@@ -661,22 +675,32 @@ private slots:
         struct stat st;
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
         QString why;
-        const std::optional<bool> refused = WithAccounts(
+        const std::optional<bool> told = WithAccounts(
             accounts,
             [&] {
                 listing = Listing::GroupsWithoutMembers;
                 return AsAccount(accounts[1],
                                  [&] {
-                                     const int code = WholeFiles::WriteWhole(path, "stored");
-                                     qInfo("stored: %d", code);
-                                     return code == FileErrors::TooManyToName;
+                                     const int stored = WholeFiles::WriteWhole(path, "stored");
+                                     qInfo("stored: %d", stored);
+                                     return stored == code;
                                  })
                        == std::optional<bool>(true);
             },
-            why);
-        if (!refused)
+            why, kWithADirectory);
+        if (!told)
             QSKIP(qPrintable(why));
-        QVERIFY(*refused);
+        QVERIFY(*told);
+        if (code == 0) {
+            QCOMPARE(ReadFile(path), QByteArray("stored"));
+            for (const QByteArray& entry : namedEntries(path))
+                QVERIFY2(qFromLittleEndian<quint16>(entry.constData()) != 0x02
+                             || qFromLittleEndian<quint32>(entry.constData() + 4) == kTeacher,
+                         entry.toHex(' ').constData());
+            for (const int pupil : {0, pupils - 1})
+                QCOMPARE(AccessAs(accounts[1 + pupil], path), rw);
+            return;
+        }
         QCOMPARE(ReadFile(path), QByteArray("list"));
         QCOMPARE(AccessList(path), list);
         struct stat now;
@@ -747,11 +771,22 @@ private slots:
     // write, and looks up per write only the accounts that write names:
     // ten lists of the teacher's stored into by a pupil, each write naming
     // the teacher and weighing the pupils' group, go once through the users
-    // and once through the groups listed; besides, each write looks up the
-    // groups of the accounts it names (the teacher, the two other pupils),
-    // 30 look-ups in all, and asks nothing else.
+    // and once through the groups listed. Where a directory may give a
+    // login groups besides the local files, each write looks up the groups
+    // of the accounts it names (the teacher, the two other pupils), 30
+    // look-ups in all; where the local files alone give them, the listing
+    // the pass read answers, and no look-up is made. Nothing else is asked.
+    void goneThroughOncePerRunLookedUpPerWrite_data()
+    {
+        QTest::addColumn<QByteArray>("sources");
+        QTest::addColumn<int>("lookUps");
+        QTest::newRow("the local files alone") << kFilesAlone << 0;
+        QTest::newRow("a directory beside them") << kWithADirectory << 10 * 3;
+    }
     void goneThroughOncePerRunLookedUpPerWrite()
     {
+        QFETCH(QByteArray, sources);
+        QFETCH(int, lookUps);
         QTemporaryDir dir;
         if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
             QSKIP(qPrintable(why));
@@ -774,12 +809,12 @@ private slots:
                                qInfo("%d requests: %d enumerations of the users, %d of the groups, %d "
                                      "look-ups of a user's groups",
                                      requests - before, int(enumerations), int(groupEnumerations), int(groupLookUps));
-                               return enumerations == 1 && groupEnumerations == 1 && groupLookUps == 10 * 3
+                               return enumerations == 1 && groupEnumerations == 1 && groupLookUps == lookUps
                                       && requests - before == 2 + groupLookUps;
                            })
                        == std::optional<bool>(true);
             },
-            why);
+            why, sources);
         if (!once)
             QSKIP(qPrintable(why));
         QVERIFY(*once);
@@ -928,8 +963,9 @@ private slots:
     // not by those the database's listing puts it in: a pupil's first store
     // into the teacher's 0646 or 0606 list (its group reading, or shut out)
     // leaves a login of a second name of a pupil's id, in the teacher's
-    // group, with the access it had, and so a pupil in the teacher's group
-    // where the database lists its groups without their members. Every
+    // group, with the access it had (the local files alone), and so a pupil
+    // in the teacher's group where a directory lists its groups without
+    // their members. Every
     // other account keeps exactly its access; the first name of a pupil's
     // id whose second name had less gets that less.
     void loginsWeighedByTheirGroups_data()
@@ -972,7 +1008,7 @@ private slots:
                     listing = Listing::GroupsWithoutMembers;
                 return writtenAs(pupils.pupils[0], path, "stored");
             },
-            why);
+            why, secondName ? kFilesAlone : kWithADirectory);
         if (!stored)
             QSKIP(qPrintable(why));
         QVERIFY(*stored);

@@ -12,8 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <cerrno>
 #include <dlfcn.h>
@@ -125,31 +127,27 @@ AccountDatabase::Accounts listed(const QString& accounts)
         }
         all.append({login, listing});
     }
-    return {[all](uid_t user) {
+    // Each user's logins, in the order written.
+    QHash<uid_t, QList<std::pair<AccountDatabase::Account, QList<gid_t>>>> byUser;
+    for (const auto& login : std::as_const(all))
+        byUser[login.first.user] << login;
+    return {[byUser](uid_t user) {
                 QList<AccountDatabase::Account> logins;
-                for (const auto& [login, listing] : all)
-                    if (login.user == user)
-                        logins << login;
+                for (const auto& [login, listing] : byUser.value(user))
+                    logins << login;
                 return logins;
             },
-            [all](gid_t group) {
+            [all, byUser](gid_t group) {
                 QList<AccountDatabase::Account> members;
+                QSet<uid_t> listed;
                 for (const auto& [login, listing] : all)
-                    if (listing.contains(group)
-                        && std::none_of(members.cbegin(), members.cend(),
-                                        [&](const AccountDatabase::Account& m) { return m.user == login.user; }))
-                        for (const auto& [first, firstListing] : all)
-                            if (first.user == login.user) {
-                                members << AccountDatabase::Account{first.user, firstListing};
-                                break;
-                            }
+                    if (listing.contains(group) && !listed.contains(login.user)) {
+                        listed.insert(login.user);
+                        members << AccountDatabase::Account{login.user, byUser.value(login.user).first().second};
+                    }
                 return members;
             },
-            [all, someNames](uid_t user) {
-                return !someNames.contains(user) && std::any_of(all.cbegin(), all.cend(), [user](const auto& login) {
-                    return login.first.user == user;
-                });
-            },
+            [byUser, someNames](uid_t user) { return !someNames.contains(user) && byUser.contains(user); },
             {}};
 }
 
@@ -448,6 +446,59 @@ private slots:
                     QCOMPARE(given.acl.toHex(' '), firstTurn.value(pupil).toHex(' '));
                 firstTurn.insert(pupil, given.acl);
             }
+    }
+
+    // A pupil's store into the teacher's list (u::rw- g::r-- g:300:rw-
+    // m::rw- o::rw-) gives it his group (200), whose members the listing
+    // shows in it alone: each had the others' reading and writing and would
+    // get the group's reading, but a login in group 300 (which the listing
+    // leaves out) keeps both through it. Only those weighed as losing access
+    // are named, and the store is refused only where more of them than the
+    // list could name (mostNamed) are weighed so, however many the listing
+    // gives: 9,000 keeping their access name no one.
+    void aLargeGroupNamesOnlyThoseWhoseAccessChanges_data()
+    {
+        QTest::addColumn<int>("keeping");
+        QTest::addColumn<int>("losing");
+        QTest::addColumn<int>("mostNamed");
+        QTest::addColumn<int>("named");
+        QTest::newRow("9,000 keeping their access: no one named") << 9000 << 0 << FileRights::kMostNamed << 0;
+        QTest::newRow("8,900 keeping it, 300 losing write: they are named")
+            << 8900 << 300 << FileRights::kMostNamed << 300;
+        QTest::newRow("the same, the list naming 200 at most: refused") << 8900 << 300 << 200 << -1;
+        QTest::newRow("9,000 losing write: refused") << 0 << 9000 << FileRights::kMostNamed << -1;
+    }
+    void aLargeGroupNamesOnlyThoseWhoseAccessChanges()
+    {
+        QFETCH(int, keeping);
+        QFETCH(int, losing);
+        QFETCH(int, mostNamed);
+        QFETCH(int, named);
+        QString listing = "1001:200";
+        for (int pupil = 0; pupil < keeping + losing; ++pupil)
+            listing += QString(" %1:200").arg(10000 + pupil) + (pupil < keeping ? ",+300" : "");
+        const FileRights::Rights rights{
+            kOwner, kGroup, 0646,
+            QByteArray::fromHex("02000000 01000600ffffffff 04000400ffffffff 080006002c010000 10000600ffffffff "
+                                "20000600ffffffff")};
+        const FileRights::Given given = FileRights::Narrowed(rights, kWriter, kWritersGroup, {kWriter, {kWritersGroup}},
+                                                             listed(listing), mostNamed);
+        QCOMPARE(given.tooManyToName, named < 0);
+        if (named < 0)
+            return;
+        // The old owner, and each pupil losing write named reading and
+        // writing.
+        QList<quint32> pupils;
+        for (qsizetype at = 4; at + 8 <= given.acl.size(); at += 8)
+            if (qFromLittleEndian<quint16>(given.acl.constData() + at) == 0x02) {
+                const quint32 user = qFromLittleEndian<quint32>(given.acl.constData() + at + 4);
+                QCOMPARE(qFromLittleEndian<quint16>(given.acl.constData() + at + 2), quint16(6));
+                if (user != kOwner)
+                    pupils << user;
+            }
+        QCOMPARE(pupils.size(), qsizetype(named));
+        for (const quint32 pupil : std::as_const(pupils))
+            QVERIFY2(pupil >= quint32(10000 + keeping), qPrintable(QString::number(pupil)));
     }
 
     // What an account may do with a file is what the system grants it, each

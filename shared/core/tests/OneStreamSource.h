@@ -1,0 +1,22 @@
+#pragma once
+// A group source of the tests' own, libnss_onestream.so.2 (source
+// "onestream" of the switch's group line), built from nss_onestream.cpp: as
+// some sources of the account database do, it has no look-up of a login's
+// groups, so that the system goes through all its groups at each request,
+// over the one stream the source has. Its groups are "lesson" and a number
+// k from 0, of id kFirstLesson + k, each listing the users "u" and
+// kFirstPupil + k, and the next pupil (the last lesson: the first pupil),
+// as WithAccounts names its accounts.
+#include <sys/types.h>
+
+namespace OneStreamSource {
+
+inline constexpr int kLessons = 300;
+inline constexpr gid_t kFirstLesson = 70000;
+inline constexpr uid_t kFirstPupil = 10000;
+
+// The lessons pupil k (from 0) is listed in: his own and the one before.
+inline constexpr gid_t OwnLesson(int k) { return kFirstLesson + gid_t(k); }
+inline constexpr gid_t LessonBefore(int k) { return kFirstLesson + gid_t((k + kLessons - 1) % kLessons); }
+
+} // namespace OneStreamSource
