@@ -364,8 +364,7 @@ Answers Answers::OfLastPass()
 
 Answers Answers::Again() const
 {
-    Answers answers;
-    answers.m_pass = lastPass();
+    Answers answers = OfLastPass();
     *answers.m_logins = *m_logins;
     return answers;
 }
