@@ -77,9 +77,9 @@ AccountDatabase::Account rightsAccount(const KernelAccess::Account& account) { r
 // groups of that name's login; then the list, of owner 1000 and group 100.
 // The database gives each user it lists his logins with all their groups;
 // its listing puts him in every group of his logins that it does not leave
-// out, with the groups of his first login that it does not leave out (as
-// the system's listing gives a user the groups of the first name of his
-// id). Another account (1001) writes where the owner is not kept, into
+// out, each login with its groups that it does not leave out (as the
+// system's listing gives each name of his id its primary group and the
+// groups listing that name). Another account (1001) writes where the owner is not kept, into
 // group 200 where the group is not; the writer is in the group of the file
 // written. Every login of those users, with its groups (where the database
 // lists him) or with every set of the groups (where it does not), keeps
@@ -89,8 +89,8 @@ AccountDatabase::Account rightsAccount(const KernelAccess::Account& account) { r
 // that the writer had, not the requests of several at once (an owner may
 // give himself any right); where the group is not kept, a login of the new
 // or the old group of a user the list given does not name may lose where
-// the database does not list him or its listing gives him other groups than
-// that login's (the listing is what finds the new group's accounts whose
+// the database does not list him or its listing gives no login of his that
+// login's groups (the listing is what finds the new group's accounts whose
 // access changes, and weighs the old group's), and a login of a user with
 // several may lose down to the least access all of them had (where that
 // reads and writes, never both at once, reading or writing alone, which one
@@ -151,10 +151,11 @@ QString GiveAccessList(const QByteArray& bytes)
     };
     const auto byteAt = [&](qsizetype at, qsizetype u) { return u < memberships ? quint8(bytes[at + u]) : quint8(0); };
     const qsizetype secondName = counts & 32 ? quint8(bytes[secondAt]) % users.size() : -1;
-    // Each user's logins; the groups the listing gives him and those it
-    // puts him in.
+    // Each user's logins; the groups the listing gives each of them and
+    // those it puts him in.
     QList<QList<KernelAccess::Account>> logins;
-    QList<QList<gid_t>> listedGroups, listedIn;
+    QList<QList<QList<gid_t>>> listedGroups;
+    QList<QList<gid_t>> listedIn;
     for (qsizetype u = 0; u < users.size(); ++u) {
         KernelAccess::Account first{users[u], groupsIn(byteAt(4, u))};
         if (first.user == owner && !first.groups.contains(group))
@@ -170,10 +171,13 @@ QString GiveAccessList(const QByteArray& bytes)
                     kept << g;
             return kept;
         };
-        listedGroups << notMissed(first.groups);
+        QList<QList<gid_t>> listed;
         QList<gid_t> in;
-        for (const KernelAccess::Account& login : std::as_const(logins[u]))
+        for (const KernelAccess::Account& login : std::as_const(logins[u])) {
+            listed << notMissed(login.groups);
             in += login.groups;
+        }
+        listedGroups << listed;
         listedIn << notMissed(in);
     }
     const KernelAccess::Account writer = logins[users.indexOf(owner)].first();
@@ -182,7 +186,8 @@ QString GiveAccessList(const QByteArray& bytes)
         QList<AccountDatabase::Account> members;
         for (qsizetype u = 0; u < users.size(); ++u)
             if (listedAt(u) && listedIn[u].contains(g))
-                members << AccountDatabase::Account{users[u], listedGroups[u]};
+                for (const QList<gid_t>& listed : std::as_const(listedGroups[u]))
+                    members << AccountDatabase::Account{users[u], listed};
         return members;
     };
     const AccountDatabase::Accounts database{
@@ -243,15 +248,18 @@ QString GiveAccessList(const QByteArray& bytes)
     const auto apart = [](int requests) {
         return (requests & 1 << R_OK) && (requests & 1 << W_OK) && !(requests & 1 << (R_OK | W_OK));
     };
-    // Whether the listing gives the user of account other groups than
-    // account's, or none; whether it gives the user a single login, with
-    // all its groups.
+    // Whether the listing gives no login of the user of account the groups
+    // of account, or lists none; whether it gives the user a single login,
+    // with all its groups.
     const auto listedOtherwise = [&](const KernelAccess::Account& account) {
         if (!isListed(account.user))
             return true;
-        const QList<gid_t>& listing = listedGroups[users.indexOf(account.user)];
-        return listing.size() != account.groups.size()
-               || !std::all_of(listing.cbegin(), listing.cend(), [&](gid_t g) { return account.groups.contains(g); });
+        const QList<QList<gid_t>>& listings = listedGroups[users.indexOf(account.user)];
+        return std::none_of(listings.cbegin(), listings.cend(), [&](const QList<gid_t>& listing) {
+            return listing.size() == account.groups.size()
+                   && std::all_of(listing.cbegin(), listing.cend(),
+                                  [&](gid_t g) { return account.groups.contains(g); });
+        });
     };
     const auto listedWhole = [&](uid_t user) {
         const QList<KernelAccess::Account>& of = logins[users.indexOf(user)];

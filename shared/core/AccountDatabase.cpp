@@ -207,16 +207,20 @@ std::shared_ptr<const Pass> made()
     auto made = std::make_shared<Pass>();
     Pass& pass = *made;
     pass.stamps = stamps;
+    // Each user's logins as listed: one for each name of his id.
+    QHash<uid_t, QList<Account>> logins;
     for (const User& user : std::as_const(users)) {
         pass.names[user.id].append({user.name, user.group});
+        const Account login{user.id, listedGroupsOf({user.name, user.group}, listedIn)};
+        logins[user.id].append(login);
         if (!pass.accounts.contains(user.id))
-            pass.accounts.insert(user.id, {user.id, listedGroupsOf({user.name, user.group}, listedIn)});
+            pass.accounts.insert(user.id, login);
     }
     QHash<gid_t, QSet<uid_t>> seen;
     const auto add = [&](gid_t group, uid_t user) {
         if (QSet<uid_t>& in = seen[group]; !in.contains(user)) {
             in.insert(user);
-            pass.members[group].append(pass.accounts.value(user));
+            pass.members[group].append(logins.value(user));
         }
     };
     for (const User& user : std::as_const(users))

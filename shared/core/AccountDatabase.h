@@ -51,10 +51,10 @@ struct Accounts {
     // getgrouplist gives); none where the database does not know the user
     // or his groups could not be had.
     std::function<QList<Account>(uid_t)> of;
-    // The account of every user the database lists in a group (by its
-    // primary group or as a listed member), with the groups the listing puts
-    // it in, which may be fewer than its login gets; none where it lists
-    // none.
+    // Every login of every user the database lists in a group (by the
+    // primary group of a name of his or as a listed member): one for each
+    // name of his id, with the groups the listing puts it in, which may be
+    // fewer than the login gets; none where it lists none.
     std::function<QList<Account>(gid_t)> members;
     // True where of gives every name of the user's id (a pass listed
     // them); else a name of his it does not give may be in any group.

@@ -491,13 +491,18 @@ NewGroup giveNewGroup(Classes& d, Named& named, gid_t oldGroup, const Weighing& 
     }
     NewGroup found{accounts.members(group), {}, false};
     const Weighing after(d, owner, group);
-    // One the listing puts in the group by a name whose groups it does not
-    // give him (a second name's primary group) is looked at all the same.
+    // A user is looked at where any of his listed logins changes (each name
+    // of his id: one may keep its access through a group, another not); one
+    // the listing puts in the group by a name whose groups it does not give
+    // him is looked at all the same.
     QList<uid_t> changed;
+    QSet<uid_t> looked;
     for (const Account& member : std::as_const(found.members))
-        if (member.user != owner && !named.users.contains(member.user)
-            && !(member.groups.contains(group) && after.of(member) == old.of(member)))
+        if (member.user != owner && !named.users.contains(member.user) && !looked.contains(member.user)
+            && !(member.groups.contains(group) && after.of(member) == old.of(member))) {
+            looked.insert(member.user);
             changed << member.user;
+        }
     named.users.reserve(named.users.size() + changed.size());
     qsizetype next = 0;
     while (next < changed.size() && found.named.size() <= mostNamed) {

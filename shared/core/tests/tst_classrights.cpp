@@ -1019,6 +1019,46 @@ private slots:
         QVERIFY2(changed.isEmpty(), qPrintable(changed));
     }
 
+    // A user id of two names with the same access by other groups: the
+    // first, of a class's group the list names reading and writing, also
+    // listed in the pupils' group; the second, of the pupils' group, reading
+    // and writing as the others do. A pupil's store gives the list the
+    // pupils' group, which reads only: the second name is weighed as well
+    // as the first, so the id is named and both names keep their access.
+    void namesOfOneIdWeighedAtAGroupChange_data()
+    {
+        QTest::addColumn<QByteArray>("sources");
+        QTest::newRow("the local files alone") << kFilesAlone;
+        QTest::newRow("a directory beside them") << kWithADirectory;
+    }
+    void namesOfOneIdWeighedAtAGroupChange()
+    {
+        QFETCH(QByteArray, sources);
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        constexpr gid_t kOtherClass = 6200;
+        const Class pupils(2, false);
+        const QList<TestAccount> logins = pupils.All()
+                                          + QList<TestAccount>{{6050, kOtherClass, {kPupils}}, {6050, kPupils, {}}};
+        const QString path = dir.filePath("List1.orv");
+        QVERIFY(makeList(path, kTeacher, kTeacher, 0666,
+                         "02000000 01000600ffffffff 04000400ffffffff 0800060038180000 10000600ffffffff "
+                         "20000600ffffffff"));
+        const QList<int> before = accessOf(logins, path);
+        QString why;
+        const std::optional<bool> stored = WithAccounts(
+            logins, [&] { return writtenAs(pupils.pupils[0], path, "stored"); }, why, sources);
+        if (!stored)
+            QSKIP(qPrintable(why));
+        QVERIFY(*stored);
+        QCOMPARE(ReadFile(path), QByteArray("stored"));
+        const QString changed = accessChanged(logins, before, accessOf(logins, path),
+                                              [](const TestAccount&) { return false; });
+        QVERIFY2(changed.isEmpty(), qPrintable(changed));
+    }
+
     // A store that gives the list another owner alone (a pupil of the
     // list's group, in a folder every account may write) weighs the old
     // owner by the name the database gives his id; a second name of his id,
