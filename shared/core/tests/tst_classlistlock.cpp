@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
@@ -729,7 +730,9 @@ private slots:
         const QString path = dir.filePath("List1.orv");
         QVERIFY(!WriteFile(path, "other 0").isEmpty());
         QList<bool> lockFree;
-        atEverySleep = [&] { lockFree << (ClassListLock(path, 0).Taken() == ClassListLock::Status::Held); };
+        atEverySleep = [&](std::chrono::nanoseconds) {
+            lockFree << (ClassListLock(path, 0).Taken() == ClassListLock::Status::Held);
+        };
         int runs = 0;
         const int code = ClassListLock::Hold(path, [&](ClassListLock& lock) {
             ++runs;
