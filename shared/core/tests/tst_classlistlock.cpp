@@ -21,10 +21,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -748,6 +750,62 @@ private slots:
         QVERIFY(runs > 1);
         QVERIFY(!lockFree.isEmpty());
         QCOMPARE(lockFree, QList<bool>(lockFree.size(), true));
+    }
+
+    // A store waits four seconds, the wait the README tells, for the lock
+    // another program holds (a classmate's store, one after another of a
+    // class storing at once), trying again less and less often: after 1 ms,
+    // then twice as long each time up to 32 ms. Let go once the store's
+    // pauses came to two seconds, the lock is taken at the next try and the
+    // list written; held all the while, the store is refused as the list in
+    // use, not before the four seconds are over, its work run once without
+    // the lock. A wait cut short refuses a class's stores in its first
+    // lesson.
+    void waitsFourSecondsForTheLock_data()
+    {
+        QTest::addColumn<int>("letGoAfterMs");
+        QTest::newRow("let go after two seconds of pauses") << 2000;
+        QTest::newRow("held all the while") << -1;
+    }
+    void waitsFourSecondsForTheLock()
+    {
+        QFETCH(int, letGoAfterMs);
+        constexpr qint64 kFourSeconds = 4000;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("List1.orv");
+        QVERIFY(!WriteFile(path, "list").isEmpty());
+        std::optional<ClassListLock> other(std::in_place, path, 0);
+        QCOMPARE(other->Taken(), ClassListLock::Status::Held);
+        QList<qint64> pauses;
+        qint64 paused = 0;
+        atEverySleep = [&](std::chrono::nanoseconds asked) {
+            pauses << asked / std::chrono::milliseconds(1);
+            paused += pauses.last();
+            if (letGoAfterMs >= 0 && paused >= letGoAfterMs)
+                other.reset();
+        };
+        QElapsedTimer timer;
+        timer.start();
+        int runs = 0;
+        const int code = ClassListLock::Hold(path, [&](ClassListLock& lock) {
+            ++runs;
+            return lock.Taken() == ClassListLock::Status::Held ? lock.Write("written") : lock.Code();
+        });
+        const qint64 waited = timer.elapsed();
+        atEverySleep = {};
+        qInfo("%lld pauses, %lld ms asked", static_cast<long long>(pauses.size()), static_cast<long long>(paused));
+        QCOMPARE(runs, 1);
+        QVERIFY(pauses.size() > 6);
+        QCOMPARE(pauses.first(6), QList<qint64>({1, 2, 4, 8, 16, 32}));
+        QVERIFY(std::all_of(pauses.cbegin(), pauses.cend(), [](qint64 pause) { return pause > 0 && pause <= 32; }));
+        if (letGoAfterMs >= 0) {
+            QCOMPARE(code, 0);
+            QCOMPARE(ReadFile(path), QByteArray("written"));
+        } else {
+            QCOMPARE(code, int(FileErrors::FileInUse));
+            QCOMPARE(ReadFile(path), QByteArray("list"));
+            QVERIFY2(waited >= kFourSeconds, qPrintable(QString("refused after %1 ms").arg(waited)));
+        }
     }
 
     // A list that another program wrote, removed or made while the lock was
