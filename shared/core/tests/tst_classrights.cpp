@@ -1405,11 +1405,13 @@ private slots:
     // the list's owner, so every store waiting finds another owner than
     // the one it asked about: it asks again at once, before it reads, so
     // that each store reads and writes the list once, and the class's
-    // stores fit in the wait one after the other (on a computer too busy
-    // for that, a store never let in is refused as the list in use). Every
-    // store is written, or refused with that cause having read nothing;
-    // none is lost; in the class folder the list names no one after any
-    // round, and every account of the class keeps its access.
+    // stores fit in the wait one after the other. Eight stores, each
+    // holding the lock for a read, a write and at most 20 ms, hold it for a
+    // small part of the four seconds a store waits: every one is written.
+    // Thirty of 80 ms fill most of them: on a computer too busy for that, a
+    // store never let in is refused as the list in use, having read
+    // nothing. None is lost; in the class folder the list names no one
+    // after any round, and every account of the class keeps its access.
     void aClassStoringAtOnceInALargeSchool_data()
     {
         QTest::addColumn<bool>("classFolder");
@@ -1417,11 +1419,13 @@ private slots:
         QTest::addColumn<int>("holdMs");
         QTest::addColumn<int>("rounds");
         QTest::addColumn<int>("accountsListed");
-        QTest::newRow("8 pupils, the teacher's list shared through its access list") << false << 8 << 0 << 1 << 20000;
+        QTest::addColumn<bool>("everyOneWritten");
+        QTest::newRow("8 pupils, the teacher's list shared through its access list")
+            << false << 8 << 0 << 1 << 20000 << true;
         QTest::newRow("8 pupils, the README's class folder, each holding the lock 20 ms")
-            << true << 8 << 20 << 1 << 20000;
+            << true << 8 << 20 << 1 << 20000 << true;
         QTest::newRow("30 pupils, the README's class folder, each holding the lock 80 ms")
-            << true << 30 << 80 << 3 << 3000;
+            << true << 30 << 80 << 3 << 3000 << false;
     }
     void aClassStoringAtOnceInALargeSchool()
     {
@@ -1430,6 +1434,7 @@ private slots:
         QFETCH(int, holdMs);
         QFETCH(int, rounds);
         QFETCH(int, accountsListed);
+        QFETCH(bool, everyOneWritten);
         QTemporaryDir dir;
         if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
             QSKIP(qPrintable(why));
@@ -1523,7 +1528,7 @@ private slots:
                 const QString line = outcome.section(':', 0, 0);
                 const QString how = outcome.section(':', 1).trimmed();
                 QVERIFY2(line.endsWith(QString("r%1").arg(round)), qPrintable(outcome));
-                if (how == QString("%1 after 0 reads").arg(FileErrors::FileInUse))
+                if (!everyOneWritten && how == QString("%1 after 0 reads").arg(FileErrors::FileInUse))
                     ++refused;
                 else
                     QCOMPARE(how, QString("0 after 1 reads"));
