@@ -1231,7 +1231,9 @@ private slots:
     // and the others nothing; the teacher's list 0660 of that group): the
     // first holds the lock until the second has asked the accounts its
     // write names (the teacher, the list's owner then), then stores and so
-    // owns the list; the second finds him the owner under the lock. Both
+    // owns the list; the second finds him the owner under the lock and asks
+    // again. Each owner asked of costs the second store two requests of the
+    // database, his entry and his groups: four, none under the lock. Both
     // stores are written, the list names no one, and every account keeps
     // its access; so after the teacher's save.
     void pupilsStoringAtOnceNameNoOne_data()
@@ -1301,9 +1303,10 @@ private slots:
                     if (::read(held[0], &byte, 1) != 1)
                         return false;
                     tellLookUpTo = asked[1];
+                    const int before = requests;
                     const int code = store("second", [] {});
-                    qInfo("the second store: %d, %d requests under the lock", code, askedHeld);
-                    return code == 0 && askedHeld == 0;
+                    qInfo("the second store: %d, %d requests, %d under the lock", code, requests - before, askedHeld);
+                    return code == 0 && requests - before == 4 && askedHeld == 0;
                 });
                 ::close(asked[1]);
                 int status = 0;
