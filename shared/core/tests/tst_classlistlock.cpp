@@ -1,9 +1,10 @@
 // The lock of a class list file: the lock of its folder and of its lock
 // file, one for every way of writing the list's path, held by one program
 // at a time, let go by the system when its holder ends (whatever account
-// ran it), and broken by no entry made, removed or replaced in the folder.
-// The list is read and written in the folder locked. (Two computers sharing
-// the folder: tests/sharedfolder.)
+// ran it), and broken by no entry made, removed or replaced in the folder;
+// waited for four seconds, in pauses that grow, and begin again once a store
+// asked again. The list is read and written in the folder locked. (Two
+// computers sharing the folder: tests/sharedfolder.)
 #include "core/ClassListLock.h"
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
@@ -769,15 +770,14 @@ private slots:
         QCOMPARE(lockFree, QList<bool>(lockFree.size(), true));
     }
 
-    // A store waits four seconds, the wait the README tells, for the lock
-    // another program holds (a classmate's store, one after another of a
-    // class storing at once), trying again less and less often: after 1 ms,
-    // then twice as long each time up to 32 ms. Let go once the store's
-    // pauses came to two seconds, the lock is taken at the next try and the
-    // list written; held all the while, the store is refused as the list in
-    // use, not before the four seconds are over, its work run once without
-    // the lock. A wait cut short refuses a class's stores in its first
-    // lesson.
+    // A store waits four seconds, as the README tells, for a lock another
+    // program holds (the stores of the classmates before it), trying again
+    // less and less often: after 1 ms, then twice as long each time up to
+    // 32 ms. Let go once the store's pauses came to two seconds, the lock is
+    // taken at the next try and the list written; held all the while, the
+    // store is refused as the list in use, not before the four seconds are
+    // over, its work run once without the lock. A wait cut short refuses a
+    // class's stores in its first lesson.
     void waitsFourSecondsForTheLock_data()
     {
         QTest::addColumn<int>("letGoAfterMs");
