@@ -1,9 +1,10 @@
 // The lock of a class list file: the lock of its folder and of its lock
 // file, one for every way of writing the list's path, held by one program
 // at a time, let go by the system when its holder ends (whatever account
-// ran it), and broken by no entry made, removed or replaced in the folder.
-// The list is read and written in the folder locked. (Two computers sharing
-// the folder: tests/sharedfolder.)
+// ran it), and broken by no entry made, removed or replaced in the folder;
+// waited for four seconds, in pauses that grow, and begin again once a store
+// asked again. The list is read and written in the folder locked. (Two
+// computers sharing the folder: tests/sharedfolder.)
 #include "core/ClassListLock.h"
 #include "core/FileErrors.h"
 #include "core/FileNames.h"
@@ -21,13 +22,33 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <ctime>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <functional>
+#include <optional>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+
+// Where set, runs right before this thread's next look-up of a user's entry
+// (a write asking of the accounts it names), and is emptied.
+thread_local std::function<void()> atNextUserLookUp;
+
+extern "C" int getpwuid_r(uid_t user, struct passwd* entry, char* buffer, size_t size, struct passwd** found)
+{
+    static const auto real = reinterpret_cast<int (*)(uid_t, struct passwd*, char*, size_t, struct passwd**)>(
+        ::dlsym(RTLD_NEXT, "getpwuid_r"));
+    if (const std::function<void()> look = std::exchange(atNextUserLookUp, {}))
+        look();
+    return real(user, entry, buffer, size, found);
+}
 
 namespace {
 
@@ -729,7 +750,9 @@ private slots:
         const QString path = dir.filePath("List1.orv");
         QVERIFY(!WriteFile(path, "other 0").isEmpty());
         QList<bool> lockFree;
-        atEverySleep = [&] { lockFree << (ClassListLock(path, 0).Taken() == ClassListLock::Status::Held); };
+        atEverySleep = [&](std::chrono::nanoseconds) {
+            lockFree << (ClassListLock(path, 0).Taken() == ClassListLock::Status::Held);
+        };
         int runs = 0;
         const int code = ClassListLock::Hold(path, [&](ClassListLock& lock) {
             ++runs;
@@ -745,6 +768,121 @@ private slots:
         QVERIFY(runs > 1);
         QVERIFY(!lockFree.isEmpty());
         QCOMPARE(lockFree, QList<bool>(lockFree.size(), true));
+    }
+
+    // A store waits four seconds, as the README tells, for a lock another
+    // program holds (the stores of the classmates before it), trying again
+    // less and less often: after 1 ms, then twice as long each time up to
+    // 32 ms. Let go once the store's pauses came to two seconds, the lock is
+    // taken at the next try and the list written; held all the while, the
+    // store is refused as the list in use, not before the four seconds are
+    // over, its work run once without the lock. A wait cut short refuses a
+    // class's stores in its first lesson.
+    void waitsFourSecondsForTheLock_data()
+    {
+        QTest::addColumn<int>("letGoAfterMs");
+        QTest::newRow("let go after two seconds of pauses") << 2000;
+        QTest::newRow("held all the while") << -1;
+    }
+    void waitsFourSecondsForTheLock()
+    {
+        QFETCH(int, letGoAfterMs);
+        constexpr qint64 kFourSeconds = 4000;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("List1.orv");
+        QVERIFY(!WriteFile(path, "list").isEmpty());
+        std::optional<ClassListLock> other(std::in_place, path, 0);
+        QCOMPARE(other->Taken(), ClassListLock::Status::Held);
+        QList<qint64> pauses;
+        qint64 paused = 0;
+        atEverySleep = [&](std::chrono::nanoseconds asked) {
+            pauses << asked / std::chrono::milliseconds(1);
+            paused += pauses.last();
+            if (letGoAfterMs >= 0 && paused >= letGoAfterMs)
+                other.reset();
+        };
+        QElapsedTimer timer;
+        timer.start();
+        int runs = 0;
+        const int code = ClassListLock::Hold(path, [&](ClassListLock& lock) {
+            ++runs;
+            return lock.Taken() == ClassListLock::Status::Held ? lock.Write("written") : lock.Code();
+        });
+        const qint64 waited = timer.elapsed();
+        atEverySleep = {};
+        qInfo("%lld pauses, %lld ms asked", static_cast<long long>(pauses.size()), static_cast<long long>(paused));
+        QCOMPARE(runs, 1);
+        QVERIFY(pauses.size() > 6);
+        QCOMPARE(pauses.first(6), QList<qint64>({1, 2, 4, 8, 16, 32}));
+        QVERIFY(std::all_of(pauses.cbegin(), pauses.cend(), [](qint64 pause) { return pause > 0 && pause <= 32; }));
+        if (letGoAfterMs >= 0) {
+            QCOMPARE(code, 0);
+            QCOMPARE(ReadFile(path), QByteArray("written"));
+        } else {
+            QCOMPARE(code, int(FileErrors::FileInUse));
+            QCOMPARE(ReadFile(path), QByteArray("list"));
+            QVERIFY2(waited >= kFourSeconds, qPrintable(QString("refused after %1 ms").arg(waited)));
+        }
+    }
+
+    // A pupil's store that finds, as it takes the lock, the list written
+    // meanwhile (a classmate's store, which made the list his) lets the lock
+    // go, asks again of its new owner, and then pauses as a new wait does:
+    // 1 ms first, however long its pauses had grown. The classmate has just
+    // let go; the next to hold the lock (another store waiting, looking at
+    // the list a moment as this one asks) soon lets go too: a class's stores
+    // follow one another closely.
+    void pausesBeginAgainOnceAskedAgain()
+    {
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), false); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        const QString path = dir.filePath("List1.orv");
+        const QString classmates = dir.filePath("classmate's");
+        constexpr gid_t kClass = 6100;
+        for (const auto& [file, owner] : {std::pair(path, uid_t(6000)), std::pair(classmates, uid_t(6001))}) {
+            QVERIFY(!WriteFile(file, file == path ? "list" : "list classmate").isEmpty());
+            QVERIFY(::chown(QFile::encodeName(file).constData(), owner, kClass) == 0);
+            QVERIFY(::chmod(QFile::encodeName(file).constData(), 0660) == 0);
+        }
+        const std::optional<bool> anew = AsAccount(TestAccount{6002, kClass, {}}, [&] {
+            std::optional<ClassListLock> other(std::in_place, path, 0);
+            bool looking = false;
+            QList<qint64> pauses;
+            atEverySleep = [&](std::chrono::nanoseconds asked) {
+                pauses << asked / std::chrono::milliseconds(1);
+                if (looking) {
+                    other.reset();
+                } else if (pauses.last() == 32) {
+                    // The classmate's store takes the list's name and lets
+                    // go; another store takes the lock as this one asks.
+                    ::rename(QFile::encodeName(classmates).constData(), QFile::encodeName(path).constData());
+                    other.reset();
+                    atNextUserLookUp = [&] {
+                        other.emplace(path, 0);
+                        looking = other->Taken() == ClassListLock::Status::Held;
+                    };
+                }
+            };
+            int runs = 0;
+            const int code = ClassListLock::Hold(path, [&](ClassListLock& lock) {
+                ++runs;
+                if (lock.Taken() != ClassListLock::Status::Held)
+                    return lock.Code();
+                const WholeFiles::Reading read = lock.Read(100);
+                return read.status == WholeFiles::Reading::Read ? lock.Write(read.bytes + " stored") : read.code;
+            });
+            atEverySleep = {};
+            QStringList paused;
+            for (const qint64 pause : std::as_const(pauses))
+                paused << QString::number(pause);
+            qInfo("stored: %d after %d runs, another store looking: %d; pauses of %s ms", code, runs, int(looking),
+                  qPrintable(paused.join(' ')));
+            return code == 0 && runs == 1 && looking && pauses == QList<qint64>({1, 2, 4, 8, 16, 32, 1});
+        });
+        QCOMPARE(anew, std::optional<bool>(true));
+        QCOMPARE(ReadFile(path), QByteArray("list classmate stored"));
     }
 
     // A list that another program wrote, removed or made while the lock was

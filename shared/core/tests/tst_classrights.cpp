@@ -1231,7 +1231,9 @@ private slots:
     // and the others nothing; the teacher's list 0660 of that group): the
     // first holds the lock until the second has asked the accounts its
     // write names (the teacher, the list's owner then), then stores and so
-    // owns the list; the second finds him the owner under the lock. Both
+    // owns the list; the second finds him the owner under the lock and asks
+    // again. Each owner asked of costs the second store two requests of the
+    // database, his entry and his groups: four, none under the lock. Both
     // stores are written, the list names no one, and every account keeps
     // its access; so after the teacher's save.
     void pupilsStoringAtOnceNameNoOne_data()
@@ -1301,9 +1303,10 @@ private slots:
                     if (::read(held[0], &byte, 1) != 1)
                         return false;
                     tellLookUpTo = asked[1];
+                    const int before = requests;
                     const int code = store("second", [] {});
-                    qInfo("the second store: %d, %d requests under the lock", code, askedHeld);
-                    return code == 0 && askedHeld == 0;
+                    qInfo("the second store: %d, %d requests, %d under the lock", code, requests - before, askedHeld);
+                    return code == 0 && requests - before == 4 && askedHeld == 0;
                 });
                 ::close(asked[1]);
                 int status = 0;
@@ -1405,11 +1408,13 @@ private slots:
     // the list's owner, so every store waiting finds another owner than
     // the one it asked about: it asks again at once, before it reads, so
     // that each store reads and writes the list once, and the class's
-    // stores fit in the wait one after the other (on a computer too busy
-    // for that, a store never let in is refused as the list in use). Every
-    // store is written, or refused with that cause having read nothing;
-    // none is lost; in the class folder the list names no one after any
-    // round, and every account of the class keeps its access.
+    // stores fit in the wait one after the other. Eight stores, each
+    // holding the lock for a read, a write and at most 20 ms, hold it for a
+    // small part of the four seconds a store waits: every one is written.
+    // Thirty of 80 ms fill most of them: on a computer too busy for that, a
+    // store never let in is refused as the list in use, having read
+    // nothing. None is lost; in the class folder the list names no one
+    // after any round, and every account of the class keeps its access.
     void aClassStoringAtOnceInALargeSchool_data()
     {
         QTest::addColumn<bool>("classFolder");
@@ -1417,11 +1422,13 @@ private slots:
         QTest::addColumn<int>("holdMs");
         QTest::addColumn<int>("rounds");
         QTest::addColumn<int>("accountsListed");
-        QTest::newRow("8 pupils, the teacher's list shared through its access list") << false << 8 << 0 << 1 << 20000;
+        QTest::addColumn<bool>("everyOneWritten");
+        QTest::newRow("8 pupils, the teacher's list shared through its access list")
+            << false << 8 << 0 << 1 << 20000 << true;
         QTest::newRow("8 pupils, the README's class folder, each holding the lock 20 ms")
-            << true << 8 << 20 << 1 << 20000;
+            << true << 8 << 20 << 1 << 20000 << true;
         QTest::newRow("30 pupils, the README's class folder, each holding the lock 80 ms")
-            << true << 30 << 80 << 3 << 3000;
+            << true << 30 << 80 << 3 << 3000 << false;
     }
     void aClassStoringAtOnceInALargeSchool()
     {
@@ -1430,6 +1437,7 @@ private slots:
         QFETCH(int, holdMs);
         QFETCH(int, rounds);
         QFETCH(int, accountsListed);
+        QFETCH(bool, everyOneWritten);
         QTemporaryDir dir;
         if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
             QSKIP(qPrintable(why));
@@ -1523,7 +1531,7 @@ private slots:
                 const QString line = outcome.section(':', 0, 0);
                 const QString how = outcome.section(':', 1).trimmed();
                 QVERIFY2(line.endsWith(QString("r%1").arg(round)), qPrintable(outcome));
-                if (how == QString("%1 after 0 reads").arg(FileErrors::FileInUse))
+                if (!everyOneWritten && how == QString("%1 after 0 reads").arg(FileErrors::FileInUse))
                     ++refused;
                 else
                     QCOMPARE(how, QString("0 after 1 reads"));
