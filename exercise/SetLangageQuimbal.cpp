@@ -211,9 +211,9 @@ const TextRow<State> kTexts[] = {
      {"The class list can no longer be read: its file is damaged. Ask your teacher to save the class list again in "
       "Orvantelline, or to put back a copy of its file.",
       "La liste d'élèves ne peut plus être lue : son fichier est endommagé. Demande à ton enseignant de "
-      "l'enregistrer de nouveau dans Orvantelline, ou de remettre une copie de son fichier.",
+      "l'enregistrer de nouveau dans Orvantelline, ou de remettre en place une copie de son fichier.",
       "Die Datei der Schülerliste ist beschädigt und kann nicht mehr gelesen werden. Bitte deine Lehrkraft, die "
-      "Schülerliste in Orvantelline neu zu speichern oder eine Kopie der Datei zurückzulegen."}},
+      "Schülerliste in Orvantelline neu zu speichern oder die Datei aus einer Kopie wiederherzustellen."}},
     {"QuimbalModule.StrSeriesSaved",
      &State::StrSeriesSaved,
      {"Series saved", "Série enregistrée", "Serie gespeichert"}},
@@ -230,10 +230,10 @@ const TextRow<State> kTexts[] = {
      {"Your series was saved. The class list can no longer be read: its file is damaged. Tell your teacher to save "
       "the class list again in Orvantelline, or to put back a copy of its file.",
       "Ta série a été enregistrée. La liste d'élèves ne peut plus être lue : son fichier est endommagé. Dis à ton "
-      "enseignant de l'enregistrer de nouveau dans Orvantelline, ou de remettre une copie de son fichier.",
+      "enseignant de l'enregistrer de nouveau dans Orvantelline, ou de remettre en place une copie de son fichier.",
       "Deine Serie wurde gespeichert. Die Datei der Schülerliste ist beschädigt und kann nicht mehr gelesen "
-      "werden. Sag deiner Lehrkraft, dass sie die Schülerliste in Orvantelline neu speichern oder eine Kopie der "
-      "Datei zurücklegen soll."}},
+      "werden. Sag deiner Lehrkraft, dass sie die Schülerliste in Orvantelline neu speichern oder die Datei aus "
+      "einer Kopie wiederherstellen soll."}},
     {"QuimbalModule.StrSeriesSavedListUnreadable",
      &State::StrSeriesSavedListUnreadable,
      {"Your series was saved. The class list can no longer be found or opened. Tell your teacher to open the class "

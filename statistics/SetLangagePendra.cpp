@@ -66,9 +66,9 @@ const TextRow<State> kTexts[] = {
       "Ils sont chiffrés avec un mot de passe qui n'est pas celui de cette liste. Des résultats de cette classe "
       "écrits avec l'un de ses anciens mots de passe (une série en cours pendant le changement de mot de passe "
       "garde celui avec lequel elle a commencé) ne sont pas mélangés : tapez ce mot de passe pour les afficher.",
-      "Sie sind mit einem Passwort verschlüsselt, das diese Liste jetzt nicht hat. Ergebnisse dieser Klasse, die "
-      "mit einem ihrer früheren Passwörter geschrieben wurden (eine Reihe, die während der Passwortänderung lief, "
-      "behält das, mit dem sie begann), sind nicht vermischt: Geben Sie dieses Passwort ein, um sie anzuzeigen."}},
+      "Sie sind mit einem anderen Passwort als dem dieser Liste verschlüsselt. Ergebnisse dieser Klasse, die mit "
+      "einem ihrer früheren Passwörter geschrieben wurden (eine Reihe, die während der Passwortänderung lief, "
+      "behält das, mit dem sie begann), werden nicht vermischt: Geben Sie dieses Passwort ein, um sie anzuzeigen."}},
     {"PendraquolixModule.StrTypeTheirPassword",
      &State::StrTypeTheirPassword,
      {"Type their password", "Taper leur mot de passe", "Passwort der Dateien eingeben"}},

@@ -205,7 +205,7 @@ private slots:
         openFile(WriteFile(fx.home.Documents() + "/damaged.orv", bytes));
         QCOMPARE(fx.boxes.shown.size(), 1);
         QCOMPARE(fx.boxes.shown[0].text,
-                 QString("damaged.orv cannot be opened: the class list file is damaged. Where the list is still "
+                 QString("damaged.orv cannot be opened: the class list file is damaged. If the list is still "
                          "open in Orvantelline, save it there: that writes the file whole again. Otherwise put back "
                          "a copy of the file, if you kept one, or make the list again in Orvantelline."));
         QCOMPARE(recordNames(), QStringList({"Mine"}));

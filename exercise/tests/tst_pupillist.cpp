@@ -314,7 +314,7 @@ private slots:
         w.PBEntrainement->click();
         QCOMPARE(fx.dialogs.shown.size(), asked ? 1 : 0);
         QCOMPARE(fx.boxes.Texts(),
-                 QStringList{"List7.orv cannot be opened: the class list file is damaged. Where the list is still open "
+                 QStringList{"List7.orv cannot be opened: the class list file is damaged. If the list is still open "
                              "in Orvantelline, save it there: that writes the file whole again. Otherwise put back a "
                              "copy of the file, if you kept one, or make the list again in Orvantelline."});
         QVERIFY(App::state().ModeEntrainement);

@@ -115,11 +115,12 @@ private slots:
                            "file.",
                            QString::fromUtf8("Ta série a été enregistrée. La liste d'élèves ne peut plus être lue : "
                                              "son fichier est endommagé. Dis à ton enseignant de l'enregistrer de "
-                                             "nouveau dans Orvantelline, ou de remettre une copie de son fichier."),
+                                             "nouveau dans Orvantelline, ou de remettre en place une copie de son "
+                                             "fichier."),
                            QString::fromUtf8("Deine Serie wurde gespeichert. Die Datei der Schülerliste ist "
                                              "beschädigt und kann nicht mehr gelesen werden. Sag deiner Lehrkraft, "
-                                             "dass sie die Schülerliste in Orvantelline neu speichern oder eine "
-                                             "Kopie der Datei zurücklegen soll.")};
+                                             "dass sie die Schülerliste in Orvantelline neu speichern oder die "
+                                             "Datei aus einer Kopie wiederherstellen soll.")};
         QTest::newRow("series saved, list not found or opened")
             << "StrSeriesSavedListUnreadable"
             << QStringList{"Your series was saved. The class list can no longer be found or opened. Tell your "
@@ -146,10 +147,10 @@ private slots:
                            "class list again in Orvantelline, or to put back a copy of its file.",
                            QString::fromUtf8("La liste d'élèves ne peut plus être lue : son fichier est endommagé. "
                                              "Demande à ton enseignant de l'enregistrer de nouveau dans "
-                                             "Orvantelline, ou de remettre une copie de son fichier."),
+                                             "Orvantelline, ou de remettre en place une copie de son fichier."),
                            QString::fromUtf8("Die Datei der Schülerliste ist beschädigt und kann nicht mehr gelesen "
                                              "werden. Bitte deine Lehrkraft, die Schülerliste in Orvantelline neu "
-                                             "zu speichern oder eine Kopie der Datei zurückzulegen.")};
+                                             "zu speichern oder die Datei aus einer Kopie wiederherzustellen.")};
         QTest::newRow("password not saved, sticky folder others may write in")
             << "StrPswNotSavedStickyOpen"
             << QStringList{"Your password could not be saved: the folder of the class list, %1, lets each account "

@@ -168,12 +168,12 @@ const TextRow<State> kSharedTexts[] = {
       "as large as this one.",
       "Non enregistré : le groupe du nouveau fichier a plus de comptes dont l'accès changerait que sa liste de "
       "contrôle d'accès ne peut en nommer. Le fichier n'a pas changé. Demandez à l'administrateur de ranger les "
-      "listes de la classe dans un dossier de classe ayant un groupe propre à la classe, mis en place comme le dit "
-      "le README, plutôt que là où un enregistrement donne à la liste un groupe aussi grand que celui-ci.",
+      "listes de la classe dans un dossier de classe doté d'un groupe propre à la classe, installé comme l'indique "
+      "le README, plutôt que là où une liste, une fois enregistrée, reçoit un groupe aussi grand que celui-ci.",
       "Nicht geschrieben: Die Gruppe der neuen Datei hat mehr Konten, deren Zugriff sich ändern würde, als ihre "
-      "Zugriffssteuerungsliste nennen kann. Die Datei ist unverändert. Bitten Sie den Administrator, die Listen "
-      "der Klasse in einen Klassenordner mit einer eigenen Gruppe der Klasse zu legen, eingerichtet, wie es die "
-      "README beschreibt, statt dorthin, wo das Speichern der Liste eine so große Gruppe wie diese gibt."}},
+      "Zugriffssteuerungsliste nennen kann. Die Datei ist unverändert. Bitten Sie den Administrator, für die "
+      "Listen der Klasse einen Klassenordner mit einer eigenen Gruppe einzurichten, wie es die README beschreibt, "
+      "statt sie dort abzulegen, wo eine Liste beim Speichern eine so große Gruppe erhält."}},
     // A lock file this account may not write (%1: its path).
     {"SabirBasic.StrLockFileRefused",
      &State::StrLockFileRefused,
@@ -315,16 +315,16 @@ const TextRow<State> kSharedTexts[] = {
     // written whole again by a save where it is still open.
     {"SabirBasic.StrListDamaged",
      &State::StrListDamaged,
-     {"%1 cannot be opened: the class list file is damaged. Where the list is still open in Orvantelline, save it "
+     {"%1 cannot be opened: the class list file is damaged. If the list is still open in Orvantelline, save it "
       "there: that writes the file whole again. Otherwise put back a copy of the file, if you kept one, or make "
       "the list again in Orvantelline.",
       "%1 ne peut pas être ouvert : le fichier de la liste d'élèves est endommagé. Si la liste est encore ouverte "
-      "dans Orvantelline, enregistrez-la là-bas : le fichier sera de nouveau écrit en entier. Sinon, remettez une "
-      "copie du fichier, si vous en avez gardé une, ou refaites la liste dans Orvantelline.",
+      "dans Orvantelline, enregistrez-la de nouveau : le fichier sera réécrit en entier. Sinon, remettez en place "
+      "une copie du fichier, si vous en avez gardé une, ou refaites la liste dans Orvantelline.",
       "%1 kann nicht geöffnet werden: Die Datei der Schülerliste ist beschädigt. Ist die Liste in Orvantelline "
-      "noch geöffnet, speichern Sie sie dort: Damit wird die Datei wieder vollständig geschrieben. Sonst legen Sie "
-      "eine Kopie der Datei zurück, falls Sie eine aufbewahrt haben, oder erstellen Sie die Liste in Orvantelline "
-      "neu."}},
+      "noch geöffnet, speichern Sie sie dort erneut: Damit wird die Datei wieder vollständig geschrieben. Sonst "
+      "stellen Sie die Datei aus einer Kopie wieder her, falls Sie eine aufbewahrt haben, oder erstellen Sie die "
+      "Liste in Orvantelline neu."}},
     {"SabirBasic.WriteFileError",
      &State::WriteFileError,
      {"Write error.", "Erreur d'écriture.", "Fehler beim Schreiben."}},

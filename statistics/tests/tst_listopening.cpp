@@ -267,7 +267,7 @@ private slots:
         QTest::addColumn<QByteArray>("tail");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("told");
-        const QString damaged = "Bad.orv cannot be opened: the class list file is damaged. Where the list is still "
+        const QString damaged = "Bad.orv cannot be opened: the class list file is damaged. If the list is still "
                                 "open in Orvantelline, save it there: that writes the file whole again. Otherwise "
                                 "put back a copy of the file, if you kept one, or make the list again in "
                                 "Orvantelline.";

@@ -69,7 +69,7 @@ private slots:
         // beside a public one, which has no password.
         const char* const mixed[] = {"They are enciphered under a password this list does not have now. ",
                                      "Ils sont chiffrés avec un mot de passe qui n'est pas celui de cette liste. ",
-                                     "Sie sind mit einem Passwort verschlüsselt, das diese Liste jetzt nicht hat. "};
+                                     "Sie sind mit einem anderen Passwort als dem dieser Liste verschlüsselt. "};
         QCOMPARE(w.PBExamine->text(), QString::fromUtf8(examine[langage]));
         QCOMPARE(w.PBSelectList->text(), QString::fromUtf8(select[langage]));
         QCOMPARE(r.windowTitle(), QString::fromUtf8(title[langage]));

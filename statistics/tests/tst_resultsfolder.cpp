@@ -265,11 +265,11 @@ private slots:
                                           QString::fromUtf8("Sie müssen nicht mischen Ergebnisse mit einer "
                                                             "verschlüsselten Liste und einer unverschlüsselten "
                                                             "Liste\nÜbergangene Dateien: 6"),
-                                          QString::fromUtf8("Sie sind mit einem Passwort verschlüsselt, das diese "
-                                                            "Liste jetzt nicht hat. Ergebnisse dieser Klasse, die "
+                                          QString::fromUtf8("Sie sind mit einem anderen Passwort als dem dieser "
+                                                            "Liste verschlüsselt. Ergebnisse dieser Klasse, die "
                                                             "mit einem ihrer früheren Passwörter geschrieben "
                                                             "wurden (eine Reihe, die während der Passwortänderung "
-                                                            "lief, behält das, mit dem sie begann), sind nicht "
+                                                            "lief, behält das, mit dem sie begann), werden nicht "
                                                             "vermischt: Geben Sie dieses Passwort ein, um sie "
                                                             "anzuzeigen."),
                                           "Passwort der Dateien eingeben", "Ok"};

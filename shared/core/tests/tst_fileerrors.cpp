@@ -456,9 +456,9 @@ private slots:
                "le service de verrouillage du serveur."
             << "Non enregistré : le groupe du nouveau fichier a plus de comptes dont l'accès changerait que sa "
                "liste de contrôle d'accès ne peut en nommer. Le fichier n'a pas changé. Demandez à l'administrateur "
-               "de ranger les listes de la classe dans un dossier de classe ayant un groupe propre à la classe, mis "
-               "en place comme le dit le README, plutôt que là où un enregistrement donne à la liste un groupe aussi "
-               "grand que celui-ci.";
+               "de ranger les listes de la classe dans un dossier de classe doté d'un groupe propre à la classe, "
+               "installé comme l'indique le README, plutôt que là où une liste, une fois enregistrée, reçoit un "
+               "groupe aussi grand que celui-ci.";
         QTest::newRow("de")
             << 2
             << "Nicht geschrieben: Die Zugriffsrechte der Datei konnten nicht gelesen werden, und die "
@@ -477,9 +477,9 @@ private slots:
                "Sperrdienst des Servers zu prüfen."
             << "Nicht geschrieben: Die Gruppe der neuen Datei hat mehr Konten, deren Zugriff sich ändern würde, "
                "als ihre Zugriffssteuerungsliste nennen kann. Die Datei ist unverändert. Bitten Sie den "
-               "Administrator, die Listen der Klasse in einen Klassenordner mit einer eigenen Gruppe der Klasse zu "
-               "legen, eingerichtet, wie es die README beschreibt, statt dorthin, wo das Speichern der Liste eine so "
-               "große Gruppe wie diese gibt.";
+               "Administrator, für die Listen der Klasse einen Klassenordner mit einer eigenen Gruppe einzurichten, "
+               "wie es die README beschreibt, statt sie dort abzulegen, wo eine Liste beim Speichern eine so große "
+               "Gruppe erhält.";
     }
     void textsSayWhatToDo()
     {
