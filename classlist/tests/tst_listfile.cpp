@@ -8,8 +8,11 @@
 #include "core/ClassListFile.h"
 #include "core/CryptModule.h"
 #include "core/OpenRecentModule_200.h"
+#include "core/SabirBasic.h"
 #include "testsupport/FullDisk.h"
 #include "testsupport/PswAnswers.h"
+#include "testsupport/RealBox.h"
+#include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"
 #include "widgets/PswDlg.h"
 
@@ -212,6 +215,50 @@ private slots:
         QVERIFY(AListModule::state().CryptageActif);
         QCOMPARE(HeldPassword(), QString("own"));
         QVERIFY(App::state().SomeThingHasChanged);
+        QCOMPARE(ListDocument::state().CurrentFileAbsolutePath, mine);
+    }
+
+    // A private list hit after its first 16 bytes, opened by a teacher who
+    // knows its password, her own list open: told damaged, no password
+    // asked, where the counts it holds in clear no longer fit it; where only
+    // its password field was hit, her password is refused as another
+    // list's. Her list stays as it was. The boxes as she sees them in each
+    // language, each answered by Return.
+    void privateListHitAtItsStart_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("hit");
+        QTest::addColumn<bool>("damaged");
+        const char* const names[] = {"en", "fr", "de"};
+        for (int langage = 0; langage < Langages::Count; ++langage) {
+            QTest::addRow("%s, random after byte 16", names[langage]) << langage << "random after byte 16" << true;
+            QTest::addRow("%s, password field changed", names[langage]) << langage << "password field changed" << false;
+        }
+    }
+    void privateListHitAtItsStart()
+    {
+        QFETCH(int, langage);
+        QFETCH(QString, hit);
+        QFETCH(bool, damaged);
+        ClassListFixture fx(langage);
+        const QString mine = makeList(fx.home.Documents() + "/Mine.orv", {"Mine"}, "own");
+        fx.dialogs.actions = {PswAnswers::Type("own")};
+        openFile(mine);
+        const QString path = makeList(fx.home.Documents() + "/Secret.orv", {"Zoé", "Léa"}, "tulipe");
+        WriteFile(path, HitPrivateList(ReadFile(path), hit));
+        if (!damaged)
+            fx.dialogs.actions = {PswAnswers::Type("tulipe"), PswAnswers::Type("tulipe"), PswAnswers::Type("tulipe")};
+        {
+            RealBox box(QStringLiteral("classlist-open-%1-%2").arg(damaged ? "damaged" : "wrong").arg(langage));
+            openFile(path);
+            const CryptModule::State& c = CryptModule::state();
+            const QStringList told = damaged ? QStringList{SabirBasic::state().StrListDamaged.arg("Secret.orv")}
+                                             : QStringList{c.StrBadPsw, c.StrBadPswLastChance, c.StrInvPsw};
+            QCOMPARE(box.texts, told);
+        }
+        QCOMPARE(fx.dialogs.shown.size(), damaged ? 1 : 4);
+        QCOMPARE(recordNames(), QStringList({"Mine"}));
+        QCOMPARE(HeldPassword(), QString("own"));
         QCOMPARE(ListDocument::state().CurrentFileAbsolutePath, mine);
     }
 

@@ -132,7 +132,7 @@ const QHash<QString, QString> kTold{{"pupil removed", "Pupils removed: 1"},
                                     {"password changed", "Pupil passwords changed: 1"}};
 // Another program's damage of a file, by its name in the tests' rows, and
 // the line the box tells it with.
-const QStringList kDamages{"damaged", "last 5 bytes cut", "bytes after the header"};
+const QStringList kDamages{"damaged", "last 5 bytes cut", "bytes after the header", "random after byte 16"};
 const QString kDamaged("The file is damaged now: no program can open it. Replace it to write the open list there "
                        "whole again.");
 
@@ -384,12 +384,15 @@ private slots:
         QTest::addColumn<QString>("listPassword");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("replace");
-        for (const char* change :
-             {"pupil removed", "pupil added", "pupil renamed", "password changed", "made private",
-              "list password changed", "damaged", "last 5 bytes cut", "bytes after the header", "file gone"}) {
+        // A private list hit after its first 16 bytes (HitPrivateList).
+        const QStringList privateHits{"random after byte 16", "password field changed"};
+        for (const char* change : {"pupil removed", "pupil added", "pupil renamed", "password changed", "made private",
+                                   "list password changed", "damaged", "last 5 bytes cut", "bytes after the header",
+                                   "random after byte 16", "password field changed", "file gone"}) {
             for (const bool replace : {false, true}) {
                 const QString name = QString("%1, %2").arg(change, replace ? "replaced" : "kept");
-                QTest::newRow(qPrintable(name)) << QString() << QString(change) << replace;
+                if (!privateHits.contains(change))
+                    QTest::newRow(qPrintable(name)) << QString() << QString(change) << replace;
                 if (QString(change) != "made private")
                     QTest::newRow(qPrintable(name + ", private")) << "alpha" << QString(change) << replace;
             }
@@ -412,6 +415,8 @@ private slots:
             WriteFile(path, ReadFile(path).chopped(5));
         else if (change == "bytes after the header")
             WriteFile(path, ReadFile(path).left(12) + QByteArray(40, '\xA5'));
+        else if (change == "random after byte 16" || change == "password field changed")
+            WriteFile(path, HitPrivateList(ReadFile(path), change));
         else if (change == "file gone")
             QFile::remove(path);
         else
@@ -557,6 +562,28 @@ private slots:
         QCOMPARE(box.defaultCaption, t.StrKeepFile);
         QVERIFY(!saved);
         QCOMPARE(ReadFile(path), disk);
+    }
+
+    // A private list hit after its first 16 bytes, its counts in clear no
+    // longer fitting it, as the teacher sees the save's question in each
+    // language: told damaged, and Return replaces it with the open list.
+    void damagedPrivateFileIsReplacedByDefault_data() { LanguageRows(); }
+    void damagedPrivateFileIsReplacedByDefault()
+    {
+        QFETCH(int, langage);
+        ClassListFixture fx(langage);
+        const QString path = openList(fx, "alpha");
+        WriteFile(path, HitPrivateList(ReadFile(path), "random after byte 16"));
+        edit(fx);
+        const QByteArray open = openListBytes();
+        RealBox box(QStringLiteral("classlist-damaged-on-disk-%1").arg(langage));
+        QVERIFY(ListDocument::SaveBin());
+        QVERIFY(box.seen);
+        const AListModule::State& t = AListModule::state();
+        QCOMPARE(box.text, t.StrChangedOnDisk + "\n\n" + t.StrDiskDamaged);
+        QCOMPARE(box.captions, QStringList({t.StrReplaceFile, t.StrKeepFile}));
+        QCOMPARE(box.defaultCaption, t.StrReplaceFile);
+        QCOMPARE(ReadFile(path), open);
     }
 
     // The program killed in the middle of the save leaves the file as the

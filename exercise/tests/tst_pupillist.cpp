@@ -41,6 +41,10 @@ void patchHeader(const QString& path, qint32 flag, qint32 cipher, qint32 platfor
     f.write(bytes);
 }
 
+const QString kDamaged("List7.orv cannot be opened: the class list file is damaged. If the list is still open in "
+                       "Orvantelline, save it there: that writes the file whole again. Otherwise put back a copy of "
+                       "the file, if you kept one, or make the list again in Orvantelline.");
+
 QStringList recordNames()
 {
     QStringList names;
@@ -281,8 +285,8 @@ private slots:
     }
 
     // A damaged list chosen for evaluation mode is told in a box with what
-    // will work, and the program stays in training mode: public, or private
-    // with its password asked where its password field reads.
+    // will work, and the program stays in training mode: public, or private,
+    // its password not asked.
     void damagedListForEvaluation_data()
     {
         QTest::addColumn<QString>("password");
@@ -306,19 +310,38 @@ private slots:
         else
             bytes = bytes.left(12) + QByteArray(40, '\xA5');
         WriteFile(path, bytes);
-        const bool asked = !password.isEmpty() && damage == "cut";
-        if (asked)
-            fx.dialogs.actions << Act::TypePassword(password);
         fx.files.answers << path;
         MW& w = fx.window();
         w.PBEntrainement->click();
-        QCOMPARE(fx.dialogs.shown.size(), asked ? 1 : 0);
-        QCOMPARE(fx.boxes.Texts(),
-                 QStringList{"List7.orv cannot be opened: the class list file is damaged. If the list is still open "
-                             "in Orvantelline, save it there: that writes the file whole again. Otherwise put back a "
-                             "copy of the file, if you kept one, or make the list again in Orvantelline."});
+        QVERIFY(fx.dialogs.shown.isEmpty());
+        QCOMPARE(fx.boxes.Texts(), QStringList{kDamaged});
         QVERIFY(App::state().ModeEntrainement);
         QCOMPARE(w.PBEntrainement->text(), QString("Training Mode "));
+        QVERIFY(!QuimbalModule::state().AListIsOpen);
+    }
+
+    // A private list hit after its first 16 bytes, chosen for evaluation mode
+    // by a teacher who knows its password: told damaged, no password asked,
+    // where the counts it holds in clear no longer fit it; where only its
+    // password field was hit, her password is refused as another list's.
+    // Either way the program stays in training mode.
+    void privateListHitAtItsStart_data() { PrivateListHitRows(); }
+    void privateListHitAtItsStart()
+    {
+        QFETCH(QString, hit);
+        QFETCH(bool, damaged);
+        ExerciseFixture fx;
+        const QString path = MakeList(fx.ListFolder() + "/List7.orv", kPupils, "tulipe");
+        WriteFile(path, HitPrivateList(ReadFile(path), hit));
+        if (!damaged) {
+            fx.dialogs.actions << Act::TypePassword("tulipe");
+            fx.boxes.answers << MessageBoxes::NoPressed;
+        }
+        fx.files.answers << path;
+        fx.window().PBEntrainement->click();
+        QCOMPARE(fx.dialogs.shown.size(), damaged ? 0 : 1);
+        QCOMPARE(fx.boxes.Texts(), QStringList{damaged ? kDamaged : "This was a wrong password. Try again ?"});
+        QVERIFY(App::state().ModeEntrainement);
         QVERIFY(!QuimbalModule::state().AListIsOpen);
     }
 

@@ -155,10 +155,12 @@ private slots:
     }
 
     // A list whose password or privacy changed since it was opened, or whose
-    // file is damaged (in its header, behind it, or grown larger than any
+    // file is damaged (in its header, behind it, after its first 16 bytes
+    // where its counts in clear no longer fit it, or grown larger than any
     // list, which is not read), starts no series: the pupil, who is in the
     // list, is told which of the two it is and that it must be opened again,
-    // and nothing is written.
+    // and nothing is written. A hit in the password field alone reads as a
+    // password changed.
     void listThatNoLongerOpensStartsNoSeries_data()
     {
         QTest::addColumn<QString>("listPassword");
@@ -182,6 +184,10 @@ private slots:
                                                         << "records cut" << damaged;
         QTest::newRow("header damaged") << ""
                                         << "header" << damaged;
+        QTest::newRow("private file random after byte 16") << "alpha"
+                                                           << "random after byte 16" << damaged;
+        QTest::newRow("private file's password field changed") << "alpha"
+                                                               << "password field changed" << changed;
         QTest::newRow("larger than any list") << "alpha"
                                               << "too large" << damaged;
     }
@@ -200,6 +206,8 @@ private slots:
             WriteFile(path, QByteArray(4, '\0') + ReadFile(path).mid(4, 4) + QByteArray(4, 'x'));
         else if (onDisk == "too large")
             QVERIFY(QFile::resize(path, ClassListFile::kMostFileBytes + 1));
+        else if (onDisk == "random after byte 16" || onDisk == "password field changed")
+            WriteFile(path, HitPrivateList(ReadFile(path), onDisk));
         else
             MakeList(path, kPupils, onDisk == "public" ? QString() : QString("beta"));
         const QByteArray before = ReadFile(path);
@@ -270,28 +278,33 @@ private slots:
     }
 
     // The pupil's message as he sees it, in each language, for a list whose
-    // password changed and for one whose file is damaged.
+    // password changed and for one whose file is damaged: at its end, or
+    // after its first 16 bytes.
     void messageToThePupil_data()
     {
         QTest::addColumn<int>("langage");
-        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QString>("onDisk");
         const char* const names[] = {"en", "fr", "de"};
         for (int langage = 0; langage < Langages::Count; ++langage) {
-            QTest::addRow("%s, password changed", names[langage]) << langage << false;
-            QTest::addRow("%s, file damaged", names[langage]) << langage << true;
+            QTest::addRow("%s, password changed", names[langage]) << langage << "to-reopen";
+            QTest::addRow("%s, file damaged", names[langage]) << langage << "damaged";
+            QTest::addRow("%s, file damaged at its start", names[langage]) << langage << "damaged-at-start";
         }
     }
     void messageToThePupil()
     {
         QFETCH(int, langage);
-        QFETCH(bool, damaged);
+        QFETCH(QString, onDisk);
         ExerciseFixture fx(langage);
         const QString path = fx.OpenList(kPupils, "alpha");
-        if (damaged)
+        const bool damaged = onDisk != "to-reopen";
+        if (onDisk == "damaged")
             WriteFile(path, ReadFile(path).chopped(5));
+        else if (damaged)
+            WriteFile(path, HitPrivateList(ReadFile(path), "random after byte 16"));
         else
             MakeList(path, kPupils, "beta");
-        RealBox box(QStringLiteral("exercise-list-%1-%2").arg(damaged ? "damaged" : "to-reopen").arg(langage));
+        RealBox box(QStringLiteral("exercise-list-%1-%2").arg(onDisk).arg(langage));
         const bool identified = fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
         QVERIFY(box.seen);
         const QuimbalModule::State& m = QuimbalModule::state();

@@ -520,12 +520,13 @@ private slots:
     }
 
     // A series under way while the teacher changes the list's password or
-    // privacy, or while its file is damaged, removed or made unreadable,
-    // which would refuse the pupil's login now, is kept all the same,
-    // written as the pupil began it (the list's privacy and password then),
-    // and the pupil is told, as good news, that it was saved, why the list
-    // is to be opened again, and to tell his teacher; his result follows. A
-    // list only rewritten (a pupil added) tells nothing.
+    // privacy, or while its file is damaged (also where only its counts in
+    // clear tell it), removed or made unreadable, which would refuse the
+    // pupil's login now, is kept all the same, written as the pupil began it
+    // (the list's privacy and password then), and the pupil is told, as good
+    // news, that it was saved, why the list is to be opened again, and to
+    // tell his teacher; his result follows. A list only rewritten (a pupil
+    // added) tells nothing.
     void seriesKeptAcrossAListChange_data()
     {
         QTest::addColumn<QString>("listPassword");
@@ -549,6 +550,10 @@ private slots:
                                                 << "cut" << damaged;
         QTest::newRow("header damaged") << ""
                                         << "header" << damaged;
+        QTest::newRow("file random after byte 16") << "alpha"
+                                                   << "random after byte 16" << damaged;
+        QTest::newRow("file's password field changed") << "alpha"
+                                                       << "password field changed" << changed;
         QTest::newRow("file removed") << "alpha"
                                       << "removed" << unreadable;
         QTest::newRow("a folder at its name") << ""
@@ -570,6 +575,8 @@ private slots:
             WriteFile(path, ReadFile(path).left(30));
         } else if (onDisk == "header") {
             WriteFile(path, QByteArray(4, '\0') + ReadFile(path).mid(4, 4) + QByteArray(4, 'x'));
+        } else if (onDisk == "random after byte 16" || onDisk == "password field changed") {
+            WriteFile(path, HitPrivateList(ReadFile(path), onDisk));
         } else if (onDisk == "removed" || onDisk == "folder") {
             QVERIFY(QFile::remove(path));
             QVERIFY(onDisk == "removed" || QDir().mkdir(path));

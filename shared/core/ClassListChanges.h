@@ -64,11 +64,11 @@ struct Reading {
 // the key they held.
 std::optional<Reading> ReadHeld(const QByteArray& bytes, const QString& password);
 // True for bytes that no program opens as a class list, as far as password
-// tells: their header or a private file's password field does not read, or
-// their pupils do not where they open (public, or under password). A
-// private file password does not open tells nothing of its pupils: not
-// damaged; nor is a list too large for memory. The ciphers keep the key
-// they held.
+// tells: their header or a private file's password field does not read, the
+// counts a private file holds in clear do not fit its bytes, or their pupils
+// do not read where they open (public, or under password). A private file
+// password does not open tells nothing more of its pupils: not damaged; nor
+// is a list too large for memory. The ciphers keep the key they held.
 bool Damaged(const QByteArray& bytes, const QString& password);
 
 // A password a pupil chose on disk: the pupil before who had none, and the

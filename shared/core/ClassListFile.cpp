@@ -34,6 +34,27 @@ qsizetype recordsRoom(const QList<TRecord>& records, bool isPrivate)
     return room;
 }
 
+// True when a count of pupils, just read from stream, can be right: at most
+// kMostPupils, each taking at least smallest of the bytes left.
+bool countFits(const BinaryStream& stream, qint32 count, qint64 smallest)
+{
+    return !stream.ReadError() && count >= 0 && count <= kMostPupils && qint64(count) * smallest <= stream.BytesLeft();
+}
+
+// True when the enciphered record block at the position of records (a copy:
+// the reader's stays) fits its bytes as the counts it holds in clear say,
+// which is all its read under the right key needs of them.
+bool encipheredRecordsFit(BinaryStream records)
+{
+    const qint32 count = records.ReadInt32();
+    if (!countFits(records, count, kEncipheredRecordBytes))
+        return false;
+    for (qint32 i = 0; i < count; ++i)
+        if (!TRecord::SkipBinCrypted(records))
+            return false;
+    return true;
+}
+
 } // namespace
 
 bool IsKnownPlatform(qint32 platform)
@@ -88,6 +109,12 @@ Reader::Status Reader::ReadHeader()
 
 Reader::Status Reader::ReadMarker()
 {
+    const Status marker = ReadMarkerField();
+    return marker == Ok && !encipheredRecordsFit(m_stream) ? Damaged : marker;
+}
+
+Reader::Status Reader::ReadMarkerField()
+{
     qint32 count = 0;
     const char* bytes = TCryptedString::ReadCryptedBytes(m_stream, count);
     if (!bytes)
@@ -123,8 +150,7 @@ bool Reader::TryPassword(const QString& password)
 Reader::Status Reader::ReadRecords(QList<TRecord>& records)
 {
     const qint32 count = m_stream.ReadInt32();
-    const qint64 smallest = IsPrivate() ? kEncipheredRecordBytes : kPlainRecordBytes;
-    if (m_stream.ReadError() || count < 0 || count > kMostPupils || qint64(count) * smallest > m_stream.BytesLeft())
+    if (!countFits(m_stream, count, IsPrivate() ? kEncipheredRecordBytes : kPlainRecordBytes))
         return Damaged;
     records.clear();
     records.reserve(count);

@@ -57,7 +57,10 @@ public:
     // The platform number of the header read (accepted or not).
     qint32 Platform() const { return m_platform; }
 
-    // A private file's marker field.
+    // A private file's marker field. Damaged also where the counts after it,
+    // which such a file holds in clear (of the pupils, of each field's
+    // bytes), do not fit its bytes: damage whatever the password, told
+    // before one is asked.
     Status ReadMarker();
     // True when password deciphers the marker field into the marker text; the
     // ciphers then keep that key, otherwise they keep the key they held.
@@ -69,7 +72,9 @@ public:
     Status ReadRecords(QList<TRecord>& records);
 
 protected:
-    // What follows the header and marker, for the readers of other files of the suite.
+    // The marker field alone, and what follows the header and marker, for the
+    // readers of other files of the suite.
+    Status ReadMarkerField();
     BinaryStream& Stream() { return m_stream; }
 
 private:

@@ -44,6 +44,8 @@ QString readString(BinaryStream& in, const std::optional<TCryptedString::Ciphers
 class SeriesReader : public ClassListFile::Reader {
 public:
     using ClassListFile::Reader::Reader;
+    // The marker field alone: a results file's lines follow it.
+    using ClassListFile::Reader::ReadMarkerField;
 
     // Reads into reading as far as the bytes go; Ok only when all was read.
     void ReadSeries(Reading& reading)
@@ -228,7 +230,7 @@ Reading Read(const QByteArray& bytes, const QString& password)
     if (!CryptModule::HoldsKey(password))
         held.emplace();
     if (reading.enciphered) {
-        if (reader.ReadMarker() != ClassListFile::Reader::Ok)
+        if (reader.ReadMarkerField() != ClassListFile::Reader::Ok)
             return reading;
         if (!reader.TryPassword(password)) {
             reading.outcome = Outcome::WrongPassword;

@@ -53,6 +53,15 @@ void TRecord::ReadBinCrypted(BinaryStream& stream)
         (this->*f).emplace().ReadBinCrypted(stream, ciphers);
 }
 
+bool TRecord::SkipBinCrypted(BinaryStream& stream)
+{
+    qint32 count = 0;
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        if (!TCryptedString::ReadCryptedBytes(stream, count))
+            return false;
+    return true;
+}
+
 void TRecord::Create()
 {
     for (Field f : kFields)

@@ -24,6 +24,10 @@ public:
     // Each field is replaced by a new one read from the stream.
     void ReadBin(BinaryStream& stream);
     void ReadBinCrypted(BinaryStream& stream);
+    // Reads past an enciphered record without deciphering it; false, the
+    // stream where it stopped, at a field ReadBinCrypted takes for one
+    // without bytes.
+    static bool SkipBinCrypted(BinaryStream& stream);
     // Gives every missing field a new empty one.
     void Create();
     // The clear texts of other's fields.

@@ -7,6 +7,7 @@
 #include "testsupport/TestSupport.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTest>
 
 QString MakeList(const QString& path, const QList<Pupil>& pupils, const QString& password)
@@ -29,6 +30,27 @@ QList<ClassListChanges::Pupil> PupilsOnDisk(const QString& path, const QString& 
 {
     const std::optional<ClassListChanges::Reading> r = ClassListChanges::ReadHeld(ReadFile(path), password);
     return r ? ClassListChanges::Pupils(r->records) : QList<ClassListChanges::Pupil>();
+}
+
+QByteArray HitPrivateList(const QByteArray& bytes, const QString& hit, quint32 seed)
+{
+    QByteArray hitBytes = bytes;
+    if (hit == QLatin1String("password field changed")) {
+        hitBytes[20] = char(hitBytes[20] ^ 0x5A);
+        return hitBytes;
+    }
+    QRandomGenerator random(seed);
+    for (qsizetype i = 16; i < hitBytes.size(); ++i)
+        hitBytes[i] = char(random.generate());
+    return hitBytes;
+}
+
+void PrivateListHitRows()
+{
+    QTest::addColumn<QString>("hit");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("random after byte 16") << "random after byte 16" << true;
+    QTest::newRow("password field changed") << "password field changed" << false;
 }
 
 void ListPasswordRows()

@@ -24,6 +24,18 @@ QString MakeList(const QString& path, const QList<Pupil>& pupils, const QString&
 // it does not read.
 QList<ClassListChanges::Pupil> PupilsOnDisk(const QString& path, const QString& password);
 
+// A private class list file's bytes hit after its first 16 (its header and
+// its password field's count), by hit: "random after byte 16", every byte
+// after them drawn from seed, so that the counts it holds in clear (of the
+// pupils, of each field's bytes) no longer fit it, which tells it damaged
+// whatever the password; "password field changed", one enciphered byte of
+// that field changed, every count still fitting, which nothing tells from a
+// list of another password.
+QByteArray HitPrivateList(const QByteArray& bytes, const QString& hit, quint32 seed = 80);
+// The rows of a test of a private list so hit: columns "hit" and "damaged"
+// (whether it is told damaged).
+void PrivateListHitRows();
+
 // The rows of a test run on a public and on a private list: a column
 // "listPassword", "" for the public one and "alpha" for the private one.
 void ListPasswordRows();

@@ -26,6 +26,9 @@ namespace {
 const QList<Pupil> kPupils = {{"Martin", "Zoé", "lilas"}, {"Dupont", "Anna"}, {"Bernard", "Marc"}};
 const QString kPassword = QString::fromUtf8("Ciel d'été");
 const QDateTime kMoment(QDate(2009, 5, 7), QTime(14, 32, 7));
+const QString kDamaged = "Bad.orv cannot be opened: the class list file is damaged. If the list is still open in "
+                         "Orvantelline, save it there: that writes the file whole again. Otherwise put back a copy of "
+                         "the file, if you kept one, or make the list again in Orvantelline.";
 
 // One results file of Zoé Martin beside the list.
 void addSeries(const QString& folder, const QString& password = QString())
@@ -260,24 +263,20 @@ private slots:
     }
 
     // A list that does not read is told in a box, what is shown kept: a
-    // damaged one (public, or private with its password typed) with what
+    // damaged one (public, or private, its password not asked) with what
     // will work, a path that is no file by the read error.
     void damagedList_data()
     {
         QTest::addColumn<QByteArray>("tail");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("told");
-        const QString damaged = "Bad.orv cannot be opened: the class list file is damaged. If the list is still "
-                                "open in Orvantelline, save it there: that writes the file whole again. Otherwise "
-                                "put back a copy of the file, if you kept one, or make the list again in "
-                                "Orvantelline.";
-        QTest::newRow("count past the end") << QByteArray::fromHex("7FFFFFFF") << QString() << damaged;
-        QTest::newRow("negative count") << QByteArray::fromHex("FFFFFFFF") << QString() << damaged;
-        QTest::newRow("record cut short") << QByteArray::fromHex("00000001 00000005 4D61") << QString() << damaged;
-        QTest::newRow("bytes after the header") << QByteArray(40, '\xA5') << QString() << damaged;
-        QTest::newRow("last 5 bytes cut") << QByteArray("cut") << QString() << damaged;
-        QTest::newRow("private, bytes after the header") << QByteArray(40, '\xA5') << kPassword << damaged;
-        QTest::newRow("private, last 5 bytes cut") << QByteArray("cut") << kPassword << damaged;
+        QTest::newRow("count past the end") << QByteArray::fromHex("7FFFFFFF") << QString() << kDamaged;
+        QTest::newRow("negative count") << QByteArray::fromHex("FFFFFFFF") << QString() << kDamaged;
+        QTest::newRow("record cut short") << QByteArray::fromHex("00000001 00000005 4D61") << QString() << kDamaged;
+        QTest::newRow("bytes after the header") << QByteArray(40, '\xA5') << QString() << kDamaged;
+        QTest::newRow("last 5 bytes cut") << QByteArray("cut") << QString() << kDamaged;
+        QTest::newRow("private, bytes after the header") << QByteArray(40, '\xA5') << kPassword << kDamaged;
+        QTest::newRow("private, last 5 bytes cut") << QByteArray("cut") << kPassword << kDamaged;
         // No file at all: opened without waiting, and refused.
         QTest::newRow("FIFO") << QByteArray("fifo") << QString() << "Bad.orv: Read error.";
         QTest::newRow("device") << QByteArray("device") << QString() << "Bad.orv: Read error.";
@@ -290,7 +289,6 @@ private slots:
         StatisticsFixture fx;
         fx.Open(MakeList(fx.ListFolder() + "/First.orv", kPupils));
         const QString bad = fx.ListFolder() + "/Bad.orv";
-        QStringList typed;
         if (tail == "fifo") {
             QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
         } else if (tail == "device") {
@@ -299,14 +297,34 @@ private slots:
             QByteArray bytes = ReadFile(MakeList(bad, kPupils, password));
             bytes.chop(5);
             WriteFile(bad, bytes);
-            if (!password.isEmpty())
-                typed << password;
         } else {
             WriteFile(bad, header(password.isEmpty() ? 0 : 1, 200, 314159265) + tail);
         }
-        fx.Open(bad, typed);
-        QCOMPARE(fx.dialogs.shown.size(), typed.size());
+        fx.Open(bad);
+        QVERIFY(fx.dialogs.shown.isEmpty());
         QCOMPARE(fx.boxes.Texts(), QStringList{told});
+        QCOMPARE(PendraquolixModule::state().NbrRecords, 3);
+        QVERIFY(fx.window().STListName->text().endsWith(":First"));
+    }
+
+    // A private list hit after its first 16 bytes, opened by a teacher who
+    // knows its password: told damaged, no password asked, where the counts
+    // it holds in clear no longer fit it; where only its password field was
+    // hit, her password is refused as another list's. The list shown stays.
+    void privateListHitAtItsStart_data() { PrivateListHitRows(); }
+    void privateListHitAtItsStart()
+    {
+        QFETCH(QString, hit);
+        QFETCH(bool, damaged);
+        StatisticsFixture fx;
+        fx.Open(MakeList(fx.ListFolder() + "/First.orv", kPupils));
+        const QString bad = fx.ListFolder() + "/Bad.orv";
+        WriteFile(bad, HitPrivateList(ReadFile(MakeList(bad, kPupils, kPassword)), hit));
+        if (!damaged)
+            fx.boxes.answers << MessageBoxes::NoPressed;
+        fx.Open(bad, damaged ? QStringList() : QStringList{kPassword});
+        QCOMPARE(fx.dialogs.shown.size(), damaged ? 0 : 1);
+        QCOMPARE(fx.boxes.Texts(), QStringList{damaged ? kDamaged : "This was a wrong password. Try again ?"});
         QCOMPARE(PendraquolixModule::state().NbrRecords, 3);
         QVERIFY(fx.window().STListName->text().endsWith(":First"));
     }

@@ -3,8 +3,12 @@
 #include "core/CryptModule.h"
 #include "core/TextEncoding.h"
 #include "testsupport/LibraryFixture.h"
+#include "testsupport/TestLists.h"
+#include "testsupport/TestSupport.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -202,8 +206,8 @@ private slots:
     }
 
     // The smallest enciphered record is three fields of one byte: a count of
-    // pupils that such records fill is read, one more is refused before room
-    // is made for them.
+    // pupils that such records fill is read, one more is told damaged, as
+    // the file's counts in clear show, before any password is tried.
     void encipheredCountIsBoundedBySmallestRecords_data()
     {
         QTest::addColumn<qint32>("count");
@@ -226,33 +230,126 @@ private slots:
             bytes += smallest;
         ClassListFile::Reader reader(bytes);
         QCOMPARE(reader.ReadHeader(), ClassListFile::Reader::Ok);
-        QCOMPARE(reader.ReadMarker(), ClassListFile::Reader::Ok);
+        QCOMPARE(int(reader.ReadMarker()), status);
+        if (status != ClassListFile::Reader::Ok)
+            return;
         QVERIFY(reader.TryPassword("secret"));
-        QList<TRecord> records(1);
-        const qsizetype room = records.capacity();
-        QCOMPARE(int(reader.ReadRecords(records)), status);
-        if (status == ClassListFile::Reader::Ok) {
-            QCOMPARE(records.size(), count);
-            QCOMPARE(records[3].Password(), QString());
-        } else {
-            QCOMPARE(records.size(), 1);
-            QCOMPARE(records.capacity(), room);
+        QList<TRecord> records;
+        QCOMPARE(reader.ReadRecords(records), ClassListFile::Reader::Ok);
+        QCOMPARE(records.size(), count);
+        QCOMPARE(records[3].Password(), QString());
+    }
+
+    // A private file holds in clear the counts after its password field: of
+    // the pupils and of each field's enciphered bytes. Where they do not fit
+    // the file, it is damaged whatever the password, told before one is
+    // tried; where they do, what follows the last pupil is left unread, as in
+    // a public file, and a changed enciphered byte is read as it deciphers.
+    void clearCountsOfAPrivateFile_data()
+    {
+        QTest::addColumn<QByteArray>("records");
+        QTest::addColumn<int>("status");
+        const int ok = ClassListFile::Reader::Ok;
+        const int damaged = ClassListFile::Reader::Damaged;
+        const QByteArray abc = Hex(kAbc);
+        const QByteArray empty = Hex(kEmpty);
+        const QByteArray one = Hex("00000001") + abc + empty + abc;
+        QTest::newRow("as written") << one << ok;
+        QTest::newRow("a byte after the last pupil") << one + Hex("00") << ok;
+        QTest::newRow("an enciphered byte changed")
+            << Hex("00000001") + Hex("00000010 E5FFE98CA21E90A9 C48C34B0CE56E87A") + empty + abc << ok;
+        QTest::newRow("more pupils than it holds") << Hex("00000002") + one.mid(4) << damaged;
+        QTest::newRow("a negative pupil count") << Hex("FFFFFFFF") + one.mid(4) << damaged;
+        QTest::newRow("no pupil count") << QByteArray() << damaged;
+        QTest::newRow("a field count of zero") << Hex("00000001") + abc + Hex("00000000") + abc << damaged;
+        QTest::newRow("a negative field count")
+            << Hex("00000001") + abc + Hex("FFFFFFF0") + empty.mid(4) + abc << damaged;
+        QTest::newRow("a field count past the end")
+            << Hex("00000001") + abc + empty + Hex("00000011") + abc.mid(4) << damaged;
+        QTest::newRow("the last field cut short") << one.chopped(1) << damaged;
+    }
+    void clearCountsOfAPrivateFile()
+    {
+        QFETCH(QByteArray, records);
+        QFETCH(int, status);
+        LibraryFixture fx;
+        fx.program.SetPassWord("secret");
+        QList<TRecord> none;
+        ClassListFile::Reader reader(ClassListFile::Write(none, true).chopped(4) + records);
+        QCOMPARE(reader.ReadHeader(), ClassListFile::Reader::Ok);
+        QCOMPARE(int(reader.ReadMarker()), status);
+        if (status != ClassListFile::Reader::Ok)
+            return;
+        QVERIFY(reader.TryPassword("secret"));
+        QList<TRecord> read;
+        QCOMPARE(reader.ReadRecords(read), ClassListFile::Reader::Ok);
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read[0].FirstName(), QString());
+    }
+
+    // A private list hit after its first 16 bytes: at random, told damaged
+    // before any password is tried, whatever bytes were drawn; in its
+    // password field alone, the right password is refused as another
+    // list's.
+    void privateListHitAtItsStart_data() { PrivateListHitRows(); }
+    void privateListHitAtItsStart()
+    {
+        QFETCH(QString, hit);
+        QFETCH(bool, damaged);
+        LibraryFixture fx;
+        fx.program.SetPassWord("secret");
+        const QList<TRecord> pupils = {TRecord::Make("Müller", "Zoé", "-"), TRecord::Make("Dupont", "Léa", "x7")};
+        const QByteArray written = ClassListFile::Write(pupils, true);
+        for (quint32 seed = 0; seed < (damaged ? 1000 : 1); ++seed) {
+            ClassListFile::Reader reader(HitPrivateList(written, hit, seed));
+            QCOMPARE(reader.ReadHeader(), ClassListFile::Reader::Ok);
+            QCOMPARE(reader.ReadMarker(), damaged ? ClassListFile::Reader::Damaged : ClassListFile::Reader::Ok);
+            if (!damaged)
+                QVERIFY(!reader.TryPassword("secret"));
         }
     }
 
-    void encipheredCountBeyondTheRecordsHeld()
+    // The counts in clear tell exactly what the read of the records under
+    // the right password would: counts changed at random, a file told
+    // damaged before its password is one whose records do not read, and
+    // no other.
+    void clearCountsTellWhatTheRecordsRead()
     {
+        // The marker field read alone, as before the counts were looked at.
+        class MarkerAlone : public ClassListFile::Reader {
+        public:
+            using ClassListFile::Reader::Reader;
+            using ClassListFile::Reader::ReadMarkerField;
+        };
         LibraryFixture fx;
         fx.program.SetPassWord("secret");
-        QList<TRecord> one = {TRecord::Make("abc", "", "abc")};
-        QByteArray bytes = ClassListFile::Write(one, true);
-        bytes[59] = 2; // claims two pupils, holds one
-        ClassListFile::Reader reader(bytes);
-        QCOMPARE(reader.ReadHeader(), ClassListFile::Reader::Ok);
-        QCOMPARE(reader.ReadMarker(), ClassListFile::Reader::Ok);
-        QVERIFY(reader.TryPassword("secret"));
-        QList<TRecord> records;
-        QCOMPARE(reader.ReadRecords(records), ClassListFile::Reader::Damaged);
+        const QList<TRecord> pupils = {TRecord::Make("abc", "", "abc"), TRecord::Make("Dupont", "Léa", "x7")};
+        const QByteArray written = ClassListFile::Write(pupils, true);
+        // Where the counts lie: the pupils' after the marker field, then each field's.
+        QList<qsizetype> counts = {56};
+        for (qsizetype at = 60; at < written.size(); at += 4 + qFromBigEndian<qint32>(written.constData() + at))
+            counts << at;
+        QCOMPARE(counts.size(), 7);
+        QRandomGenerator random(2);
+        int damaged = 0;
+        const int draws = 3000;
+        for (int i = 0; i < draws; ++i) {
+            QByteArray bytes = written;
+            qToBigEndian(qint32(random.bounded(-2, 48)), bytes.data() + counts[random.bounded(counts.size())]);
+            bytes.chop(random.bounded(8) == 0 ? random.bounded(1, 9) : 0);
+            MarkerAlone alone(bytes);
+            QCOMPARE(alone.ReadHeader(), ClassListFile::Reader::Ok);
+            QCOMPARE(alone.ReadMarkerField(), ClassListFile::Reader::Ok);
+            QVERIFY(alone.TryPassword("secret"));
+            QList<TRecord> records;
+            const ClassListFile::Reader::Status read = alone.ReadRecords(records);
+            ClassListFile::Reader reader(bytes);
+            QCOMPARE(reader.ReadHeader(), ClassListFile::Reader::Ok);
+            QCOMPARE(reader.ReadMarker(), read);
+            damaged += read == ClassListFile::Reader::Damaged ? 1 : 0;
+        }
+        // Both were drawn, many times.
+        QVERIFY(damaged >= 100 && damaged <= draws - 100);
     }
 
     void wrongPasswordKeepsTheHeldKey()
