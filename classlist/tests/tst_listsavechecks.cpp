@@ -448,9 +448,9 @@ private slots:
         }
     }
 
-    // Two pupils of one name are told apart by their order among themselves,
-    // wherever others were removed or added around them: the box counts
-    // only what changed.
+    // Two pupils of one name are told apart by their passwords and their
+    // order among themselves, wherever others were removed or added around
+    // them: the box counts only what changed.
     void namesakesAreCountedAsThemselves_data()
     {
         QTest::addColumn<QList<Pupil>>("read");
@@ -481,6 +481,70 @@ private slots:
         QVERIFY(!ListDocument::SaveBin());
         QCOMPARE(fx.boxes.dialogs.size(), 1);
         QCOMPARE(fx.boxes.dialogs[0].message, kChangedOnDisk + "\n\n" + told);
+    }
+
+    // Two pupils of one name swapped places in the file, as another program
+    // moved one ahead; the teacher added a pupil. Namesakes are told apart
+    // by their passwords and by how their names are written: a first
+    // password one of them chose there is his, kept without a question; a
+    // swap of names written in other letter case is no change, and her pupil
+    // is saved.
+    void namesakesThatSwappedPlaces_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QList<Pupil>>("read");
+        QTest::addColumn<QList<Pupil>>("onDisk");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QList<Pupil>>("saved");
+        const Pupil none{"Garçon", "Françoise", "-"};
+        const Pupil b1{"Garçon", "Françoise", "b1"};
+        const Pupil martin{"Martin", "Paul", "-"};
+        const Pupil capitals{"MARTIN", "Paul", "-"};
+        const Pupil martinA1{"Martin", "Paul", "a1"};
+        const Pupil capitalsB1{"MARTIN", "Paul", "b1"};
+        for (const QString& password : {QString(), QString("alpha")}) {
+            const char* list = password.isEmpty() ? "public" : "private";
+            QTest::addRow("%s, the first chose a password after a swap", list)
+                << password << QList<Pupil>{none, b1} << QList<Pupil>{b1, {"Garçon", "Françoise", "c0"}} << QString()
+                << QList<Pupil>{{"Garçon", "Françoise", "c0"}, b1};
+            QTest::addRow("%s, names in other letter case swapped", list)
+                << password << QList<Pupil>{martin, capitals} << QList<Pupil>{capitals, martin} << QString()
+                << QList<Pupil>{martin, capitals};
+            QTest::addRow("%s, names in other letter case swapped, with passwords", list)
+                << password << QList<Pupil>{martinA1, capitalsB1} << QList<Pupil>{capitalsB1, martinA1} << QString()
+                << QList<Pupil>{martinA1, capitalsB1};
+        }
+    }
+    void namesakesThatSwappedPlaces()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QList<Pupil>, read);
+        QFETCH(QList<Pupil>, onDisk);
+        QFETCH(QString, told);
+        QFETCH(QList<Pupil>, saved);
+        ClassListFixture fx;
+        const QString path = MakeList(fx.home.Documents() + "/CM1/List1.orv", read, listPassword);
+        if (!listPassword.isEmpty())
+            fx.dialogs.actions << PswAnswers::Type(listPassword);
+        AListModule::state().Merge = false;
+        QVERIFY(ListDocument::ReadBinData(path));
+        MakeList(path, onDisk, listPassword);
+        edit(fx);
+        if (!told.isEmpty())
+            fx.boxes.answers << MessageBoxes::YesPressed;
+
+        QVERIFY(ListDocument::SaveBin());
+        QCOMPARE(fx.boxes.dialogs.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QCOMPARE(fx.boxes.dialogs[0].message, kChangedOnDisk + "\n\n" + told);
+        QList<ClassListChanges::Pupil> expected;
+        for (const Pupil& p : saved + QList<Pupil>{{"Roux", "Néo", "-"}})
+            expected.append({p.name, p.firstName, p.psw});
+        QCOMPARE(PupilsOnDisk(path, listPassword), expected);
+        QVERIFY(!App::state().SomeThingHasChanged);
+        fx.AddPupil("Blanc", "Léo");
+        QVERIFY(ListDocument::SaveBin());
+        QCOMPARE(fx.boxes.dialogs.size(), told.isEmpty() ? 0 : 1);
     }
 
     // While another program holds the class list's lock past the wait, the

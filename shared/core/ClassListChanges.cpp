@@ -112,28 +112,86 @@ std::optional<qsizetype> Follow(const QList<Pupil>& last, qsizetype index, const
     return std::nullopt;
 }
 
-QList<qsizetype> FollowEach(const QList<Pupil>& last, const QList<Pupil>& now)
+namespace {
+
+// The key a pass of FollowEach pairs pupils by: names, and a password.
+using PassKey = std::pair<std::pair<QString, QString>, QString>;
+
+// The pupils of one side of FollowEach, and their names as SameNames
+// compares them.
+struct Side {
+    explicit Side(const QList<Pupil>& pupils) : pupils(pupils)
+    {
+        keys.reserve(pupils.size());
+        for (const Pupil& p : pupils)
+            keys.append(namesKey(p));
+    }
+    const QList<Pupil>& pupils;
+    QList<std::pair<QString, QString>> keys;
+};
+
+// A pass of FollowEach: each pupil of last not paired yet, in order, with
+// the first pupil of now not paired yet that has his key (keyOf, given a
+// side and an index: none for a pupil the pass leaves alone).
+template <class KeyOf>
+void pairBy(const Side& last, const Side& now, QList<qsizetype>& paired, QList<bool>& taken, KeyOf keyOf)
 {
-    // The places in now of each name and first name, and how many of them
-    // the pupils of last so named took so far.
     struct Places {
         QList<qsizetype> at;
         qsizetype taken = 0;
     };
-    QHash<std::pair<QString, QString>, Places> byNames;
-    byNames.reserve(now.size());
-    for (qsizetype i = 0; i < now.size(); ++i)
-        byNames[namesKey(now[i])].at.append(i);
-    QList<qsizetype> paired(last.size(), -1);
-    for (qsizetype i = 0; i < last.size(); ++i) {
-        const auto found = byNames.find(namesKey(last[i]));
-        if (found == byNames.end())
+    QHash<PassKey, Places> byKey;
+    for (qsizetype k = 0; k < now.pupils.size(); ++k)
+        if (!taken[k])
+            if (std::optional<PassKey> key = keyOf(now, k))
+                byKey[std::move(*key)].at.append(k);
+    if (byKey.isEmpty())
+        return;
+    for (qsizetype i = 0; i < last.pupils.size(); ++i) {
+        if (paired[i] >= 0)
             continue;
-        if (found->taken < found->at.size())
-            paired[i] = found->at[found->taken];
-        ++found->taken;
+        const std::optional<PassKey> key = keyOf(last, i);
+        const auto found = key ? byKey.find(*key) : byKey.end();
+        if (found == byKey.end() || found->taken == found->at.size())
+            continue;
+        paired[i] = found->at[found->taken++];
+        taken[paired[i]] = true;
     }
+}
+
+// FollowEach of two sides: first what tells namesakes apart, a password
+// (names written alike, then in other letter case), then names written
+// alike; then names alone, the k-th so named with the k-th of those left.
+QList<qsizetype> pairSides(const Side& last, const Side& now)
+{
+    QList<qsizetype> paired(last.pupils.size(), -1);
+    QList<bool> taken(now.pupils.size(), false);
+    const auto written = [](const Side& side, qsizetype i) {
+        return std::pair(side.pupils[i].name, side.pupils[i].firstName);
+    };
+    const auto withPassword = [](std::pair<QString, QString> names, const Pupil& p) -> std::optional<PassKey> {
+        if (IsNoPassword(p.password))
+            return std::nullopt;
+        return PassKey{std::move(names), p.password};
+    };
+    pairBy(last, now, paired, taken,
+           [&](const Side& side, qsizetype i) { return withPassword(written(side, i), side.pupils[i]); });
+    pairBy(last, now, paired, taken,
+           [&](const Side& side, qsizetype i) { return withPassword(side.keys[i], side.pupils[i]); });
+    pairBy(last, now, paired, taken, [&](const Side& side, qsizetype i) {
+        return std::optional<PassKey>({written(side, i), {}});
+    });
+    pairBy(last, now, paired, taken, [](const Side& side, qsizetype i) {
+        return std::optional<PassKey>({side.keys[i], {}});
+    });
     return paired;
+}
+
+} // namespace
+
+QList<qsizetype> FollowEach(const QList<Pupil>& last, const QList<Pupil>& now)
+{
+    return pairSides(Side(last), Side(now));
 }
 
 namespace {

@@ -47,37 +47,61 @@ QList<int> countsOf(const ClassListChanges::Differences& d)
     return {d.privacy, int(d.added), int(d.removed), int(d.renamed), int(d.passwords)};
 }
 
-// The same counts made another way, slowly: each name and first name (in
-// capitals) has its places on each side, the k-th before paired with the
-// k-th on disk; an unpaired pupil's slot is the number of paired pupils
-// ahead of him on his side, and a slot's unpaired pupils of both sides are
-// renamed one for one, the rest removed or added.
+bool sameNames(const Named& a, const Named& b)
+{
+    return ClassListChanges::SameNames(a.name, a.firstName, b.name, b.firstName);
+}
+
+// The pupils of before paired with those of disk another way, slowly: pass
+// after pass, each pupil before not paired yet, in order, takes the first
+// pupil on disk not paired yet who matches him as the pass asks: the same
+// names as written and the same password; the same names in capitals and
+// the same password; the same names as written; the same names in
+// capitals. A "no password" text is no password to match.
+QList<qsizetype> pairedAnotherWay(const QList<Named>& before, const QList<Named>& disk)
+{
+    QList<qsizetype> paired(before.size(), -1);
+    QList<bool> taken(disk.size(), false);
+    for (int pass = 0; pass < 4; ++pass) {
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            for (qsizetype k = 0; k < disk.size() && paired[i] < 0; ++k) {
+                const Named& was = before[i];
+                const Named& is = disk[k];
+                const bool names = pass % 2 == 0 ? was.name == is.name && was.firstName == is.firstName
+                                                 : sameNames(was, is);
+                const bool password = pass >= 2
+                                      || (!ClassListChanges::IsNoPassword(was.password) && was.password == is.password);
+                if (!taken[k] && names && password) {
+                    paired[i] = k;
+                    taken[k] = true;
+                }
+            }
+        }
+    }
+    return paired;
+}
+
+// The box's counts made another way, slowly, from the pupils paired another
+// way: an unpaired pupil's slot is the number of paired pupils ahead of him
+// on his side, and a slot's unpaired pupils of both sides are renamed one
+// for one, the rest removed or added.
 QList<int> countedAnotherWay(const Content& before, const Content& disk)
 {
-    using Key = QPair<QString, QString>;
-    const auto places = [](const QList<Named>& pupils) {
-        QMap<Key, QList<qsizetype>> at;
-        for (qsizetype i = 0; i < pupils.size(); ++i)
-            at[{pupils[i].name.toUpper(), pupils[i].firstName.toUpper()}].append(i);
-        return at;
-    };
-    const QMap<Key, QList<qsizetype>> beforeAt = places(before.pupils);
-    const QMap<Key, QList<qsizetype>> diskAt = places(disk.pupils);
+    const QList<qsizetype> paired = pairedAnotherWay(before.pupils, disk.pupils);
     QSet<qsizetype> pairedBefore;
     QSet<qsizetype> pairedOnDisk;
     int renamed = 0;
     int passwords = 0;
-    for (auto it = beforeAt.cbegin(); it != beforeAt.cend(); ++it) {
-        const QList<qsizetype> there = diskAt.value(it.key());
-        for (qsizetype k = 0; k < std::min(it->size(), there.size()); ++k) {
-            const Named& was = before.pupils[it->at(k)];
-            const Named& is = disk.pupils[there[k]];
-            renamed += was.name != is.name || was.firstName != is.firstName;
-            // A password chosen where there was none is no change.
-            passwords += !ClassListChanges::IsNoPassword(was.password) && was.password != is.password;
-            pairedBefore.insert(it->at(k));
-            pairedOnDisk.insert(there[k]);
-        }
+    for (qsizetype i = 0; i < paired.size(); ++i) {
+        if (paired[i] < 0)
+            continue;
+        const Named& was = before.pupils[i];
+        const Named& is = disk.pupils[paired[i]];
+        renamed += was.name != is.name || was.firstName != is.firstName;
+        // A password chosen where there was none is no change.
+        passwords += !ClassListChanges::IsNoPassword(was.password) && was.password != is.password;
+        pairedBefore.insert(i);
+        pairedOnDisk.insert(paired[i]);
     }
     const auto bySlot = [](qsizetype size, const QSet<qsizetype>& paired) {
         QMap<qsizetype, int> unpaired;
@@ -547,7 +571,8 @@ private slots:
     }
 
     // What the box before a replace tells of the file on disk; namesakes
-    // pair by rank, as a program follows a pupil.
+    // pair by their passwords, then by their names as written, then by rank,
+    // as a program follows a pupil.
     void describe_data()
     {
         QTest::addColumn<Content>("before");
@@ -569,6 +594,14 @@ private slots:
         Content upper = kRead;
         upper.pupils[0].name = "MARTIN";
         QTest::newRow("letter case changed") << kRead << upper << QList<int>{0, 0, 0, 1, 0};
+        const Content cased{false, {{"Martin", "Paul", "-"}, {"MARTIN", "Paul", "-"}}};
+        const Content casedSwapped{false, {cased.pupils[1], cased.pupils[0]}};
+        QTest::newRow("namesakes in other letter case swapped") << cased << casedSwapped << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("namesakes in other letter case swapped, with passwords")
+            << with(with(cased, 0, "a1"), 1, "b1") << with(with(casedSwapped, 0, "b1"), 1, "a1")
+            << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("namesakes swapped, one with a password")
+            << with(cased, 1, "b1") << with(with(casedSwapped, 0, "b1"), 1, "c0") << QList<int>{0, 0, 0, 0, 0};
 
         const Content twins{false, {{"Dupont", "Marie", "lys"}, {"Roux", "Lou", "-"}, {"Dupont", "Marie", "-"}}};
         QTest::newRow("namesakes, one password changed")
@@ -642,25 +675,24 @@ private slots:
         }
     }
 
-    // On the same random edits, the pupils followed all at once are those
-    // followed one by one, and the passwords chosen are those of the pupils
-    // followed who had none and have one.
+    // On the same random edits, the pupils are paired as they are paired
+    // another way, and the passwords chosen are those of the pupils paired who
+    // had none and have one.
     void followEachRandomEdits()
     {
         for (quint32 seed = 1; seed <= 5000; ++seed) {
             QRandomGenerator random(seed);
             const auto [before, disk] = randomlyEdited(random);
-            QList<qsizetype> followed;
+            const QList<qsizetype> paired = pairedAnotherWay(before.pupils, disk.pupils);
+            const Comparison c = ClassListChanges::Compare(before, disk);
             QList<Chosen> chosen;
             for (qsizetype i = 0; i < before.pupils.size(); ++i) {
-                const std::optional<qsizetype> k = ClassListChanges::Follow(before.pupils, i, disk.pupils);
-                followed << k.value_or(-1);
-                if (k && ClassListChanges::IsNoPassword(before.pupils[i].password)
-                    && !ClassListChanges::IsNoPassword(disk.pupils[*k].password))
-                    chosen.append({i, *k});
+                const qsizetype k = paired[i];
+                if (k >= 0 && ClassListChanges::IsNoPassword(before.pupils[i].password)
+                    && !ClassListChanges::IsNoPassword(disk.pupils[k].password))
+                    chosen.append({i, k});
             }
-            if (ClassListChanges::FollowEach(before.pupils, disk.pupils) != followed
-                || ClassListChanges::Compare(before, disk).chosen != chosen)
+            if (ClassListChanges::FollowEach(before.pupils, disk.pupils) != paired || c.chosen != chosen)
                 QFAIL(qPrintable(
                     QStringLiteral("seed %1\nbefore %2\ndisk %3").arg(seed).arg(shown(before), shown(disk))));
         }
