@@ -59,9 +59,9 @@ namespace {
 
 const QList<Pupil> kPupils = {{"Martin", "Zoé", "-"}, {"Dupont", "Anna", "rose"}, {"Petit", "Paul", "-"}};
 
-QString openList(ClassListFixture& fx, const QString& password)
+QString openList(ClassListFixture& fx, const QString& password, const QList<Pupil>& pupils = kPupils)
 {
-    const QString path = MakeList(fx.home.Documents() + "/CM1/List1.orv", kPupils, password);
+    const QString path = MakeList(fx.home.Documents() + "/CM1/List1.orv", pupils, password);
     if (!password.isEmpty())
         fx.dialogs.actions << PswAnswers::Type(password);
     AListModule::state().Merge = false;
@@ -488,7 +488,9 @@ private slots:
     // by their passwords and by how their names are written: a first
     // password one of them chose there is his, kept without a question; a
     // swap of names written in other letter case is no change, and her pupil
-    // is saved.
+    // is saved. Where passwords do not tell them apart (one's changed there
+    // beside a first one chosen), the question names them once, and
+    // "Replace" writes her list as it is, no password given to another.
     void namesakesThatSwappedPlaces_data()
     {
         QTest::addColumn<QString>("listPassword");
@@ -502,6 +504,8 @@ private slots:
         const Pupil capitals{"MARTIN", "Paul", "-"};
         const Pupil martinA1{"Martin", "Paul", "a1"};
         const Pupil capitalsB1{"MARTIN", "Paul", "b1"};
+        const QString namesakes = "Pupils of the same name whose new password would be lost by replacing the file, "
+                                  "as it cannot be told which of them chose it: Françoise Garçon";
         for (const QString& password : {QString(), QString("alpha")}) {
             const char* list = password.isEmpty() ? "public" : "private";
             QTest::addRow("%s, the first chose a password after a swap", list)
@@ -513,6 +517,10 @@ private slots:
             QTest::addRow("%s, names in other letter case swapped, with passwords", list)
                 << password << QList<Pupil>{martinA1, capitalsB1} << QList<Pupil>{capitalsB1, martinA1} << QString()
                 << QList<Pupil>{martinA1, capitalsB1};
+            QTest::addRow("%s, a password changed beside one chosen", list)
+                << password << QList<Pupil>{none, b1}
+                << QList<Pupil>{{"Garçon", "Françoise", "b2"}, {"Garçon", "Françoise", "c0"}}
+                << "Pupil passwords changed: 1\n" + namesakes << QList<Pupil>{none, b1};
         }
     }
     void namesakesThatSwappedPlaces()
@@ -523,11 +531,8 @@ private slots:
         QFETCH(QString, told);
         QFETCH(QList<Pupil>, saved);
         ClassListFixture fx;
-        const QString path = MakeList(fx.home.Documents() + "/CM1/List1.orv", read, listPassword);
-        if (!listPassword.isEmpty())
-            fx.dialogs.actions << PswAnswers::Type(listPassword);
-        AListModule::state().Merge = false;
-        QVERIFY(ListDocument::ReadBinData(path));
+        const QString path = openList(fx, listPassword, read);
+        QVERIFY(!path.isEmpty());
         MakeList(path, onDisk, listPassword);
         edit(fx);
         if (!told.isEmpty())
@@ -618,6 +623,29 @@ private slots:
                  t.StrChangedOnDisk + "\n\n" + t.StrDiskRemoved + "1\n" + t.StrDiskPasswordsLost + "Zoé Martin");
         QCOMPARE(box.explanation, t.StrChangedOnDiskChoice);
         QCOMPARE(box.captions, QStringList({t.StrReplaceFile, t.StrKeepFile}));
+        QCOMPARE(box.defaultCaption, t.StrKeepFile);
+        QVERIFY(!saved);
+        QCOMPARE(ReadFile(path), disk);
+    }
+
+    // The box naming namesakes whose passwords do not tell them apart, in
+    // each language: Return keeps the file on disk.
+    void namesakesNotToldApartBox_data() { LanguageRows(); }
+    void namesakesNotToldApartBox()
+    {
+        QFETCH(int, langage);
+        ClassListFixture fx(langage);
+        const QString path = openList(fx, QString(), {{"Garçon", "Françoise", "-"}, {"Garçon", "Françoise", "b1"}});
+        QVERIFY(!path.isEmpty());
+        MakeList(path, {{"Garçon", "Françoise", "b2"}, {"Garçon", "Françoise", "c0"}});
+        const QByteArray disk = ReadFile(path);
+        edit(fx);
+        RealBox box(QStringLiteral("classlist-namesakes-not-told-apart-%1").arg(langage));
+        const bool saved = ListDocument::SaveBin();
+        QVERIFY(box.seen);
+        const AListModule::State& t = AListModule::state();
+        QCOMPARE(box.text, t.StrChangedOnDisk + "\n\n" + t.StrDiskPasswords + "1\n" + t.StrDiskNamesakesLost
+                               + "Françoise Garçon");
         QCOMPARE(box.defaultCaption, t.StrKeepFile);
         QVERIFY(!saved);
         QCOMPARE(ReadFile(path), disk);

@@ -76,7 +76,8 @@ std::optional<Reading> ReadHeld(const QByteArray& bytes, const QString& password
 bool Damaged(const QByteArray& bytes, const QString& password);
 
 // A password a pupil chose on disk: the pupil before who had none, and the
-// one FollowEach pairs with him on disk, who has one there.
+// one FollowEach pairs with him on disk, who has one there, where
+// namesakes are told apart (Comparison::notToldApart).
 struct Chosen {
     qsizetype before = -1;
     qsizetype disk = -1;
@@ -106,6 +107,13 @@ struct Comparison {
     // is taken in by his place before (TakePasswords may find him by his
     // names).
     QList<qsizetype> chosenRenamed;
+    // The pupils on disk with a password that may be the first one a
+    // namesake chose there (the same names, as SameNames compares them),
+    // where passwords do not tell namesakes apart, by index on disk: a
+    // pupil before of his names had none, and another had one found on no
+    // namesake on disk, or fewer bore the names. Which pupil before had
+    // which password is not known, so none is taken in (nor among chosen).
+    QList<qsizetype> notToldApart;
     // FollowEach(before, disk): how the pupils were paired.
     QList<qsizetype> paired;
 };
@@ -154,8 +162,9 @@ Differences Describe(const Content& before, const Content& disk);
 //   disk, and it the only one so paired in open.
 // The chosen passwords a replace by open would lose, by their pupil's index
 // on disk: the open list no longer holds him or gives him another password;
-// names do not tell him apart (two of his names so paired on one side); or
-// he may be one renamed (chosenRenamed) and open holds no record for him.
+// names do not tell him apart (two of his names so paired on one side);
+// passwords do not tell namesakes apart (notToldApart); or he may be one
+// renamed (chosenRenamed) and open holds no record for him.
 // One added on disk whose names no such record of open bears is not among
 // them: a replace removes him, as the pupils added there are told.
 QList<qsizetype> TakePasswords(const QList<Pupil>& disk, const Comparison& comparison, QList<TRecord>& open);
