@@ -33,10 +33,11 @@ struct Texts {
     QString StrChangedOnDisk, StrChangedOnDiskChoice, StrReplaceFile, StrKeepFile;
     // What another program changed in the file (or that it left it damaged),
     // the pupils whose password chosen there a replace loses (their names
-    // follow), a file it is writing, and an entry that is not a lock at the
-    // name of the file's lock ("%1", its path).
+    // follow), namesakes among them that passwords do not tell apart, a file
+    // it is writing, and an entry that is not a lock at the name of the
+    // file's lock ("%1", its path).
     QString StrDiskDamaged, StrDiskPrivacy, StrDiskAdded, StrDiskRemoved, StrDiskRenamed, StrDiskPasswords,
-        StrDiskPasswordsLost, StrListBusy;
+        StrDiskPasswordsLost, StrDiskNamesakesLost, StrListBusy;
     // Before the list password changes or the list is made public, while
     // results files of the class are enciphered under the password: one
     // file, several (their count for %1), the question and its button.

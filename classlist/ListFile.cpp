@@ -118,10 +118,12 @@ struct DiskCheck {
     bool mayWrite = false;
     // Otherwise: the SHA-256 of the bytes found (empty when none could be
     // read); when the file reads under the held password, what differs, and
-    // the pupils on disk whose password chosen there a replace loses.
+    // the pupils on disk whose password chosen there a replace loses (of
+    // namesakes that passwords do not tell apart: lostNamesakes).
     QByteArray digest;
     std::optional<ClassListChanges::Differences> differences;
     QList<ClassListChanges::Pupil> lost;
+    QList<ClassListChanges::Pupil> lostNamesakes;
     // The open list with the passwords pupils chose on disk taken in, which a
     // write writes and keeps; none when the file did not read under the held
     // password or is as this program last read or wrote it.
@@ -246,9 +248,11 @@ DiskCheck checkDisk(const QString& file, ClassListLock& lock, std::optional<Wrot
     check.taken = AListModule::state().MyRecord;
     QList<qsizetype> lost = ClassListChanges::TakePasswords(disk.pupils, change, *check.taken);
     std::sort(lost.begin(), lost.end());
-    for (const qsizetype i : lost)
-        check.lost.append(disk.pupils[i]);
-    check.mayWrite = change.change != ClassListChanges::Comparison::Other && check.lost.isEmpty();
+    for (const qsizetype i : lost) {
+        const bool namesake = std::binary_search(change.notToldApart.cbegin(), change.notToldApart.cend(), i);
+        (namesake ? check.lostNamesakes : check.lost).append(disk.pupils[i]);
+    }
+    check.mayWrite = change.change != ClassListChanges::Comparison::Other && lost.isEmpty();
     if (!check.mayWrite)
         check.differences = ClassListChanges::Describe(was.content, disk);
     return check;
@@ -273,12 +277,18 @@ QString told(const DiskCheck& check)
             if (count > 0)
                 lines << *text + QString::number(count);
     }
-    if (!check.lost.isEmpty()) {
+    // Namesakes not told apart are named once.
+    const auto named = [&lines](const QString& text, const QList<ClassListChanges::Pupil>& pupils, bool once) {
         QStringList names;
-        for (const ClassListChanges::Pupil& pupil : check.lost)
+        for (const ClassListChanges::Pupil& pupil : pupils)
             names << pupil.firstName + QLatin1Char(' ') + pupil.name;
-        lines << t.StrDiskPasswordsLost + names.join(QStringLiteral(", "));
-    }
+        if (once)
+            names.removeDuplicates();
+        if (!names.isEmpty())
+            lines << text + names.join(QStringLiteral(", "));
+    };
+    named(t.StrDiskPasswordsLost, check.lost, false);
+    named(t.StrDiskNamesakesLost, check.lostNamesakes, true);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -200,6 +200,14 @@ const TextRow<State> kTexts[] = {
      {"Pupils whose new password would be lost by replacing the file: ",
       "Élèves dont le nouveau mot de passe serait perdu si le fichier était remplacé : ",
       "Schüler, deren neues Passwort beim Ersetzen der Datei verloren ginge: "}},
+    {"AListModule.StrDiskNamesakesLost",
+     &State::StrDiskNamesakesLost,
+     {"Pupils of the same name whose new password would be lost by replacing the file, as it cannot be told "
+      "which of them chose it: ",
+      "Élèves de même nom dont le nouveau mot de passe serait perdu si le fichier était remplacé, faute de "
+      "savoir lequel d'entre eux l'a choisi : ",
+      "Gleichnamige Schüler, deren neues Passwort beim Ersetzen der Datei verloren ginge, weil sich nicht "
+      "feststellen lässt, wer von ihnen es gewählt hat: "}},
     {"AListModule.StrListBusy",
      &State::StrListBusy,
      {"Another program is writing a class list file of this folder: the list is not saved. Save it again in a "

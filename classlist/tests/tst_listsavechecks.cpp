@@ -59,9 +59,9 @@ namespace {
 
 const QList<Pupil> kPupils = {{"Martin", "Zoé", "-"}, {"Dupont", "Anna", "rose"}, {"Petit", "Paul", "-"}};
 
-QString openList(ClassListFixture& fx, const QString& password)
+QString openList(ClassListFixture& fx, const QString& password, const QList<Pupil>& pupils = kPupils)
 {
-    const QString path = MakeList(fx.home.Documents() + "/CM1/List1.orv", kPupils, password);
+    const QString path = MakeList(fx.home.Documents() + "/CM1/List1.orv", pupils, password);
     if (!password.isEmpty())
         fx.dialogs.actions << PswAnswers::Type(password);
     AListModule::state().Merge = false;
@@ -162,9 +162,8 @@ void tookItsPlaceRows()
             << password << "save, password stored" << QString();
         QTest::addRow("%s, the list read with a password stored", qPrintable(list))
             << password << "read, password stored" << QString();
-        QTest::addRow("%s, the list read with a pupil removed", qPrintable(list))
-            << password << "read, pupil removed"
-            << "Pupils removed: 1";
+        QTest::addRow("%s, the list read with a pupil removed", qPrintable(list)) << password << "read, pupil removed"
+                                                                                  << "Pupils removed: 1";
     }
 }
 
@@ -453,9 +452,9 @@ private slots:
         }
     }
 
-    // Two pupils of one name are told apart by their order among themselves,
-    // wherever others were removed or added around them: the box counts
-    // only what changed.
+    // Two pupils of one name are told apart by their passwords and their
+    // order among themselves, wherever others were removed or added around
+    // them: the box counts only what changed.
     void namesakesAreCountedAsThemselves_data()
     {
         QTest::addColumn<QList<Pupil>>("read");
@@ -486,6 +485,75 @@ private slots:
         QVERIFY(!ListDocument::SaveBin());
         QCOMPARE(fx.boxes.dialogs.size(), 1);
         QCOMPARE(fx.boxes.dialogs[0].message, kChangedOnDisk + "\n\n" + told);
+    }
+
+    // Two pupils of one name swapped places in the file, as another program
+    // moved one ahead; the teacher added a pupil. Namesakes are told apart
+    // by their passwords and by how their names are written: a first
+    // password one of them chose there is his, kept without a question; a
+    // swap of names written in other letter case is no change, and her pupil
+    // is saved. Where passwords do not tell them apart (one's changed there
+    // beside a first one chosen), the question names them once, and
+    // "Replace" writes her list as it is, no password given to another.
+    void namesakesThatSwappedPlaces_data()
+    {
+        QTest::addColumn<QString>("listPassword");
+        QTest::addColumn<QList<Pupil>>("read");
+        QTest::addColumn<QList<Pupil>>("onDisk");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QList<Pupil>>("saved");
+        const Pupil none{"Garçon", "Françoise", "-"};
+        const Pupil b1{"Garçon", "Françoise", "b1"};
+        const Pupil martin{"Martin", "Paul", "-"};
+        const Pupil capitals{"MARTIN", "Paul", "-"};
+        const Pupil martinA1{"Martin", "Paul", "a1"};
+        const Pupil capitalsB1{"MARTIN", "Paul", "b1"};
+        const QString namesakes = "Pupils of the same name whose new password would be lost by replacing the file, "
+                                  "as it cannot be told which of them chose it: Françoise Garçon";
+        for (const QString& password : {QString(), QString("alpha")}) {
+            const char* list = password.isEmpty() ? "public" : "private";
+            QTest::addRow("%s, the first chose a password after a swap", list)
+                << password << QList<Pupil>{none, b1} << QList<Pupil>{b1, {"Garçon", "Françoise", "c0"}} << QString()
+                << QList<Pupil>{{"Garçon", "Françoise", "c0"}, b1};
+            QTest::addRow("%s, names in other letter case swapped", list)
+                << password << QList<Pupil>{martin, capitals} << QList<Pupil>{capitals, martin} << QString()
+                << QList<Pupil>{martin, capitals};
+            QTest::addRow("%s, names in other letter case swapped, with passwords", list)
+                << password << QList<Pupil>{martinA1, capitalsB1} << QList<Pupil>{capitalsB1, martinA1} << QString()
+                << QList<Pupil>{martinA1, capitalsB1};
+            QTest::addRow("%s, a password changed beside one chosen", list)
+                << password << QList<Pupil>{none, b1}
+                << QList<Pupil>{{"Garçon", "Françoise", "b2"}, {"Garçon", "Françoise", "c0"}}
+                << "Pupil passwords changed: 1\n" + namesakes << QList<Pupil>{none, b1};
+        }
+    }
+    void namesakesThatSwappedPlaces()
+    {
+        QFETCH(QString, listPassword);
+        QFETCH(QList<Pupil>, read);
+        QFETCH(QList<Pupil>, onDisk);
+        QFETCH(QString, told);
+        QFETCH(QList<Pupil>, saved);
+        ClassListFixture fx;
+        const QString path = openList(fx, listPassword, read);
+        QVERIFY(!path.isEmpty());
+        MakeList(path, onDisk, listPassword);
+        edit(fx);
+        if (!told.isEmpty())
+            fx.boxes.answers << MessageBoxes::YesPressed;
+
+        QVERIFY(ListDocument::SaveBin());
+        QCOMPARE(fx.boxes.dialogs.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QCOMPARE(fx.boxes.dialogs[0].message, kChangedOnDisk + "\n\n" + told);
+        QList<ClassListChanges::Pupil> expected;
+        for (const Pupil& p : saved + QList<Pupil>{{"Roux", "Néo", "-"}})
+            expected.append({p.name, p.firstName, p.psw});
+        QCOMPARE(PupilsOnDisk(path, listPassword), expected);
+        QVERIFY(!App::state().SomeThingHasChanged);
+        fx.AddPupil("Blanc", "Léo");
+        QVERIFY(ListDocument::SaveBin());
+        QCOMPARE(fx.boxes.dialogs.size(), told.isEmpty() ? 0 : 1);
     }
 
     // While another program holds the class list's lock past the wait, the
@@ -584,6 +652,29 @@ private slots:
         QCOMPARE(box.captions, QStringList({t.StrReplaceFile, t.StrKeepFile}));
         QCOMPARE(box.defaultCaption, t.StrReplaceFile);
         QCOMPARE(ReadFile(path), open);
+    }
+
+    // The box naming namesakes whose passwords do not tell them apart, in
+    // each language: Return keeps the file on disk.
+    void namesakesNotToldApartBox_data() { LanguageRows(); }
+    void namesakesNotToldApartBox()
+    {
+        QFETCH(int, langage);
+        ClassListFixture fx(langage);
+        const QString path = openList(fx, QString(), {{"Garçon", "Françoise", "-"}, {"Garçon", "Françoise", "b1"}});
+        QVERIFY(!path.isEmpty());
+        MakeList(path, {{"Garçon", "Françoise", "b2"}, {"Garçon", "Françoise", "c0"}});
+        const QByteArray disk = ReadFile(path);
+        edit(fx);
+        RealBox box(QStringLiteral("classlist-namesakes-not-told-apart-%1").arg(langage));
+        const bool saved = ListDocument::SaveBin();
+        QVERIFY(box.seen);
+        const AListModule::State& t = AListModule::state();
+        QCOMPARE(box.text, t.StrChangedOnDisk + "\n\n" + t.StrDiskPasswords + "1\n" + t.StrDiskNamesakesLost
+                               + "Françoise Garçon");
+        QCOMPARE(box.defaultCaption, t.StrKeepFile);
+        QVERIFY(!saved);
+        QCOMPARE(ReadFile(path), disk);
     }
 
     // The program killed in the middle of the save leaves the file as the

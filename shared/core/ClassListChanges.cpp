@@ -112,28 +112,88 @@ std::optional<qsizetype> Follow(const QList<Pupil>& last, qsizetype index, const
     return std::nullopt;
 }
 
-QList<qsizetype> FollowEach(const QList<Pupil>& last, const QList<Pupil>& now)
+namespace {
+
+// The key a pass of FollowEach pairs pupils by: names, and a password.
+using PassKey = std::pair<std::pair<QString, QString>, QString>;
+
+// The pupils of one side of FollowEach, and their names as SameNames
+// compares them.
+struct Side {
+    explicit Side(const QList<Pupil>& pupils) : pupils(pupils)
+    {
+        keys.reserve(pupils.size());
+        for (const Pupil& p : pupils)
+            keys.append(namesKey(p));
+    }
+    const QList<Pupil>& pupils;
+    QList<std::pair<QString, QString>> keys;
+};
+
+// A pass of FollowEach: each pupil of last not paired yet, in order, with
+// the first pupil of now not paired yet that has his key (keyOf, given a
+// side and an index: none for a pupil the pass leaves alone).
+template <class KeyOf>
+void pairBy(const Side& last, const Side& now, QList<qsizetype>& paired, QList<bool>& taken, KeyOf keyOf)
 {
-    // The places in now of each name and first name, and how many of them
-    // the pupils of last so named took so far.
     struct Places {
         QList<qsizetype> at;
         qsizetype taken = 0;
     };
-    QHash<std::pair<QString, QString>, Places> byNames;
-    byNames.reserve(now.size());
-    for (qsizetype i = 0; i < now.size(); ++i)
-        byNames[namesKey(now[i])].at.append(i);
-    QList<qsizetype> paired(last.size(), -1);
-    for (qsizetype i = 0; i < last.size(); ++i) {
-        const auto found = byNames.find(namesKey(last[i]));
-        if (found == byNames.end())
+    QHash<PassKey, Places> byKey;
+    for (qsizetype k = 0; k < now.pupils.size(); ++k)
+        if (!taken[k])
+            if (std::optional<PassKey> key = keyOf(now, k))
+                byKey[std::move(*key)].at.append(k);
+    if (byKey.isEmpty())
+        return;
+    for (qsizetype i = 0; i < last.pupils.size(); ++i) {
+        if (paired[i] >= 0)
             continue;
-        if (found->taken < found->at.size())
-            paired[i] = found->at[found->taken];
-        ++found->taken;
+        const std::optional<PassKey> key = keyOf(last, i);
+        const auto found = key ? byKey.find(*key) : byKey.end();
+        if (found == byKey.end() || found->taken == found->at.size())
+            continue;
+        paired[i] = found->at[found->taken++];
+        taken[paired[i]] = true;
     }
+}
+
+// FollowEach of two sides: first what tells namesakes apart, a password
+// (names written alike, then in other letter case), then names written
+// alike; then names alone, the k-th so named with the k-th of those left.
+QList<qsizetype> pairSides(const Side& last, const Side& now)
+{
+    QList<qsizetype> paired(last.pupils.size(), -1);
+    QList<bool> taken(now.pupils.size(), false);
+    const auto written = [](const Side& side, qsizetype i) {
+        return std::pair(side.pupils[i].name, side.pupils[i].firstName);
+    };
+    const auto withPassword = [](std::pair<QString, QString> names, const Pupil& p) -> std::optional<PassKey> {
+        if (IsNoPassword(p.password))
+            return std::nullopt;
+        return PassKey{std::move(names), p.password};
+    };
+    pairBy(last, now, paired, taken,
+           [&](const Side& side, qsizetype i) { return withPassword(written(side, i), side.pupils[i]); });
+    pairBy(last, now, paired, taken,
+           [&](const Side& side, qsizetype i) { return withPassword(side.keys[i], side.pupils[i]); });
+    pairBy(last, now, paired, taken, [&](const Side& side, qsizetype i) {
+        return std::optional<PassKey>({written(side, i), {}});
+    });
+    pairBy(last, now, paired, taken, [](const Side& side, qsizetype i) {
+        return std::optional<PassKey>({side.keys[i], {}});
+    });
     return paired;
+}
+
+bool samePassword(const Pupil& a, const Pupil& b) { return !IsNoPassword(a.password) && a.password == b.password; }
+
+} // namespace
+
+QList<qsizetype> FollowEach(const QList<Pupil>& last, const QList<Pupil>& now)
+{
+    return pairSides(Side(last), Side(now));
 }
 
 namespace {
@@ -187,11 +247,43 @@ bool Damaged(const QByteArray& bytes, const QString& password)
 Comparison Compare(const Content& before, const Content& disk)
 {
     Comparison c;
-    c.paired = FollowEach(before.pupils, disk.pupils);
+    const Side was(before.pupils);
+    const Side is(disk.pupils);
+    c.paired = pairSides(was, is);
     const QList<qsizetype>& paired = c.paired;
     c.change = changeOf(before, disk, paired);
     if (c.change == Comparison::None)
         return c;
+    // Namesakes (the same names, as SameNames compares them) are told apart
+    // by their passwords: a pupil before paired with one holding his
+    // password is that one. The others are paired by their place among
+    // namesakes: where one of them had no password, a password a namesake
+    // holds on disk may be the one he chose there, or the one another of
+    // them had, or that of one added there. Which pupil before it is his is
+    // then a guess, unless none of them had one (any is as good as another)
+    // and no more bear the names on disk than before. Of each names: how many
+    // bear them on either side, and whether one of those before not paired
+    // by his password had none, and whether one had one.
+    struct Namesakes {
+        qsizetype before = 0;
+        qsizetype disk = 0;
+        bool none = false;
+        bool password = false;
+    };
+    QHash<std::pair<QString, QString>, Namesakes> byNames;
+    QList<bool> byPassword(disk.pupils.size(), false);
+    for (qsizetype i = 0; i < paired.size(); ++i) {
+        Namesakes& n = byNames[was.keys[i]];
+        ++n.before;
+        if (paired[i] >= 0 && samePassword(before.pupils[i], disk.pupils[paired[i]]))
+            byPassword[paired[i]] = true;
+        else
+            (IsNoPassword(before.pupils[i].password) ? n.none : n.password) = true;
+    }
+    const auto toldApart = [](const Namesakes& n) { return !n.none || (!n.password && n.disk <= n.before); };
+    for (const std::pair<QString, QString>& key : is.keys)
+        if (const auto n = byNames.find(key); n != byNames.end())
+            ++n->disk;
     QList<bool> pairedOnDisk(disk.pupils.size(), false);
     bool noneLeftWithout = true;
     for (qsizetype i = 0; i < paired.size(); ++i) {
@@ -201,17 +293,29 @@ Comparison Compare(const Content& before, const Content& disk)
             continue;
         }
         pairedOnDisk[paired[i]] = true;
-        if (hadNone && !IsNoPassword(disk.pupils[paired[i]].password))
+        if (hadNone && !IsNoPassword(disk.pupils[paired[i]].password) && toldApart(*byNames.constFind(was.keys[i])))
             c.chosen.append({i, paired[i]});
+    }
+    QList<bool> notToldApart(disk.pupils.size(), false);
+    for (qsizetype k = 0; k < disk.pupils.size(); ++k) {
+        if (byPassword[k] || IsNoPassword(disk.pupils[k].password))
+            continue;
+        const auto n = byNames.constFind(is.keys[k]);
+        notToldApart[k] = n != byNames.cend() && !toldApart(*n);
+        if (notToldApart[k])
+            c.notToldApart.append(k);
     }
     // Which pupil renamed on disk was which pupil before is a guess (a pupil
     // left before and one left on disk may be one removed and another
     // added), so every one who may have chosen his first password there is
-    // told, none taken in.
+    // told, none taken in. Namesakes not told apart who had none may each
+    // be one renamed there.
+    for (const Namesakes& n : std::as_const(byNames))
+        noneLeftWithout = noneLeftWithout && toldApart(n);
     if (noneLeftWithout)
         return c;
     for (qsizetype k = 0; k < disk.pupils.size(); ++k)
-        if (!pairedOnDisk[k] && !IsNoPassword(disk.pupils[k].password))
+        if (!pairedOnDisk[k] && !notToldApart[k] && !IsNoPassword(disk.pupils[k].password))
             c.chosenRenamed.append(k);
     return c;
 }
@@ -293,7 +397,7 @@ Differences Describe(const Content& before, const Content& disk)
 
 QList<qsizetype> TakePasswords(const QList<Pupil>& disk, const Comparison& comparison, QList<TRecord>& open)
 {
-    QList<qsizetype> untaken;
+    QList<qsizetype> untaken = comparison.notToldApart;
     const auto take = [&disk, &untaken](qsizetype k, TRecord& record) {
         const QString& password = disk[k].password;
         if (!IsNoPassword(record.Password())) {
@@ -326,13 +430,17 @@ QList<qsizetype> TakePasswords(const QList<Pupil>& disk, const Comparison& compa
         QList<qsizetype> disk;
         QList<qsizetype> open;
     };
-    QList<bool> pairedOnDisk(disk.size(), false);
+    // On disk, those paired, and those namesakes do not tell apart, told
+    // already.
+    QList<bool> pairedOrTold(disk.size(), false);
     for (const qsizetype k : comparison.paired)
         if (k >= 0)
-            pairedOnDisk[k] = true;
+            pairedOrTold[k] = true;
+    for (const qsizetype k : comparison.notToldApart)
+        pairedOrTold[k] = true;
     QHash<std::pair<QString, QString>, Unpaired> byNames;
     for (qsizetype k = 0; k < disk.size(); ++k)
-        if (!pairedOnDisk[k])
+        if (!pairedOrTold[k])
             byNames[namesKey(disk[k])].disk.append(k);
     if (byNames.isEmpty())
         return untaken;
@@ -352,7 +460,7 @@ QList<qsizetype> TakePasswords(const QList<Pupil>& disk, const Comparison& compa
     // his password, and he is told.
     const QSet<qsizetype> mayBeRenamed(comparison.chosenRenamed.cbegin(), comparison.chosenRenamed.cend());
     for (qsizetype k = 0; k < disk.size(); ++k) {
-        if (pairedOnDisk[k] || IsNoPassword(disk[k].password))
+        if (pairedOrTold[k] || IsNoPassword(disk[k].password))
             continue;
         const Unpaired& named = *byNames.constFind(namesKey(disk[k]));
         if (named.disk.size() == 1 && named.open.size() == 1)

@@ -48,9 +48,13 @@ void MarkOrigins(QList<TRecord>& records);
 // for him because of his place.
 std::optional<qsizetype> Follow(const QList<Pupil>& last, qsizetype index, const QList<Pupil>& now);
 
-// Follow for every pupil of last at once: the index in now of each pupil of
-// last, -1 where Follow finds none. Its time grows with the pupils, not with
-// their square.
+// The index in now of each pupil of last, -1 for none: one of his names (as
+// Find compares them), wherever either stands. Namesakes are paired first
+// by what tells them apart: the same password (names written alike, then
+// in other letter case), then names written alike; then, as Follow does, the
+// k-th of the names with the k-th so named, among those left. So namesakes
+// that swapped places are themselves. Its time grows with the pupils, not
+// with their square.
 QList<qsizetype> FollowEach(const QList<Pupil>& last, const QList<Pupil>& now);
 
 // A class list file read again under the list password a program holds,
@@ -72,7 +76,8 @@ std::optional<Reading> ReadHeld(const QByteArray& bytes, const QString& password
 bool Damaged(const QByteArray& bytes, const QString& password);
 
 // A password a pupil chose on disk: the pupil before who had none, and the
-// one FollowEach pairs with him on disk, who has one there.
+// one FollowEach pairs with him on disk, who has one there, where
+// namesakes are told apart (Comparison::notToldApart).
 struct Chosen {
     qsizetype before = -1;
     qsizetype disk = -1;
@@ -102,6 +107,13 @@ struct Comparison {
     // is taken in by his place before (TakePasswords may find him by his
     // names).
     QList<qsizetype> chosenRenamed;
+    // The pupils on disk with a password that may be the first one a
+    // namesake chose there (the same names, as SameNames compares them),
+    // where passwords do not tell namesakes apart, by index on disk: a
+    // pupil before of his names had none, and another had one found on no
+    // namesake on disk, or fewer bore the names. Which pupil before had
+    // which password is not known, so none is taken in (nor among chosen).
+    QList<qsizetype> notToldApart;
     // FollowEach(before, disk): how the pupils were paired.
     QList<qsizetype> paired;
 };
@@ -109,8 +121,8 @@ Comparison Compare(const Content& before, const Content& disk);
 
 // True when now (a file read right after a program wrote saved over before)
 // holds what that write changed: saved's privacy; each pupil saved added,
-// renamed or gave another password, by his names (as Follow pairs them,
-// letter case kept) with that password, or one he chose where it gave him
+// renamed or gave another password, by his names (as FollowEach pairs
+// them, letter case kept) with that password, or one he chose where it gave him
 // none (any but the one it erased); none of the pupils before it removed or
 // renamed away. Whatever else
 // now holds differently is another program's change, made after the write.
@@ -118,13 +130,13 @@ bool Holds(const Content& before, const Content& saved, const Content& now);
 
 // How the file on disk differs from what a program last read or wrote, told
 // to the user before the file is replaced. Each pupil before is paired with
-// the one Follow finds on disk: the k-th of his name and first name with the
-// k-th so named there, wherever they stand. The paired pupils of each side
+// the one FollowEach finds on disk. The paired pupils of each side
 // part it into slots, slot s after its s-th paired pupil in its order (slot 0
 // before the first) up to the next. In each slot a pupil left unpaired
 // before and one left unpaired on disk are one pupil renamed, as often as
 // both sides have one; the others left before are removed, the others left
-// on disk added. A pair whose names differ in letter case is renamed too.
+// on disk added. A pair whose names differ in letter case is renamed too
+// (namesakes written alike pair first, so a swap of two is no rename).
 // A pupil's password is changed where it differs within a pair and he had
 // one: a password chosen where there was none is not counted (Compare finds
 // it, TakePasswords takes it in or says whose it cannot).
@@ -150,8 +162,9 @@ Differences Describe(const Content& before, const Content& disk);
 //   disk, and it the only one so paired in open.
 // The chosen passwords a replace by open would lose, by their pupil's index
 // on disk: the open list no longer holds him or gives him another password;
-// names do not tell him apart (two of his names so paired on one side); or
-// he may be one renamed (chosenRenamed) and open holds no record for him.
+// names do not tell him apart (two of his names so paired on one side);
+// passwords do not tell namesakes apart (notToldApart); or he may be one
+// renamed (chosenRenamed) and open holds no record for him.
 // One added on disk whose names no such record of open bears is not among
 // them: a replace removes him, as the pupils added there are told.
 QList<qsizetype> TakePasswords(const QList<Pupil>& disk, const Comparison& comparison, QList<TRecord>& open);

@@ -8,6 +8,7 @@
 #include "testsupport/LibraryFixture.h"
 #include "testsupport/TestLists.h"
 
+#include <QHash>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QSet>
@@ -47,37 +48,61 @@ QList<int> countsOf(const ClassListChanges::Differences& d)
     return {d.privacy, int(d.added), int(d.removed), int(d.renamed), int(d.passwords)};
 }
 
-// The same counts made another way, slowly: each name and first name (in
-// capitals) has its places on each side, the k-th before paired with the
-// k-th on disk; an unpaired pupil's slot is the number of paired pupils
-// ahead of him on his side, and a slot's unpaired pupils of both sides are
-// renamed one for one, the rest removed or added.
+bool sameNames(const Named& a, const Named& b)
+{
+    return ClassListChanges::SameNames(a.name, a.firstName, b.name, b.firstName);
+}
+
+// The pupils of before paired with those of disk another way, slowly: pass
+// after pass, each pupil before not paired yet, in order, takes the first
+// pupil on disk not paired yet who matches him as the pass asks: the same
+// names as written and the same password; the same names in capitals and
+// the same password; the same names as written; the same names in
+// capitals. A "no password" text is no password to match.
+QList<qsizetype> pairedAnotherWay(const QList<Named>& before, const QList<Named>& disk)
+{
+    QList<qsizetype> paired(before.size(), -1);
+    QList<bool> taken(disk.size(), false);
+    for (int pass = 0; pass < 4; ++pass) {
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            for (qsizetype k = 0; k < disk.size() && paired[i] < 0; ++k) {
+                const Named& was = before[i];
+                const Named& is = disk[k];
+                const bool names = pass % 2 == 0 ? was.name == is.name && was.firstName == is.firstName
+                                                 : sameNames(was, is);
+                const bool password = pass >= 2
+                                      || (!ClassListChanges::IsNoPassword(was.password) && was.password == is.password);
+                if (!taken[k] && names && password) {
+                    paired[i] = k;
+                    taken[k] = true;
+                }
+            }
+        }
+    }
+    return paired;
+}
+
+// The box's counts made another way, slowly, from the pupils paired another
+// way: an unpaired pupil's slot is the number of paired pupils ahead of him
+// on his side, and a slot's unpaired pupils of both sides are renamed one
+// for one, the rest removed or added.
 QList<int> countedAnotherWay(const Content& before, const Content& disk)
 {
-    using Key = QPair<QString, QString>;
-    const auto places = [](const QList<Named>& pupils) {
-        QMap<Key, QList<qsizetype>> at;
-        for (qsizetype i = 0; i < pupils.size(); ++i)
-            at[{pupils[i].name.toUpper(), pupils[i].firstName.toUpper()}].append(i);
-        return at;
-    };
-    const QMap<Key, QList<qsizetype>> beforeAt = places(before.pupils);
-    const QMap<Key, QList<qsizetype>> diskAt = places(disk.pupils);
+    const QList<qsizetype> paired = pairedAnotherWay(before.pupils, disk.pupils);
     QSet<qsizetype> pairedBefore;
     QSet<qsizetype> pairedOnDisk;
     int renamed = 0;
     int passwords = 0;
-    for (auto it = beforeAt.cbegin(); it != beforeAt.cend(); ++it) {
-        const QList<qsizetype> there = diskAt.value(it.key());
-        for (qsizetype k = 0; k < std::min(it->size(), there.size()); ++k) {
-            const Named& was = before.pupils[it->at(k)];
-            const Named& is = disk.pupils[there[k]];
-            renamed += was.name != is.name || was.firstName != is.firstName;
-            // A password chosen where there was none is no change.
-            passwords += !ClassListChanges::IsNoPassword(was.password) && was.password != is.password;
-            pairedBefore.insert(it->at(k));
-            pairedOnDisk.insert(there[k]);
-        }
+    for (qsizetype i = 0; i < paired.size(); ++i) {
+        if (paired[i] < 0)
+            continue;
+        const Named& was = before.pupils[i];
+        const Named& is = disk.pupils[paired[i]];
+        renamed += was.name != is.name || was.firstName != is.firstName;
+        // A password chosen where there was none is no change.
+        passwords += !ClassListChanges::IsNoPassword(was.password) && was.password != is.password;
+        pairedBefore.insert(i);
+        pairedOnDisk.insert(paired[i]);
     }
     const auto bySlot = [](qsizetype size, const QSet<qsizetype>& paired) {
         QMap<qsizetype, int> unpaired;
@@ -160,6 +185,184 @@ QString shown(const Content& c)
     for (const Named& p : c.pupils)
         pupils << p.name + "/" + p.firstName + "/" + p.password;
     return (c.isPrivate ? "private: " : "public: ") + pupils.join(", ");
+}
+
+// Pupils who share a name and first name (written in other letter case among
+// them, as the pupil identification takes them for one), some without a
+// password and some with one.
+const QList<std::pair<QString, QString>> kNamesakes{{"Garçon", "Françoise"}, {"GARÇON", "Françoise"},
+                                                    {"Martin", "Paul"},      {"MARTIN", "Paul"},
+                                                    {"Martin", "paul"},      {"Roux", "Lou"}};
+
+// Edits of one class list on two sides, each pupil followed by who he is:
+// his place in before (who), or -1 for one added on the other side.
+struct EditedTwice {
+    Content before;
+    Content disk;
+    QList<qsizetype> who;
+    QList<TRecord> open;
+    // The other program only moved pupils before they chose passwords, and
+    // the teacher only added pupils.
+    bool onlyMoved = true;
+    bool onlyAdded = true;
+};
+
+// A small list thick with namesakes; another program moves, removes, adds
+// (a namesake, maybe with a password), renames (in other letter case, or to
+// new names) pupils and changes or erases passwords; the teacher deletes,
+// renames, moves pupils, gives one a password and adds pupils (namesakes
+// too); then pupils of the file who have none choose their first password.
+// Every password is new: one found twice is one given to two pupils.
+EditedTwice namesakesEditedTwice(QRandomGenerator& random)
+{
+    static const QStringList none{"-", "", " "};
+    int fresh = 0;
+    const auto any = [&random](const auto& list) { return list[random.bounded(int(list.size()))]; };
+    const auto password = [&](int newOneIn) {
+        return random.bounded(newOneIn) == 0 ? QString("p%1").arg(++fresh) : any(none);
+    };
+    // A namesake of pupil, maybe written in other letter case.
+    const auto namesakeOf = [&](const Named& p) {
+        QList<std::pair<QString, QString>> alike;
+        for (const auto& n : kNamesakes)
+            if (ClassListChanges::SameNames(n.first, n.second, p.name, p.firstName))
+                alike.append(n);
+        return alike.isEmpty() ? std::pair(p.name, p.firstName) : any(alike);
+    };
+    const auto newNames = [&] { return std::pair(QString("Neuf%1").arg(++fresh), QString("Léa")); };
+    EditedTwice e;
+    for (int n = 1 + random.bounded(6); n > 0; --n) {
+        const auto [name, firstName] = any(kNamesakes);
+        e.before.pupils.append({name, firstName, password(2)});
+    }
+    e.disk = e.before;
+    e.who.resize(e.before.pupils.size());
+    std::iota(e.who.begin(), e.who.end(), 0);
+    QList<Named>& disk = e.disk.pupils;
+    for (int n = random.bounded(5); n > 0 && !disk.isEmpty(); --n) {
+        const int edit = random.bounded(6);
+        const qsizetype one = random.bounded(int(disk.size()));
+        e.onlyMoved = e.onlyMoved && edit == 0;
+        if (edit == 0) {
+            const qsizetype to = random.bounded(int(disk.size()));
+            disk.move(one, to);
+            e.who.move(one, to);
+        } else if (edit == 1) {
+            disk.removeAt(one);
+            e.who.removeAt(one);
+        } else if (edit == 2) {
+            const auto [name, firstName] = namesakeOf(disk[one]);
+            const qsizetype at = random.bounded(int(disk.size()) + 1);
+            disk.insert(at, {name, firstName, password(3)});
+            e.who.insert(at, -1);
+        } else if (edit == 3) {
+            const auto [name, firstName] = random.bounded(3) ? namesakeOf(disk[one]) : newNames();
+            disk[one].name = name;
+            disk[one].firstName = firstName;
+        } else if (!ClassListChanges::IsNoPassword(disk[one].password)) {
+            disk[one].password = edit == 4 ? QString("p%1").arg(++fresh) : any(none);
+        }
+    }
+    // A pupil the file no longer holds under his names (removed there, or
+    // renamed to new ones) and one added there under them are one pupil, as
+    // the pupil identification knows a pupil by his names; the one renamed
+    // is then another.
+    const auto capitals = [](const Named& p) { return std::pair(p.name.toUpper(), p.firstName.toUpper()); };
+    QHash<std::pair<QString, QString>, QList<qsizetype>> left;
+    for (qsizetype i = 0; i < e.before.pupils.size(); ++i) {
+        const qsizetype k = e.who.indexOf(i);
+        if (k < 0 || capitals(disk[k]) != capitals(e.before.pupils[i]))
+            left[capitals(e.before.pupils[i])].append(i);
+    }
+    for (qsizetype k = 0; k < disk.size(); ++k) {
+        QList<qsizetype>& his = left[capitals(disk[k])];
+        if (e.who[k] >= 0 || his.isEmpty())
+            continue;
+        if (const qsizetype renamed = e.who.indexOf(his.first()); renamed >= 0)
+            e.who[renamed] = -1;
+        e.who[k] = his.takeFirst();
+    }
+    e.open = records(e.before.pupils);
+    ClassListChanges::MarkOrigins(e.open);
+    for (int n = random.bounded(4); n > 0; --n) {
+        const int edit = random.bounded(5);
+        e.onlyAdded = e.onlyAdded && edit == 0;
+        if (edit == 0 || e.open.isEmpty()) {
+            const auto [name, firstName] = random.bounded(2) ? namesakeOf(any(e.before.pupils)) : newNames();
+            e.open.insert(random.bounded(int(e.open.size()) + 1), TRecord::Make(name, firstName, any(none)));
+            continue;
+        }
+        const qsizetype one = random.bounded(int(e.open.size()));
+        TRecord& r = e.open[one];
+        if (edit == 1) {
+            e.open.removeAt(one);
+        } else if (edit == 2) {
+            const auto [name, firstName] = random.bounded(2) ? namesakeOf(Named{r.Name(), r.FirstName(), {}})
+                                                             : newNames();
+            r.StudentName->Set(name);
+            r.StudentFirstName->Set(firstName);
+        } else if (edit == 3) {
+            r.Create();
+            r.StudentPsw->Set(QString("p%1").arg(++fresh));
+        } else {
+            e.open.move(one, random.bounded(int(e.open.size())));
+        }
+    }
+    for (Named& p : disk)
+        if (ClassListChanges::IsNoPassword(p.password) && random.bounded(2))
+            p.password = QString("p%1").arg(++fresh);
+    return e;
+}
+
+// What goes wrong in a save of the open list of e over its file, answering
+// "Replace" where it asks: a password taken into the open list that is not
+// the pupil's who chose it (nor a namesake's who had none as he had, nor,
+// for one added there, that of the pupil she added under his names); a
+// password held by two pupils; a first password chosen there, neither kept
+// nor named in the question; a question where the other program only moved
+// pupils and she only added some.
+QStringList savedWrongly(const EditedTwice& e)
+{
+    const QList<Named>& before = e.before.pupils;
+    const QList<Named>& disk = e.disk.pupils;
+    const auto hadNone = [&before](qsizetype i) { return ClassListChanges::IsNoPassword(before[i].password); };
+    const auto oneToAnyone = [&](qsizetype i, qsizetype j) {
+        return i == j || (hadNone(i) && hadNone(j) && sameNames(before[i], before[j]));
+    };
+    QList<TRecord> saved = e.open;
+    const Comparison c = ClassListChanges::Compare(e.before, e.disk);
+    const QList<qsizetype> told = ClassListChanges::TakePasswords(disk, c, saved);
+    QStringList faults;
+    QHash<QString, int> holders;
+    for (qsizetype i = 0; i < saved.size(); ++i) {
+        const QString password = saved[i].Password();
+        if (!ClassListChanges::IsNoPassword(password) && ++holders[password] == 2)
+            faults << password + " held by two pupils";
+        if (password == e.open[i].Password())
+            continue;
+        const qsizetype k = std::find_if(disk.cbegin(), disk.cend(),
+                                         [&password](const Named& p) { return p.password == password; })
+                            - disk.cbegin();
+        const qsizetype whose = e.who.value(k, -1);
+        const Named names{saved[i].Name(), saved[i].FirstName(), {}};
+        const bool his = whose >= 0 ? hadNone(whose) && saved[i].Origin >= 0 && oneToAnyone(saved[i].Origin, whose)
+                                    : k < disk.size() && saved[i].Origin < 0 && sameNames(names, disk[k]);
+        if (!his)
+            faults << password + " moved to " + names.firstName + " " + names.name;
+    }
+    for (qsizetype k = 0; k < disk.size(); ++k) {
+        const qsizetype whose = e.who[k];
+        if (whose < 0 || !hadNone(whose) || ClassListChanges::IsNoPassword(disk[k].password))
+            continue;
+        const bool kept = std::any_of(saved.cbegin(), saved.cend(), [&](const TRecord& r) {
+            return r.Password() == disk[k].password && r.Origin >= 0 && oneToAnyone(r.Origin, whose);
+        });
+        if (!kept && !told.contains(k))
+            faults << disk[k].password + " lost unnamed";
+    }
+    if (e.onlyMoved && e.onlyAdded && (c.change == Comparison::Other || !told.isEmpty()))
+        faults << "asked about pupils moved";
+    return faults;
 }
 
 } // namespace
@@ -354,8 +557,9 @@ private slots:
     // his names so paired on either side. The password he chose in the file
     // is then his record's, as for a pupil she had before; where names do
     // not tell him apart, or she gave him another password, it is told as
-    // one a replace would lose. A pupil of other names added in the file
-    // alone is not told: a replace removes him.
+    // one a replace would lose. So is one added beside a namesake who had
+    // none: which of them chose is not known. A pupil of other names added
+    // in the file alone is not told: a replace removes him.
     void passwordsOfPupilsPairedByTheirNames_data()
     {
         QTest::addColumn<QList<Named>>("before");
@@ -377,9 +581,12 @@ private slots:
         QTest::newRow("added at other places")
             << QList<Named>{zoe, anna} << QList<Named>{paul, zoe, anna} << QList<int>{-1, 0, 1}
             << QList<Named>{zoe, anna, chose} << QList<Named>{chose, zoe, anna} << QList<int>{};
-        QTest::newRow("added beside a namesake she had")
+        QTest::newRow("added beside a namesake she had, who had a password")
+            << QList<Named>{own} << QList<Named>{own, paul} << QList<int>{0, -1} << QList<Named>{own, chose}
+            << QList<Named>{own, chose} << QList<int>{};
+        QTest::newRow("added beside a namesake she had, who had none")
             << QList<Named>{paul} << QList<Named>{paul, paul} << QList<int>{0, -1} << QList<Named>{paul, chose}
-            << QList<Named>{paul, chose} << QList<int>{};
+            << QList<Named>{paul, paul} << QList<int>{1};
         QTest::newRow("renamed on both sides") << QList<Named>{zoe, anna} << QList<Named>{zoe, paul} << QList<int>{0, 1}
                                                << QList<Named>{zoe, chose} << QList<Named>{zoe, chose} << QList<int>{};
         QTest::newRow("added on both sides, another renamed on disk")
@@ -421,7 +628,7 @@ private slots:
             << QList<Named>{zoe, pol, chose, paul} << QList<Named>{zoe, paul} << QList<int>{2};
         QTest::newRow("recased here, a namesake added on disk")
             << QList<Named>{zoe, paul} << QList<Named>{zoe, {"PETIT", "Paul", "-"}} << QList<int>{0, 1}
-            << QList<Named>{zoe, paul, chose} << QList<Named>{zoe, {"PETIT", "Paul", "-"}} << QList<int>{};
+            << QList<Named>{zoe, paul, chose} << QList<Named>{zoe, {"PETIT", "Paul", "-"}} << QList<int>{2};
     }
     void passwordsOfPupilsPairedByTheirNames()
     {
@@ -547,7 +754,8 @@ private slots:
     }
 
     // What the box before a replace tells of the file on disk; namesakes
-    // pair by rank, as a program follows a pupil.
+    // pair by their passwords, then by their names as written, then by rank,
+    // as a program follows a pupil.
     void describe_data()
     {
         QTest::addColumn<Content>("before");
@@ -569,6 +777,14 @@ private slots:
         Content upper = kRead;
         upper.pupils[0].name = "MARTIN";
         QTest::newRow("letter case changed") << kRead << upper << QList<int>{0, 0, 0, 1, 0};
+        const Content cased{false, {{"Martin", "Paul", "-"}, {"MARTIN", "Paul", "-"}}};
+        const Content casedSwapped{false, {cased.pupils[1], cased.pupils[0]}};
+        QTest::newRow("namesakes in other letter case swapped") << cased << casedSwapped << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("namesakes in other letter case swapped, with passwords")
+            << with(with(cased, 0, "a1"), 1, "b1") << with(with(casedSwapped, 0, "b1"), 1, "a1")
+            << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("namesakes swapped, one with a password")
+            << with(cased, 1, "b1") << with(with(casedSwapped, 0, "b1"), 1, "c0") << QList<int>{0, 0, 0, 0, 0};
 
         const Content twins{false, {{"Dupont", "Marie", "lys"}, {"Roux", "Lou", "-"}, {"Dupont", "Marie", "-"}}};
         QTest::newRow("namesakes, one password changed")
@@ -642,25 +858,24 @@ private slots:
         }
     }
 
-    // On the same random edits, the pupils followed all at once are those
-    // followed one by one, and the passwords chosen are those of the pupils
-    // followed who had none and have one.
+    // On the same random edits, the pupils are paired as they are paired
+    // another way, and the passwords chosen are those of the pupils paired who
+    // had none and have one, but where namesakes are not told apart.
     void followEachRandomEdits()
     {
         for (quint32 seed = 1; seed <= 5000; ++seed) {
             QRandomGenerator random(seed);
             const auto [before, disk] = randomlyEdited(random);
-            QList<qsizetype> followed;
+            const QList<qsizetype> paired = pairedAnotherWay(before.pupils, disk.pupils);
+            const Comparison c = ClassListChanges::Compare(before, disk);
             QList<Chosen> chosen;
             for (qsizetype i = 0; i < before.pupils.size(); ++i) {
-                const std::optional<qsizetype> k = ClassListChanges::Follow(before.pupils, i, disk.pupils);
-                followed << k.value_or(-1);
-                if (k && ClassListChanges::IsNoPassword(before.pupils[i].password)
-                    && !ClassListChanges::IsNoPassword(disk.pupils[*k].password))
-                    chosen.append({i, *k});
+                const qsizetype k = paired[i];
+                if (k >= 0 && ClassListChanges::IsNoPassword(before.pupils[i].password)
+                    && !ClassListChanges::IsNoPassword(disk.pupils[k].password) && !c.notToldApart.contains(k))
+                    chosen.append({i, k});
             }
-            if (ClassListChanges::FollowEach(before.pupils, disk.pupils) != followed
-                || ClassListChanges::Compare(before, disk).chosen != chosen)
+            if (ClassListChanges::FollowEach(before.pupils, disk.pupils) != paired || c.chosen != chosen)
                 QFAIL(qPrintable(
                     QStringLiteral("seed %1\nbefore %2\ndisk %3").arg(seed).arg(shown(before), shown(disk))));
         }
@@ -788,6 +1003,35 @@ private slots:
                         QStringLiteral("seed %1: %2 took %3").arg(seed).arg(open[i].Name(), open[i].Password())));
             }
         }
+    }
+
+    // The teacher edits the open list while another program edits the file,
+    // both among namesakes, and pupils of the file then choose their first
+    // password (namesakesEditedTwice). Pupils of one name who had no password
+    // are one to anyone: only their place tells them apart. On thousands of
+    // such pairs, a save answering "Replace" where it asks gives no password
+    // to another pupil or to two, names every first password chosen there
+    // that it does not keep, and asks nothing where the other program only
+    // moved pupils and she only added some (savedWrongly).
+    void namesakesKeepTheirOwnPasswords()
+    {
+        LibraryFixture fx;
+        int cases = 0;
+        QString first;
+        for (quint32 seed = 1; seed <= 6000; ++seed) {
+            QRandomGenerator random(seed);
+            const EditedTwice e = namesakesEditedTwice(random);
+            const QStringList faults = savedWrongly(e);
+            if (faults.isEmpty())
+                continue;
+            if (++cases == 1)
+                first = QStringLiteral("seed %1\nbefore %2\nopen %3\ndisk %4\n%5")
+                            .arg(seed)
+                            .arg(shown(e.before), shown(Content{false, ClassListChanges::Pupils(e.open)}),
+                                 shown(e.disk), faults.join('\n'));
+        }
+        if (cases > 0)
+            QFAIL(qPrintable(QStringLiteral("%1 of 6000 saves wrong, the first:\n").arg(cases) + first));
     }
 
     // Names match as the pupil identification matches them: letter case
