@@ -13,11 +13,10 @@
 // meanwhile). Then every account the write names, or leaves out as needless
 // (the old owner, such a group's accounts), is looked up alone, as a login
 // gets it: the groups the database gives each name of its id (getgrouplist),
-// kept with that write (Answers). Where no source but the local files can
-// give a login a group (the switch, /etc/nsswitch.conf, names the files
-// alone, or beside them systemd's source with no membership record or service
-// that keeps any), the pass gives them: a name's primary group and each group
-// listing it, as getgrouplist reads them from the group file. A write that
+// kept with that write (Answers). Where the listing gives each login
+// exactly the groups getgrouplist does (GroupSources: the local files alone
+// give them, as the switch and the group file stand), the pass gives them:
+// a name's primary group and each group listing it. A write that
 // keeps the group makes no pass. What a directory lists later in the run is
 // not known to the pass: such an account is weighed as one the database does
 // not list, as every account of a directory that cannot be enumerated is.
@@ -74,9 +73,10 @@ void Load();
 // The most threads that ask the database at once, each for at least
 // kLeastAskedByOne users: a local group file is read whole at each
 // getgrouplist, a directory answers each a round trip late. More than one
-// only where each source of the switch's line answers one login's groups
-// by a look-up of its own; one without (glibc then goes through all its
-// groups, over one stream the source may share) is asked one at a time.
+// only where each source getgrouplist asks (GroupSources::Sources::lookUp)
+// answers one login's groups by a look-up of its own; one without (glibc
+// then goes through all its groups, over one stream the source may share)
+// is asked one at a time.
 inline constexpr int kMostAskingAtOnce = 8;
 inline constexpr int kLeastAskedByOne = 32;
 
