@@ -100,6 +100,14 @@ QList<gid_t> listedGroupsOf(const Name& name, const QHash<QByteArray, QList<gid_
     return in;
 }
 
+// True where an enumeration whose last call gave no entry, errno then as
+// it left it, went through every entry: errno zero (the local files, systemd's
+// source) or ENOENT, which a source's module sets at its end (the switch's
+// modules' convention: the directories' clients, extrausers). Any other is
+// an error that stopped it (EAGAIN, EIO, ETIMEDOUT, ENOMEM where an entry
+// outgrew every buffer, EACCES: a file it may not read).
+bool endedWhole(int error) { return error == 0 || error == ENOENT; }
+
 // A pass of the database; none where an enumeration failed (a directory
 // that timed out, a file it may not read): what it listed is part of the
 // accounts.
@@ -112,16 +120,15 @@ std::shared_ptr<const Pass> made()
     };
     const std::array<Stamp, 3> stamps = stampsNow();
     const GroupSources::Sources sources = GroupSources::Of(GroupSources::Read());
-    // An enumeration ends at its first null: an error where errno is set
-    // then, zero before each call.
+    // An enumeration ends at its first null, errno zero before each call.
     QList<User> users;
     ::setpwent();
     errno = 0;
     for (const struct passwd* user; (user = ::getpwent()); errno = 0)
         users.append({user->pw_uid, user->pw_gid, QByteArray(user->pw_name)});
-    const int usersError = errno;
+    const bool usersWhole = endedWhole(errno);
     ::endpwent();
-    if (usersError != 0)
+    if (!usersWhole)
         return nullptr;
     // Each group entry's id and the names it lists.
     QList<std::pair<gid_t, QList<QByteArray>>> groups;
@@ -133,9 +140,9 @@ std::shared_ptr<const Pass> made()
             names.append(QByteArray(*name));
         groups.append({group->gr_gid, names});
     }
-    const int groupsError = errno;
+    const bool groupsWhole = endedWhole(errno);
     ::endgrent();
-    if (groupsError != 0)
+    if (!groupsWhole)
         return nullptr;
 
     // A name stands for the first user of that name, as a look-up by name

@@ -66,8 +66,9 @@ struct Accounts {
 // Goes through the database where this run has not yet, where its last
 // pass failed, or where the local files or the switch changed since; else
 // does nothing. A pass is kept for the run; one whose enumeration of the
-// users or of the groups ended in an error (errno set after its last entry)
-// is not: the database then lists no one, as where no pass was made.
+// users or of the groups stopped on an error (errno after its last entry
+// other than zero or ENOENT, which sources set at their end) is not: the
+// database then lists no one, as where no pass was made.
 void Load();
 
 // The most threads that ask the database at once, each for at least

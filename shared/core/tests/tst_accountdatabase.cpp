@@ -3,7 +3,9 @@
 // files alone give logins their groups, the groups the pass listed, as
 // getgrouplist gives them, without asking it; where another source may give
 // some, getgrouplist for each name, and then several at once only where
-// each source answers one login's groups by a look-up of its own.
+// each source answers one login's groups by a look-up of its own; a listing
+// whole where its source marks its end as the switch's modules do, failed
+// where it stops on an error.
 #include "OneStreamSource.h"
 #include "core/AccountDatabase.h"
 #include "testsupport/OtherAccount.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <dlfcn.h>
 #include <grp.h>
 #include <unistd.h>
@@ -286,6 +289,52 @@ private slots:
         if (!answered)
             QSKIP(qPrintable(why));
         QVERIFY(*answered);
+    }
+
+    // A listing that ends as the switch's modules mark their end (not found,
+    // ENOENT left in errno) went through every entry: the pass lists the
+    // tests' group source's lessons, the last one's members too, and every
+    // pupil. One that stops on an error after half of them (a source to try
+    // again later, one out of reach, one that timed out) failed: the pass
+    // lists no one.
+    void aListingEndsAsItsSourceMarksIt_data()
+    {
+        QTest::addColumn<int>("stopWith");
+        QTest::newRow("ended, ENOENT") << 0;
+        QTest::newRow("stopped by EAGAIN") << EAGAIN;
+        QTest::newRow("stopped by EIO") << EIO;
+        QTest::newRow("stopped by ETIMEDOUT") << ETIMEDOUT;
+    }
+    void aListingEndsAsItsSourceMarksIt()
+    {
+        QFETCH(int, stopWith);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        using namespace OneStreamSource;
+        QString why;
+        const std::optional<bool> listed = WithAccounts(
+            pupils(),
+            [&] {
+                void* const source = ::dlopen(ONE_STREAM_SOURCE, RTLD_NOW | RTLD_GLOBAL);
+                const auto stop = source ? reinterpret_cast<void (*)(int)>(::dlsym(source, kStopWith)) : nullptr;
+                if (!stop) {
+                    qInfo("%s", ::dlerror());
+                    return false;
+                }
+                stop(stopWith);
+                AccountDatabase::Load();
+                const AccountDatabase::Accounts database = AccountDatabase::Answers::OfLastPass().Asking();
+                const qsizetype members = stopWith == 0 ? 2 : 0;
+                const qsizetype first = database.members(OwnLesson(0)).size();
+                const qsizetype last = database.members(OwnLesson(kLessons - 1)).size();
+                qInfo("%lld and %lld members of the first and last lessons", static_cast<long long>(first),
+                      static_cast<long long>(last));
+                return first == members && last == members && database.allNames(kFirstPupil) == (stopWith == 0);
+            },
+            why, "files onestream");
+        if (!listed)
+            QSKIP(qPrintable(why));
+        QVERIFY(*listed);
     }
 };
 

@@ -1130,11 +1130,13 @@ private slots:
     // A pupil's store giving the teacher's list the class's group (a 2777
     // folder of that group) weighs every login with the groups the system
     // gives it at a login, as the switch's last lines, the group file and
-    // systemd's records stand, where its listing gives a login fewer groups:
-    // a membership record systemd's source reads, under a switch naming the
+    // systemd's records stand: where its listing gives a login fewer groups
+    // (a membership record systemd's source reads, under a switch naming the
     // group database twice; a line commented out of the group file, which
-    // the listing skips and a login's look-up reads. Each login, as
-    // getgrouplist gives it, keeps exactly its access, asked of the kernel.
+    // the listing skips and a login's look-up reads), and where the
+    // listing's source marks its end as the switch's modules do (ENOENT),
+    // its lessons listed (a lesson's folder). Each login, as getgrouplist
+    // gives it, keeps exactly its access, asked of the kernel.
     void everyLoginWeighedAsItLogsIn_data()
     {
         QTest::addColumn<QByteArray>("sources");
@@ -1156,6 +1158,11 @@ private slots:
         QTest::newRow("a group line commented out of the group file")
             << QByteArray("files") << QByteArray() << QByteArray("#oldc:x:5000:u10002\n") << QByteArrayList()
             << uint(kPupils) << readers("88130000");
+        // A 0646 list; the folder of lesson 70003, which the writer and
+        // u10004 get from the source.
+        QTest::newRow("a source marking its listing's end with ENOENT")
+            << QByteArray("files onestream") << QByteArray() << QByteArray() << QByteArrayList()
+            << uint(OneStreamSource::OwnLesson(3)) << QByteArray();
     }
     void everyLoginWeighedAsItLogsIn()
     {
