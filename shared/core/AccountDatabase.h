@@ -53,7 +53,8 @@ struct Accounts {
     // Every login of every user the database lists in a group (by the
     // primary group of a name of his or as a listed member): one for each
     // name of his id, with the groups the listing puts it in, which may be
-    // fewer than the login gets; none where it lists none.
+    // fewer than the login gets, or others (a group line naming a source
+    // that the initgroups line does not); none where it lists none.
     std::function<QList<Account>(gid_t)> members;
     // True where of gives every name of the user's id (a pass listed
     // them); else a name of his it does not give may be in any group.

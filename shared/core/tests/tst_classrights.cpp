@@ -1133,10 +1133,11 @@ private slots:
     // systemd's records stand: where its listing gives a login fewer groups
     // (a membership record systemd's source reads, under a switch naming the
     // group database twice; a line commented out of the group file, which
-    // the listing skips and a login's look-up reads), and where the
-    // listing's source marks its end as the switch's modules do (ENOENT),
-    // its lessons listed (a lesson's folder). Each login, as getgrouplist
-    // gives it, keeps exactly its access, asked of the kernel.
+    // the listing skips and a login's look-up reads) or more (a source the
+    // group line lists lessons from and the initgroups line leaves out), and
+    // where the listing's source marks its end as the switch's modules do
+    // (ENOENT), its lessons listed (a lesson's folder). Each login, as
+    // getgrouplist gives it, keeps exactly its access, asked of the kernel.
     void everyLoginWeighedAsItLogsIn_data()
     {
         QTest::addColumn<QByteArray>("sources");
@@ -1158,6 +1159,13 @@ private slots:
         QTest::newRow("a group line commented out of the group file")
             << QByteArray("files") << QByteArray() << QByteArray("#oldc:x:5000:u10002\n") << QByteArrayList()
             << uint(kPupils) << readers("88130000");
+        // u::rw- g::r-- g:70004:rw- m::rw- o::rw-: the source lists u10004
+        // and u10005 in lesson 70004, which their logins do not get.
+        QTest::newRow("an initgroups line of the local files beside a source listing lessons")
+            << QByteArray("files onestream") << QByteArray("initgroups: files\n") << QByteArray() << QByteArrayList()
+            << uint(kPupils)
+            << QByteArray("02000000 01000600ffffffff 04000400ffffffff 0800060074110100 10000600ffffffff "
+                          "20000600ffffffff");
         // A 0646 list; the folder of lesson 70003, which the writer and
         // u10004 get from the source.
         QTest::newRow("a source marking its listing's end with ENOENT")
