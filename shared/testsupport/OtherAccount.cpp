@@ -103,9 +103,16 @@ int RequestsAs(const TestAccount& account, const QString& path)
     return code >= 1 && (code & 1) != 0 ? code & ~1 : -1;
 }
 
-std::pair<QByteArray, QByteArray> MoreAccountFiles::Membership(const QByteArray& user, const QByteArray& group)
+QList<std::pair<QByteArray, QByteArray>> MoreAccountFiles::Memberships(const QList<QByteArray>& memberships)
 {
-    return {user + ':' + group + ".membership", "{\"userName\":\"" + user + "\",\"groupName\":\"" + group + "\"}\n"};
+    QList<std::pair<QByteArray, QByteArray>> records;
+    for (const QByteArray& membership : memberships) {
+        const qsizetype colon = membership.indexOf(':');
+        const QByteArray user = membership.first(colon), group = membership.sliced(colon + 1);
+        records.append(
+            {membership + ".membership", "{\"userName\":\"" + user + "\",\"groupName\":\"" + group + "\"}\n"});
+    }
+    return records;
 }
 
 std::optional<bool> WithAccounts(const QList<TestAccount>& accounts, const std::function<bool()>& routine,

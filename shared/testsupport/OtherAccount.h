@@ -54,8 +54,9 @@ struct MoreAccountFiles {
     // and its bytes.
     QList<std::pair<QByteArray, QByteArray>> records;
 
-    // The record of user's membership of group ("u7001", "g7200").
-    static std::pair<QByteArray, QByteArray> Membership(const QByteArray& user, const QByteArray& group);
+    // The records of memberships, each a user's of a group written
+    // "u7001:g7200".
+    static QList<std::pair<QByteArray, QByteArray>> Memberships(const QList<QByteArray>& memberships);
 };
 // Runs routine in a child process whose account database lists accounts
 // alone, besides root: a /etc/passwd and a /etc/group of its own bound over

@@ -150,17 +150,13 @@ private slots:
                                           {7003, 7200, {7200}},       {7004, 7004, {7100}}, {kFirstPupil, 7100, {}},
                                           {kFirstPupil + 1, 7100, {}}};
         const QList<uid_t> users{7001, 7002, 7003, 7004, kFirstPupil, kFirstPupil + 1};
-        MoreAccountFiles more{switchLines, groupLines, {}};
-        for (const QByteArray& membership : memberships)
-            more.records << MoreAccountFiles::Membership(membership.split(':')[0], membership.split(':')[1]);
+        const MoreAccountFiles more{switchLines, groupLines, MoreAccountFiles::Memberships(memberships)};
         QString why;
         const std::optional<bool> same = WithAccounts(
             accounts,
             [&] {
-                if (!::dlopen(ONE_STREAM_SOURCE, RTLD_NOW | RTLD_GLOBAL)) {
-                    qInfo("%s", ::dlerror());
+                if (!OneStreamSource::Load())
                     return false;
-                }
                 AccountDatabase::Load();
                 const AccountDatabase::Accounts database = AccountDatabase::Answers::OfLastPass().Asking();
                 const int before = groupLookUps;
@@ -249,12 +245,8 @@ private slots:
         const std::optional<bool> answered = WithAccounts(
             pupils(),
             [&] {
-                // Loaded by its path, the source is the one the system
-                // finds by its name.
-                if (!::dlopen(ONE_STREAM_SOURCE, RTLD_NOW | RTLD_GLOBAL)) {
-                    qInfo("%s", ::dlerror());
+                if (!OneStreamSource::Load())
                     return false;
-                }
                 // Asked in a process of its own: one the source ends is told.
                 return AsAccount(
                            {0, 0, {}},
@@ -315,12 +307,10 @@ private slots:
         const std::optional<bool> listed = WithAccounts(
             pupils(),
             [&] {
-                void* const source = ::dlopen(ONE_STREAM_SOURCE, RTLD_NOW | RTLD_GLOBAL);
+                void* const source = OneStreamSource::Load();
                 const auto stop = source ? reinterpret_cast<void (*)(int)>(::dlsym(source, kStopWith)) : nullptr;
-                if (!stop) {
-                    qInfo("%s", ::dlerror());
+                if (!stop)
                     return false;
-                }
                 stop(stopWith);
                 AccountDatabase::Load();
                 const AccountDatabase::Accounts database = AccountDatabase::Answers::OfLastPass().Asking();

@@ -1198,17 +1198,13 @@ private slots:
         }
         users << 6099;
         accounts << TestAccount{6099, 6200, {}};
-        MoreAccountFiles more{switchLines, groupLines, {}};
-        for (const QByteArray& membership : memberships)
-            more.records << MoreAccountFiles::Membership(membership.split(':')[0], membership.split(':')[1]);
+        const MoreAccountFiles more{switchLines, groupLines, MoreAccountFiles::Memberships(memberships)};
         QString why;
         const std::optional<bool> kept = WithAccounts(
             accounts,
             [&] {
-                if (!::dlopen(ONE_STREAM_SOURCE, RTLD_NOW | RTLD_GLOBAL)) {
-                    qInfo("%s", ::dlerror());
+                if (!OneStreamSource::Load())
                     return false;
-                }
                 QList<TestAccount> logins;
                 for (const uid_t user : std::as_const(users))
                     if (const std::optional<TestAccount> login = loginOf(user))
