@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <optional>
 #include <unistd.h>
 
 namespace FuzzEntries {
@@ -72,12 +73,16 @@ AccountDatabase::Account rightsAccount(const KernelAccess::Account& account) { r
 // names); where bit 4 of that byte is set, as many bytes again, one per user
 // in the same order, whose bits are the groups of his logins that the
 // database's listing leaves out (a directory that lists groups without
-// their members); where its bit 5 is set, a byte that picks a user (its
+// their members); where its bit 6 is set, as many bytes again, whose bits
+// are groups the listing gives his logins that they do not get (a
+// directory the switch's initgroups line leaves out); where its bit 5 is
+// set, a byte that picks a user (its
 // value modulo the number of users) with a second name, and a byte of the
 // groups of that name's login; then the list, of owner 1000 and group 100.
 // The database gives each user it lists his logins with all their groups;
 // its listing puts him in every group of his logins that it does not leave
-// out, each login with its groups that it does not leave out (as the
+// out and in those it gives him besides, each login with its groups that
+// it does not leave out and those (as the
 // system's listing gives each name of his id its primary group and the
 // groups listing that name). Another account (1001) writes where the owner is not kept, into
 // group 200 where the group is not; the writer is in the group of the file
@@ -89,9 +94,9 @@ AccountDatabase::Account rightsAccount(const KernelAccess::Account& account) { r
 // that the writer had, not the requests of several at once (an owner may
 // give himself any right); where the group is not kept, a login of the new
 // or the old group of a user the list given does not name may lose where
-// the database does not list him or its listing gives no login of his that
-// login's groups (the listing is what finds the new group's accounts whose
-// access changes, and weighs the old group's), and a login of a user with
+// the database does not list him or its listing leaves out a group of that
+// login (the listing is what finds the new group's accounts whose access
+// changes, and weighs the old group's), and a login of a user with
 // several may lose down to the least access all of them had (where that
 // reads and writes, never both at once, reading or writing alone, which one
 // entry gives without more). Through the mode alone nobody gains, and,
@@ -119,7 +124,8 @@ QString GiveAccessList(const QByteArray& bytes)
     const quint8 counts = quint8(bytes[3]);
     const qsizetype memberships = (counts & 15) % 11;
     const qsizetype missedAt = 4 + memberships;
-    const qsizetype secondAt = missedAt + (counts & 16 ? memberships : 0);
+    const qsizetype addedAt = missedAt + (counts & 16 ? memberships : 0);
+    const qsizetype secondAt = addedAt + (counts & 64 ? memberships : 0);
     const qsizetype listAt = secondAt + (counts & 32 ? 2 : 0);
     if (bytes.size() < listAt)
         return QString();
@@ -164,9 +170,10 @@ QString GiveAccessList(const QByteArray& bytes)
         if (u == secondName)
             logins[u] << KernelAccess::Account{users[u], groupsIn(quint8(bytes[secondAt + 1]))};
         const QList<gid_t> missed = counts & 16 ? groupsIn(byteAt(missedAt, u)) : QList<gid_t>();
-        const auto notMissed = [&](const QList<gid_t>& of) {
+        const QList<gid_t> added = counts & 64 ? groupsIn(byteAt(addedAt, u)) : QList<gid_t>();
+        const auto asListed = [&](const QList<gid_t>& of) {
             QList<gid_t> kept;
-            for (const gid_t g : of)
+            for (const gid_t g : of + added)
                 if (!missed.contains(g) && !kept.contains(g))
                     kept << g;
             return kept;
@@ -174,11 +181,11 @@ QString GiveAccessList(const QByteArray& bytes)
         QList<QList<gid_t>> listed;
         QList<gid_t> in;
         for (const KernelAccess::Account& login : std::as_const(logins[u])) {
-            listed << notMissed(login.groups);
+            listed << asListed(login.groups);
             in += login.groups;
         }
         listedGroups << listed;
-        listedIn << notMissed(in);
+        listedIn << asListed(in);
     }
     const KernelAccess::Account writer = logins[users.indexOf(owner)].first();
     const auto isListed = [&](uid_t user) { return users.contains(user) && listedAt(users.indexOf(user)); };
@@ -248,22 +255,29 @@ QString GiveAccessList(const QByteArray& bytes)
     const auto apart = [](int requests) {
         return (requests & 1 << R_OK) && (requests & 1 << W_OK) && !(requests & 1 << (R_OK | W_OK));
     };
-    // Whether the listing gives no login of the user of account the groups
-    // of account, or lists none; whether it gives the user a single login,
-    // with all its groups.
-    const auto listedOtherwise = [&](const KernelAccess::Account& account) {
+    // The listing of the login account of a user the database lists;
+    // nothing where it lists him not.
+    const auto listingOf = [&](const KernelAccess::Account& account) -> std::optional<QList<gid_t>> {
         if (!isListed(account.user))
-            return true;
-        const QList<QList<gid_t>>& listings = listedGroups[users.indexOf(account.user)];
-        return std::none_of(listings.cbegin(), listings.cend(), [&](const QList<gid_t>& listing) {
-            return listing.size() == account.groups.size()
-                   && std::all_of(listing.cbegin(), listing.cend(),
-                                  [&](gid_t g) { return account.groups.contains(g); });
+            return std::nullopt;
+        const qsizetype u = users.indexOf(account.user);
+        for (qsizetype l = 0; l < logins[u].size(); ++l)
+            if (logins[u][l].groups == account.groups)
+                return listedGroups[u][l];
+        return std::nullopt;
+    };
+    // Whether the listing leaves out a group of account, or lists it not;
+    // whether it gives the user a single login, with its groups alone.
+    const auto listedShort = [&](const KernelAccess::Account& account) {
+        const std::optional<QList<gid_t>> listing = listingOf(account);
+        return !listing || std::any_of(account.groups.cbegin(), account.groups.cend(), [&](gid_t g) {
+            return !listing->contains(g);
         });
     };
     const auto listedWhole = [&](uid_t user) {
         const QList<KernelAccess::Account>& of = logins[users.indexOf(user)];
-        return of.size() == 1 && !listedOtherwise(of.first());
+        const std::optional<QList<gid_t>> listing = of.size() == 1 ? listingOf(of.first()) : std::nullopt;
+        return listing && !listedShort(of.first()) && listing->size() == of.first().groups.size();
     };
     const int writers = KernelAccess::Requests(before, writer) & kAlone;
     const QList<quint32> givenUsers = namedIn(given.acl, 0x02);
@@ -284,7 +298,7 @@ QString GiveAccessList(const QByteArray& bytes)
         // A login the write does not name, of a group whose accounts it
         // finds or weighs by the listing, which lists it otherwise; a login
         // of a user with several, down to the least of them.
-        const bool notFound = !givenUsers.contains(account.user) && listedOtherwise(account)
+        const bool notFound = !givenUsers.contains(account.user) && listedShort(account)
                               && (account.groups.contains(group) || account.groups.contains(kGroup));
         const int least = several(account.user) ? leastOf(account.user) : 0;
         const auto holds = [has](int requests) { return (has & requests) == requests; };

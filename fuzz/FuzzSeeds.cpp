@@ -257,18 +257,21 @@ struct Logins {
 // owner and group are kept and whether the database lists the accounts,
 // the groups of each user in order (bits of 100, 200, 300, then the groups
 // the list names), then the list (hex); the database leaves out the first
-// five users whose bits unlisted has (1 for 1000 ... 16 for 5002), and
-// gives the logins logins says.
+// five users whose bits unlisted has (1 for 1000 ... 16 for 5002), gives
+// the logins logins says, and lists each user in order in the groups of
+// added too, which his logins do not get.
 QByteArray accessList(quint16 mode, bool ownerKept, bool groupKept, bool listed, const QByteArray& memberships,
-                      const char* acl, int unlisted = 0, const Logins& logins = {})
+                      const char* acl, int unlisted = 0, const Logins& logins = {}, const QByteArray& added = {})
 {
     QByteArray bytes(2, Qt::Uninitialized);
     qToLittleEndian(mode, bytes.data());
     bytes += char((ownerKept ? 1 : 0) | (groupKept ? 2 : 0) | (listed ? 4 : 0) | unlisted << 3);
-    bytes += char(memberships.size() | (logins.missed.isEmpty() ? 0 : 16) | (logins.secondName < 0 ? 0 : 32));
+    bytes += char(memberships.size() | (logins.missed.isEmpty() ? 0 : 16) | (logins.secondName < 0 ? 0 : 32)
+                  | (added.isEmpty() ? 0 : 64));
     bytes += memberships;
-    if (!logins.missed.isEmpty())
-        bytes += logins.missed.leftJustified(memberships.size(), '\0', true);
+    for (const QByteArray* groups : {&logins.missed, &added})
+        if (!groups->isEmpty())
+            bytes += groups->leftJustified(memberships.size(), '\0', true);
     if (logins.secondName >= 0)
         bytes += QByteArray(1, char(logins.secondName)) + char(logins.secondGroups);
     return bytes + Hex(acl);
@@ -323,6 +326,22 @@ Seeds accessListSeeds()
         // 5001 is listed in the list's group, which reads as the others do,
         // but not in 300, which the list shuts out: the old group's entry
         // goes, and his login with it.
+        // 4242, a pupil in the writer's group, is listed in 300, which the
+        // list names reading and writing, and which his login does not get:
+        // he had the others' rights, and is named with them.
+        {"seed-a-pupil-listed-in-a-named-group-his-login-does-not-get",
+         accessList(0666, false, false, true, "\x01\x02\x02",
+                    "02000000 01000600ffffffff 04000400ffffffff 08000600 2c010000 10000600ffffffff "
+                    "20000600ffffffff",
+                    0, {}, QByteArray("\x00\x00\x04", 3))},
+        // 4242, in the list's group (the teacher in none), is listed in 300
+        // too, named as widely, which his login does not get: the old
+        // group's entry stays for him.
+        {"seed-the-old-group-kept-for-a-login-not-in-a-named-group-it-is-listed-in",
+         accessList(0664, false, false, true, QByteArray("\x00\x02\x01", 3),
+                    "02000000 01000600ffffffff 04000600ffffffff 08000600 2c010000 10000600ffffffff "
+                    "20000400ffffffff",
+                    0, {}, QByteArray("\x00\x00\x04", 3))},
         {"seed-old-group-left-out-for-a-login-the-listing-misses",
          accessList(0644, false, false, true, QByteArray("\x01\x02\x00\x05", 4),
                     "02000000 01000600ffffffff 04000400ffffffff 08000000 2c010000 10000400ffffffff "

@@ -1,7 +1,7 @@
 #include "core/AccountDatabase.h"
 
-#include <QDir>
-#include <QFile>
+#include "core/GroupSources.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -44,62 +44,6 @@ std::array<Stamp, 3> stampsNow()
         if (struct stat st; ::stat(files[k], &st) == 0)
             stamps[k] = {st.st_dev, st.st_ino, st.st_size, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
     return stamps;
-}
-
-// The sources the database asks for a login's groups, in order, as the
-// switch names them (getgrouplist goes through its initgroups line, else its
-// group line): none where it names none (the system's own then), and
-// whether it says what a source's answer does (an action in brackets).
-struct GroupSources {
-    QList<QByteArray> names;
-    bool actions = false;
-};
-
-GroupSources groupSources()
-{
-    QFile file(QStringLiteral("/etc/nsswitch.conf"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // Each database's first line is the one the system takes.
-    QHash<QByteArray, QByteArray> lines;
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine();
-        if (const qsizetype comment = line.indexOf('#'); comment >= 0)
-            line.truncate(comment);
-        if (const qsizetype colon = line.indexOf(':'); colon > 0 && !lines.contains(line.first(colon).trimmed()))
-            lines.insert(line.first(colon).trimmed(), line.sliced(colon + 1));
-    }
-    QByteArray line = lines.value("initgroups", lines.value("group"));
-    GroupSources sources;
-    for (qsizetype open; (open = line.indexOf('[')) >= 0; sources.actions = true) {
-        const qsizetype close = line.indexOf(']', open);
-        line.remove(open, close < 0 ? line.size() - open : close + 1 - open);
-    }
-    sources.names = line.simplified().split(' ');
-    sources.names.removeAll(QByteArray());
-    return sources;
-}
-
-// True where systemd's source gives no login a group: no membership or
-// group record (which may list members) in the folders it reads records
-// from, and no service it asks but those that keep none (its own users made
-// for services, the records of those folders, and those that ask the other
-// sources).
-bool systemdGivesNoGroup()
-{
-    for (const char* folder :
-         {"/etc/userdb", "/run/userdb", "/run/host/userdb", "/usr/local/lib/userdb", "/usr/lib/userdb"})
-        if (!QDir(QString::fromLatin1(folder))
-                 .entryList({QStringLiteral("*.membership"), QStringLiteral("*.group")},
-                            QDir::AllEntries | QDir::System)
-                 .isEmpty())
-            return false;
-    const QStringList known{QStringLiteral("io.systemd.DynamicUser"), QStringLiteral("io.systemd.DropIn"),
-                            QStringLiteral("io.systemd.Multiplexer"), QStringLiteral("io.systemd.NameServiceSwitch")};
-    const QStringList services
-        = QDir(QStringLiteral("/run/systemd/userdb")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-    return std::all_of(services.cbegin(), services.cend(),
-                       [&](const QString& service) { return known.contains(service); });
 }
 
 // True where source answers one login's groups by a look-up of its own:
@@ -156,6 +100,14 @@ QList<gid_t> listedGroupsOf(const Name& name, const QHash<QByteArray, QList<gid_
     return in;
 }
 
+// True where an enumeration whose last call gave no entry, errno then as
+// it left it, went through every entry: errno zero (the local files, systemd's
+// source) or ENOENT, which a source's module sets at its end (the switch's
+// modules' convention: the directories' clients, extrausers). Any other is
+// an error that stopped it (EAGAIN, EIO, ETIMEDOUT, ENOMEM where an entry
+// outgrew every buffer, EACCES: a file it may not read).
+bool endedWhole(int error) { return error == 0 || error == ENOENT; }
+
 // A pass of the database; none where an enumeration failed (a directory
 // that timed out, a file it may not read): what it listed is part of the
 // accounts.
@@ -167,17 +119,16 @@ std::shared_ptr<const Pass> made()
         QByteArray name;
     };
     const std::array<Stamp, 3> stamps = stampsNow();
-    const GroupSources sources = groupSources();
-    // An enumeration ends at its first null: an error where errno is set
-    // then, zero before each call.
+    const GroupSources::Sources sources = GroupSources::Of(GroupSources::Read());
+    // An enumeration ends at its first null, errno zero before each call.
     QList<User> users;
     ::setpwent();
     errno = 0;
     for (const struct passwd* user; (user = ::getpwent()); errno = 0)
         users.append({user->pw_uid, user->pw_gid, QByteArray(user->pw_name)});
-    const int usersError = errno;
+    const bool usersWhole = endedWhole(errno);
     ::endpwent();
-    if (usersError != 0)
+    if (!usersWhole)
         return nullptr;
     // Each group entry's id and the names it lists.
     QList<std::pair<gid_t, QList<QByteArray>>> groups;
@@ -189,9 +140,9 @@ std::shared_ptr<const Pass> made()
             names.append(QByteArray(*name));
         groups.append({group->gr_gid, names});
     }
-    const int groupsError = errno;
+    const bool groupsWhole = endedWhole(errno);
     ::endgrent();
-    if (groupsError != 0)
+    if (!groupsWhole)
         return nullptr;
 
     // A name stands for the first user of that name, as a look-up by name
@@ -229,11 +180,8 @@ std::shared_ptr<const Pass> made()
         for (const QByteArray& name : names)
             if (const auto user = byName.constFind(name); user != byName.cend())
                 add(group, *user);
-    pass.askedAtOnce = std::all_of(sources.names.cbegin(), sources.names.cend(), looksUpOnItsOwn);
-    pass.filesAlone = !sources.names.isEmpty() && !sources.actions
-                      && std::all_of(sources.names.cbegin(), sources.names.cend(), [](const QByteArray& source) {
-                             return source == "files" || (source == "systemd" && systemdGivesNoGroup());
-                         });
+    pass.askedAtOnce = std::all_of(sources.lookUp.cbegin(), sources.lookUp.cend(), looksUpOnItsOwn);
+    pass.filesAlone = sources.listingGivesLogins;
     if (pass.filesAlone)
         pass.listedIn = std::move(listedIn);
     return made;

@@ -13,11 +13,10 @@
 // meanwhile). Then every account the write names, or leaves out as needless
 // (the old owner, such a group's accounts), is looked up alone, as a login
 // gets it: the groups the database gives each name of its id (getgrouplist),
-// kept with that write (Answers). Where no source but the local files can
-// give a login a group (the switch, /etc/nsswitch.conf, names the files
-// alone, or beside them systemd's source with no membership record or service
-// that keeps any), the pass gives them: a name's primary group and each group
-// listing it, as getgrouplist reads them from the group file. A write that
+// kept with that write (Answers). Where the listing gives each login
+// exactly the groups getgrouplist does (GroupSources: the local files alone
+// give them, as the switch and the group file stand), the pass gives them:
+// a name's primary group and each group listing it. A write that
 // keeps the group makes no pass. What a directory lists later in the run is
 // not known to the pass: such an account is weighed as one the database does
 // not list, as every account of a directory that cannot be enumerated is.
@@ -54,7 +53,8 @@ struct Accounts {
     // Every login of every user the database lists in a group (by the
     // primary group of a name of his or as a listed member): one for each
     // name of his id, with the groups the listing puts it in, which may be
-    // fewer than the login gets; none where it lists none.
+    // fewer than the login gets, or others (a group line naming a source
+    // that the initgroups line does not); none where it lists none.
     std::function<QList<Account>(gid_t)> members;
     // True where of gives every name of the user's id (a pass listed
     // them); else a name of his it does not give may be in any group.
@@ -67,16 +67,18 @@ struct Accounts {
 // Goes through the database where this run has not yet, where its last
 // pass failed, or where the local files or the switch changed since; else
 // does nothing. A pass is kept for the run; one whose enumeration of the
-// users or of the groups ended in an error (errno set after its last entry)
-// is not: the database then lists no one, as where no pass was made.
+// users or of the groups stopped on an error (errno after its last entry
+// other than zero or ENOENT, which sources set at their end) is not: the
+// database then lists no one, as where no pass was made.
 void Load();
 
 // The most threads that ask the database at once, each for at least
 // kLeastAskedByOne users: a local group file is read whole at each
 // getgrouplist, a directory answers each a round trip late. More than one
-// only where each source of the switch's line answers one login's groups
-// by a look-up of its own; one without (glibc then goes through all its
-// groups, over one stream the source may share) is asked one at a time.
+// only where each source getgrouplist asks (GroupSources::Sources::lookUp)
+// answers one login's groups by a look-up of its own; one without (glibc
+// then goes through all its groups, over one stream the source may share)
+// is asked one at a time.
 inline constexpr int kMostAskingAtOnce = 8;
 inline constexpr int kLeastAskedByOne = 32;
 

@@ -144,9 +144,11 @@ struct Given {
 // where each of his logins gets the same through its groups, and, where
 // the database may not give every name of his id (accounts.allNames), no
 // group and not the others give more: a name it does not give gains
-// nothing. So every account the database lists with the groups its logins
-// get keeps exactly its access (a user whose names' logins had different
-// access gets the least of them); one it does not give (none, where it
+// nothing. So every account the database lists in every group its logins
+// get keeps exactly its access, one it lists in groups they do not get too
+// (where such a group would weigh him, his logins are weighed instead; a
+// user whose names' logins had different access gets the least of them);
+// one it does not give (none, where it
 // lists no one; a name of the old owner's it did not give, outside the
 // groups his known names have his access through), or lists in fewer
 // groups than its login gets (an entry of the old group its listed members

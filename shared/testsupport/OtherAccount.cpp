@@ -1,6 +1,7 @@
 #include "testsupport/OtherAccount.h"
 
 #include "testsupport/AccessLists.h"
+#include "testsupport/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -102,8 +103,20 @@ int RequestsAs(const TestAccount& account, const QString& path)
     return code >= 1 && (code & 1) != 0 ? code & ~1 : -1;
 }
 
+QList<std::pair<QByteArray, QByteArray>> MoreAccountFiles::Memberships(const QList<QByteArray>& memberships)
+{
+    QList<std::pair<QByteArray, QByteArray>> records;
+    for (const QByteArray& membership : memberships) {
+        const qsizetype colon = membership.indexOf(':');
+        const QByteArray user = membership.first(colon), group = membership.sliced(colon + 1);
+        records.append(
+            {membership + ".membership", "{\"userName\":\"" + user + "\",\"groupName\":\"" + group + "\"}\n"});
+    }
+    return records;
+}
+
 std::optional<bool> WithAccounts(const QList<TestAccount>& accounts, const std::function<bool()>& routine,
-                                 QString& reason, const QByteArray& groupSources)
+                                 QString& reason, const QByteArray& groupSources, const MoreAccountFiles& more)
 {
     reason = OtherAccountReason();
     if (!reason.isEmpty())
@@ -132,6 +145,7 @@ std::optional<bool> WithAccounts(const QList<TestAccount>& accounts, const std::
                                     : QStringLiteral("g%1:x:%1:%2\n").arg(group.key()))
                       .arg(group.value().join(','))
                       .toUtf8();
+    groups += more.groupLines;
     // The system's switch, its lines for a login's groups left out, then
     // the group line given.
     QByteArray lines;
@@ -142,7 +156,7 @@ std::optional<bool> WithAccounts(const QList<TestAccount>& accounts, const std::
                 if (const QByteArray database = line.simplified();
                     !database.startsWith("group:") && !database.startsWith("initgroups:"))
                     lines += line + '\n';
-        lines += "group: " + groupSources + '\n';
+        lines += "group: " + groupSources + '\n' + more.switchLines;
     }
     const QByteArray passwdFile = QFile::encodeName(dir.filePath("passwd"));
     const QByteArray groupFile = QFile::encodeName(dir.filePath("group"));
@@ -159,9 +173,23 @@ std::optional<bool> WithAccounts(const QList<TestAccount>& accounts, const std::
     passwd.close();
     group.close();
     sources.close();
+    // The records in the upper folder of an overlay over /etc.
+    const QDir base(dir.path());
+    const QByteArray overlay = "lowerdir=/etc,upperdir=" + QFile::encodeName(base.filePath(QStringLiteral("etc")))
+                               + ",workdir=" + QFile::encodeName(base.filePath(QStringLiteral("work")));
+    if (!more.records.isEmpty()) {
+        bool written = base.mkdir(QStringLiteral("work"));
+        for (const auto& [name, bytes] : more.records)
+            written = written && !WriteFile(base.filePath("etc/userdb/" + QFile::decodeName(name)), bytes).isEmpty();
+        if (!written) {
+            reason = QStringLiteral("systemd's records could not be written in ") + dir.path();
+            return std::nullopt;
+        }
+    }
     const int code = inChild(
         [&] {
             return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                   && (more.records.isEmpty() || ::mount("overlay", "/etc", "overlay", 0, overlay.constData()) == 0)
                    && ::mount(passwdFile.constData(), "/etc/passwd", nullptr, MS_BIND, nullptr) == 0
                    && ::mount(groupFile.constData(), "/etc/group", nullptr, MS_BIND, nullptr) == 0
                    && (groupSources.isEmpty()

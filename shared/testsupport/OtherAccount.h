@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <sys/types.h>
+#include <utility>
 
 // An account: its user, its group and the other groups it is in. The ids
 // need no entry in the system's lists of users and groups.
@@ -41,6 +42,22 @@ int AccessAs(const TestAccount& account, const QString& path);
 // followed), the rwx bits (4, 2, 1) of each asked at once: bit 1 << want
 // for each want from 1 to 7 granted; -1 where no switch is possible.
 int RequestsAs(const TestAccount& account, const QString& path);
+// What an account database of a test's own holds beside its accounts
+// (WithAccounts).
+struct MoreAccountFiles {
+    // Lines of the switch after its group line (another group line, an
+    // initgroups line), where it has one of its own.
+    QByteArray switchLines;
+    // Lines of the group file after its groups.
+    QByteArray groupLines;
+    // Records systemd's source reads, each a file of /etc/userdb: its name
+    // and its bytes.
+    QList<std::pair<QByteArray, QByteArray>> records;
+
+    // The records of memberships, each a user's of a group written
+    // "u7001:g7200".
+    static QList<std::pair<QByteArray, QByteArray>> Memberships(const QList<QByteArray>& memberships);
+};
 // Runs routine in a child process whose account database lists accounts
 // alone, besides root: a /etc/passwd and a /etc/group of its own bound over
 // the system's in a mount namespace of its own. Each account is the user
@@ -49,10 +66,12 @@ int RequestsAs(const TestAccount& account, const QString& path);
 // groups; each group is "g" and its id. Where groupSources is given, the
 // switch (/etc/nsswitch.conf) is the system's with a group line of its own
 // that names those sources ("files", or beside them a source whose module
-// no system has, as a directory the computer is joined to). Its result, or
-// nothing where that cannot be done here (reason says why).
+// no system has, as a directory the computer is joined to). What more
+// gives is added (records: /etc/userdb, in an overlay over /etc). Its
+// result, or nothing where that cannot be done here (reason says why).
 std::optional<bool> WithAccounts(const QList<TestAccount>& accounts, const std::function<bool()>& routine,
-                                 QString& reason, const QByteArray& groupSources = {});
+                                 QString& reason, const QByteArray& groupSources = {},
+                                 const MoreAccountFiles& more = {});
 // Runs routine in a child process on a system of its own, for commands that
 // set a computer up as its administrator does (adduser, addgroup, setfacl,
 // runuser): in a mount namespace of its own, /etc is the system's with

@@ -6,7 +6,11 @@
 // over the one stream the source has. Its groups are "lesson" and a number
 // k from 0, of id kFirstLesson + k, each listing the users "u" and
 // kFirstPupil + k, and the next pupil (the last lesson: the first pupil),
-// as WithAccounts names its accounts.
+// as WithAccounts names its accounts. Its listing marks its end as the
+// switch's modules do: not found, ENOENT in errno; where a test made it
+// stop (kStopWith), it stops after the first half with that error instead.
+#include <cstdio>
+#include <dlfcn.h>
 #include <sys/types.h>
 
 namespace OneStreamSource {
@@ -18,5 +22,22 @@ inline constexpr uid_t kFirstPupil = 10000;
 // The lessons pupil k (from 0) is listed in: his own and the one before.
 inline constexpr gid_t OwnLesson(int k) { return kFirstLesson + gid_t(k); }
 inline constexpr gid_t LessonBefore(int k) { return kFirstLesson + gid_t((k + kLessons - 1) % kLessons); }
+
+// The name of the module's function void(int error) that makes its listing
+// stop: EAGAIN as a source that may answer later (try again), any other as
+// one out of reach (unavailable); 0 lets it end as it does by itself.
+inline constexpr char kStopWith[] = "onestream_stop_with";
+
+#ifdef ONE_STREAM_SOURCE
+// Loads the source by its path (ONE_STREAM_SOURCE), so that the system
+// finds it by its name; its handle, or none (the cause told).
+inline void* Load()
+{
+    void* const source = ::dlopen(ONE_STREAM_SOURCE, RTLD_NOW | RTLD_GLOBAL);
+    if (!source)
+        std::fprintf(stderr, "%s\n", ::dlerror());
+    return source;
+}
+#endif
 
 } // namespace OneStreamSource

@@ -17,10 +17,14 @@ namespace {
 std::atomic<bool> streamOpen = false;
 // The next lesson the stream gives.
 int next = 0;
+// The error the listing stops with after its first half, or 0.
+int stopWith = 0;
 
 } // namespace
 
 extern "C" {
+
+void onestream_stop_with(int error) { stopWith = error; }
 
 nss_status _nss_onestream_setgrent(int)
 {
@@ -39,8 +43,14 @@ nss_status _nss_onestream_endgrent()
 nss_status _nss_onestream_getgrent_r(struct group* entry, char* buffer, size_t size, int* error)
 {
     using namespace OneStreamSource;
-    if (next >= kLessons)
+    if (stopWith != 0 && next >= kLessons / 2) {
+        *error = stopWith;
+        return stopWith == EAGAIN ? NSS_STATUS_TRYAGAIN : NSS_STATUS_UNAVAIL;
+    }
+    if (next >= kLessons) {
+        *error = ENOENT;
         return NSS_STATUS_NOTFOUND;
+    }
     // The texts, then the list of members, in buffer.
     char texts[64];
     const int name = std::snprintf(texts, sizeof texts, "lesson%d", next) + 1;

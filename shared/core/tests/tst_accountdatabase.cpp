@@ -3,7 +3,9 @@
 // files alone give logins their groups, the groups the pass listed, as
 // getgrouplist gives them, without asking it; where another source may give
 // some, getgrouplist for each name, and then several at once only where
-// each source answers one login's groups by a look-up of its own.
+// each source answers one login's groups by a look-up of its own; a listing
+// whole where its source marks its end as the switch's modules do, failed
+// where it stops on an error.
 #include "OneStreamSource.h"
 #include "core/AccountDatabase.h"
 #include "testsupport/OtherAccount.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <dlfcn.h>
 #include <grp.h>
 #include <unistd.h>
@@ -30,6 +33,8 @@ extern "C" int getgrouplist(const char* user, gid_t group, gid_t* groups, int* c
 }
 
 namespace {
+
+constexpr gid_t kPupils = 6100;
 
 // The groups, in order, of each login of user: as the system gives them to
 // each of his names (getgrouplist), or as answered.
@@ -73,6 +78,16 @@ QString differing(uid_t user, const QList<QList<gid_t>>& answered, const QList<Q
     return QString("u%1: %2, expected %3").arg(user).arg(text(answered), text(expected));
 }
 
+// The pupils the tests' group source lists (OneStreamSource.h), of the
+// pupils' group.
+QList<TestAccount> pupils()
+{
+    QList<TestAccount> pupils;
+    for (int k = 0; k < OneStreamSource::kLessons; ++k)
+        pupils << TestAccount{OneStreamSource::kFirstPupil + uid_t(k), kPupils, {}};
+    return pupils;
+}
+
 } // namespace
 
 class TestAccountDatabase : public QObject {
@@ -81,34 +96,67 @@ private slots:
     // Each login's groups as the system gives them at a login: pupils in
     // several groups, a second name of a pupil's id in other groups, one
     // whose primary group lists him too, one listed in the group of
-    // another. Where the switch names the local files alone, the listing
-    // the pass read answers and getgrouplist is not asked; where it names a
-    // directory beside them, or an action that changes what a source's
-    // answer does, it is asked for each name.
+    // another, two the tests' group source (OneStreamSource.h) lists in its
+    // lessons where the switch names it. Where the listing gives each login
+    // exactly its groups (the local files alone, as the switch's last lines
+    // and the group file stand), the listing the pass read answers and
+    // getgrouplist is not asked; else it is asked for each name: a directory
+    // beside the files, an action that changes what a source's answer does,
+    // systemd's source where a membership record gives a group, a group line
+    // commented out of the group file (which the listing skips, a login's
+    // look-up reads), an initgroups line that leaves out a source the group
+    // line lists groups from.
     void loginsAsTheSystemGivesThem_data()
     {
         QTest::addColumn<QByteArray>("sources");
+        QTest::addColumn<QByteArray>("switchLines");
+        QTest::addColumn<QByteArray>("groupLines");
+        QTest::addColumn<QByteArrayList>("memberships");
         QTest::addColumn<bool>("asked");
-        QTest::newRow("the local files alone: the pass answers") << QByteArray("files") << false;
-        QTest::newRow("a directory beside them: asked") << QByteArray("files directory") << true;
-        QTest::newRow("an action after the files: asked") << QByteArray("files [NOTFOUND=return] directory") << true;
+        const QByteArrayList none;
+        QTest::newRow("the local files alone: the pass answers")
+            << QByteArray("files") << QByteArray() << QByteArray() << none << false;
+        QTest::newRow("a directory beside them: asked")
+            << QByteArray("files directory") << QByteArray() << QByteArray() << none << true;
+        QTest::newRow("an action after the files: asked")
+            << QByteArray("files [NOTFOUND=return] directory") << QByteArray() << QByteArray() << none << true;
+        QTest::newRow("systemd's source without records: the pass answers")
+            << QByteArray("files systemd") << QByteArray() << QByteArray() << none << false;
+        QTest::newRow("systemd's source, a membership record: asked")
+            << QByteArray("files systemd") << QByteArray() << QByteArray() << QByteArrayList{"u7004:g7200"} << true;
+        QTest::newRow("two group lines, the last naming systemd's source, a membership record: asked")
+            << QByteArray("files") << QByteArray("group: files systemd\n") << QByteArray()
+            << QByteArrayList{"u7004:g7200"} << true;
+        QTest::newRow("two group lines, the last the local files alone: the pass answers")
+            << QByteArray("files directory") << QByteArray("group: files\n") << QByteArray() << none << false;
+        QTest::newRow("a group line commented out: asked")
+            << QByteArray("files") << QByteArray() << QByteArray("#g7500:x:7500:u7001,u7003\n") << none << true;
+        QTest::newRow("an initgroups line of the local files beside a source listing lessons: asked")
+            << QByteArray("files onestream") << QByteArray("initgroups: files\n") << QByteArray() << none << true;
+        QTest::newRow("an initgroups line of the local files beside theirs: the pass answers")
+            << QByteArray("files") << QByteArray("initgroups: files\n") << QByteArray() << none << false;
     }
     void loginsAsTheSystemGivesThem()
     {
         QFETCH(QByteArray, sources);
+        QFETCH(QByteArray, switchLines);
+        QFETCH(QByteArray, groupLines);
+        QFETCH(QByteArrayList, memberships);
         QFETCH(bool, asked);
         if (!OtherAccountReason().isEmpty())
             QSKIP(qPrintable(OtherAccountReason()));
-        const QList<TestAccount> accounts{{7001, 7100, {7200, 7300}},
-                                          {7002, 7100, {}},
-                                          {7002, 7200, {7300}},
-                                          {7003, 7200, {7200}},
-                                          {7004, 7004, {7100}}};
-        const QList<uid_t> users{7001, 7002, 7003, 7004};
+        using OneStreamSource::kFirstPupil;
+        const QList<TestAccount> accounts{{7001, 7100, {7200, 7300}}, {7002, 7100, {}},     {7002, 7200, {7300}},
+                                          {7003, 7200, {7200}},       {7004, 7004, {7100}}, {kFirstPupil, 7100, {}},
+                                          {kFirstPupil + 1, 7100, {}}};
+        const QList<uid_t> users{7001, 7002, 7003, 7004, kFirstPupil, kFirstPupil + 1};
+        const MoreAccountFiles more{switchLines, groupLines, MoreAccountFiles::Memberships(memberships)};
         QString why;
         const std::optional<bool> same = WithAccounts(
             accounts,
             [&] {
+                if (!OneStreamSource::Load())
+                    return false;
                 AccountDatabase::Load();
                 const AccountDatabase::Accounts database = AccountDatabase::Answers::OfLastPass().Asking();
                 const int before = groupLookUps;
@@ -137,7 +185,7 @@ private slots:
                     }
                 return all && (lookUps > 0) == asked;
             },
-            why, sources);
+            why, sources, more);
         if (!same)
             QSKIP(qPrintable(why));
         QVERIFY(*same);
@@ -175,28 +223,30 @@ private slots:
     // beside the local files, asked for 300 pupils' groups at once: the
     // same answers as one at a time, each pupil in his two lessons, and the
     // process whole (the source ends it where two threads go through it).
+    // Where the switch names the group database twice, the last line is the
+    // one asked: one naming a source with a look-up of its own before it
+    // gives no threads.
+    void askedAtOnceWhereASourceHasNoLookUpOfItsOwn_data()
+    {
+        QTest::addColumn<QByteArray>("sources");
+        QTest::addColumn<QByteArray>("switchLines");
+        QTest::newRow("one group line") << QByteArray("files onestream") << QByteArray();
+        QTest::newRow("two group lines, the first naming sources with look-ups of their own")
+            << QByteArray("files compat") << QByteArray("group: files onestream\n");
+    }
     void askedAtOnceWhereASourceHasNoLookUpOfItsOwn()
     {
+        QFETCH(QByteArray, sources);
+        QFETCH(QByteArray, switchLines);
         if (!OtherAccountReason().isEmpty())
             QSKIP(qPrintable(OtherAccountReason()));
         using namespace OneStreamSource;
-        constexpr gid_t kPupils = 6100;
-        QList<TestAccount> pupils;
-        QList<uid_t> users;
-        for (int k = 0; k < kLessons; ++k) {
-            pupils << TestAccount{kFirstPupil + uid_t(k), kPupils, {}};
-            users << kFirstPupil + uid_t(k);
-        }
         QString why;
         const std::optional<bool> answered = WithAccounts(
-            pupils,
+            pupils(),
             [&] {
-                // Loaded by its path, the source is the one the system
-                // finds by its name.
-                if (!::dlopen(ONE_STREAM_SOURCE, RTLD_NOW | RTLD_GLOBAL)) {
-                    qInfo("%s", ::dlerror());
+                if (!OneStreamSource::Load())
                     return false;
-                }
                 // Asked in a process of its own: one the source ends is told.
                 return AsAccount(
                            {0, 0, {}},
@@ -205,6 +255,9 @@ private slots:
                                const AccountDatabase::Accounts atOnce = AccountDatabase::Answers::OfLastPass().Asking();
                                if (atOnce.members(OwnLesson(0)).size() != 2)
                                    return false;
+                               QList<uid_t> users;
+                               for (int k = 0; k < kLessons; ++k)
+                                   users << kFirstPupil + uid_t(k);
                                atOnce.ask(users);
                                bool all = true;
                                for (int k = 0; k < kLessons; ++k) {
@@ -224,10 +277,54 @@ private slots:
                            })
                        == std::optional<bool>(true);
             },
-            why, "files onestream");
+            why, sources, {switchLines, {}, {}});
         if (!answered)
             QSKIP(qPrintable(why));
         QVERIFY(*answered);
+    }
+
+    // A listing that ends as the switch's modules mark their end (not found,
+    // ENOENT left in errno) went through every entry: the pass lists the
+    // tests' group source's lessons, the last one's members too, and every
+    // pupil. One that stops on an error after half of them (a source to try
+    // again later, one out of reach, one that timed out) failed: the pass
+    // lists no one.
+    void aListingEndsAsItsSourceMarksIt_data()
+    {
+        QTest::addColumn<int>("stopWith");
+        QTest::newRow("ended, ENOENT") << 0;
+        QTest::newRow("stopped by EAGAIN") << EAGAIN;
+        QTest::newRow("stopped by EIO") << EIO;
+        QTest::newRow("stopped by ETIMEDOUT") << ETIMEDOUT;
+    }
+    void aListingEndsAsItsSourceMarksIt()
+    {
+        QFETCH(int, stopWith);
+        if (!OtherAccountReason().isEmpty())
+            QSKIP(qPrintable(OtherAccountReason()));
+        using namespace OneStreamSource;
+        QString why;
+        const std::optional<bool> listed = WithAccounts(
+            pupils(),
+            [&] {
+                void* const source = OneStreamSource::Load();
+                const auto stop = source ? reinterpret_cast<void (*)(int)>(::dlsym(source, kStopWith)) : nullptr;
+                if (!stop)
+                    return false;
+                stop(stopWith);
+                AccountDatabase::Load();
+                const AccountDatabase::Accounts database = AccountDatabase::Answers::OfLastPass().Asking();
+                const qsizetype members = stopWith == 0 ? 2 : 0;
+                const qsizetype first = database.members(OwnLesson(0)).size();
+                const qsizetype last = database.members(OwnLesson(kLessons - 1)).size();
+                qInfo("%lld and %lld members of the first and last lessons", static_cast<long long>(first),
+                      static_cast<long long>(last));
+                return first == members && last == members && database.allNames(kFirstPupil) == (stopWith == 0);
+            },
+            why, "files onestream");
+        if (!listed)
+            QSKIP(qPrintable(why));
+        QVERIFY(*listed);
     }
 };
 

@@ -14,6 +14,7 @@
 // else asked for the groups of the accounts the write names alone), and
 // never while a lock is held, so a class stores at once in a school of
 // thousands of accounts.
+#include "OneStreamSource.h"
 #include "core/ClassListFile.h"
 #include "core/ClassListLock.h"
 #include "core/FileErrors.h"
@@ -229,6 +230,21 @@ QList<QByteArray> namedEntries(const QString& path)
         if (const quint16 tag = qFromLittleEndian<quint16>(acl.constData() + at); tag == 0x02 || tag == 0x08)
             named << acl.mid(at, 8);
     return named;
+}
+
+// The login of user, with the groups the system gives it (getgrouplist);
+// nothing where it does not know him.
+std::optional<TestAccount> loginOf(uid_t user)
+{
+    const struct passwd* entry = ::getpwuid(user);
+    if (!entry)
+        return std::nullopt;
+    QList<gid_t> groups(256);
+    int count = int(groups.size());
+    if (::getgrouplist(entry->pw_name, entry->pw_gid, groups.data(), &count) < 0)
+        return std::nullopt;
+    groups.resize(count);
+    return TestAccount{user, entry->pw_gid, groups};
 }
 
 // A copy at copy of the file at path, its owner, group and mode, and its
@@ -1109,6 +1125,105 @@ private slots:
             return login.user == kTeacher || login.user == school.pupils[0].user;
         });
         QVERIFY2(changed.isEmpty(), qPrintable(changed));
+    }
+
+    // A pupil's store giving the teacher's list the class's group (a 2777
+    // folder of that group) weighs every login with the groups the system
+    // gives it at a login, as the switch's last lines, the group file and
+    // systemd's records stand: where its listing gives a login fewer groups
+    // (a membership record systemd's source reads, under a switch naming the
+    // group database twice; a line commented out of the group file, which
+    // the listing skips and a login's look-up reads) or more (a source the
+    // group line lists lessons from and the initgroups line leaves out), and
+    // where the listing's source marks its end as the switch's modules do
+    // (ENOENT), its lessons listed (a lesson's folder). Each login, as
+    // getgrouplist gives it, keeps exactly its access, asked of the kernel.
+    void everyLoginWeighedAsItLogsIn_data()
+    {
+        QTest::addColumn<QByteArray>("sources");
+        QTest::addColumn<QByteArray>("switchLines");
+        QTest::addColumn<QByteArray>("groupLines");
+        QTest::addColumn<QByteArrayList>("memberships");
+        QTest::addColumn<uint>("folderGroup");
+        QTest::addColumn<QByteArray>("acl");
+        const auto readers = [](const char* group) {
+            return "02000000 01000600ffffffff 04000400ffffffff 08000400" + QByteArray(group)
+                   + " 10000600ffffffff 20000600ffffffff";
+        };
+        // u::rw- g::r-- g:6200:r-- m::rw- o::rw-: u10002 reads through
+        // 6200, which his login alone gets.
+        QTest::newRow("two group lines, the last naming systemd's source, a membership record")
+            << QByteArray("files") << QByteArray("group: files systemd\n") << QByteArray()
+            << QByteArrayList{"u10002:g6200"} << uint(kPupils) << readers("38180000");
+        // g:5000:r--.
+        QTest::newRow("a group line commented out of the group file")
+            << QByteArray("files") << QByteArray() << QByteArray("#oldc:x:5000:u10002\n") << QByteArrayList()
+            << uint(kPupils) << readers("88130000");
+        // u::rw- g::r-- g:70004:rw- m::rw- o::rw-: the source lists u10004
+        // and u10005 in lesson 70004, which their logins do not get.
+        QTest::newRow("an initgroups line of the local files beside a source listing lessons")
+            << QByteArray("files onestream") << QByteArray("initgroups: files\n") << QByteArray() << QByteArrayList()
+            << uint(kPupils)
+            << QByteArray("02000000 01000600ffffffff 04000400ffffffff 0800060074110100 10000600ffffffff "
+                          "20000600ffffffff");
+        // A 0646 list; the folder of lesson 70003, which the writer and
+        // u10004 get from the source.
+        QTest::newRow("a source marking its listing's end with ENOENT")
+            << QByteArray("files onestream") << QByteArray() << QByteArray() << QByteArrayList()
+            << uint(OneStreamSource::OwnLesson(3)) << QByteArray();
+    }
+    void everyLoginWeighedAsItLogsIn()
+    {
+        QFETCH(QByteArray, sources);
+        QFETCH(QByteArray, switchLines);
+        QFETCH(QByteArray, groupLines);
+        QFETCH(QByteArrayList, memberships);
+        QFETCH(uint, folderGroup);
+        QFETCH(QByteArray, acl);
+        QTemporaryDir dir;
+        if (const QString why = RightsTestReason(dir.path(), true); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        OpenToEveryone(dir.path());
+        const QString folder = dir.filePath("class");
+        QVERIFY(makeFolder(folder, kTeacher, gid_t(folderGroup), 02777));
+        const QString path = folder + "/List1.orv";
+        QVERIFY(makeList(path, kTeacher, kTeacher, 0646, acl));
+        // The teacher, six pupils of the class's group the source lists in
+        // lessons where the switch names it, an outsider.
+        QList<uid_t> users{kTeacher};
+        QList<TestAccount> accounts{{kTeacher, kTeacher, {}}};
+        for (uid_t pupil = 10001; pupil <= 10006; ++pupil) {
+            users << pupil;
+            accounts << TestAccount{pupil, kPupils, {}};
+        }
+        users << 6099;
+        accounts << TestAccount{6099, 6200, {}};
+        const MoreAccountFiles more{switchLines, groupLines, MoreAccountFiles::Memberships(memberships)};
+        QString why;
+        const std::optional<bool> kept = WithAccounts(
+            accounts,
+            [&] {
+                if (!OneStreamSource::Load())
+                    return false;
+                QList<TestAccount> logins;
+                for (const uid_t user : std::as_const(users))
+                    if (const std::optional<TestAccount> login = loginOf(user))
+                        logins << *login;
+                if (logins.size() != users.size())
+                    return false;
+                const QList<int> before = accessOf(logins, path);
+                if (!writtenAs(logins[3], path, "stored"))
+                    return false;
+                const QString changed = accessChanged(logins, before, accessOf(logins, path),
+                                                      [](const TestAccount&) { return false; });
+                qInfo("%s", qPrintable(changed.isEmpty() ? QString("every login kept its access") : changed));
+                return changed.isEmpty();
+            },
+            why, sources, more);
+        if (!kept)
+            QSKIP(qPrintable(why));
+        QVERIFY(*kept);
+        QCOMPARE(ReadFile(path), QByteArray("stored"));
     }
 
     // An enumeration of the account database that fails lists no one for

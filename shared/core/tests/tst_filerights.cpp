@@ -105,8 +105,10 @@ constexpr gid_t kGroup = 100, kWritersGroup = 200;
 // groups the listing gives his first (as a pass over the database gives
 // an id's account by its first entry); a group written "+group" is one his
 // login gets that the listing leaves out (a directory that lists the group
-// without him). A user written "~1000" is one whose other names the
-// database may not give (an id looked up alone, with no pass).
+// without him), one written "-group" one the listing gives him that his
+// login does not get (a directory the switch's initgroups line leaves
+// out). A user written "~1000" is one whose other names the database may
+// not give (an id looked up alone, with no pass).
 AccountDatabase::Accounts listed(const QString& accounts)
 {
     // Each login, and the groups the listing gives it.
@@ -121,9 +123,11 @@ AccountDatabase::Accounts listed(const QString& accounts)
             someNames << login.user;
         QList<gid_t> listing;
         for (const QString& group : account.section(':', 1).split(',')) {
-            login.groups << group.sliced(group.startsWith('+') ? 1 : 0).toUInt();
+            const gid_t id = group.sliced(group.startsWith('+') || group.startsWith('-') ? 1 : 0).toUInt();
+            if (!group.startsWith('-'))
+                login.groups << id;
             if (!group.startsWith('+'))
-                listing << login.groups.last();
+                listing << id;
         }
         all.append({login, listing});
     }
@@ -276,6 +280,28 @@ private slots:
             << QByteArray("02000000 01000600ffffffff 02000600e8030000 02000400ea030000 04000000ffffffff "
                           "08000000 64000000 080004002c010000 0800020090010000 10000600ffffffff 20000600ffffffff")
             << 0600;
+        // The listing puts a pupil in a group a named entry gives reading
+        // and writing, which his login does not get: he had the others'
+        // rights, and is named with them.
+        QTest::newRow("a pupil listed in a named group his login does not get: named")
+            << 0666
+            << QByteArray("02000000 01000600ffffffff 04000400ffffffff 080006002c010000 10000600ffffffff "
+                          "20000600ffffffff")
+            << false << false << "1001:200 1002:200,-300" << 0666
+            << QByteArray("02000000 01000600ffffffff 02000600e8030000 02000600ea030000 04000400ffffffff "
+                          "08000400 64000000 080006002c010000 10000600ffffffff 20000600ffffffff")
+            << 0644;
+        // The listing puts a member of the old group in another group named
+        // as widely, which his login does not get: the old group's entry is
+        // what gives him his access, and stays.
+        QTest::newRow("a member of the old group listed in a named group his login does not get: it stays")
+            << 0664
+            << QByteArray("02000000 01000600ffffffff 04000600ffffffff 080006002c010000 10000600ffffffff "
+                          "20000400ffffffff")
+            << false << false << "1001:200 1003:100,-300" << 0464
+            << QByteArray("02000000 01000400ffffffff 02000600e8030000 04000400ffffffff 08000600 64000000 "
+                          "080006002c010000 10000600ffffffff 20000400ffffffff")
+            << 0444;
         QTest::newRow("the old owner listed in the group kept, as much through it: not named")
             << 0664 << none << false << true << "1000:100 1001:200,100" << 0664 << none << 0664;
         // The owner took his own write bit off. Where the database may not
