@@ -456,7 +456,7 @@ bool ReadBinData(const QString& file)
         FileErrorBox::ReadFailed(file, onDisk.code);
         return false;
     }
-    if (onDisk.status == WholeFiles::Reading::Refused) {
+    if (onDisk.status != WholeFiles::Reading::Read) {
         ClassListRead::ReadError(name);
         return false;
     }

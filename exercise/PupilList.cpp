@@ -124,7 +124,8 @@ Now notOpening(const WholeFiles::Reading& file, bool isPrivate, const TPsw& list
 {
     switch (file.status) {
     case WholeFiles::Reading::Read: return whyNot(file.bytes, isPrivate, listPassword);
-    case WholeFiles::Reading::Refused: return Now::Damaged;
+    case WholeFiles::Reading::TooLarge:
+    case WholeFiles::Reading::Special: return Now::Damaged;
     case WholeFiles::Reading::Failed: break;
     }
     return Now::Unreadable;

@@ -151,15 +151,17 @@ int openFolder(const QString& folderPath)
     return ::open(QFile::encodeName(folderPath).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
-// The reading of the file at path that ReadRegular gave as bytes, or failed
-// with error.
+// The reading of the file at path that ReadRegular gave as bytes, or refused
+// or failed with error.
 Reading reading(std::optional<QByteArray>&& bytes, int error, const QString& path)
 {
     if (bytes)
         return {Reading::Read, std::move(*bytes), 0};
+    if (error == EFBIG)
+        return {Reading::TooLarge, {}, 0};
     if (error != 0)
         return {Reading::Failed, {}, FileErrors::CodeOf(error, false, path)};
-    return {};
+    return {Reading::Special, {}, 0};
 }
 
 // The code of a rename of a temporary file that failed with error: a

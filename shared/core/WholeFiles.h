@@ -18,30 +18,33 @@ namespace WholeFiles {
 struct Reading {
     enum Status {
         Read,
-        // Looking at, opening or reading it failed, or it is a folder: code
-        // tells why.
+        // Looking at, opening or reading it failed, or it is a folder
+        // (FileErrors::FolderAtName): code tells why.
         Failed,
-        // A FIFO, device or socket, or a file larger than asked for.
-        Refused,
+        // Refused unread: a file larger than asked for ...
+        TooLarge,
+        // ... or no file at all: a FIFO, device or socket.
+        Special,
     };
-    Status status = Refused;
+    Status status = Special;
     QByteArray bytes;
     int code = 0;
 
     // True when it tells what the file's name leads to: the bytes read, no
     // file (FileErrors::FileNotFound, DestinationMissing), or no file to
-    // read whole (Refused); false where looking at it failed otherwise (a
-    // stale handle, an input/output error, an access refused), which tells
-    // nothing of what the file holds.
+    // read whole (TooLarge, Special); false where looking at it failed
+    // otherwise (a stale handle, an input/output error, an access refused, a
+    // folder), which tells nothing of what a file there holds.
     bool Tells() const;
 };
 
 // Reads the whole regular file at path (a link followed to its target) as
 // every program reads a file it opens: without ever waiting (a FIFO or a
-// device is refused, not opened for reading), a file of more than most
-// bytes refused before it is read, and a read that ends before the file's
-// size failed (FileErrors::IoError), never a cut file. stamp, when given,
-// receives the stamp of the very file opened for the read.
+// device is refused, not opened for reading: Special), a file of more than
+// most bytes refused before it is read (TooLarge), and a read that ends
+// before the file's size failed (FileErrors::IoError), never a cut file.
+// stamp, when given, receives the stamp of the very file opened for the
+// read.
 Reading ReadWhole(const QString& path, qint64 most, FolderEntries::Stamp* stamp = nullptr);
 // The same for the file FileNames::FinalPath names path, read by its name
 // in the folder open at the descriptor folderFd: the file of that folder,
