@@ -520,6 +520,38 @@ private slots:
         QCOMPARE(ListDocument::state().STListName, name);
     }
 
+    // A folder at the name a save writes (chosen in the save dialog, or put
+    // at the open list's name since it was read) is never replaced: the box
+    // says that a folder stands there, at once, and the folder stays whole.
+    void saveOverAFolderIsRefused_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("a folder's name chosen") << false;
+        QTest::newRow("a folder at the open list's name") << true;
+    }
+    void saveOverAFolderIsRefused()
+    {
+        QFETCH(bool, opened);
+        ClassListFixture fx;
+        const QString path = fx.home.Documents() + "/List7.orv";
+        if (opened) {
+            openFile(makeList(path, {"Mine"}));
+            QVERIFY(QFile::remove(path));
+        }
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(QFile(path + "/Pupil.txt").open(QIODevice::WriteOnly));
+        fx.AddPupil("Roux", "Néo");
+        QVERIFY(!ListDocument::SaveBinData(path));
+        QCOMPARE(fx.boxes.Texts(),
+                 QStringList{"List7.orv: A folder, not a file, has this name: it can neither be read as a file nor "
+                             "replaced by one. Move the folder elsewhere, or open the file where it is now, or save it "
+                             "under another name."});
+        QCOMPARE(QDir(path).entryList(QDir::Files), QStringList{"Pupil.txt"});
+        // Nothing left beside it but the list's lock file.
+        QCOMPARE(QDir(fx.home.Documents()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFile::decodeName(FileNames::LockName("List7.orv"))});
+    }
+
     void saveAsBuildsTheFolderTree()
     {
         ClassListFixture fx;

@@ -66,7 +66,10 @@ Reading ReadWholeIn(int folderFd, const QString& path, qint64 most, FileRights::
 // (FileErrors::AccessDenied), nor one whose rights cannot be read
 // (FileErrors::RightsUnread) or given to the new file as computed
 // (FileErrors::RightsNotGiven; FileErrors::TooManyToName where its new group
-// has more accounts to name than the list holds). Any failure (a short
+// has more accounts to name than the list holds). A FIFO or socket at the
+// name is replaced without ever being opened, the new file given a new
+// file's rights; a folder is not replaced (FileErrors::FolderAtName), nor a
+// device (FileErrors::SystemError less ENODEV). Any failure (a short
 // write, a full disk, a failed sync or rename) leaves the old file byte for
 // byte as it was, or no file when there was none, and no temporary file.
 // Done only when the file's name leads to the file written: a temporary file
@@ -80,9 +83,10 @@ int WriteWhole(const QString& path, const QByteArray& bytes);
 // name in the folder open at the descriptor folderFd (open for reading, or
 // only as a path). beforeRename, when given, runs once the temporary file
 // is written, synced and given its rights, right before it is checked and
-// renamed, given the file it replaces as it was found before the write
-// (nullptr for none): 0 goes on; a code of FileErrors ends the write with
-// that code, its temporary file removed, the old file whole. known, when
+// renamed, given the entry it replaces as it was found before the write (a
+// file, a FIFO or a socket; nullptr for none): 0 goes on; a code of
+// FileErrors ends the write with that code, its temporary file removed, the
+// old file whole. known, when
 // given, is the file the write replaces as its caller read it (ReadWholeIn),
 // taken for it without looking at it again: beforeRename then checks that
 // it is still the file at its name. named, when given, are the accounts
