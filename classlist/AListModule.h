@@ -38,6 +38,9 @@ struct Texts {
     // file's lock ("%1", its path).
     QString StrDiskDamaged, StrDiskPrivacy, StrDiskAdded, StrDiskRemoved, StrDiskRenamed, StrDiskPasswords,
         StrDiskPasswordsLost, StrDiskNamesakesLost, StrListBusy;
+    // What stands at the file's name instead, which no program opens either:
+    // a file too large to be a list, a FIFO or another special file.
+    QString StrDiskTooLarge, StrDiskSpecial;
     // Before the list password changes or the list is made public, while
     // results files of the class are enciphered under the password: one
     // file, several (their count for %1), the question and its button.

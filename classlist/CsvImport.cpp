@@ -51,7 +51,7 @@ void DoImportExcel()
         return;
     }
     const QString text = TextEncoding::macRoman().decodeImported(file.bytes);
-    if (file.status == WholeFiles::Reading::Refused
+    if (file.status != WholeFiles::Reading::Read
         || pupilLines(text) > ClassListFile::kMostPupils - AListModule::state().MyRecord.size()) {
         ClassListRead::ReadError(name);
         return;

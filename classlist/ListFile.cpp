@@ -135,6 +135,14 @@ struct DiskCheck {
     // The file found no program opens as a class list
     // (ClassListChanges::Damaged): replacing it is what will work.
     bool damaged = false;
+    // Nor what stands at its name in its place, unread: a file too large to
+    // be a list (TooLarge), a FIFO, device or socket (Special); replacing it
+    // is what will work too. Read otherwise.
+    WholeFiles::Reading::Status refused = WholeFiles::Reading::Read;
+
+    // True where no program opens what stands at the file's name as a list:
+    // a replace is what makes it one again.
+    bool NoList() const { return damaged || refused != WholeFiles::Reading::Read; }
     // The file holds what a write of this save wrote before its lock was
     // found lost (exactly, or with another program's change made after it),
     // or a write of this save landed and the file could not be read (or is
@@ -216,6 +224,8 @@ DiskCheck checkDisk(const QString& file, ClassListLock& lock, std::optional<Wrot
     }
     if (read.status != WholeFiles::Reading::Read) {
         wrote.reset();
+        if (read.status != WholeFiles::Reading::Failed)
+            check.refused = read.status;
         return check;
     }
     check.digest = digest(read.bytes);
@@ -265,6 +275,10 @@ QString told(const DiskCheck& check)
     QStringList lines;
     if (check.damaged)
         lines << t.StrDiskDamaged;
+    if (check.refused == WholeFiles::Reading::TooLarge)
+        lines << t.StrDiskTooLarge;
+    if (check.refused == WholeFiles::Reading::Special)
+        lines << t.StrDiskSpecial;
     if (check.differences) {
         const ClassListChanges::Differences& d = *check.differences;
         if (d.privacy)
@@ -293,8 +307,8 @@ QString told(const DiskCheck& check)
 }
 
 // Asks whether the file another program changed is to be replaced: kept
-// unless answered otherwise, but a damaged file, which only a replace makes
-// a list again.
+// unless answered otherwise, but where no program opens what stands there
+// as a list (DiskCheck::NoList), which only a replace makes a list again.
 bool mayReplace(const DiskCheck& check)
 {
     const AListModule::State& t = AListModule::state();
@@ -307,7 +321,7 @@ bool mayReplace(const DiskCheck& check)
                                     t.StrReplaceFile,
                                     QString(),
                                     t.StrKeepFile,
-                                    !check.damaged};
+                                    !check.NoList()};
     return MsgDialog(box) == MessageBoxes::YesPressed;
 }
 
@@ -466,7 +480,7 @@ bool ReadBinData(const QString& file)
         FileErrorBox::ReadFailed(file, onDisk.code);
         return false;
     }
-    if (onDisk.status == WholeFiles::Reading::Refused) {
+    if (onDisk.status != WholeFiles::Reading::Read) {
         ClassListRead::ReadError(name);
         return false;
     }

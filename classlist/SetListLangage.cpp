@@ -179,6 +179,22 @@ const TextRow<State> kTexts[] = {
       "nouveau la liste ouverte en entier.",
       "Die Datei ist jetzt beschädigt: Kein Programm kann sie öffnen. Ersetzen Sie sie, um die offene Liste wieder "
       "vollständig hineinzuschreiben."}},
+    {"AListModule.StrDiskTooLarge",
+     &State::StrDiskTooLarge,
+     {"The file is now far too large to be a class list: no program opens it. Replace it to write the open list "
+      "there whole again.",
+      "Le fichier est maintenant bien trop gros pour être une liste : aucun programme ne l'ouvre. Remplacez-le pour "
+      "y écrire de nouveau la liste ouverte en entier.",
+      "Die Datei ist jetzt viel zu groß für eine Schülerliste: Kein Programm öffnet sie. Ersetzen Sie sie, um die "
+      "offene Liste wieder vollständig hineinzuschreiben."}},
+    {"AListModule.StrDiskSpecial",
+     &State::StrDiskSpecial,
+     {"A named pipe or another special file now stands in place of the file: no program opens it as a list. "
+      "Replace it to write the open list there as a file again.",
+      "Un tube nommé ou un autre fichier spécial a maintenant pris la place du fichier : aucun programme ne l'ouvre "
+      "comme une liste. Remplacez-le pour y écrire de nouveau la liste ouverte dans un fichier.",
+      "An der Stelle der Datei liegt jetzt eine benannte Pipe oder eine andere Spezialdatei: Kein Programm öffnet "
+      "sie als Liste. Ersetzen Sie sie, um die offene Liste wieder als Datei dorthin zu schreiben."}},
     {"AListModule.StrDiskPrivacy",
      &State::StrDiskPrivacy,
      {"The list was made public or private.", "La liste a été rendue publique ou privée.",

@@ -84,11 +84,17 @@ void GetStudentDlg::PBOk_Action()
     // The list is read again first: a pupil the teacher added since is in the
     // file. A list whose password or privacy changed since it was opened
     // starts no series (his results would be written under a password the
-    // list no longer has), nor does a list whose file is damaged; each tells
-    // what the teacher is to do (open it again; save it again where it is
-    // still open, or put back a copy). A file that cannot be read now leaves
-    // the list as it was opened.
-    const QString* const why[] = {nullptr, &module.StrListToReopen, &module.StrListDamagedToReopen, nullptr};
+    // list no longer has), nor does a list whose file is damaged, too large
+    // to be a list or replaced by a special file; each tells what the teacher
+    // is to do (open it again; save it again where it is still open, or put
+    // back a copy, but for a special file, which a copy would not replace). A
+    // file that cannot be read now leaves the list as it was opened.
+    const QString* const why[] = {nullptr,
+                                  &module.StrListToReopen,
+                                  &module.StrListDamagedToReopen,
+                                  &module.StrListTooLargeToReopen,
+                                  &module.StrListSpecialToReopen,
+                                  nullptr};
     if (const QString* told = why[int(PupilList::FollowFile())]) {
         MsgBox(*told, MessageBoxes::kCautionOk, module.StrError);
         IsOk = false;

@@ -118,13 +118,13 @@ Now whyNot(const QByteArray& bytes, bool isPrivate, const TPsw& listPassword)
 }
 
 // What a class list file read whole is beside a list opened so, where it
-// does not read so: no file to read whole (a FIFO, device or socket, or
-// larger than any list) is damaged.
+// does not read so.
 Now notOpening(const WholeFiles::Reading& file, bool isPrivate, const TPsw& listPassword)
 {
     switch (file.status) {
     case WholeFiles::Reading::Read: return whyNot(file.bytes, isPrivate, listPassword);
-    case WholeFiles::Reading::Refused: return Now::Damaged;
+    case WholeFiles::Reading::TooLarge: return Now::TooLarge;
+    case WholeFiles::Reading::Special: return Now::Special;
     case WholeFiles::Reading::Failed: break;
     }
     return Now::Unreadable;
@@ -303,7 +303,7 @@ Outcome storeLocked(ClassListLock& lock, Store& store)
     const WholeFiles::Reading file = lock.Read(ClassListFile::kMostFileBytes);
     if (store.landed && !file.Tells())
         return {true, {}};
-    if (file.status == WholeFiles::Reading::Failed)
+    if (file.status != WholeFiles::Reading::Read)
         return {false, module.StrPswNotSaved};
     std::optional<ClassListChanges::Reading> now = readAgain(file);
     if (!now)

@@ -34,9 +34,12 @@ enum class Now {
     Opens,
     // It opens no more so: its privacy or its password changed.
     Changed,
-    // Its file is there but no class list (damaged anywhere, larger than any
-    // list, or a FIFO, device or socket).
+    // Its file is there but no class list: damaged anywhere ...
     Damaged,
+    // ... larger than any list ...
+    TooLarge,
+    // ... or no file at all: a FIFO, device or socket.
+    Special,
     // No file is there, or it cannot be read.
     Unreadable,
 };

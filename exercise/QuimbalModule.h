@@ -54,6 +54,9 @@ struct Texts {
     // saved, and he tells his teacher to open the list again.
     QString StrSeriesNotSaved, StrSeriesSaved, StrSeriesSavedListChanged, StrSeriesSavedListDamaged,
         StrSeriesSavedListUnreadable;
+    // The same two where in place of the list's file stands a file too large
+    // to be a list, or a FIFO or another special file.
+    QString StrListTooLargeToReopen, StrListSpecialToReopen, StrSeriesSavedListTooLarge, StrSeriesSavedListSpecial;
 
     // The texts of the windows, applied to them by SetLangageQuimbal.
     QString STNbrOps, STAverage, GBHardness, RBBasse, RBMoyenne, RBElevee, PBStartExec, PBStartVerif, PBTryAgain,

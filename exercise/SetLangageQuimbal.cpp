@@ -242,6 +242,44 @@ const TextRow<State> kTexts[] = {
       "enseignant d'ouvrir de nouveau la liste d'élèves.",
       "Deine Serie wurde gespeichert. Die Schülerliste ist nicht mehr zu finden oder kann nicht mehr geöffnet "
       "werden. Sag deiner Lehrkraft, dass sie die Schülerliste neu öffnen soll."}},
+    {"QuimbalModule.StrListTooLargeToReopen",
+     &State::StrListTooLargeToReopen,
+     {"The class list can no longer be read: its file is far too large to be a class list. Ask your teacher to save "
+      "the class list again in Orvantelline, or to put back a copy of its file.",
+      "La liste d'élèves ne peut plus être lue : son fichier est bien trop gros pour être une liste d'élèves. "
+      "Demande à ton enseignant de l'enregistrer de nouveau dans Orvantelline, ou de remettre une copie de son "
+      "fichier.",
+      "Die Datei der Schülerliste ist viel zu groß für eine Schülerliste und kann nicht gelesen werden. Bitte deine "
+      "Lehrkraft, die Schülerliste in Orvantelline neu zu speichern oder eine Kopie der Datei wiederherzustellen."}},
+    {"QuimbalModule.StrListSpecialToReopen",
+     &State::StrListSpecialToReopen,
+     {"The class list can no longer be read: a special file (a named pipe or a device) has taken the place of its "
+      "file. Ask your teacher to save the class list again in Orvantelline.",
+      "La liste d'élèves ne peut plus être lue : un fichier spécial (un tube nommé ou un périphérique) a pris la "
+      "place de son fichier. Demande à ton enseignant de l'enregistrer de nouveau dans Orvantelline.",
+      "Die Schülerliste kann nicht mehr gelesen werden: Eine Spezialdatei (eine benannte Pipe oder ein Gerät) hat "
+      "den Platz ihrer Datei eingenommen. Bitte deine Lehrkraft, die Schülerliste in Orvantelline neu zu "
+      "speichern."}},
+    {"QuimbalModule.StrSeriesSavedListTooLarge",
+     &State::StrSeriesSavedListTooLarge,
+     {"Your series was saved. The class list can no longer be read: its file is far too large to be a class list. "
+      "Tell your teacher to save the class list again in Orvantelline, or to put back a copy of its file.",
+      "Ta série a été enregistrée. La liste d'élèves ne peut plus être lue : son fichier est bien trop gros pour "
+      "être une liste d'élèves. Dis à ton enseignant de l'enregistrer de nouveau dans Orvantelline, ou de remettre "
+      "une copie de son fichier.",
+      "Deine Serie wurde gespeichert. Die Datei der Schülerliste ist viel zu groß für eine Schülerliste und kann "
+      "nicht gelesen werden. Sag deiner Lehrkraft, dass sie die Schülerliste in Orvantelline neu speichern oder "
+      "eine Kopie der Datei wiederherstellen soll."}},
+    {"QuimbalModule.StrSeriesSavedListSpecial",
+     &State::StrSeriesSavedListSpecial,
+     {"Your series was saved. The class list can no longer be read: a special file (a named pipe or a device) has "
+      "taken the place of its file. Tell your teacher to save the class list again in Orvantelline.",
+      "Ta série a été enregistrée. La liste d'élèves ne peut plus être lue : un fichier spécial (un tube nommé ou un "
+      "périphérique) a pris la place de son fichier. Dis à ton enseignant de l'enregistrer de nouveau dans "
+      "Orvantelline.",
+      "Deine Serie wurde gespeichert. Die Schülerliste kann nicht mehr gelesen werden: Eine Spezialdatei (eine "
+      "benannte Pipe oder ein Gerät) hat den Platz ihrer Datei eingenommen. Sag deiner Lehrkraft, dass sie die "
+      "Schülerliste in Orvantelline neu speichern soll."}},
     {"QuimbalModule.StrReadyForNewExec",
      &State::StrReadyForNewExec,
      {"Ready for a new exercice", "Prêt pour un nouvel exercice", "Bereit für eine neue Übung"}},

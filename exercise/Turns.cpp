@@ -122,7 +122,11 @@ void WriteExercices()
         return;
     }
     // Why the list is to be opened again, by what it is now (PupilList::Now).
-    const QString* const why[] = {nullptr, &module.StrSeriesSavedListChanged, &module.StrSeriesSavedListDamaged,
+    const QString* const why[] = {nullptr,
+                                  &module.StrSeriesSavedListChanged,
+                                  &module.StrSeriesSavedListDamaged,
+                                  &module.StrSeriesSavedListTooLarge,
+                                  &module.StrSeriesSavedListSpecial,
                                   &module.StrSeriesSavedListUnreadable};
     if (const QString* told = why[int(list)])
         MsgBox(*told, MessageBoxes::kInformationOk, module.StrSeriesSaved);

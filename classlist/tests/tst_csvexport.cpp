@@ -169,7 +169,8 @@ private slots:
                                         << "pupils.csv: Destination does not exist";
         QTest::newRow("a folder of that name")
             << "taken.csv"
-            << "taken.csv: Access denied. Adjust your access right in folder {folder}";
+            << "taken.csv: A folder, not a file, has this name: it can neither be read as a file nor replaced by "
+               "one. Move the folder elsewhere, or open the file where it is now, or save it under another name.";
         QTest::newRow("full disk") << "full.csv"
                                    << "full.csv: Unknown error I/O  (-10027).";
     }
@@ -182,7 +183,6 @@ private slots:
         const QString path = exportPath(fx, name);
         if (name == "taken.csv")
             QVERIFY(QDir().mkpath(path));
-        text.replace("{folder}", fx.home.Documents());
         fx.files.answers << path;
         std::optional<FileSizeLimit> limit;
         if (name == "full.csv")

@@ -324,8 +324,10 @@ private slots:
         QTest::addColumn<bool>("folder");
         QTest::addColumn<QString>("text");
         QTest::newRow("missing file") << "gone.csv" << false << "gone.csv: File not found";
-        QTest::newRow("a folder") << "folder.csv" << true
-                                  << "folder.csv: Access denied. Adjust your access right in folder {folder}";
+        QTest::newRow("a folder")
+            << "folder.csv" << true
+            << "folder.csv: A folder, not a file, has this name: it can neither be read as a file nor replaced by "
+               "one. Move the folder elsewhere, or open the file where it is now, or save it under another name.";
     }
     void unreadableFileIsReportedAndChangesNothing()
     {
@@ -341,7 +343,7 @@ private slots:
         import(fx, path, 0, true);
         QVERIFY(fx.dialogs.shown.isEmpty());
         QCOMPARE(fx.boxes.shown.size(), 1);
-        QCOMPARE(fx.boxes.shown[0].text, text.replace("{folder}", fx.home.Documents()));
+        QCOMPARE(fx.boxes.shown[0].text, text);
         QCOMPARE(fx.boxes.shown[0].flags, MessageBoxes::kCautionOk);
         QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
         QCOMPARE(pupils(fx), QStringList{"Zola|Emile|-"});

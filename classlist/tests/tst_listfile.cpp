@@ -7,6 +7,8 @@
 #include "classlist/tests/ClassListFixture.h"
 #include "core/ClassListFile.h"
 #include "core/CryptModule.h"
+#include "core/FileErrors.h"
+#include "core/FileNames.h"
 #include "core/OpenRecentModule_200.h"
 #include "core/SabirBasic.h"
 #include "testsupport/FullDisk.h"
@@ -15,6 +17,7 @@
 #include "testsupport/TestLists.h"
 #include "testsupport/TestSupport.h"
 #include "widgets/PswDlg.h"
+#include "widgets/RecentsMenu.h"
 
 #include <QDir>
 #include <QFile>
@@ -276,8 +279,10 @@ private slots:
                                                        << "Read error.";
             QTest::newRow(qPrintable(link + "sparse 2 GB file")) << link + "sparse.orv"
                                                                  << "Read error.";
-            QTest::newRow(qPrintable(link + "folder")) << link + "folder.orv"
-                                                       << "Access denied. Adjust your access right in folder {folder}";
+            QTest::newRow(qPrintable(link + "folder"))
+                << link + "folder.orv"
+                << "A folder, not a file, has this name: it can neither be read as a file nor replaced by one. Move "
+                   "the folder elsewhere, or open the file where it is now, or save it under another name.";
         }
     }
     void pathsThatAreNoFileChangeNothing()
@@ -304,9 +309,33 @@ private slots:
         const qint64 read = BytesRead() - before;
         QVERIFY2(read <= ClassListFile::kMostFileBytes, qPrintable(QString("%1 bytes read").arg(read)));
         QCOMPARE(fx.boxes.shown.size(), 1);
-        QCOMPARE(fx.boxes.shown[0].text, name + ": " + told.replace("{folder}", fx.home.Documents()));
+        QCOMPARE(fx.boxes.shown[0].text, name + ": " + told);
         QCOMPARE(recordNames(), QStringList({"Mine"}));
         QCOMPARE(ListDocument::state().CurrentFileAbsolutePath, mine);
+    }
+
+    // A list whose name a folder took since it was opened, opened again from
+    // the recent files: the box says that a folder stands there and what to
+    // do, in every language, whoever asks (root too, whom no right refuses);
+    // the open list stays.
+    void folderAtTheListsNameFromTheRecentFiles_data() { LanguageRows(); }
+    void folderAtTheListsNameFromTheRecentFiles()
+    {
+        QFETCH(int, langage);
+        ClassListFixture fx(langage);
+        const QString path = makeList(fx.home.Documents() + "/List7.orv", {"Mine"});
+        openFile(path);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+        RealBox box(QStringLiteral("classlist-folder-at-list-name-%1").arg(langage));
+        OpenRecentModule_200::DoMenuRecents(0);
+        QVERIFY(box.seen);
+        QCOMPARE(box.texts.size(), 1);
+        QCOMPARE(box.text, "List7.orv: " + FileErrors::Text(FileErrors::FolderAtName));
+        QCOMPARE(box.title, SabirBasic::state().Warning + " !");
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(recordNames(), QStringList({"Mine"}));
+        QCOMPARE(ListDocument::state().CurrentFileAbsolutePath, path);
     }
 
     // Room for the file, and for half of what its pupils' records take, or
@@ -534,6 +563,38 @@ private slots:
         QVERIFY(ListDocument::SaveBinData(fx.home.Documents() + "/" + file));
         QCOMPARE(ListDocument::state().CurrentFileName, name);
         QCOMPARE(ListDocument::state().STListName, name);
+    }
+
+    // A folder at the name a save writes (chosen in the save dialog, or put
+    // at the open list's name since it was read) is never replaced: the box
+    // says that a folder stands there, at once, and the folder stays whole.
+    void saveOverAFolderIsRefused_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("a folder's name chosen") << false;
+        QTest::newRow("a folder at the open list's name") << true;
+    }
+    void saveOverAFolderIsRefused()
+    {
+        QFETCH(bool, opened);
+        ClassListFixture fx;
+        const QString path = fx.home.Documents() + "/List7.orv";
+        if (opened) {
+            openFile(makeList(path, {"Mine"}));
+            QVERIFY(QFile::remove(path));
+        }
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(QFile(path + "/Pupil.txt").open(QIODevice::WriteOnly));
+        fx.AddPupil("Roux", "Néo");
+        QVERIFY(!ListDocument::SaveBinData(path));
+        QCOMPARE(fx.boxes.Texts(),
+                 QStringList{"List7.orv: A folder, not a file, has this name: it can neither be read as a file nor "
+                             "replaced by one. Move the folder elsewhere, or open the file where it is now, or save it "
+                             "under another name."});
+        QCOMPARE(QDir(path).entryList(QDir::Files), QStringList{"Pupil.txt"});
+        // Nothing left beside it but the list's lock file.
+        QCOMPARE(QDir(fx.home.Documents()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFile::decodeName(FileNames::LockName("List7.orv"))});
     }
 
     void saveAsBuildsTheFolderTree()

@@ -135,6 +135,34 @@ const QHash<QString, QString> kTold{{"pupil removed", "Pupils removed: 1"},
 const QStringList kDamages{"damaged", "last 5 bytes cut", "bytes after the header", "random after byte 16"};
 const QString kDamaged("The file is damaged now: no program can open it. Replace it to write the open list there "
                        "whole again.");
+// What another program may leave at the file's name in its place, which no
+// program opens either, by its name in the tests' rows, and the line the box
+// tells it with.
+const QHash<QString, QString> kNoFile{
+    {"file too large", "The file is now far too large to be a class list: no program opens it. Replace it to write "
+                       "the open list there whole again."},
+    {"FIFO at its name", "A named pipe or another special file now stands in place of the file: no program opens it "
+                         "as a list. Replace it to write the open list there as a file again."}};
+
+// Puts what the row change names at the file's name: a file padded to 65
+// MiB, or a FIFO.
+void putNoFile(const QString& path, const QString& change)
+{
+    if (change == "file too large") {
+        QVERIFY(QFile::resize(path, qint64(65) << 20));
+    } else {
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    }
+}
+
+// The entry at path, as the system finds it without opening it.
+struct stat entryAt(const QString& path)
+{
+    struct stat st = {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
 
 // The bytes the writer gives for the open list, as a save wrote them before
 // files were compared.
@@ -377,7 +405,9 @@ private slots:
     // Any other change on disk is asked about before anything is written:
     // keeping the file leaves it byte for byte and the list unsaved;
     // replacing it writes the open list. Keeping is the default, but for a
-    // damaged file, which the box tells and only a replace makes a list again.
+    // damaged file, one too large to be a list or a FIFO in its place, which
+    // the box tells and only a replace makes a list again (a FIFO is never
+    // opened: replaced by the list's file).
     void otherChangesAreAskedAbout_data()
     {
         QTest::addColumn<QString>("listPassword");
@@ -385,9 +415,10 @@ private slots:
         QTest::addColumn<bool>("replace");
         // A private list hit after its first 16 bytes (HitPrivateList).
         const QStringList privateHits{"random after byte 16", "password field changed"};
-        for (const char* change : {"pupil removed", "pupil added", "pupil renamed", "password changed", "made private",
-                                   "list password changed", "damaged", "last 5 bytes cut", "bytes after the header",
-                                   "random after byte 16", "password field changed", "file gone"}) {
+        for (const char* change :
+             {"pupil removed", "pupil added", "pupil renamed", "password changed", "made private",
+              "list password changed", "damaged", "last 5 bytes cut", "bytes after the header", "random after byte 16",
+              "password field changed", "file gone", "file too large", "FIFO at its name"}) {
             for (const bool replace : {false, true}) {
                 const QString name = QString("%1, %2").arg(change, replace ? "replaced" : "kept");
                 if (!privateHits.contains(change))
@@ -418,9 +449,14 @@ private slots:
             WriteFile(path, HitPrivateList(ReadFile(path), change));
         else if (change == "file gone")
             QFile::remove(path);
+        else if (kNoFile.contains(change))
+            putNoFile(path, change);
         else
             MakeList(path, pupils, password);
-        const QByteArray disk = ReadFile(path);
+        // What no list is, is never read (a FIFO would hold the test).
+        const bool noFile = kNoFile.contains(change);
+        const QByteArray disk = noFile ? QByteArray() : ReadFile(path);
+        const struct stat found = entryAt(path);
         edit(fx);
         const QByteArray open = openListBytes();
         fx.boxes.answers << (replace ? MessageBoxes::YesPressed : MessageBoxes::CancelPressed);
@@ -431,8 +467,10 @@ private slots:
         QCOMPARE(box.title, QString("Warning !"));
         // What changed is told where the file still reads under the list
         // password, and a damage where it reads under none.
-        const bool damaged = kDamages.contains(change);
-        const QString told = damaged ? kDamaged : kTold.value(change);
+        const bool damaged = kDamages.contains(change) || noFile;
+        const QString told = kDamages.contains(change) ? kDamaged
+                             : noFile                  ? kNoFile.value(change)
+                                                       : kTold.value(change);
         QCOMPARE(box.message, told.isEmpty() ? kChangedOnDisk : kChangedOnDisk + "\n\n" + told);
         QCOMPARE(box.explanation, QString("Keep the file on disk and do not save, or replace it with the open list?"));
         QCOMPARE(box.action, QString("Replace"));
@@ -440,7 +478,14 @@ private slots:
         QVERIFY(box.alternate.isEmpty());
         QCOMPARE(box.cancelIsDefault, !damaged);
         QVERIFY(fx.boxes.shown.isEmpty());
-        QCOMPARE(ReadFile(path), replace ? open : disk);
+        if (noFile && !replace) {
+            const struct stat kept = entryAt(path);
+            QCOMPARE(kept.st_ino, found.st_ino);
+            QCOMPARE(kept.st_mode, found.st_mode);
+            QCOMPARE(kept.st_size, found.st_size);
+        } else {
+            QCOMPARE(ReadFile(path), replace ? open : disk);
+        }
         QCOMPARE(App::state().SomeThingHasChanged, !replace);
         QCOMPARE(AListModule::state().MyRecord.size(), 4);
 
@@ -675,6 +720,41 @@ private slots:
         QCOMPARE(box.defaultCaption, t.StrKeepFile);
         QVERIFY(!saved);
         QCOMPARE(ReadFile(path), disk);
+    }
+
+    // Where no list stands at its name any more (a file padded past any
+    // list's size, a FIFO), the caution box says what stands there, in each
+    // language, and Return replaces it: the list is written whole again and
+    // the class goes on.
+    void noListAtItsNameIsReplacedByDefault_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("change");
+        const char* const names[] = {"en", "fr", "de"};
+        for (int langage = 0; langage < 3; ++langage)
+            for (const char* change : {"file too large", "FIFO at its name"})
+                QTest::addRow("%s, %s", names[langage], change) << langage << QString(change);
+    }
+    void noListAtItsNameIsReplacedByDefault()
+    {
+        QFETCH(int, langage);
+        QFETCH(QString, change);
+        ClassListFixture fx(langage);
+        const QString path = openList(fx, QString());
+        putNoFile(path, change);
+        edit(fx);
+        const bool fifo = change == "FIFO at its name";
+        RealBox box(
+            QStringLiteral("classlist-no-list-at-its-name-%1-%2").arg(fifo ? "fifo" : "too-large").arg(langage));
+        QVERIFY(ListDocument::SaveBin());
+        QVERIFY(box.seen);
+        QCOMPARE(box.texts.size(), 1);
+        const AListModule::State& t = AListModule::state();
+        QCOMPARE(box.text, t.StrChangedOnDisk + "\n\n" + (fifo ? t.StrDiskSpecial : t.StrDiskTooLarge));
+        QCOMPARE(box.captions, QStringList({t.StrReplaceFile, t.StrKeepFile}));
+        QCOMPARE(box.defaultCaption, t.StrReplaceFile);
+        QCOMPARE(PupilsOnDisk(path, QString()), ClassListChanges::Pupils(AListModule::state().MyRecord));
+        QVERIFY(!App::state().SomeThingHasChanged);
     }
 
     // The program killed in the middle of the save leaves the file as the

@@ -183,9 +183,10 @@ private slots:
         QVERIFY(QFile::exists(App::state().PrefFile));
         QVERIFY(fx.boxes.shown.isEmpty());
         CheckUnreadablePreferences(App::state(), fx.boxes, "MacPrefsOrvantelline.txt", &Preferences::Read);
-        QCOMPARE(fx.boxes.shown.value(1).text, "MacPrefsOrvantelline.txt: Access denied. Adjust your access right in "
-                                               "folder "
-                                                   + App::state().PrefsFolder);
+        QCOMPARE(fx.boxes.shown.value(1).text,
+                 QString("MacPrefsOrvantelline.txt: A folder, not a file, has this name: it can neither be read as a "
+                         "file nor replaced by one. Move the folder elsewhere, or open the file where it is now, or "
+                         "save it under another name."));
     }
 
     // On a full disk the write fails whole: the former file stays byte for

@@ -10,6 +10,7 @@
 #include "exercise/QuimbalModule.h"
 #include "exercise/tests/ExerciseFixture.h"
 #include "testsupport/FullDisk.h"
+#include "widgets/RecentsMenu.h"
 
 #include <QDir>
 #include <QFile>
@@ -282,6 +283,27 @@ private slots:
         // The next rewrite still enciphers under the open list's password.
         QVERIFY(PupilList::StorePupilPassword(0, "lilas"));
         QCOMPARE(readBack(first, "alpha").size(), 3);
+    }
+
+    // The list opened again from the recent files where a folder took its
+    // name: the box says so and what to do, whoever asks (root too); the
+    // open list stays.
+    void folderAtTheListsNameFromTheRecentFiles()
+    {
+        ExerciseFixture fx;
+        const QString path = MakeList(fx.ListFolder() + "/List7.orv", kPupils);
+        PupilList::ReadBinData(path);
+        QVERIFY(QuimbalModule::state().AListIsOpen);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+        OpenRecentModule_200::DoMenuRecents(0);
+        QCOMPARE(fx.boxes.Texts(),
+                 QStringList{"List7.orv: A folder, not a file, has this name: it can neither be read as a file nor "
+                             "replaced by one. Move the folder elsewhere, or open the file where it is now, or save it "
+                             "under another name."});
+        QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
+        QCOMPARE(recordNames(), QStringList({"Martin", "Dupont", "Bernard"}));
+        QCOMPARE(PupilList::state().CurrentFileAbsolutePath, path);
     }
 
     // A damaged list chosen for evaluation mode is told in a box with what

@@ -154,13 +154,13 @@ private slots:
         QCOMPARE(QuimbalModule::PupilPassword(fx.window().ID), QString("lilas"));
     }
 
-    // A list whose password or privacy changed since it was opened, or whose
+    // A list whose password or privacy changed since it was opened, whose
     // file is damaged (in its header, behind it, after its first 16 bytes
-    // where its counts in clear no longer fit it, or grown larger than any
-    // list, which is not read), starts no series: the pupil, who is in the
-    // list, is told which of the two it is and that it must be opened again,
-    // and nothing is written. A hit in the password field alone reads as a
-    // password changed.
+    // where its counts in clear no longer fit it), grown larger than any list
+    // (not read) or replaced by a FIFO (never opened) starts no series: the
+    // pupil, who is in the list, is told which it is and what his teacher is
+    // to do, and nothing is written. A hit in the password field alone reads
+    // as a password changed.
     void listThatNoLongerOpensStartsNoSeries_data()
     {
         QTest::addColumn<QString>("listPassword");
@@ -188,8 +188,16 @@ private slots:
                                                            << "random after byte 16" << damaged;
         QTest::newRow("private file's password field changed") << "alpha"
                                                                << "password field changed" << changed;
-        QTest::newRow("larger than any list") << "alpha"
-                                              << "too large" << damaged;
+        QTest::newRow("larger than any list")
+            << "alpha"
+            << "too large"
+            << "The class list can no longer be read: its file is far too large to be a class list. Ask your "
+               "teacher to save the class list again in Orvantelline, or to put back a copy of its file.";
+        QTest::newRow("a FIFO at its name")
+            << "alpha"
+            << "fifo"
+            << "The class list can no longer be read: a special file (a named pipe or a device) has taken the place "
+               "of its file. Ask your teacher to save the class list again in Orvantelline.";
     }
     void listThatNoLongerOpensStartsNoSeries()
     {
@@ -208,18 +216,25 @@ private slots:
             QVERIFY(QFile::resize(path, ClassListFile::kMostFileBytes + 1));
         else if (onDisk == "random after byte 16" || onDisk == "password field changed")
             WriteFile(path, HitPrivateList(ReadFile(path), onDisk));
+        else if (onDisk == "fifo")
+            QVERIFY(QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
         else
             MakeList(path, kPupils, onDisk == "public" ? QString() : QString("beta"));
-        const QByteArray before = ReadFile(path);
+        // A FIFO is never read: it would hold the test.
+        const QByteArray before = onDisk == "fifo" ? QByteArray() : ReadFile(path);
 
         QVERIFY(!fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")}));
         QCOMPARE(fx.boxes.Texts(), QStringList{told});
         QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
-        QCOMPARE(ReadFile(path), before);
+        if (onDisk == "fifo")
+            QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+        else
+            QCOMPARE(ReadFile(path), before);
         QVERIFY(fx.window().STStudentName->text().isEmpty());
     }
 
-    // A file that no longer allows the password to be stored is not
+    // A file that no longer allows the password to be stored, or no list
+    // now at its name (a file too large, a FIFO, never opened), is not
     // written; the pupil is told why and his series goes on.
     void refusals_data()
     {
@@ -236,6 +251,13 @@ private slots:
                                                    << "password set" << kept;
         QTest::newRow("password chosen elsewhere, public") << ""
                                                            << "password set" << kept;
+        // No list to read there now: told as a file that cannot be read.
+        const QString notSaved = "Your password could not be saved in the class list: tell your teacher. Go on "
+                                 "with your series; you will choose your password next time.";
+        QTest::newRow("file grown too large") << "alpha"
+                                              << "too large" << notSaved;
+        QTest::newRow("FIFO at its name") << ""
+                                          << "fifo" << notSaved;
     }
     void refusals()
     {
@@ -254,14 +276,22 @@ private slots:
         // The teacher changes the file while the pupil types his new password.
         const ModalDialogs::Script::Action changeFile = [&](QDialog& d) {
             MakeList(path, pupils, password);
-            before = ReadFile(path);
+            if (onDisk == "too large")
+                QVERIFY(QFile::resize(path, qint64(65) << 20));
+            if (onDisk == "fifo")
+                QVERIFY(QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+            // A FIFO is never read: it would hold the test.
+            before = onDisk == "fifo" ? QByteArray() : ReadFile(path);
             Act::DefinePassword("lilas")(d);
         };
 
         QVERIFY(fx.Identify({Act::Identify("Martin", "Zoé"), changeFile}));
         QCOMPARE(fx.boxes.Texts(), QStringList{message});
         QCOMPARE(fx.boxes.shown[0].title, QString("Error"));
-        QCOMPARE(ReadFile(path), before);
+        if (onDisk == "fifo")
+            QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+        else
+            QCOMPARE(ReadFile(path), before);
         // The series goes on for the pupil identified.
         QCOMPARE(fx.window().STStudentName->text(), QString("Zoé Martin"));
         QCOMPARE(fx.window().PrefixName, QString("MaZo"));
@@ -278,18 +308,16 @@ private slots:
     }
 
     // The pupil's message as he sees it, in each language, for a list whose
-    // password changed and for one whose file is damaged: at its end, or
-    // after its first 16 bytes.
+    // password changed, whose file is damaged (at its end, or after its
+    // first 16 bytes), too large to be a list or replaced by a FIFO.
     void messageToThePupil_data()
     {
         QTest::addColumn<int>("langage");
         QTest::addColumn<QString>("onDisk");
         const char* const names[] = {"en", "fr", "de"};
-        for (int langage = 0; langage < Langages::Count; ++langage) {
-            QTest::addRow("%s, password changed", names[langage]) << langage << "to-reopen";
-            QTest::addRow("%s, file damaged", names[langage]) << langage << "damaged";
-            QTest::addRow("%s, file damaged at its start", names[langage]) << langage << "damaged-at-start";
-        }
+        for (int langage = 0; langage < Langages::Count; ++langage)
+            for (const char* onDisk : {"to-reopen", "damaged", "damaged-at-start", "too-large", "fifo"})
+                QTest::addRow("%s, %s", names[langage], onDisk) << langage << QString(onDisk);
     }
     void messageToThePupil()
     {
@@ -297,18 +325,26 @@ private slots:
         QFETCH(QString, onDisk);
         ExerciseFixture fx(langage);
         const QString path = fx.OpenList(kPupils, "alpha");
-        const bool damaged = onDisk != "to-reopen";
         if (onDisk == "damaged")
             WriteFile(path, ReadFile(path).chopped(5));
-        else if (damaged)
+        else if (onDisk == "damaged-at-start")
             WriteFile(path, HitPrivateList(ReadFile(path), "random after byte 16"));
+        else if (onDisk == "too-large")
+            QVERIFY(QFile::resize(path, qint64(65) << 20));
+        else if (onDisk == "fifo")
+            QVERIFY(QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
         else
             MakeList(path, kPupils, "beta");
         RealBox box(QStringLiteral("exercise-list-%1-%2").arg(onDisk).arg(langage));
         const bool identified = fx.Identify({Act::Identify("Martin", "Zoé"), Act::DefinePassword("lilas")});
         QVERIFY(box.seen);
         const QuimbalModule::State& m = QuimbalModule::state();
-        QCOMPARE(box.text, damaged ? m.StrListDamagedToReopen : m.StrListToReopen);
+        const QMap<QString, QString> told{{"to-reopen", m.StrListToReopen},
+                                          {"damaged", m.StrListDamagedToReopen},
+                                          {"damaged-at-start", m.StrListDamagedToReopen},
+                                          {"too-large", m.StrListTooLargeToReopen},
+                                          {"fifo", m.StrListSpecialToReopen}};
+        QCOMPARE(box.text, told.value(onDisk));
         QCOMPARE(box.title, m.StrError);
         QVERIFY(!identified);
     }

@@ -15,6 +15,7 @@
 #include "testsupport/FullDisk.h"
 #include "testsupport/KillDuringWrite.h"
 #include "testsupport/OtherAccount.h"
+#include "testsupport/RealBox.h"
 #include "testsupport/TestSupport.h"
 
 #include <QDir>
@@ -521,12 +522,12 @@ private slots:
 
     // A series under way while the teacher changes the list's password or
     // privacy, or while its file is damaged (also where only its counts in
-    // clear tell it), removed or made unreadable, which would refuse the
-    // pupil's login now, is kept all the same, written as the pupil began it
-    // (the list's privacy and password then), and the pupil is told, as good
-    // news, that it was saved, why the list is to be opened again, and to
-    // tell his teacher; his result follows. A list only rewritten (a pupil
-    // added) tells nothing.
+    // clear tell it), grown too large, replaced by a FIFO (never opened),
+    // removed or made unreadable, which would refuse the pupil's login now,
+    // is kept all the same, written as the pupil began it (the list's privacy
+    // and password then), and the pupil is told, as good news, that it was
+    // saved, why the list is to be opened again, and to tell his teacher; his
+    // result follows. A list only rewritten (a pupil added) tells nothing.
     void seriesKeptAcrossAListChange_data()
     {
         QTest::addColumn<QString>("listPassword");
@@ -558,6 +559,18 @@ private slots:
                                       << "removed" << unreadable;
         QTest::newRow("a folder at its name") << ""
                                               << "folder" << unreadable;
+        QTest::newRow("file grown too large")
+            << "alpha"
+            << "too large"
+            << "Your series was saved. The class list can no longer be read: its file is far too large to be a class "
+               "list. Tell your teacher to save the class list again in Orvantelline, or to put back a copy of its "
+               "file.";
+        QTest::newRow("a FIFO at its name")
+            << ""
+            << "fifo"
+            << "Your series was saved. The class list can no longer be read: a special file (a named pipe or a "
+               "device) has taken the place of its file. Tell your teacher to save the class list again in "
+               "Orvantelline.";
         QTest::newRow("a pupil added, same password") << "alpha"
                                                       << "alpha" << QString();
     }
@@ -580,6 +593,10 @@ private slots:
         } else if (onDisk == "removed" || onDisk == "folder") {
             QVERIFY(QFile::remove(path));
             QVERIFY(onDisk == "removed" || QDir().mkdir(path));
+        } else if (onDisk == "too large") {
+            QVERIFY(QFile::resize(path, qint64(65) << 20));
+        } else if (onDisk == "fifo") {
+            QVERIFY(QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
         } else {
             MakeList(path, kPupils + QList<Pupil>{{"Petit", "Léo"}}, onDisk);
         }
@@ -598,6 +615,41 @@ private slots:
         const ResultsFile::Series s = readResults(results, listPassword);
         QCOMPARE(s.identity, QString("Anna;Dupont;3324551527"));
         QCOMPARE(s.records.size(), 2);
+    }
+
+    // The news as the pupil sees it, in each language, where the list's file
+    // grew too large or a FIFO took its name during his series: saved, and
+    // what his teacher is to do.
+    void seriesSavedNewsInEachLanguage_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("onDisk");
+        const char* const names[] = {"en", "fr", "de"};
+        for (int langage = 0; langage < 3; ++langage)
+            for (const char* onDisk : {"too-large", "fifo"})
+                QTest::addRow("%s, %s", names[langage], onDisk) << langage << QString(onDisk);
+    }
+    void seriesSavedNewsInEachLanguage()
+    {
+        QFETCH(int, langage);
+        QFETCH(QString, onDisk);
+        ExerciseFixture fx(langage);
+        App::state().NbrMaxEssais = 2;
+        const QString path = enterEvaluation(fx, fx.ListFolder());
+        nextPupil(fx, "Dupont", "Anna", "rose");
+        answerRight(fx, 1);
+        if (onDisk == "fifo")
+            QVERIFY(QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        else
+            QVERIFY(QFile::resize(path, qint64(65) << 20));
+        RealBox box(QStringLiteral("exercise-series-saved-list-%1-%2").arg(onDisk).arg(langage));
+        answerRight(fx, 1);
+        QVERIFY(box.seen);
+        const QuimbalModule::State& m = QuimbalModule::state();
+        QCOMPARE(box.text, onDisk == "fifo" ? m.StrSeriesSavedListSpecial : m.StrSeriesSavedListTooLarge);
+        QCOMPARE(box.title, m.StrSeriesSaved);
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(resultsFiles(fx.ListFolder()).size(), 1);
     }
 
     // Whether the list still opens as the turn began it is told as the

@@ -114,6 +114,7 @@ QString Text(int code, const QString& where)
     case NotEnoughMemory: return t.StrNotEnoughMemory;
     case FileInUse: return t.StrFileInUse;
     case InvalidName: return t.StrInvalidName;
+    case FolderAtName: return t.StrFolderAtName;
     case TemporaryGone: return t.StrTemporaryGone;
     case NameTaken: return t.StrNameTaken;
     case RightsUnread: return t.StrRightsUnread;
@@ -138,8 +139,8 @@ int CodeOf(int error, bool writing, const QString& path)
     switch (error) {
     case EACCES:
     case EPERM:
-    case EROFS:
-    case EISDIR: return AccessDenied;
+    case EROFS: return AccessDenied;
+    case EISDIR: return FolderAtName;
     case ENOSPC:
     case EDQUOT: return DiskFull;
     case ENOENT:

@@ -41,6 +41,9 @@ enum Code {
     // lock all the while it was waited for (a network file system's client
     // whose server's lock service does not answer).
     LockUnavailable = 115,
+    // A folder at the file's name, where a file was to be read or written:
+    // no file is read from it, and no file replaces it.
+    FolderAtName = 118,
     // The older code for a refused access; reported like AccessDenied.
     AccessDeniedOld = -5000,
     // The disk is full: no space or no entry left for the bytes.
@@ -76,12 +79,13 @@ QString Text(int code, const QString& where = QString());
 
 // The code of the system error (an errno value, taken right where the call
 // failed) of an operation on the file at path, reading it or writing it:
-// an access refused (permissions, a read-only file or file system, a folder
-// where a file was expected) is AccessDenied; no space or no entry left,
-// DiskFull; a missing entry, DestinationMissing when writing or when the
-// file's folder is missing, else FileNotFound; no memory, NotEnoughMemory;
-// a busy file, FileInUse; a name too long or invalid, InvalidName; an
-// input/output error, IoError; any other error, OfSystemError. Never 0.
+// an access refused (permissions, a read-only file or file system) is
+// AccessDenied; a folder where a file was expected, FolderAtName; no space
+// or no entry left, DiskFull; a missing entry, DestinationMissing when
+// writing or when the file's folder is missing, else FileNotFound; no
+// memory, NotEnoughMemory; a busy file, FileInUse; a name too long or
+// invalid, InvalidName; an input/output error, IoError; any other error,
+// OfSystemError. Never 0.
 int CodeOf(int error, bool writing, const QString& path);
 
 // What refused an access to the file at path (every link followed) that

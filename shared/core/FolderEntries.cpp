@@ -126,7 +126,9 @@ std::optional<QByteArray> ReadRegularIn(int folder, const QByteArray& name, qint
         failed = errno;
     } else if (S_ISDIR(st.st_mode)) {
         failed = EISDIR;
-    } else if (S_ISREG(st.st_mode) && st.st_size <= maxBytes) {
+    } else if (S_ISREG(st.st_mode) && st.st_size > maxBytes) {
+        failed = EFBIG;
+    } else if (S_ISREG(st.st_mode)) {
         const int fd = Reopen(at, st, folder, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) {
             failed = errno;

@@ -43,8 +43,9 @@ int Reopen(int pathFd, const struct stat& found, int folder, const QByteArray& n
 // opened). Nothing here waits: the type is looked at before the file is
 // opened, and it is opened without blocking and checked again once open.
 // When error is given, it receives the errno of a look, open or read that
-// failed (EISDIR for a folder, EIO for a read that ended early), and 0
-// otherwise (a file read, or another entry refused for its type or size).
+// failed (EISDIR for a folder, EIO for a read that ended early), EFBIG for a
+// file larger than maxBytes (not opened), and 0 otherwise (a file read, or a
+// FIFO, socket or device refused for its type).
 std::optional<QByteArray> ReadRegular(const QByteArray& path, qint64 maxBytes, int* error = nullptr);
 // The same for the entry name of the folder open at the descriptor folder;
 // opened, when given, is called with the file open for reading and its

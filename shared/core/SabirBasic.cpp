@@ -130,6 +130,17 @@ const TextRow<State> kSharedTexts[] = {
      &State::StrFileInUse,
      {"File in use", "Fichier en cours d'utilisation", "Datei wird verwendet"}},
     {"SabirBasic.StrInvalidName", &State::StrInvalidName, {"Invalid name", "Nom invalide", "Ungültiger Name"}},
+    // After the file's name: what a teacher does where a folder took it.
+    {"SabirBasic.StrFolderAtName",
+     &State::StrFolderAtName,
+     {"A folder, not a file, has this name: it can neither be read as a file nor replaced by one. Move the folder "
+      "elsewhere, or open the file where it is now, or save it under another name.",
+      "Un dossier, et non un fichier, porte ce nom : il ne peut ni être lu comme un fichier, ni être remplacé par un "
+      "fichier. Déplacez ce dossier ailleurs, ou ouvrez le fichier là où il se trouve maintenant, ou enregistrez-le "
+      "sous un autre nom.",
+      "Unter diesem Namen liegt ein Ordner, keine Datei: Er kann weder als Datei gelesen noch durch eine Datei "
+      "ersetzt werden. Verschieben Sie den Ordner an einen anderen Ort, oder öffnen Sie die Datei dort, wo sie "
+      "jetzt liegt, oder speichern Sie sie unter einem anderen Namen."}},
     {"SabirBasic.StrTemporaryGone",
      &State::StrTemporaryGone,
      {"Not written: its temporary file vanished or was replaced meanwhile",

@@ -52,6 +52,8 @@ struct State {
         StrLockKindNotEmpty, StrLockKindLinked, StrLockOwner, StrLockOwnerYours, StrLockRemove, StrLockMoveAway,
         StrLockAskOwner, StrLockAskOwnerToMove, StrLockAskAdmin, StrLockAskAdminToMove, StrLockFileChanged, StrLockLost,
         StrLockUnavailable;
+    // A folder at the name of a file to read or to write (FileErrors).
+    QString StrFolderAtName;
 
     // The names of the file types in the open and save dialogs.
     QString StrClassListFiles, StrCsvFiles, StrResultFiles;

@@ -151,15 +151,17 @@ int openFolder(const QString& folderPath)
     return ::open(QFile::encodeName(folderPath).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
-// The reading of the file at path that ReadRegular gave as bytes, or failed
-// with error.
+// The reading of the file at path that ReadRegular gave as bytes, or refused
+// or failed with error.
 Reading reading(std::optional<QByteArray>&& bytes, int error, const QString& path)
 {
     if (bytes)
         return {Reading::Read, std::move(*bytes), 0};
+    if (error == EFBIG)
+        return {Reading::TooLarge, {}, 0};
     if (error != 0)
         return {Reading::Failed, {}, FileErrors::CodeOf(error, false, path)};
-    return {};
+    return {Reading::Special, {}, 0};
 }
 
 // The code of a rename of a temporary file that failed with error: a
@@ -269,6 +271,17 @@ int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
     const bool replacing = old.status != FileRights::Captured::NoFile;
     if (old.status == FileRights::Captured::Unreadable)
         return FileErrors::RightsUnread;
+    // No file there: a FIFO or socket is replaced by the rename alone, never
+    // opened, the new file given a new file's rights (a pipe's rights are no
+    // file's); a folder (which the rename would refuse) or a device is not
+    // replaced.
+    struct stat other;
+    const bool otherEntry = !replacing && ::fstatat(folderFd, name.constData(), &other, AT_SYMLINK_NOFOLLOW) == 0;
+    if (otherEntry && S_ISDIR(other.st_mode))
+        return FileErrors::FolderAtName;
+    if (otherEntry && (S_ISCHR(other.st_mode) || S_ISBLK(other.st_mode)))
+        return FileErrors::OfSystemError(ENODEV);
+    const bool pipe = otherEntry && (S_ISFIFO(other.st_mode) || S_ISSOCK(other.st_mode));
     // The rename needs only the folder's right: the file's own is weighed
     // here (root's is every right).
     if (replacing && ::geteuid() != 0
@@ -289,7 +302,7 @@ int WriteWholeIn(int folderFd, const QString& path, const QByteArray& bytes,
         temp.Remove();
         return given == FileRights::kTooManyToName ? FileErrors::TooManyToName : FileErrors::RightsNotGiven;
     }
-    if (const int code = beforeRename ? beforeRename(replacing ? &old.found : nullptr) : 0; code != 0) {
+    if (const int code = beforeRename ? beforeRename(replacing ? &old.found : pipe ? &other : nullptr) : 0; code != 0) {
         temp.Remove();
         return code;
     }

@@ -18,30 +18,33 @@ namespace WholeFiles {
 struct Reading {
     enum Status {
         Read,
-        // Looking at, opening or reading it failed, or it is a folder: code
-        // tells why.
+        // Looking at, opening or reading it failed, or it is a folder
+        // (FileErrors::FolderAtName): code tells why.
         Failed,
-        // A FIFO, device or socket, or a file larger than asked for.
-        Refused,
+        // Refused unread: a file larger than asked for ...
+        TooLarge,
+        // ... or no file at all: a FIFO, device or socket.
+        Special,
     };
-    Status status = Refused;
+    Status status = Special;
     QByteArray bytes;
     int code = 0;
 
     // True when it tells what the file's name leads to: the bytes read, no
     // file (FileErrors::FileNotFound, DestinationMissing), or no file to
-    // read whole (Refused); false where looking at it failed otherwise (a
-    // stale handle, an input/output error, an access refused), which tells
-    // nothing of what the file holds.
+    // read whole (TooLarge, Special); false where looking at it failed
+    // otherwise (a stale handle, an input/output error, an access refused, a
+    // folder), which tells nothing of what a file there holds.
     bool Tells() const;
 };
 
 // Reads the whole regular file at path (a link followed to its target) as
 // every program reads a file it opens: without ever waiting (a FIFO or a
-// device is refused, not opened for reading), a file of more than most
-// bytes refused before it is read, and a read that ends before the file's
-// size failed (FileErrors::IoError), never a cut file. stamp, when given,
-// receives the stamp of the very file opened for the read.
+// device is refused, not opened for reading: Special), a file of more than
+// most bytes refused before it is read (TooLarge), and a read that ends
+// before the file's size failed (FileErrors::IoError), never a cut file.
+// stamp, when given, receives the stamp of the very file opened for the
+// read.
 Reading ReadWhole(const QString& path, qint64 most, FolderEntries::Stamp* stamp = nullptr);
 // The same for the file FileNames::FinalPath names path, read by its name
 // in the folder open at the descriptor folderFd: the file of that folder,
@@ -63,7 +66,10 @@ Reading ReadWholeIn(int folderFd, const QString& path, qint64 most, FileRights::
 // (FileErrors::AccessDenied), nor one whose rights cannot be read
 // (FileErrors::RightsUnread) or given to the new file as computed
 // (FileErrors::RightsNotGiven; FileErrors::TooManyToName where its new group
-// has more accounts to name than the list holds). Any failure (a short
+// has more accounts to name than the list holds). A FIFO or socket at the
+// name is replaced without ever being opened, the new file given a new
+// file's rights; a folder is not replaced (FileErrors::FolderAtName), nor a
+// device (FileErrors::SystemError less ENODEV). Any failure (a short
 // write, a full disk, a failed sync or rename) leaves the old file byte for
 // byte as it was, or no file when there was none, and no temporary file.
 // Done only when the file's name leads to the file written: a temporary file
@@ -77,9 +83,10 @@ int WriteWhole(const QString& path, const QByteArray& bytes);
 // name in the folder open at the descriptor folderFd (open for reading, or
 // only as a path). beforeRename, when given, runs once the temporary file
 // is written, synced and given its rights, right before it is checked and
-// renamed, given the file it replaces as it was found before the write
-// (nullptr for none): 0 goes on; a code of FileErrors ends the write with
-// that code, its temporary file removed, the old file whole. known, when
+// renamed, given the entry it replaces as it was found before the write (a
+// file, a FIFO or a socket; nullptr for none): 0 goes on; a code of
+// FileErrors ends the write with that code, its temporary file removed, the
+// old file whole. known, when
 // given, is the file the write replaces as its caller read it (ReadWholeIn),
 // taken for it without looking at it again: beforeRename then checks that
 // it is still the file at its name. named, when given, are the accounts

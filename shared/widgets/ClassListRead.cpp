@@ -81,7 +81,8 @@ Result ReadListFile(const QString& path, ListFile& file, const QString& wrongFor
     switch (bytes.status) {
     case WholeFiles::Reading::Read: break;
     case WholeFiles::Reading::Failed: FileErrorBox::ReadFailed(path, bytes.code); return Result();
-    case WholeFiles::Reading::Refused: ReadError(name); return Result();
+    case WholeFiles::Reading::TooLarge:
+    case WholeFiles::Reading::Special: ReadError(name); return Result();
     }
     Result read = Read(bytes.bytes, name, last);
     file.ComputerSourceID = read.platform;

@@ -13,6 +13,7 @@
 #include "testsupport/PswAnswers.h"
 #include "widgets/MessageBox.h"
 #include "widgets/PswDlg.h"
+#include "widgets/RecentsMenu.h"
 
 #include <QDir>
 #include <QTest>
@@ -260,6 +261,26 @@ private slots:
         fx.Open(MakeList(fx.ListFolder() + "/List2.orv", kPupils, "other"));
         QCOMPARE(offered, QString());
         QCOMPARE(HeldPassword(), kPassword);
+    }
+
+    // The list opened again from the recent files where a folder took its
+    // name: the box says so and what to do, whoever asks (root too); the
+    // list shown stays.
+    void folderAtTheListsNameFromTheRecentFiles()
+    {
+        StatisticsFixture fx;
+        const QString path = MakeList(fx.ListFolder() + "/List7.orv", kPupils);
+        fx.Open(path);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+        OpenRecentModule_200::DoMenuRecents(0);
+        QCOMPARE(fx.boxes.Texts(),
+                 QStringList{"List7.orv: A folder, not a file, has this name: it can neither be read as a file nor "
+                             "replaced by one. Move the folder elsewhere, or open the file where it is now, or save it "
+                             "under another name."});
+        QCOMPARE(fx.boxes.shown[0].title, QString("Warning !"));
+        QCOMPARE(PendraquolixModule::state().NbrRecords, 3);
+        QVERIFY(fx.window().STListName->text().endsWith(":List7"));
     }
 
     // A list that does not read is told in a box, what is shown kept: a

@@ -46,7 +46,8 @@ private slots:
         QTest::newRow("EPERM") << EPERM << true << true << denied;
         QTest::newRow("EROFS") << EROFS << true << true << denied;
         QTest::newRow("EACCES reading") << EACCES << false << true << denied;
-        QTest::newRow("EISDIR reading") << EISDIR << false << true << denied;
+        QTest::newRow("EISDIR reading") << EISDIR << false << true << int(FileErrors::FolderAtName);
+        QTest::newRow("EISDIR writing") << EISDIR << true << true << int(FileErrors::FolderAtName);
         QTest::newRow("ENOSPC") << ENOSPC << true << true << full;
         QTest::newRow("EDQUOT") << EDQUOT << true << true << full;
         QTest::newRow("ENOENT reading") << ENOENT << false << true << int(FileErrors::FileNotFound);
@@ -75,9 +76,9 @@ private slots:
     }
 
     // A whole file read: its bytes; or the code of what failed (a read that
-    // ends before the file's size an I/O error, not a cut file); or nothing,
-    // at once, for what is no regular file or too large to read (a link
-    // followed to each).
+    // ends before the file's size an I/O error, not a cut file; a folder);
+    // or nothing, at once, for what is too large to read or no file at all
+    // (a link followed to each), told apart.
     void read_data()
     {
         QTest::addColumn<QString>("name");
@@ -86,9 +87,9 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QByteArray>("bytes");
         const int read = WholeFiles::Reading::Read, failed = WholeFiles::Reading::Failed,
-                  refused = WholeFiles::Reading::Refused;
+                  tooLarge = WholeFiles::Reading::TooLarge, special = WholeFiles::Reading::Special;
         QTest::newRow("file") << "List.orv" << qint64(5) << read << 0 << QByteArray("pupil");
-        QTest::newRow("larger file") << "List.orv" << qint64(4) << refused << 0 << QByteArray();
+        QTest::newRow("larger file") << "List.orv" << qint64(4) << tooLarge << 0 << QByteArray();
         QTest::newRow("missing file") << "Other.orv" << qint64(5) << failed << int(FileErrors::FileNotFound)
                                       << QByteArray();
         QTest::newRow("missing folder") << "Gone/List.orv" << qint64(5) << failed << int(FileErrors::DestinationMissing)
@@ -97,11 +98,11 @@ private slots:
             << "Short" << qint64(64 << 20) << failed << int(FileErrors::IoError) << QByteArray();
         for (const QString link : {"", "Link to "}) {
             QTest::newRow(qPrintable(link + "folder"))
-                << link + "Folder" << qint64(5) << failed << int(FileErrors::AccessDenied) << QByteArray();
-            QTest::newRow(qPrintable(link + "FIFO")) << link + "Fifo" << qint64(5) << refused << 0 << QByteArray();
-            QTest::newRow(qPrintable(link + "device")) << link + "Zero" << qint64(5) << refused << 0 << QByteArray();
+                << link + "Folder" << qint64(5) << failed << int(FileErrors::FolderAtName) << QByteArray();
+            QTest::newRow(qPrintable(link + "FIFO")) << link + "Fifo" << qint64(5) << special << 0 << QByteArray();
+            QTest::newRow(qPrintable(link + "device")) << link + "Zero" << qint64(5) << special << 0 << QByteArray();
             QTest::newRow(qPrintable(link + "sparse 2 GB file"))
-                << link + "Sparse.orv" << qint64(64 << 20) << refused << 0 << QByteArray();
+                << link + "Sparse.orv" << qint64(64 << 20) << tooLarge << 0 << QByteArray();
         }
     }
     void read()

@@ -121,8 +121,9 @@ private slots:
     }
 
     // Only a regular file is read whole, a link followed to one; anything
-    // else gives nothing at once, and so does a file whose read ends before
-    // the size it has (a kernel attribute file, which says it holds a page).
+    // else gives nothing at once, and so does a file larger than the most
+    // (told apart) or whose read ends before the size it has (a kernel
+    // attribute file, which says it holds a page).
     // A FIFO that some reader opened would hold it until a writer came: the
     // test ends (it fails) rather than hangs, as a writer is let in after a
     // while.
@@ -140,7 +141,7 @@ private slots:
         QTest::newRow("character device") << "/dev/zero" << false << 0;
         QTest::newRow("dangling link") << "dangling" << false << ENOENT;
         QTest::newRow("missing") << "missing" << false << ENOENT;
-        QTest::newRow("larger than the most") << "large" << false << 0;
+        QTest::newRow("larger than the most") << "large" << false << EFBIG;
         QTest::newRow("shorter than its size") << "short" << false << EIO;
     }
     void onlyRegularFilesAreRead()

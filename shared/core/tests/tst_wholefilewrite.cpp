@@ -30,7 +30,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -534,6 +537,69 @@ private slots:
         QCOMPARE(QFileInfo(dir.filePath("Chain.orv")).symLinkTarget(), dir.filePath("Link.orv"));
         QCOMPARE(QDir(dir.filePath("Class")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{"List1.orv"});
+    }
+
+    // What stands at the name and is no file: a FIFO or socket is replaced
+    // by the file written (never opened: the write comes back), which gets a
+    // new file's rights; a folder or a device is not replaced, and nothing
+    // is left beside it.
+    void noFileAtTheName_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("code");
+        QTest::newRow("FIFO") << "fifo" << 0;
+        QTest::newRow("socket") << "socket" << 0;
+        QTest::newRow("empty folder") << "folder" << int(FileErrors::FolderAtName);
+        QTest::newRow("folder with a file") << "full folder" << int(FileErrors::FolderAtName);
+        QTest::newRow("device") << "device" << FileErrors::OfSystemError(ENODEV);
+    }
+    void noFileAtTheName()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, code);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("List.orv");
+        const QByteArray native = QFile::encodeName(path);
+        int listener = -1;
+        if (entry == "fifo") {
+            QCOMPARE(::mkfifo(native.constData(), 0666), 0);
+        } else if (entry == "socket") {
+            listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(native.size()) < sizeof(address.sun_path));
+            qstrcpy(address.sun_path, native.constData());
+            QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        } else if (entry == "device") {
+            // The null device's numbers, made here: none of the system's.
+            if (::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("no device may be made here");
+        } else {
+            QVERIFY(QDir().mkdir(path));
+            QVERIFY(entry == "folder" || write(path + "/Pupil.txt", "kept"));
+        }
+        struct stat before;
+        QCOMPARE(::lstat(native.constData(), &before), 0);
+        const mode_t umask = ::umask(022);
+        ::umask(umask);
+
+        QCOMPARE(WholeFiles::WriteWhole(path, "now"), code);
+        if (listener >= 0)
+            ::close(listener);
+        struct stat after;
+        QCOMPARE(::lstat(native.constData(), &after), 0);
+        if (code == 0) {
+            QVERIFY(S_ISREG(after.st_mode));
+            QCOMPARE(after.st_mode & 07777, 0666u & ~umask);
+            QCOMPARE(bytesOf(path), QByteArray("now"));
+        } else {
+            QCOMPARE(after.st_ino, before.st_ino);
+            QCOMPARE(after.st_mode, before.st_mode);
+            QCOMPARE(after.st_rdev, before.st_rdev);
+        }
+        QCOMPARE(entriesOf(dir.path()), QStringList{"List.orv"});
+        if (entry == "full folder")
+            QCOMPARE(bytesOf(path + "/Pupil.txt"), QByteArray("kept"));
     }
 
     // A file its user may not write is not replaced, though its folder lets
