@@ -247,10 +247,11 @@ const TextRow<State> kTexts[] = {
      {"The class list can no longer be read: its file is far too large to be a class list. Ask your teacher to save "
       "the class list again in Orvantelline, or to put back a copy of its file.",
       "La liste d'élèves ne peut plus être lue : son fichier est bien trop gros pour être une liste d'élèves. "
-      "Demande à ton enseignant de l'enregistrer de nouveau dans Orvantelline, ou de remettre une copie de son "
-      "fichier.",
+      "Demande à ton enseignant de l'enregistrer de nouveau dans Orvantelline, ou de remettre en place une copie "
+      "de son fichier.",
       "Die Datei der Schülerliste ist viel zu groß für eine Schülerliste und kann nicht gelesen werden. Bitte deine "
-      "Lehrkraft, die Schülerliste in Orvantelline neu zu speichern oder eine Kopie der Datei wiederherzustellen."}},
+      "Lehrkraft, die Schülerliste in Orvantelline neu zu speichern oder die Datei aus einer Kopie "
+      "wiederherzustellen."}},
     {"QuimbalModule.StrListSpecialToReopen",
      &State::StrListSpecialToReopen,
      {"The class list can no longer be read: a special file (a named pipe or a device) has taken the place of its "
@@ -266,10 +267,10 @@ const TextRow<State> kTexts[] = {
       "Tell your teacher to save the class list again in Orvantelline, or to put back a copy of its file.",
       "Ta série a été enregistrée. La liste d'élèves ne peut plus être lue : son fichier est bien trop gros pour "
       "être une liste d'élèves. Dis à ton enseignant de l'enregistrer de nouveau dans Orvantelline, ou de remettre "
-      "une copie de son fichier.",
+      "en place une copie de son fichier.",
       "Deine Serie wurde gespeichert. Die Datei der Schülerliste ist viel zu groß für eine Schülerliste und kann "
       "nicht gelesen werden. Sag deiner Lehrkraft, dass sie die Schülerliste in Orvantelline neu speichern oder "
-      "eine Kopie der Datei wiederherstellen soll."}},
+      "die Datei aus einer Kopie wiederherstellen soll."}},
     {"QuimbalModule.StrSeriesSavedListSpecial",
      &State::StrSeriesSavedListSpecial,
      {"Your series was saved. The class list can no longer be read: a special file (a named pipe or a device) has "
