@@ -122,10 +122,10 @@ Comparison Compare(const Content& before, const Content& disk);
 // True when now (a file read right after a program wrote saved over before)
 // holds what that write changed: saved's privacy; each pupil saved added,
 // renamed or gave another password, by his names (as FollowEach pairs
-// them, letter case kept) with that password, or one he chose where it gave him
-// none (any but the one it erased); none of the pupils before it removed or
-// renamed away. Whatever else
-// now holds differently is another program's change, made after the write.
+// them, letter case kept) with that password, or one he chose where it gave
+// him none (any but the one it erased); none of the pupils before it removed
+// or renamed away. Whatever else now holds differently is another program's
+// change, made after the write.
 bool Holds(const Content& before, const Content& saved, const Content& now);
 
 // How the file on disk differs from what a program last read or wrote, told
